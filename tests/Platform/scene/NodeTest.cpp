@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Platform/actions/Action.h"
+#include "Platform/core/AutoreleasePool.h"
+#include "Platform/render/DrawContext.h"
+#include "Platform/scene/Director.h"
+#include "Platform/scene/Node.h"
+#include "Platform/scene/Scene.h"
+
+namespace platform {
+namespace {
+
+// Draws nothing but a note with its name and where its origin lands.
+class Marker : public Node {
+ public:
+  explicit Marker(std::string name) : name_(std::move(name)) {}
+  static Marker* make(const char* name) {
+    auto* marker = new Marker(name);
+    marker->autorelease();
+    return marker;
+  }
+  void draw() override {
+    DrawNote note;
+    note.name = name_;
+    note.rect.origin = DrawContext::current().transform().apply({0, 0});
+    DrawContext::current().addNote(note);
+  }
+
+ private:
+  std::string name_;
+};
+
+std::string drawOrder(Node* root) {
+  DrawList list;
+  DrawContext::current().begin(&list);
+  root->visit();
+  DrawContext::current().end();
+  std::string order;
+  for (const DrawNote& note : list.notes()) {
+    order += note.name;
+  }
+  return order;
+}
+
+TEST(NodeTest, ChildrenDrawByZOrderThenArrival) {
+  Ref<Marker> root = Marker::make("r");
+  root->addChild(Marker::make("a"), 1);
+  root->addChild(Marker::make("b"), -1);
+  root->addChild(Marker::make("c"), 1);
+  root->addChild(Marker::make("d"), 0);
+  EXPECT_EQ(drawOrder(root), "brdac");
+  root->getChildren()[0]->setZOrder(5);  // b moves to the top
+  EXPECT_EQ(drawOrder(root), "rdacb");
+  AutoreleasePool::current().drain();
+}
+
+TEST(NodeTest, TransformPlacesChildrenFromTheParentsCorner) {
+  Ref<Node> parent = Node::create();
+  parent->setContentSize({100, 50});
+  parent->setAnchorPoint({0.5f, 0.5f});
+  parent->setPosition({200, 100});
+  Ref<Marker> child = Marker::make("c");
+  child->setPosition({10, 5});
+  parent->addChild(child);
+  Point world = child->convertToWorldSpace({0, 0});
+  EXPECT_FLOAT_EQ(world.x, 160);
+  EXPECT_FLOAT_EQ(world.y, 80);
+
+  parent->setRotation(90);  // clockwise: local +x points down the screen
+  Point turned = parent->convertToWorldSpace({60, 25});
+  EXPECT_NEAR(turned.x, 200, 1e-4);
+  EXPECT_NEAR(turned.y, 90, 1e-4);
+  EXPECT_NEAR(parent->convertToNodeSpace(turned).x, 60, 1e-4);
+  AutoreleasePool::current().drain();
+}
+
+TEST(NodeTest, HandDrawnNodeLandsWhereItIsEachTime) {
+  Ref<Marker> stamp = Marker::make("s");
+  DrawList list;
+  DrawContext::current().begin(&list);
+  for (int i = 0; i < 3; ++i) {
+    stamp->setPosition({static_cast<float>(i * 10), 0});
+    stamp->visit();
+  }
+  DrawContext::current().end();
+  ASSERT_EQ(list.notes().size(), 3u);
+  EXPECT_FLOAT_EQ(list.notes()[2].rect.origin.x, 20);
+  AutoreleasePool::current().drain();
+}
+
+TEST(NodeTest, RemovingAChildWhileItDrawsIsSafe) {
+  class Leaver : public Node {
+   public:
+    void draw() override { removeFromParent(); }
+  };
+  Ref<Node> root = Node::create();
+  auto* leaver = new Leaver();
+  root->addChild(leaver);
+  leaver->release();
+  drawOrder(root);
+  EXPECT_EQ(root->getChildrenCount(), 0u);
+  AutoreleasePool::current().drain();
+}
+
+TEST(DirectorTest, StillFramesAreReportedUnchanged) {
+  Director& director = Director::shared();
+  director.runWithScene(Scene::create());
+  director.drawFrame(1.0f / 30);
+  director.drawFrame(1.0f / 30);
+  EXPECT_FALSE(director.lastFrameChanged());
+}
+
+}  // namespace
+}  // namespace platform
