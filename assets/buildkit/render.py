@@ -14,6 +14,7 @@ def write_atomically(path, data):
     try:
         with os.fdopen(handle, "wb") as target:
             target.write(data)
+        os.chmod(temporary, 0o644)
         os.replace(temporary, path)
     except BaseException:
         os.unlink(temporary)

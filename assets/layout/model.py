@@ -125,6 +125,7 @@ class Placement:
     h: float
     anchor: tuple
     top_level: bool
+    local: tuple  # the position written to the list, inside the parent
 
 
 class Ui:
@@ -191,7 +192,7 @@ def _resolve_control(control, section_name, tree, screen, parent_size, origin, t
     tree[control.key] = entry
     ax, ay = origin[0] + x, origin[1] + y
     out.placements.append(Placement(section_name, control.key, ax, ay, control.size[0], control.size[1],
-                                    control.anchor, top_level))
+                                    control.anchor, top_level, (x, y)))
     for child in control.children:
         _resolve_control(child, section_name, tree, screen, control.size, (ax, ay), False, out)
 
