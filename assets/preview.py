@@ -62,13 +62,44 @@ def draw(res, list_path, section, under):
     return f'<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="{height * 2}" viewBox="0 0 960 {height}">{body}</svg>', height
 
 
+def gallery():
+    """Every theme picture on the night background, straight from its SVG."""
+    from theme import widgets
+    from theme.picture import NineSlice
+    from theme.svg import document, rect
+    items = [widgets.panel(300, 180), widgets.ribbon(180, 46), widgets.title("提示")]
+    for tone in ("gold", "slate", "red", "jade", "blue"):
+        items += [widgets.button(tone, 160, 52, state) for state in widgets.BUTTON_STATES]
+    items += [widgets.caption("确定"), widgets.caption("取消", "slate"), widgets.caption("购买", "disabled")]
+    items += [widgets.close_button(), widgets.close_button("pressed"), widgets.tab(140, 48, True), widgets.tab(140, 48, False),
+              widgets.list_row(300, 56, False), widgets.list_row(300, 56, True), widgets.check_box(False),
+              widgets.check_box(True), widgets.radio(False), widgets.radio(True), widgets.edit_frame(240, 44),
+              widgets.combo_box(240, 44), widgets.scrollbar()]
+    items += [widgets.focus_frame(kind) for kind in widgets.FOCUS_KINDS]
+    items += [widgets.seal(glyph, tone) for glyph, tone in (("商", "gold"), ("包", "gold"), ("享", "slate"), ("惠", "red"))]
+    items += [widgets.coin(), widgets.avatar("jade", False), widgets.avatar("plum", True), widgets.felt(240, 135)]
+    body, x, y, row = rect(0, 0, 960, 2000, "url(#night)"), 10, 10, 0
+    for item in items:
+        picture = item.picture if isinstance(item, NineSlice) else item
+        if x + picture.width > 950:
+            x, y, row = 10, y + row + 10, 0
+        body += f'<svg x="{x}" y="{y}" width="{picture.width}" height="{picture.height}">{picture.body}</svg>'
+        x, row = x + picture.width + 10, max(row, picture.height)
+    height = y + row + 10
+    return document(960, height, body.replace('height="2000"', f'height="{height}"'))
+
+
 def main():
     parser = argparse.ArgumentParser()
-    for name in ("--res", "--list", "--section", "--out"):
-        parser.add_argument(name, required=True)
-    parser.add_argument("--under")
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--gallery", action="store_true", help="draw every theme picture instead of a section")
+    for name in ("--res", "--list", "--section", "--under"):
+        parser.add_argument(name)
     arguments = parser.parse_args()
-    svg, _ = draw(arguments.res, arguments.list, arguments.section, arguments.under)
+    if arguments.gallery:
+        svg = gallery()
+    else:
+        svg, _ = draw(arguments.res, arguments.list, arguments.section, arguments.under)
     subprocess.run(["rsvg-convert", "-o", arguments.out], input=svg.encode(), check=True)
 
 

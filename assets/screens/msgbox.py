@@ -1,6 +1,6 @@
 """The shared message box: cream panel, red title ribbon, the text and OK / Cancel."""
-from layout.controls import button, close_button, image, rich_text, window
-from layout.model import TOUCH
+from layout.controls import button, close_button, rich_text, window
+from layout.model import TOUCH, point
 from theme import widgets
 
 WIDTH, HEIGHT = 460, 286
@@ -12,9 +12,13 @@ CANCEL_CAPTIONS = ("取消", "退出")
 
 def declare(ui):
     box = ui.section("MsgBox")
+    # The box itself covers the screen, so a touch beside the panel still reaches it.
+    box.value("pos", point(0, 0))
+    box.value("size", point(ui.screen.width, ui.screen.height))
     back = box.add(window("back", widgets.panel(WIDTH, HEIGHT)))
     back.add(window("winNameBack", widgets.ribbon(180, 46), anchor=("centre", "top"), at=(0, -22)))
-    back.add(image("windowName", widgets.title("提示"), anchor=("centre", "top"), at=(0, -22 + (46 - 39) / 2)))
+    title = widgets.title("提示")
+    back.add(window("windowName", title, anchor=("centre", "top"), at=(0, -22 + (46 - title.height) / 2)))
     back.add(window("wMiddle", size=(400, 120), anchor=("centre", "top"), at=(0, 46)))
     back.add(rich_text("Msg", (380, 110), anchor=("centre", "top"), at=(0, 52)))
     back.add(window("wSeparate", widgets.separator(380), anchor=("centre", "bottom"), at=(0, 98)))

@@ -17,9 +17,10 @@ def splash():
     body += disc(820, 120, 90, p.GOLD, 'opacity=".07"') + disc(820, 120, 46, "#fbeec2", 'opacity=".5"')
     body += "".join(path(d, "#071d24", 'opacity=".42"') for d in ridges)
     hand = (1, 21, 11, 9, 28)
-    body += "".join(at(480, 330, lifted(standing(-30, -186, tile)), turn=(k - (len(hand) - 1) / 2) * 14)
-                    for k, tile in enumerate(hand))
-    body += text(480, 390, "墨竹湾麻将", 64, p.GOLD, p.BRUSH, weight=700, more='stroke="#3a1f05" stroke-width="1.2"')
+    fan = "".join(at(0, 0, lifted(standing(-30, -186, tile)), turn=(k - (len(hand) - 1) / 2) * 14)
+                  for k, tile in enumerate(hand))
+    body += at(480, 350, fan, scale=1.3)
+    body += text(480, 392, "墨竹湾麻将", 64, p.GOLD, p.BRUSH, weight=700, more='stroke="#3a1f05" stroke-width="1.2"')
     body += text(480, 452, "四人麻将 · 二人麻将 · 比赛场 · 娱乐场", 20, p.PAPER)
     return Picture("pic/splash.jpg", WIDTH, HEIGHT, body)
 

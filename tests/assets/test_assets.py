@@ -101,6 +101,11 @@ class GeneratedTree(unittest.TestCase):
             if width is not None:
                 self.assertEqual((width, height), picture.pixel_size(), picture.path)
 
+    def test_no_text_under_fourteen_points(self):
+        for picture in collect()["iphone.plist"].pictures:
+            for size in re.findall(r'font-size="([\d.]+)"', picture.svg()):
+                self.assertGreaterEqual(float(size), 14, picture.path)
+
     def test_dpad_lists_carry_focus_frames_and_drop_touch_only_controls(self):
         for name in ("ipad.plist", "iphone4.plist", "iphone.plist"):
             touch, dpad = self.lists[name], self.lists["pic2/" + name]
