@@ -18,6 +18,8 @@ from layout.collect import collect  # noqa: E402
 from layout.model import LayoutError  # noqa: E402
 
 PICTURE_KEYS = ("filename", "upfile", "filename9")
+# Text areas have no text of their own in a list; this stands in for what the code puts there.
+SAMPLE_TEXT = "已断开服务器连接，是否重新连接？"
 CAPTION_KEYS = ("filelabel", "fileUplabel")
 
 
@@ -58,7 +60,7 @@ def draw(res, list_path, section, under):
         if "fontsize" in values and "filename" not in values:
             size = int(values["fontsize"])
             body += (f'<text x="{placed.x + placed.w / 2}" y="{top + placed.h / 2 + size * .36}" font-size="{size}" '
-                     f'font-family="Noto Sans CJK SC" text-anchor="middle" fill="#10242b">已断开服务器连接，是否重新连接？</text>')
+                     f'font-family="Noto Sans CJK SC" text-anchor="middle" fill="#10242b">{SAMPLE_TEXT}</text>')
     return f'<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="{height * 2}" viewBox="0 0 960 {height}">{body}</svg>', height
 
 
