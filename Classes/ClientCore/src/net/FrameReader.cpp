@@ -73,8 +73,7 @@ FrameReader::Outcome FrameReader::next(SocketInputStream& in, Packet*& message) 
   return outcome;
 }
 
-FrameReader::Outcome FrameReader::readBody(SocketInputStream& in, Packet* message, std::uint16_t id,
-                                           unsigned length) {
+FrameReader::Outcome FrameReader::readBody(SocketInputStream& in, Packet* message, std::uint16_t id, unsigned length) {
   bool read = in.ReadPacket(message);
   unsigned unread = in.FrameRemaining();
   in.EndFrame();  // the frame is passed whole whatever the reader did
@@ -121,8 +120,8 @@ void FrameReader::unscramble(SocketInputStream& in, unsigned length, std::uint8_
 
 void FrameReader::logRecent(const char* what) const {
   platform::Log::write("%s, Old Packet List[%d,%d,%d,%d,%d,%d,%d,%d,%d,%d], Idx=%u", what, recent_[0], recent_[1],
-                       recent_[2], recent_[3], recent_[4], recent_[5], recent_[6], recent_[7], recent_[8],
-                       recent_[9], recentIndex_);
+                       recent_[2], recent_[3], recent_[4], recent_[5], recent_[6], recent_[7], recent_[8], recent_[9],
+                       recentIndex_);
 }
 
 void FrameReader::remember(std::uint16_t id) {

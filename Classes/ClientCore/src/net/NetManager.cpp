@@ -148,8 +148,7 @@ void NetManager::processSocketEvent() {
   SocketEventRecord record;
   while (m_SocketEvents->take(record)) {
     Attempt* attempt = findAttempt(record.attempt);
-    if (attempt != nullptr &&
-        (record.event == SOCKETEVENT_CONNECTED || record.event == SOCKETEVENT_CLOSED)) {
+    if (attempt != nullptr && (record.event == SOCKETEVENT_CONNECTED || record.event == SOCKETEVENT_CLOSED)) {
       attempt->finished = true;
     }
     if (attempt != nullptr && attempt->cancelled) {
@@ -259,8 +258,7 @@ void NetManager::ProcessInputStream() {
 }
 
 bool NetManager::ProcessOutput() {
-  if (m_nConnState != kConnected || !m_Socket.isValid() || m_SocketOutputStream.Length() == 0 ||
-      !m_bWritable) {
+  if (m_nConnState != kConnected || !m_Socket.isValid() || m_SocketOutputStream.Length() == 0 || !m_bWritable) {
     return true;
   }
   int result = m_SocketOutputStream.Flush();
@@ -298,7 +296,8 @@ int NetManager::doSendPacket(Packet* message) {
   if (grown == size + FrameReader::kHeaderLength) {
     scrambleLastBody(size, key);
   } else {
-    platform::Log::write("写封包错误，包号：%d，应写长度=%u，实写长度=%u", id, size + FrameReader::kHeaderLength, grown);
+    platform::Log::write("写封包错误，包号：%d，应写长度=%u，实写长度=%u", id, size + FrameReader::kHeaderLength,
+                         grown);
     Close();
   }
   return ProcessOutput() ? 1 : 0;
@@ -407,8 +406,6 @@ void NetManager::ServerHeartBeat() {
   }
 }
 
-unsigned NetManager::getRecvBytes() const {
-  return static_cast<unsigned>(m_SocketInputStream.totalReceived());
-}
+unsigned NetManager::getRecvBytes() const { return static_cast<unsigned>(m_SocketInputStream.totalReceived()); }
 
 unsigned NetManager::getSendBytes() const { return static_cast<unsigned>(m_SocketOutputStream.totalSent()); }

@@ -19,8 +19,8 @@ struct SocketEventRecord {
   SocketEventRecord(SOCKETEVENT posted, int by) : event(posted), attempt(by) {}
 
   SOCKETEVENT event = SOCKETEVENT_NONE;
-  int attempt = 0;        // the attempt that posted it; 0 for Close
-  int fd = -1;            // the connected descriptor, with SOCKETEVENT_CONNECTED
-  std::string host;       // the dotted address, with SOCKETEVENT_CONNECTED
-  int errorCode = 0;      // the attempt's result, with SOCKETEVENT_CONNECT_FAILED
+  int attempt = 0;    // the attempt that posted it; 0 for Close
+  int fd = -1;        // the connected descriptor, with SOCKETEVENT_CONNECTED
+  std::string host;   // the dotted address, with SOCKETEVENT_CONNECTED
+  int errorCode = 0;  // the attempt's result, with SOCKETEVENT_CONNECT_FAILED
 };
