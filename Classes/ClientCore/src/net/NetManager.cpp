@@ -252,7 +252,7 @@ void NetManager::ProcessInputStream() {
         return;
       }
     }
-  } catch (const std::exception&) {
+  } catch (...) {
     platform::Log::write("NetManager::ProcessInputStream except!");
   }
 }
@@ -352,7 +352,7 @@ bool NetManager::executeOne(Packet* message) {
   int result = EXECUTE_DONE;
   try {
     result = message->Execute(myselfForDispatch());
-  } catch (const std::exception&) {
+  } catch (...) {
     // The message is destroyed like a finished one.
     platform::Log::write("NetManager::ProcessCommands packet execute except! %d", m_wExecutingPacketId);
   }
