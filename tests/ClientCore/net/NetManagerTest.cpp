@@ -283,6 +283,18 @@ TEST_F(NetManagerTest, ARefusedPortGivesTheErrorThenTheDisconnectedCallback) {
   EXPECT_GE(ticks, 1);
 }
 
+TEST_F(NetManagerTest, AHostNameIsLookedUpFirstAndReplacedByItsAddress) {
+  LoopbackServer server;
+  net_.ConnectToServer("localhost", server.port());
+  ASSERT_TRUE(tickUntil([this] { return net_.connState() == NetManager::kConnected; }));
+  EXPECT_EQ(net_.getHost(), "127.0.0.1");
+  net_.Close();
+  ASSERT_TRUE(tickUntil([this] { return net_.connState() == NetManager::kClosed; }));
+  net_.ConnectToServer("localhost", LoopbackServer::refusedPort());
+  ASSERT_TRUE(tickUntil([this] { return watcher_->seen.size() >= 4; }));
+  EXPECT_EQ(watcher_->seen, (Entries{"connected", "disconnected", "error after 1", "disconnected"}));
+}
+
 TEST_F(NetManagerTest, AReconnectFromInsideTheDisconnectedCallbackWorksAndStaleMessagesDoNotLeadIt) {
   LoopbackServer server;
   watcher_->reconnectTo = server.port();
