@@ -21,6 +21,7 @@ class NetManagerTest : public ::testing::Test {
     registry_.AddFactory(new PacketFactoryOf<TestBlob>());
     registry_.AddFactory(new PacketFactoryOf<TestBlocking>());
     registry_.AddFactory(new PacketFactoryOf<TestQueueLen>());
+    registry_.AddFactory(new PacketFactoryOf<TestEmpty>());
     registry_.AddBlockPacketID(TestBlocking::kId);
     net_.Initial(&registry_);
     watcher_ = new ConnectionWatcher();
@@ -204,6 +205,14 @@ TEST_F(NetManagerTest, BodiesThatDoNotReadAsTheirLayoutAreDroppedAndTheConnectio
   EXPECT_TRUE(log.contains("读消息包错误，包号：1，应读长度：13，实读长度：12"));
   EXPECT_TRUE(log.contains("Create Packet error"));
   EXPECT_EQ(net_.connState(), NetManager::kConnected);
+}
+
+TEST_F(NetManagerTest, AnEmptyBodyIsAFrameOfItsOwn) {
+  LoopbackServer server;
+  ASSERT_TRUE(connect(server));
+  server.send(joined({LoopbackServer::frame(46, {}, 9), LoopbackServer::frame(46, {}, 10)}));
+  ASSERT_TRUE(journalHas(2));
+  EXPECT_EQ(Journal::entries(), (Entries{"46", "46"}));
 }
 
 TEST_F(NetManagerTest, TheLoginReplyEndsATicksParsing) {

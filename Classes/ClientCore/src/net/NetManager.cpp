@@ -230,8 +230,13 @@ void NetManager::ProcessInputStream() {
     for (;;) {
       Packet* message = nullptr;
       FrameReader::Outcome outcome = m_FrameReader.next(m_SocketInputStream, message);
-      if (outcome != FrameReader::Outcome::kMessage) {
+      if (outcome == FrameReader::Outcome::kWaiting) {
         return;
+      }
+      // A bad frame has been logged and passed over; parsing goes on, so
+      // that a stream of them cannot pile up in the ring.
+      if (outcome != FrameReader::Outcome::kMessage) {
+        continue;
       }
       m_PacketQueue.push_back(message);
       if (message->GetPacketID() == kLoginReplyId) {

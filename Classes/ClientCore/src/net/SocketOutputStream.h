@@ -27,8 +27,7 @@ class SocketOutputStream {
   int WriteStr(const char* text);
 
   // Makes room for n more bytes before a frame is written, so that the
-  // whole frame can be written and scrambled in place. It may send the whole
-  // frames already buffered; it never sends part of one.
+  // whole frame can be written and scrambled in place. Sends nothing.
   bool Reserve(unsigned n);
 
   // Sends what is buffered. Gives the count sent; 0 when the socket would
