@@ -1,5 +1,5 @@
 // Framing and every reader of the receive stream, fed from a local socket in
-// pieces whose sizes the input chooses.
+// chunks whose sizes the input chooses.
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -178,9 +178,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A small ring, so that frames wrap it and make it grow.
   SocketInputStream in(&socket, 16, 98304);
   FrameReader reader(&registry());
-  std::size_t piece = 1 + data[0] % 64;
-  for (std::size_t at = 1; at < size; at += piece) {
-    std::size_t length = std::min(piece, size - at);
+  std::size_t chunk = 1 + data[0] % 64;
+  for (std::size_t at = 1; at < size; at += chunk) {
+    std::size_t length = std::min(chunk, size - at);
     ::send(fds[1], data + at, length, MSG_NOSIGNAL);
     in.Fill();
     drain(reader, in);
