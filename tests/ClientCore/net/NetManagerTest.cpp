@@ -339,7 +339,11 @@ TEST_F(NetManagerTest, APeerThatClosesIsNoticedByTheFailingRead) {
   LoopbackServer server;
   ASSERT_TRUE(connect(server));
   server.dropClient();
+  ASSERT_TRUE(tickUntil([this] { return !net_.socket().isValid(); }));
+  // The owner closing as well before the next tick gives no second callback.
+  net_.Close();
   ASSERT_TRUE(tickUntil([this] { return net_.connState() == NetManager::kClosed; }));
+  net_.Tick();
   EXPECT_EQ(watcher_->seen, (Entries{"connected", "disconnected"}));
   // Sending now is dropped without a signal.
   TestRequest request;

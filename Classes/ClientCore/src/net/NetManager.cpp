@@ -84,9 +84,13 @@ void NetManager::ConnectToServer(const char* host, int port) {
 }
 
 void NetManager::Close() {
-  if (m_nLastEvent == SOCKETEVENT_RESOLVING || m_nLastEvent == SOCKETEVENT_CONNECTING ||
-      m_nLastEvent == SOCKETEVENT_CONNECTED) {
+  // One close event per connection, however often Close runs before the
+  // frame thread sees it.
+  bool open = m_nLastEvent == SOCKETEVENT_RESOLVING || m_nLastEvent == SOCKETEVENT_CONNECTING ||
+              m_nLastEvent == SOCKETEVENT_CONNECTED;
+  if (open && !m_bClosePosted) {
     m_SocketEvents->add({SOCKETEVENT_CLOSED, 0});
+    m_bClosePosted = true;
   }
   if (m_pRunningAttempt != nullptr) {
     m_pRunningAttempt->cancelled = true;
@@ -155,12 +159,15 @@ void NetManager::handleSocketEvent(const SocketEventRecord& record) {
   m_nLastEvent = record.event == SOCKETEVENT_CONNECT_FAILED ? SOCKETEVENT_CLOSED : record.event;
   switch (record.event) {
     case SOCKETEVENT_RESOLVING:
+      m_bClosePosted = false;
       m_nConnState = kResolving;
       break;
     case SOCKETEVENT_CONNECTING:
+      m_bClosePosted = false;
       m_nConnState = kConnecting;
       break;
     case SOCKETEVENT_CONNECTED:
+      m_bClosePosted = false;
       m_pRunningAttempt = nullptr;
       m_Socket.adopt(record.fd, record.host.c_str(), static_cast<unsigned>(m_nPort));
       m_strHost = record.host;
