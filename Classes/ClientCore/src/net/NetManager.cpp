@@ -44,7 +44,8 @@ NetManager::NetManager()
       m_btSequence(kFirstSequence),
       m_SocketInputStream(&m_Socket, kInputSize, kInputMax),
       m_SocketOutputStream(&m_Socket, kOutputSize, kOutputMax),
-      m_FrameReader(nullptr) {}
+      m_pPacketFactoryManager(PacketFactoryManager::singleton()),
+      m_FrameReader(m_pPacketFactoryManager) {}
 
 NetManager::~NetManager() {
   // Each attempt is cancelled and its thread joined.
@@ -315,7 +316,7 @@ void NetManager::clearQueue() {
   std::vector<Packet*> queued;
   queued.swap(m_PacketQueue);
   for (Packet* message : queued) {
-    m_pPacketFactoryManager != nullptr ? m_pPacketFactoryManager->RemovePacket(message) : message->release();
+    m_pPacketFactoryManager->RemovePacket(message);
   }
 }
 

@@ -141,7 +141,7 @@ class NetManager {
   std::uint8_t m_btSequence;
   SocketInputStream m_SocketInputStream;
   SocketOutputStream m_SocketOutputStream;
-  PacketFactoryManager* m_pPacketFactoryManager = nullptr;
+  PacketFactoryManager* m_pPacketFactoryManager;
   FrameReader m_FrameReader;
   unsigned m_nLastHeartBeatReply = 0;
   unsigned m_nLastHeartBeatSend = 0;
