@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ClientCore/net/HeartBeat.h"
 #include "ClientCore/net/PacketFactory.h"
 #include "ClientCore/net/PacketFactoryManager.h"
 #include "ClientCore/protocol/BagShopMessages.h"
@@ -28,6 +29,7 @@ void add(PacketFactoryManager& registry) {
 
 void addFactories(PacketFactoryManager& registry) {
   add<Packets::SCConnect>(registry);
+  add<Packets::HeartBeat>(registry);
   add<Packets::SCLogin>(registry);
   add<Packets::SCLeaveTable>(registry);
   add<Packets::SCPlayerStart>(registry);
@@ -150,9 +152,7 @@ void addBlockingIds(PacketFactoryManager& registry) {
 
 }  // namespace
 
-void CommonPackets::init() {
-  init(*PacketFactoryManager::singleton());
-}
+void CommonPackets::init() { init(*PacketFactoryManager::singleton()); }
 
 void CommonPackets::init(PacketFactoryManager& registry) {
   addFactories(registry);
