@@ -17,8 +17,8 @@ struct Registration {
   unsigned maxSize;
 };
 
-// Every common message id with the largest body it accepts, as the
-// catalogue lists them.
+// Every common message id with the largest body it accepts, written out
+// from the wire layouts rather than taken from the classes.
 const std::vector<Registration> kCommon = {
     {1, 22},      {46, 0},     {3, 624},    {15, 8},     {17, 1},       {10, 622},   {13, 22},     {6, 6161},
     {11, 6},      {8, 509},    {12, 1024},  {24, 1},     {22, 600},     {25, 4},     {30, 6},      {27, 5},

@@ -63,7 +63,7 @@ void readBytes(SocketInputStream& in, std::uint8_t (&bytes)[N]) {
   in.Read(reinterpret_cast<char*>(bytes), N);
 }
 
-// One byte read the way the catalogue reads a few of its counts.
+// One byte read through the character reader, as a few counts are.
 inline std::uint8_t readShortByte(SocketInputStream& in) {
   char value = 0;
   in.ReadShort(value);
