@@ -283,13 +283,47 @@ TEST_F(NetManagerTest, ARefusedPortGivesTheErrorThenTheDisconnectedCallback) {
   EXPECT_GE(ticks, 1);
 }
 
-TEST_F(NetManagerTest, AReconnectFromInsideTheDisconnectedCallbackWorks) {
+TEST_F(NetManagerTest, AHostNameIsLookedUpFirstAndReplacedByItsAddress) {
+  LoopbackServer server;
+  net_.ConnectToServer("localhost", server.port());
+  ASSERT_TRUE(tickUntil([this] { return net_.connState() == NetManager::kConnected; }));
+  EXPECT_EQ(net_.getHost(), "127.0.0.1");
+  net_.Close();
+  ASSERT_TRUE(tickUntil([this] { return net_.connState() == NetManager::kClosed; }));
+  net_.ConnectToServer("localhost", LoopbackServer::refusedPort());
+  ASSERT_TRUE(tickUntil([this] { return watcher_->seen.size() >= 4; }));
+  EXPECT_EQ(watcher_->seen, (Entries{"connected", "disconnected", "error after 1", "disconnected"}));
+}
+
+TEST_F(NetManagerTest, AReconnectFromInsideTheDisconnectedCallbackWorksAndStaleMessagesDoNotLeadIt) {
   LoopbackServer server;
   watcher_->reconnectTo = server.port();
   net_.ConnectToServer("127.0.0.1", LoopbackServer::refusedPort());
+  TestRequest stale;
+  stale.value = 1;
+  net_.doSendPacket(&stale);  // written for the attempt that fails
   ASSERT_TRUE(tickUntil([this] { return net_.connState() == NetManager::kConnected; }));
   EXPECT_EQ(watcher_->seen, (Entries{"error after 2", "disconnected", "connected"}));
   ASSERT_TRUE(server.accept());
+  TestRequest fresh;
+  fresh.value = 2;
+  net_.doSendPacket(&fresh);
+  std::vector<LoopbackServer::Frame> frames = server.receiveFrames(1);
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(frames[0].body[0], 2);
+  EXPECT_FALSE(server.anythingArrives());
+}
+
+TEST_F(NetManagerTest, AMessageSentWhileConnectingGoesOutOnceConnected) {
+  LoopbackServer server;
+  net_.ConnectToServer("127.0.0.1", server.port());
+  clock_.advance(30001);
+  net_.SendHeartBeat();
+  ASSERT_TRUE(tickUntil([this] { return net_.connState() == NetManager::kConnected; }));
+  ASSERT_TRUE(server.accept());
+  std::vector<LoopbackServer::Frame> frames = server.receiveFrames(1);
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(frames[0].id, 46);
 }
 
 TEST_F(NetManagerTest, APeerThatClosesIsNoticedByTheFailingRead) {
@@ -305,6 +339,10 @@ TEST_F(NetManagerTest, APeerThatClosesIsNoticedByTheFailingRead) {
 
 TEST_F(NetManagerTest, CloseDuringAnAttemptCancelsIt) {
   LoopbackServer server;
+  // With nothing open, Close posts nothing.
+  net_.Close();
+  net_.Tick();
+  EXPECT_TRUE(watcher_->seen.empty());
   net_.ConnectToServer("127.0.0.1", server.port());
   net_.Close();
   for (int i = 0; i < 5; ++i) {

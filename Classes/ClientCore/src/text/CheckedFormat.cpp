@@ -53,7 +53,8 @@ bool parseConversion(std::string_view format, std::size_t& at, Conversion& conve
       ++at;
     }
   }
-  std::string spec = "%" + std::string(format.substr(start, at - start));
+  std::string spec(1, '%');
+  spec.append(format.substr(start, at - start));
   while (at < format.size() && kLengthModifiers.find(format[at]) != std::string_view::npos) {
     ++at;  // the argument's own type decides the length
   }
