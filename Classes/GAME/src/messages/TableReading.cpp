@@ -27,9 +27,9 @@ bool readCount(SocketInputStream& in, std::uint8_t& count, unsigned capacity, st
   return checkCount(in, count, capacity, messageId, what);
 }
 
-bool readBytes(SocketInputStream& in, std::uint8_t* tiles, unsigned n) {
+bool readBytes(SocketInputStream& in, std::uint8_t* bytes, unsigned n) {
   if (n > 0) {
-    in.Read(reinterpret_cast<char*>(tiles), n);
+    in.Read(reinterpret_cast<char*>(bytes), n);
   }
   return in.ok();
 }

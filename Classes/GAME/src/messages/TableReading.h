@@ -19,7 +19,7 @@ bool readCount(SocketInputStream& in, std::uint8_t& count, unsigned capacity, st
 bool checkCount(SocketInputStream& in, std::uint8_t& count, unsigned capacity, std::uint16_t messageId,
                 const char* what);
 // n raw bytes (tiles, codes), copied as sent.
-bool readBytes(SocketInputStream& in, std::uint8_t* tiles, unsigned n);
+bool readBytes(SocketInputStream& in, std::uint8_t* bytes, unsigned n);
 // n three-byte melds, copied as sent.
 bool readMelds(SocketInputStream& in, EATCARD* melds, unsigned n);
 
