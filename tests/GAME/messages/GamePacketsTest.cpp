@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ClientCore/net/PacketFactoryManager.h"
+#include "ClientCore/protocol/CommonPackets.h"
 #include "GAME/messages/EndMessages.h"
 #include "GAME/messages/FourSeatMessages.h"
 #include "GAME/messages/GamePackets.h"
@@ -75,8 +76,10 @@ constexpr std::uint16_t kEveryPerTypeId[] = {160, 162, 164, 165, 166, 167, 168, 
 
 PacketFactoryManager* registry() { return PacketFactoryManager::singleton(); }
 
+// The launch order: the common messages, then the table's.
 void registerSharedOnce() {
   static const bool done = [] {
+    CommonPackets::init();
     GamePackets::init();
     return true;
   }();
@@ -151,12 +154,12 @@ TEST(GamePackets, SwitchingGameTypeReplacesThePerTypeSet) {
 
 TEST(GamePackets, ReconnectionStaysBlockingAfterOneRemoval) {
   registerSharedOnce();
-  // The common registrar lists 41 as well; stand in for its entry here.
-  registry()->AddBlockPacketID(41);
+  // Both registrars list 41.
   registry()->RemoveBlockPacketID(41);
   EXPECT_TRUE(registry()->isBlockPacketID(41));
   registry()->RemoveBlockPacketID(41);
   EXPECT_FALSE(registry()->isBlockPacketID(41));
+  registry()->AddBlockPacketID(41);
   registry()->AddBlockPacketID(41);
 }
 

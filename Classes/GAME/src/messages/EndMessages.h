@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "ClientCore/net/PacketFactory.h"
+#include "ClientCore/protocol/ServerMessage.h"
 #include "GAME/messages/ErmjGameResult.h"
 #include "GAME/messages/GameResult.h"
-#include "GAME/messages/TableMessage.h"
 #include "GAME/messages/VaryingPacketFactory.h"
 #include "GAME/rules/EatCard.h"
 
@@ -32,10 +32,8 @@ class SCGameOverHandle {
 // A player wins: its melds and its hand split into groups, the winning group
 // last. The four-seat game sends only the counted melds and groups; the
 // two-player game always sends room for 4 melds and 14 groups.
-class SCCallHu : public TableMessage<SCCallHu, SCCallHuHandle> {
+class SCCallHu : public ServerMessage<SCCallHu, SCCallHuHandle, 163, 65> {
  public:
-  static constexpr std::uint16_t kId = 163;
-  static constexpr unsigned kMaxSize = 65;
   static constexpr unsigned kMelds = 4;
   static constexpr unsigned kGroups = 15;
   static constexpr unsigned kTwoPlayerGroups = 14;
@@ -56,10 +54,8 @@ class SCCallHu : public TableMessage<SCCallHu, SCCallHuHandle> {
 };
 
 // A player's hand becomes known at the end of a hand.
-class SCShowCards : public TableMessage<SCShowCards, SCShowCardsHandle> {
+class SCShowCards : public ServerMessage<SCShowCards, SCShowCardsHandle, 28, 33> {
  public:
-  static constexpr std::uint16_t kId = 28;
-  static constexpr unsigned kMaxSize = 33;
   static constexpr unsigned kCards = 14;
   static constexpr unsigned kMelds = 5;
 
@@ -74,10 +70,9 @@ class SCShowCards : public TableMessage<SCShowCards, SCShowCardsHandle> {
 };
 
 // The result of a hand, in the form of the game type it was read under.
-class SCGameOver : public TableMessage<SCGameOver, SCGameOverHandle> {
+// The class's own maximum is the four-seat form's; the factory asks maxSize().
+class SCGameOver : public ServerMessage<SCGameOver, SCGameOverHandle, 29, GAMERESULT::kMaxBytes> {
  public:
-  static constexpr std::uint16_t kId = 29;
-
   // GAMERESULT's 348 bytes, ERMJGAMERESULT's 77, or nothing for other types.
   static unsigned maxSize();
 

@@ -3,7 +3,8 @@
 #include <cstdint>
 
 #include "ClientCore/net/PacketFactory.h"
-#include "GAME/messages/TableMessage.h"
+#include "ClientCore/protocol/ClientRequest.h"
+#include "ClientCore/protocol/ServerMessage.h"
 
 // Messages of the four-seat game only: start hands, birds, the last-tile
 // offer, piao stakes, the two-group chow choice and the bonus pool. Ids 164
@@ -53,10 +54,8 @@ class SCJCDataHandle {
 };
 
 // A player shows a start hand of some kind.
-class SCStartHu : public TableMessage<SCStartHu, SCStartHuHandle> {
+class SCStartHu : public ServerMessage<SCStartHu, SCStartHuHandle, 160, 20> {
  public:
-  static constexpr std::uint16_t kId = 160;
-  static constexpr unsigned kMaxSize = 20;
   static constexpr unsigned kCards = 14;
 
   std::int32_t m_nChrId = 0;
@@ -68,11 +67,8 @@ class SCStartHu : public TableMessage<SCStartHu, SCStartHuHandle> {
 };
 
 // A bird flies to a seat.
-class SCBirdCard : public TableMessage<SCBirdCard, SCBirdCardHandle> {
+class SCBirdCard : public ServerMessage<SCBirdCard, SCBirdCardHandle, 162, 6> {
  public:
-  static constexpr std::uint16_t kId = 162;
-  static constexpr unsigned kMaxSize = 6;
-
   std::uint8_t m_btCard = 0;
   std::int32_t m_nChrId = 0;
   std::uint8_t m_btHit = 0;  // non-zero: the bird hits
@@ -81,20 +77,14 @@ class SCBirdCard : public TableMessage<SCBirdCard, SCBirdCardHandle> {
 };
 
 // I am offered the last tile of the wall; the body is empty.
-class SCQuestHaidi : public TableMessage<SCQuestHaidi, SCQuestHaidiHandle> {
+class SCQuestHaidi : public ServerMessage<SCQuestHaidi, SCQuestHaidiHandle, 164, 0> {
  public:
-  static constexpr std::uint16_t kId = 164;
-  static constexpr unsigned kMaxSize = 0;
-
   bool Read(SocketInputStream& in) override;
 };
 
 // A player's piao stake.
-class SCPiao : public TableMessage<SCPiao, SCPiaoHandle> {
+class SCPiao : public ServerMessage<SCPiao, SCPiaoHandle, 167, 5> {
  public:
-  static constexpr std::uint16_t kId = 167;
-  static constexpr unsigned kMaxSize = 5;
-
   std::int32_t m_nChrId = 0;
   std::uint8_t m_btPiao = 0;
 
@@ -103,10 +93,8 @@ class SCPiao : public TableMessage<SCPiao, SCPiaoHandle> {
 
 // Flag 0: one byte, the table's piao switch; otherwise 16 bytes of piao
 // options.
-class SCCanPiao : public TableMessage<SCCanPiao, SCCanPiaoHandle> {
+class SCCanPiao : public ServerMessage<SCCanPiao, SCCanPiaoHandle, 168, 18> {
  public:
-  static constexpr std::uint16_t kId = 168;
-  static constexpr unsigned kMaxSize = 18;
   static constexpr unsigned kOptions = 16;
 
   std::uint8_t m_btFlag = 0;
@@ -119,10 +107,8 @@ class SCCanPiao : public TableMessage<SCCanPiao, SCCanPiaoHandle> {
 // A chow choice over up to two groups. The first flag's low five bits count
 // the tiles that follow it and its high three bits are the claim kind; when it
 // is below 32 a second flag follows, whose high three bits count its tiles.
-class SCSelectCardNew : public TableMessage<SCSelectCardNew, SCSelectCardNewHandle> {
+class SCSelectCardNew : public ServerMessage<SCSelectCardNew, SCSelectCardNewHandle, 170, 10> {
  public:
-  static constexpr std::uint16_t kId = 170;
-  static constexpr unsigned kMaxSize = 10;
   static constexpr unsigned kCards = 4;
   static constexpr std::uint8_t kFirstCountMask = 0x1F;
   static constexpr std::uint8_t kSecondGroupBelow = 32;
@@ -139,11 +125,8 @@ class SCSelectCardNew : public TableMessage<SCSelectCardNew, SCSelectCardNewHand
 };
 
 // An amount won from the bonus pool (0 or less: nothing happens).
-class SCJSWinning : public TableMessage<SCJSWinning, SCJSWinningHandle> {
+class SCJSWinning : public ServerMessage<SCJSWinning, SCJSWinningHandle, 388, 5> {
  public:
-  static constexpr std::uint16_t kId = 388;
-  static constexpr unsigned kMaxSize = 5;
-
   std::int32_t m_nAmount = 0;
   std::uint8_t m_btKind = 0;
 
@@ -151,11 +134,8 @@ class SCJSWinning : public TableMessage<SCJSWinning, SCJSWinningHandle> {
 };
 
 // The bonus pool's amount; never held back by a block.
-class SCJCData : public TableMessage<SCJCData, SCJCDataHandle> {
+class SCJCData : public ServerMessage<SCJCData, SCJCDataHandle, 389, 4> {
  public:
-  static constexpr std::uint16_t kId = 389;
-  static constexpr unsigned kMaxSize = 4;
-
   std::int32_t m_nAmount = 0;
 
   bool Read(SocketInputStream& in) override;
@@ -164,10 +144,11 @@ class SCJCData : public TableMessage<SCJCData, SCJCDataHandle> {
 // Requests of the four-seat game.
 
 // My answer to the last-tile offer: 1 takes it, 0 refuses.
-class CSRetHaidi : public TableRequest<CSRetHaidi> {
+class CSRetHaidi : public ClientRequest<165> {
  public:
-  static constexpr std::uint16_t kId = 165;
   static constexpr unsigned kSize = 1;
+
+  unsigned GetPacketSize() const override { return kSize; }
 
   std::uint8_t m_btTake = 0;
 
@@ -175,10 +156,11 @@ class CSRetHaidi : public TableRequest<CSRetHaidi> {
 };
 
 // My piao stake: the pressed stake button's tag, 0 when the choice timed out.
-class CSPiao : public TableRequest<CSPiao> {
+class CSPiao : public ClientRequest<166> {
  public:
-  static constexpr std::uint16_t kId = 166;
   static constexpr unsigned kSize = 1;
+
+  unsigned GetPacketSize() const override { return kSize; }
 
   std::uint8_t m_btPiao = 0;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "ClientCore/net/PacketFactory.h"
-#include "GAME/messages/TableMessage.h"
+#include "ClientCore/protocol/ServerMessage.h"
 
 // The start of a hand: its banker, the dice, the deal and a pause.
 namespace Packets {
@@ -36,22 +36,16 @@ class SCStartCardsHandle {
 };
 
 // A hand starts; the banker is named.
-class SCStartGame : public TableMessage<SCStartGame, SCStartGameHandle> {
+class SCStartGame : public ServerMessage<SCStartGame, SCStartGameHandle, 18, 4> {
  public:
-  static constexpr std::uint16_t kId = 18;
-  static constexpr unsigned kMaxSize = 4;
-
   std::int32_t m_nBankerChrId = 0;
 
   bool Read(SocketInputStream& in) override;
 };
 
 // A player threw the dice.
-class SCCallPoint : public TableMessage<SCCallPoint, SCCallPointHandle> {
+class SCCallPoint : public ServerMessage<SCCallPoint, SCCallPointHandle, 151, 5> {
  public:
-  static constexpr std::uint16_t kId = 151;
-  static constexpr unsigned kMaxSize = 5;
-
   std::int32_t m_nChrId = 0;
   std::uint8_t m_btDice = 0;  // first die << 4 | second die, as sent
 
@@ -59,21 +53,16 @@ class SCCallPoint : public TableMessage<SCCallPoint, SCCallPointHandle> {
 };
 
 // The table holds later table messages for that many seconds.
-class SCWait : public TableMessage<SCWait, SCWaitHandle> {
+class SCWait : public ServerMessage<SCWait, SCWaitHandle, 152, 1> {
  public:
-  static constexpr std::uint16_t kId = 152;
-  static constexpr unsigned kMaxSize = 1;
-
   std::uint8_t m_btSeconds = 0;
 
   bool Read(SocketInputStream& in) override;
 };
 
 // My dealt hand.
-class SCDeal : public TableMessage<SCDeal, SCDealHandle> {
+class SCDeal : public ServerMessage<SCDeal, SCDealHandle, 153, 15> {
  public:
-  static constexpr std::uint16_t kId = 153;
-  static constexpr unsigned kMaxSize = 15;
   static constexpr unsigned kCards = 17;
 
   std::uint8_t m_btCount = 0;
@@ -83,10 +72,8 @@ class SCDeal : public TableMessage<SCDeal, SCDealHandle> {
 };
 
 // A player's start hand (the client shows nothing of it).
-class SCStartCards : public TableMessage<SCStartCards, SCStartCardsHandle> {
+class SCStartCards : public ServerMessage<SCStartCards, SCStartCardsHandle, 169, 19> {
  public:
-  static constexpr std::uint16_t kId = 169;
-  static constexpr unsigned kMaxSize = 19;
   static constexpr unsigned kCards = 15;
 
   std::int32_t m_nChrId = 0;

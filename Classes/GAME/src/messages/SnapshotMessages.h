@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "GAME/messages/TableMessage.h"
+#include "ClientCore/protocol/ServerMessage.h"
 #include "GAME/messages/TableSnapshots.h"
 #include "GAME/messages/VaryingPacketFactory.h"
 
@@ -24,10 +24,10 @@ class SCReconnectHandle {
 // What a spectator sees. The four-seat game sends a head and four variable
 // seat records; the two-player game a 20-byte head and one 66-byte record per
 // seat. Other game types carry nothing.
-class SCLookonData : public TableMessage<SCLookonData, SCLookonDataHandle> {
+// The class's own maximum is the four-seat form's; the factory asks maxSize().
+class SCLookonData : public ServerMessage<SCLookonData, SCLookonDataHandle, 34, 256> {
  public:
-  static constexpr std::uint16_t kId = 34;
-  static constexpr unsigned kFourSeatMaxSize = 256;
+  static constexpr unsigned kFourSeatMaxSize = kMaxSize;
   static constexpr unsigned kSeats = 4;
   static constexpr unsigned kTwoPlayerSeats = 2;
 
@@ -61,10 +61,10 @@ class SCLookonData : public TableMessage<SCLookonData, SCLookonDataHandle> {
 // The table as it stands when I come back. A four-seat server (game id 4)
 // sends a head and four variable seat records; any other server the
 // two-player head and two 66-byte seat records.
-class SCReconnect : public TableMessage<SCReconnect, SCReconnectHandle> {
+// The class's own maximum is the four-seat form's; the factory asks maxSize().
+class SCReconnect : public ServerMessage<SCReconnect, SCReconnectHandle, 41, 259> {
  public:
-  static constexpr std::uint16_t kId = 41;
-  static constexpr unsigned kFourSeatMaxSize = 259;
+  static constexpr unsigned kFourSeatMaxSize = kMaxSize;
   static constexpr unsigned kTwoPlayerMaxSize = 152;
   static constexpr unsigned kSeats = 4;
   static constexpr unsigned kTwoPlayerSeats = 2;

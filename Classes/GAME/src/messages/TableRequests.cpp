@@ -6,8 +6,6 @@ namespace Packets {
 
 bool CSOutCard::Write(SocketOutputStream& out) const { return out.WriteByte(m_btCard) == 1; }
 
-bool CSCallPoint::Write(SocketOutputStream&) const { return true; }
-
 bool CSRetEat::Write(SocketOutputStream& out) const { return out.WriteByte(m_btTag) == 1; }
 
 bool CSSelectCard::Write(SocketOutputStream& out) const { return out.WriteByte(m_btCard) == 1; }

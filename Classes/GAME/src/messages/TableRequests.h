@@ -2,16 +2,17 @@
 
 #include <cstdint>
 
-#include "GAME/messages/TableMessage.h"
+#include "ClientCore/protocol/ClientRequest.h"
 
 // The requests of the table in both game types.
 namespace Packets {
 
 // The tile I discard.
-class CSOutCard : public TableRequest<CSOutCard> {
+class CSOutCard : public ClientRequest<19> {
  public:
-  static constexpr std::uint16_t kId = 19;
   static constexpr unsigned kSize = 1;
+
+  unsigned GetPacketSize() const override { return kSize; }
 
   std::uint8_t m_btCard = 0;
 
@@ -19,19 +20,14 @@ class CSOutCard : public TableRequest<CSOutCard> {
 };
 
 // Throw the dice; the body is empty.
-class CSCallPoint : public TableRequest<CSCallPoint> {
- public:
-  static constexpr std::uint16_t kId = 150;
-  static constexpr unsigned kSize = 0;
-
-  bool Write(SocketOutputStream& out) const override;
-};
+class CSCallPoint : public EmptyRequest<150> {};
 
 // The claim I chose: the claim-bar button's tag, 0 to pass.
-class CSRetEat : public TableRequest<CSRetEat> {
+class CSRetEat : public ClientRequest<155> {
  public:
-  static constexpr std::uint16_t kId = 155;
   static constexpr unsigned kSize = 1;
+
+  unsigned GetPacketSize() const override { return kSize; }
 
   std::uint8_t m_btTag = 0;
 
@@ -39,10 +35,11 @@ class CSRetEat : public TableRequest<CSRetEat> {
 };
 
 // The tile that names the chow I chose.
-class CSSelectCard : public TableRequest<CSSelectCard> {
+class CSSelectCard : public ClientRequest<159> {
  public:
-  static constexpr std::uint16_t kId = 159;
   static constexpr unsigned kSize = 1;
+
+  unsigned GetPacketSize() const override { return kSize; }
 
   std::uint8_t m_btCard = 0;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "ClientCore/net/PacketFactory.h"
-#include "GAME/messages/TableMessage.h"
+#include "ClientCore/protocol/ServerMessage.h"
 
 // Turns of a hand: draws, discards, claim offers, claim announcements and melds.
 namespace Packets {
@@ -41,11 +41,8 @@ class SCEatHandle {
 };
 
 // A player discarded a tile.
-class SCOutCard : public TableMessage<SCOutCard, SCOutCardHandle> {
+class SCOutCard : public ServerMessage<SCOutCard, SCOutCardHandle, 20, 5> {
  public:
-  static constexpr std::uint16_t kId = 20;
-  static constexpr unsigned kMaxSize = 5;
-
   std::int32_t m_nChrId = 0;
   std::uint8_t m_btCard = 0;
 
@@ -53,11 +50,8 @@ class SCOutCard : public TableMessage<SCOutCard, SCOutCardHandle> {
 };
 
 // A player drew a tile (the face-down value when it is not mine).
-class SCGetCard : public TableMessage<SCGetCard, SCGetCardHandle> {
+class SCGetCard : public ServerMessage<SCGetCard, SCGetCardHandle, 156, 6> {
  public:
-  static constexpr std::uint16_t kId = 156;
-  static constexpr unsigned kMaxSize = 6;
-
   std::int32_t m_nChrId = 0;
   std::uint8_t m_btCard = 0;
   std::uint8_t m_btReplace = 0;  // non-zero: the draw replaces a kong
@@ -66,11 +60,8 @@ class SCGetCard : public TableMessage<SCGetCard, SCGetCardHandle> {
 };
 
 // The claims offered to me, as claim-bar bits.
-class SCQuestEat : public TableMessage<SCQuestEat, SCQuestEatHandle> {
+class SCQuestEat : public ServerMessage<SCQuestEat, SCQuestEatHandle, 154, 1> {
  public:
-  static constexpr std::uint16_t kId = 154;
-  static constexpr unsigned kMaxSize = 1;
-
   std::uint8_t m_btFlag = 0;
 
   bool Read(SocketInputStream& in) override;
@@ -79,10 +70,8 @@ class SCQuestEat : public TableMessage<SCQuestEat, SCQuestEatHandle> {
 // The tiles I may name a chow by. How many follow the flag depends on the game
 // type: its low six bits in the four-seat game, its low four in the two-player
 // game; other types carry no candidates.
-class SCSelectCard : public TableMessage<SCSelectCard, SCSelectCardHandle> {
+class SCSelectCard : public ServerMessage<SCSelectCard, SCSelectCardHandle, 158, 15> {
  public:
-  static constexpr std::uint16_t kId = 158;
-  static constexpr unsigned kMaxSize = 15;
   static constexpr unsigned kCards = 17;
   static constexpr std::uint8_t kFourSeatCountMask = 63;
   static constexpr std::uint8_t kTwoPlayerCountMask = 15;
@@ -95,11 +84,8 @@ class SCSelectCard : public TableMessage<SCSelectCard, SCSelectCardHandle> {
 };
 
 // A player announces a claim: chow, pung, kong, replacement, ready or win.
-class SCCallEat : public TableMessage<SCCallEat, SCCallEatHandle> {
+class SCCallEat : public ServerMessage<SCCallEat, SCCallEatHandle, 161, 5> {
  public:
-  static constexpr std::uint16_t kId = 161;
-  static constexpr unsigned kMaxSize = 5;
-
   std::int32_t m_nChrId = 0;
   std::uint8_t m_btAction = 0;
 
@@ -108,10 +94,8 @@ class SCCallEat : public TableMessage<SCCallEat, SCCallEatHandle> {
 
 // A player's meld: three tiles for a chow or pung, four for kinds 2 to 4,
 // none for other kinds.
-class SCEat : public TableMessage<SCEat, SCEatHandle> {
+class SCEat : public ServerMessage<SCEat, SCEatHandle, 157, 9> {
  public:
-  static constexpr std::uint16_t kId = 157;
-  static constexpr unsigned kMaxSize = 9;
   static constexpr unsigned kCards = 4;
 
   std::int32_t m_nChrId = 0;

@@ -3,7 +3,8 @@
 #include <cstdint>
 
 #include "ClientCore/net/PacketFactory.h"
-#include "GAME/messages/TableMessage.h"
+#include "ClientCore/protocol/ClientRequest.h"
+#include "ClientCore/protocol/ServerMessage.h"
 
 // Messages of the two-player game only: the doubling exchange. Ids 164 and
 // 168 name other messages in the four-seat game. The bodies are packed
@@ -33,22 +34,16 @@ class SCQueDoubleHandle {
 };
 
 // Three bytes the client keeps but does not use.
-class SCTaskDouble : public TableMessage<SCTaskDouble, SCTaskDoubleHandle> {
+class SCTaskDouble : public ServerMessage<SCTaskDouble, SCTaskDoubleHandle, 164, 3> {
  public:
-  static constexpr std::uint16_t kId = 164;
-  static constexpr unsigned kMaxSize = 3;
-
   std::uint8_t m_abtData[kMaxSize] = {};
 
   bool Read(SocketInputStream& in) override;
 };
 
 // A player may win now: what a win and a doubling would be worth.
-class SCNoticeSlt : public TableMessage<SCNoticeSlt, SCNoticeSltHandle> {
+class SCNoticeSlt : public ServerMessage<SCNoticeSlt, SCNoticeSltHandle, 165, 21> {
  public:
-  static constexpr std::uint16_t kId = 165;
-  static constexpr unsigned kMaxSize = 21;
-
   enum CanDouble : std::uint8_t {
     kMayDouble = 1,
     kLimitReached = 2,
@@ -68,11 +63,8 @@ class SCNoticeSlt : public TableMessage<SCNoticeSlt, SCNoticeSltHandle> {
 };
 
 // A player decided: passed on the win (0) or doubled (1).
-class SCSltSolve : public TableMessage<SCSltSolve, SCSltSolveHandle> {
+class SCSltSolve : public ServerMessage<SCSltSolve, SCSltSolveHandle, 166, 7> {
  public:
-  static constexpr std::uint16_t kId = 166;
-  static constexpr unsigned kMaxSize = 7;
-
   std::uint8_t m_btSltTag = 0;
   std::int16_t m_nTotalTimes = 0;  // total fan after the decision
   std::int32_t m_nSltChrId = 0;
@@ -81,11 +73,8 @@ class SCSltSolve : public TableMessage<SCSltSolve, SCSltSolveHandle> {
 };
 
 // The asked player's action and the responder's.
-class SCQueDouble : public TableMessage<SCQueDouble, SCQueDoubleHandle> {
+class SCQueDouble : public ServerMessage<SCQueDouble, SCQueDoubleHandle, 168, 10> {
  public:
-  static constexpr std::uint16_t kId = 168;
-  static constexpr unsigned kMaxSize = 10;
-
   std::int32_t m_nSltChrId = 0;
   std::uint8_t m_btSltActFlag = 0;
   std::int32_t m_nResChrId = 0;
@@ -95,10 +84,11 @@ class SCQueDouble : public TableMessage<SCQueDouble, SCQueDoubleHandle> {
 };
 
 // The doubling request of the two-player game; this client never sends it.
-class CSActDouble : public TableRequest<CSActDouble> {
+class CSActDouble : public ClientRequest<167> {
  public:
-  static constexpr std::uint16_t kId = 167;
   static constexpr unsigned kSize = 10;
+
+  unsigned GetPacketSize() const override { return kSize; }
 
   std::uint8_t m_abtData[kSize] = {};
 
