@@ -49,11 +49,13 @@ LayoutCase layout(std::string name, unsigned char type, Bytes body, std::functio
           std::move(body), [check](Packet& p) { check(static_cast<const M&>(p)); }};
 }
 
-// A four-seat game-over seat record: 83 bytes.
-Bytes resultSeat(std::int32_t id, std::uint16_t huFlag, std::int16_t fan, std::int32_t score) {
+// A four-seat game-over seat record: 83 bytes. The name area is always 42
+// bytes, whatever its length byte says.
+Bytes resultSeat(std::int32_t id, std::uint16_t huFlag, std::int16_t fan, std::int32_t score,
+                 std::uint8_t nameLength = 2) {
   return cat({i32(id),
-              {2, 'A', 'B'},
-              repeat(40, 0),
+              {nameLength, 'A', 'B'},
+              repeat(40, 'C'),
               i16(static_cast<std::int16_t>(huFlag)),
               i16(0x0C00),
               {1},
@@ -111,7 +113,7 @@ std::vector<LayoutCase> layouts() {
   }));
   cases.push_back(layout<SCGameOver>(
       "four-seat result", kFour,
-      cat({i32(2), i32(11), i32(12), i32(5), resultSeat(100, 0x8001, 8, 300), resultSeat(101, 0, -8, -100),
+      cat({i32(2), i32(11), i32(12), i32(5), resultSeat(100, 0x8001, 8, 300), resultSeat(101, 0, -8, -100, 200),
            resultSeat(102, 0, -8, -100), resultSeat(103, 0, -8, -100)}),
       [](const SCGameOver& m) {
         const GAMERESULT& r = m.m_result;
@@ -130,6 +132,9 @@ std::vector<LayoutCase> layouts() {
         EXPECT_EQ(r.m_aSeats[0].m_nLevel, 7);
         EXPECT_EQ(r.m_aSeats[0].m_nScore, 300);
         EXPECT_EQ(r.m_aSeats[0].m_nGold, 50300);
+        // A length byte past the name area reads the area only.
+        EXPECT_EQ(std::string(r.m_aSeats[1].m_sName), "AB" + std::string(40, 'C'));
+        EXPECT_EQ(r.m_aSeats[1].m_nScore, -100);
         EXPECT_EQ(r.m_aSeats[3].m_nChrId, 103);
         EXPECT_EQ(r.m_aSeats[3].m_nFan, -8);
         EXPECT_EQ(r.m_aSeats[3].m_nGold, 49900);
