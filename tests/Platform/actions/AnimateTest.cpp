@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "Platform/actions/ActionManager.h"
+#include "Platform/actions/ProgressActions.h"
 #include "Platform/actions/Repeat.h"
 #include "Platform/core/AutoreleasePool.h"
 #include "Platform/render/PixelTexture.h"
+#include "Platform/render/ProgressTimer.h"
 #include "Platform/render/Sprite.h"
 
 namespace platform {
@@ -70,6 +72,21 @@ TEST_F(AnimateTest, LoopsPlayTheFramesAgainWithinOneRun) {
   ActionManager::shared().update(0.7f);  // 1.25 s: the repeat began again
   EXPECT_FLOAT_EQ(shownX(), 0);
   EXPECT_EQ(sprite_->numberOfRunningActions(), 1u);
+}
+
+TEST_F(AnimateTest, ProgressActionsRunATimersPercentage) {
+  Ref<ProgressTimer> timer = ProgressTimer::create(sprite_.get());
+  timer->onEnter();
+  timer->runAction(ProgressFromTo::create(1, 20, 60));
+  ActionManager::shared().update(0.5f);
+  EXPECT_FLOAT_EQ(timer->getPercentage(), 40);
+  ActionManager::shared().update(0.5f);
+  EXPECT_FLOAT_EQ(timer->getPercentage(), 60);
+  timer->runAction(ProgressTo::create(1, 0));
+  ActionManager::shared().update(0.25f);
+  EXPECT_FLOAT_EQ(timer->getPercentage(), 45);
+  ActionManager::shared().removeAllActionsFromTarget(timer);
+  timer->onExit();
 }
 
 }  // namespace
