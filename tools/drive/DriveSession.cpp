@@ -3,6 +3,7 @@
 #include <chrono>
 #include <sstream>
 
+#include "ClientCore/net/NetManager.h"
 #include "FrameReport.h"
 #include "Platform/core/MissingResources.h"
 #include "Platform/host/HostCallLog.h"
@@ -35,6 +36,9 @@ namespace {
 // How long a step waits, in real time, for a web request or a connection in
 // flight before it moves the clock on regardless.
 constexpr auto kMostWaitForWork = std::chrono::milliseconds(3000);
+// Connection states of NetManager that mean an attempt is running.
+constexpr int kConnResolving = 1;
+constexpr int kConnConnecting = 2;
 
 std::vector<std::string> wordsOf(const std::string& line) {
   std::istringstream in(line);
@@ -128,19 +132,29 @@ void DriveSession::frameOnce() {
 }
 
 void DriveSession::waitForWorkInFlight() {
-  // A web request runs on real sockets: give it real time to arrive, bounded,
-  // while the clock stands still.
+  // Web requests and connect attempts run on real sockets and threads: give
+  // them real time, bounded, while the clock stands still.
   auto started = std::chrono::steady_clock::now();
+  auto inTime = [&] { return std::chrono::steady_clock::now() - started < kMostWaitForWork; };
+  NetManager* net = NetManager::Singleton();
+  bool connecting = net->connState() == kConnResolving || net->connState() == kConnConnecting;
+  while (connecting && inTime() && !net->waitSocketEvent(2)) {
+    pollService();
+  }
   platform::HttpClient& http = platform::HttpClient::shared();
-  while (http.pendingCount() > 0 && std::chrono::steady_clock::now() - started < kMostWaitForWork) {
-    if (service_) {
-      service_->io().run_one_for(std::chrono::milliseconds(2));
-      service_->poll();
-    }
+  while (http.pendingCount() > 0 && inTime()) {
+    pollService();
     http.waitForActivity(2);
     if (http.poll() > 0) {
       return;
     }
+  }
+}
+
+void DriveSession::pollService() {
+  if (service_) {
+    service_->io().run_one_for(std::chrono::milliseconds(1));
+    service_->poll();
   }
 }
 

@@ -56,6 +56,7 @@ class DriveSession {
   Json::Value events();
   Json::Value shot(const std::string& path);
   void waitForWorkInFlight();
+  void pollService();
 
   desktop::Options options_;
   platform::ManualClock clock_;
