@@ -5,6 +5,7 @@
 
 #include "ClientCore/net/NetManager.h"
 #include "FrameReport.h"
+#include "Platform/audio/AudioEngine.h"
 #include "Platform/core/MissingResources.h"
 #include "Platform/host/HostCallLog.h"
 #include "Platform/host/HostEntries.h"
@@ -198,10 +199,9 @@ bool DriveSession::tapControl(const std::string& key) {
 Json::Value DriveSession::events() {
   Json::Value report = success();
   report["sounds"] = Json::Value(Json::arrayValue);
-  for (const std::string& sound : soundsSeen_) {
+  for (const std::string& sound : platform::AudioEngine::shared().takePlayedSounds()) {
     report["sounds"].append(sound);
   }
-  soundsSeen_.clear();
   report["host"] = Json::Value(Json::arrayValue);
   for (const auto& call : platform::HostCallLog::shared().takeAll()) {
     Json::Value entry;

@@ -64,7 +64,6 @@ class DriveSession {
   std::unique_ptr<DriverServiceClock> serviceClock_;
   std::unique_ptr<practice::PracticeService> service_;
   std::unique_ptr<platform::Application> application_;
-  std::vector<std::string> soundsSeen_;
   int frameRemainder_ = 0;
   bool quit_ = false;
 };
