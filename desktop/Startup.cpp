@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Platform/host/DesktopHost.h"
 #include "Platform/storage/Deployment.h"
 #include "Platform/storage/FileUtils.h"
 
@@ -43,6 +44,17 @@ void configurePlatform(const Options& options, const std::string& resourceRoot) 
   deployment.set("statisticsSecret", "");
   setFromEnvironment("signingSecret", "MAHJONG_SIGNING_SECRET");
   setFromEnvironment("statisticsSecret", "MAHJONG_STATISTICS_SECRET");
+
+  // The host says which channel this build is; the desktop host keeps its
+  // default unless the command line names one.
+  static platform::DesktopHost* host = nullptr;
+  platform::DesktopHost::Settings settings;
+  if (!options.channel.empty()) {
+    settings.channel = options.channel;
+  }
+  delete host;
+  host = new platform::DesktopHost(settings);
+  platform::Host::install(host);
 }
 
 }  // namespace desktop
