@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "Platform/host/DesktopHost.h"
 #include "Platform/storage/Deployment.h"
@@ -8,6 +9,11 @@
 
 namespace desktop {
 namespace {
+
+std::unique_ptr<platform::DesktopHost>& installedHost() {
+  static std::unique_ptr<platform::DesktopHost> host;
+  return host;
+}
 
 void setFromEnvironment(const char* setting, const char* variable) {
   const char* value = std::getenv(variable);
@@ -47,14 +53,12 @@ void configurePlatform(const Options& options, const std::string& resourceRoot) 
 
   // The host says which channel this build is; the desktop host keeps its
   // default unless the command line names one.
-  static platform::DesktopHost* host = nullptr;
   platform::DesktopHost::Settings settings;
   if (!options.channel.empty()) {
     settings.channel = options.channel;
   }
-  delete host;
-  host = new platform::DesktopHost(settings);
-  platform::Host::install(host);
+  installedHost() = std::make_unique<platform::DesktopHost>(settings);
+  platform::Host::install(installedHost().get());
 }
 
 }  // namespace desktop
