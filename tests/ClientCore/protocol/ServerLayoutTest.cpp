@@ -631,7 +631,7 @@ std::vector<LayoutCase> plainLoginAndRoomCases() {
           },
           "7 8 -9"),
       layout<SCOpenURL>(
-          "web address", cat({u8(1), longStr("app.name")}),
+          "app to start", cat({u8(1), longStr("app.name")}),
           [](SCOpenURL& m) {
             return join({n(m.m_btMode), m.m_sAddress});
           },
