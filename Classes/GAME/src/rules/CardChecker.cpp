@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "GAME/rules/CardSort.h"
 #include "GAME/rules/HuTable.h"
 #include "GAME/rules/Tiles.h"
 
@@ -18,8 +17,14 @@ constexpr int kSevenPairsTiles = 14;
 constexpr int kCountedSuits = 3;
 constexpr int kQuad = 4;
 
+constexpr int kPointsPerSuit = 10;
+
+// The tile byte split again here, so that the search loops inline it.
+int pointOf(int tile) { return tile % kPointsPerSuit; }
+int suitOf(int tile) { return tile / kPointsPerSuit; }
+
 bool isPoint258(int tile) {
-  const int point = getMJPoint(static_cast<unsigned char>(tile));
+  const int point = pointOf(tile);
   return point == 2 || point == 5 || point == 8;
 }
 
@@ -49,18 +54,19 @@ void CardChecker::setCards(const unsigned char* cards, int n) {
   const int wanted = cards == nullptr ? 0 : std::clamp(n, 0, kMaxHand);
   for (int i = 0; i < wanted; ++i) {
     if (takesTile(cards[i])) {
-      m_btCards[m_nCardCount++] = cards[i];
+      ++m_btCardCount[cards[i]];
     }
   }
-  sortCardB(m_btCards, m_nCardCount);
-  for (int i = 0; i < m_nCardCount; ++i) {
-    const unsigned char tile = m_btCards[i];
-    ++m_btCardCount[tile];
-    if (isPoint258(tile)) {
-      ++m_btJiangCount;
+  // Written back from the counts: the same ascending order a sort gives.
+  for (int tile = 1; tile <= kLastTileSlot; ++tile) {
+    for (int copy = 0; copy < m_btCardCount[tile]; ++copy) {
+      m_btCards[m_nCardCount++] = static_cast<unsigned char>(tile);
     }
-    if (getMJColor(tile) < kCountedSuits) {
-      ++m_btColorCount[getMJColor(tile)];
+    if (isPoint258(tile)) {
+      m_btJiangCount = static_cast<unsigned char>(m_btJiangCount + m_btCardCount[tile]);
+    }
+    if (suitOf(tile) < kCountedSuits) {
+      m_btColorCount[suitOf(tile)] = static_cast<unsigned char>(m_btColorCount[suitOf(tile)] + m_btCardCount[tile]);
     }
   }
 }
@@ -119,24 +125,56 @@ unsigned short CardChecker::canHu(unsigned char tile) {
     flags = structureFlags();
   }
   if (tile != kNoTile) {
-    delCard(tile);
+    // The tile added is the last one: taking it off restores the hand's order too.
+    --m_nCardCount;
+    --m_btCardCount[tile];
   }
   return flags;
 }
 
 unsigned short CardChecker::shapeFlags() const {
   unsigned short flags = 0;
-  if (isPengPengHu()) {
-    flags |= kHuAllPungs;
+  // A value held once rules out both all pungs and seven pairs.
+  if (lowestSingle() == 0) {
+    if (isPengPengHu()) {
+      flags |= kHuAllPungs;
+    }
+    flags |= is7Duizi();
   }
   if (m_btGameType == kFourSeatGame && isJiangJiangHu()) {
     flags |= kHuAll258;
   }
-  flags |= is7Duizi();
   if (isQuanQiuRen()) {
     flags |= kHuOnlyPairLeft;
   }
   return flags;
+}
+
+int CardChecker::lowestSingle() const {
+  for (int i = 0; i < m_nCardCount; ++i) {
+    if (m_btCardCount[m_btCards[i]] == 1) {
+      return m_btCards[i];
+    }
+  }
+  return 0;
+}
+
+// True when no tile the tile could share a chow with, nor the tile itself, is
+// held: it then completes no group, and only the all-2/5/8 shape could still
+// take it.
+bool CardChecker::isolated(int tile) const {
+  if (m_btCardCount[tile] != 0) {
+    return false;
+  }
+  const int suitStart = suitOf(tile) * kPointsPerSuit + 1;
+  const int low = std::max(tile - 2, suitStart);
+  const int high = std::min(tile + 2, suitStart + 8);
+  for (int near = low; near <= high; ++near) {
+    if (m_btCardCount[near] != 0) {
+      return false;
+    }
+  }
+  return true;
 }
 
 unsigned short CardChecker::structureFlags() {
@@ -161,21 +199,23 @@ bool CardChecker::chowStartsAt(int tile) const {
   if (m_btGameType == kTwoPlayerGame && tile >= kFirstHonour) {
     return false;
   }
-  const int point = getMJPoint(static_cast<unsigned char>(tile));
+  const int point = pointOf(tile);
   return point >= 1 && point <= 7;
 }
 
+bool CardChecker::checkHu(unsigned char* counts) { return splitFrom(counts, 1); }
+
 // Backtracking over the counts: the lowest tile left must start a pung, be the
 // pair, or start a chow. Every change is undone before returning, so the
-// counts are as given afterwards.
-bool CardChecker::checkHu(unsigned char* counts) {
-  const int tile = lowestHeld(counts, 1);
+// counts are as given afterwards. Tiles below `from` are all used up.
+bool CardChecker::splitFrom(unsigned char* counts, int from) {
+  const int tile = lowestHeld(counts, from);
   if (tile == 0) {
     return m_btJiang != 0;
   }
   if (counts[tile] >= 3) {
     counts[tile] -= 3;
-    const bool found = checkHu(counts);
+    const bool found = splitFrom(counts, tile);
     counts[tile] += 3;
     if (found) {
       return true;
@@ -184,7 +224,7 @@ bool CardChecker::checkHu(unsigned char* counts) {
   if (m_btJiang == 0 && counts[tile] >= 2) {
     m_btJiang = static_cast<unsigned char>(tile);
     counts[tile] -= 2;
-    const bool found = checkHu(counts);
+    const bool found = splitFrom(counts, tile);
     counts[tile] += 2;
     if (found) {
       return true;
@@ -197,7 +237,7 @@ bool CardChecker::checkHu(unsigned char* counts) {
   --counts[tile];
   --counts[tile + 1];
   --counts[tile + 2];
-  const bool found = checkHu(counts);
+  const bool found = splitFrom(counts, tile);
   ++counts[tile];
   ++counts[tile + 1];
   ++counts[tile + 2];
@@ -246,17 +286,17 @@ bool CardChecker::isQingYiSe() const {
   if (m_nCardCount == 0) {
     return false;
   }
-  const unsigned char suit = getMJColor(m_btCards[0]);
+  const unsigned char suit = suitOf(m_btCards[0]);
   if (m_btGameType == kTwoPlayerGame && suit != kColorCharacters) {
     return false;
   }
   for (int i = 0; i < m_nCardCount; ++i) {
-    if (getMJColor(m_btCards[i]) != suit) {
+    if (suitOf(m_btCards[i]) != suit) {
       return false;
     }
   }
   for (int i = 0; i < m_nEatCount; ++i) {
-    if (getMJColor(m_EatCards[i].m_btSecond) != suit) {
+    if (suitOf(m_EatCards[i].m_btSecond) != suit) {
       return false;
     }
   }
@@ -296,8 +336,12 @@ bool CardChecker::isCandidate(int tile) const {
 
 int CardChecker::canTing() {
   m_nTingCount = 0;
+  const bool all258 = m_btGameType == kFourSeatGame && isTingJiangJiangHu();
   for (int tile = 1; tile <= kHighestSuitedTile && m_nTingCount < kMaxWaits; ++tile) {
     if (!isCandidate(tile) || m_btCardCount[tile] >= kQuad) {
+      continue;
+    }
+    if (isolated(tile) && !(all258 && isPoint258(tile))) {
       continue;
     }
     const unsigned short flags = canHu(static_cast<unsigned char>(tile));
@@ -314,7 +358,7 @@ int CardChecker::canEat(unsigned char tile) const {
   if (!takesTile(tile)) {
     return 0;
   }
-  const int point = getMJPoint(tile);
+  const int point = pointOf(tile);
   if (point < 1) {
     return 0;
   }

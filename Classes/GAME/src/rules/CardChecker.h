@@ -102,6 +102,9 @@ class CardChecker {
  private:
   bool takesTile(unsigned char tile) const;
   bool chowStartsAt(int tile) const;
+  bool splitFrom(unsigned char* counts, int from);
+  int lowestSingle() const;
+  bool isolated(int tile) const;
   bool isCandidate(int tile) const;
   unsigned short shapeFlags() const;
   unsigned short structureFlags();
