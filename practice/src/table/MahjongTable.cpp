@@ -270,8 +270,9 @@ void MahjongTable::resolveClaims() {
   std::vector<int> winners;
   int pungSeat = -1;
   int chowSeat = -1;
+  const int from = robbing_ ? kongSeat_ : lastDiscarder_;
   for (int i = 1; i < seats(); ++i) {
-    const int seat = (lastDiscarder_ + i) % seats();
+    const int seat = (from + i) % seats();
     const Answer& answer = answers_[seat];
     if (answer.kind == ClaimKind::Win) {
       winners.push_back(seat);
@@ -280,6 +281,14 @@ void MahjongTable::resolveClaims() {
     } else if (answer.kind == ClaimKind::Chow) {
       chowSeat = seat;
     }
+  }
+  if (robbing_) {
+    if (winners.empty()) {
+      completeAddedKong();
+    } else {
+      finishWin(winners, kongSeat_, kongTile_, false, true);
+    }
+    return;
   }
   if (!winners.empty()) {
     finishWin(winners, lastDiscarder_, lastDiscard_, discardAfterKong_);
@@ -319,23 +328,54 @@ bool MahjongTable::kong(int seat, std::uint8_t tile) {
     return refuse("a kong the hand cannot make", seat);
   }
   SeatHand& hand = hands_[seat];
-  EATCARD meld{kEatConcealedKong, tile, tile};
+  kongSeat_ = seat;
+  kongTile_ = tile;
   if (hand.count(tile) == kCopiesPerTile) {
     hand.remove(tile, kCopiesPerTile);
+    const EATCARD meld{kEatConcealedKong, tile, tile};
     hand.melds.push_back(meld);
-  } else {
-    hand.remove(tile);
-    for (EATCARD& pung : hand.melds) {
-      if (pung.m_btKind == kEatPung && pung.m_btFirst == tile) {
-        pung.m_btKind = kEatExposedKong;
-        meld = pung;
-        break;
-      }
+    record(EventKind::Melded, seat, tile, meld);
+    drawFor(seat, true);
+    return true;
+  }
+  hand.remove(tile);
+  if (!openRobbing(seat, tile)) {
+    completeAddedKong();
+  }
+  return true;
+}
+
+// The tile added to a pung can still win for another seat.
+bool MahjongTable::openRobbing(int seat, std::uint8_t tile) {
+  bool anyone = false;
+  for (int other = 0; other < seats(); ++other) {
+    Answer& answer = answers_[other];
+    answer = Answer{};
+    if (other == seat) {
+      continue;
+    }
+    CardChecker checker = checkerFor(game_, hands_[other].tiles, hands_[other].melds);
+    answer.options.win = checker.canHu(tile) != 0;
+    answer.pending = answer.options.win;
+    anyone = anyone || answer.pending;
+  }
+  robbing_ = anyone;
+  if (anyone) {
+    phase_ = TablePhase::Claims;
+  }
+  return anyone;
+}
+
+void MahjongTable::completeAddedKong() {
+  robbing_ = false;
+  for (EATCARD& pung : hands_[kongSeat_].melds) {
+    if (pung.m_btKind == kEatPung && pung.m_btFirst == kongTile_) {
+      pung.m_btKind = kEatExposedKong;
+      record(EventKind::Melded, kongSeat_, kongTile_, pung);
+      break;
     }
   }
-  record(EventKind::Melded, seat, tile, meld);
-  drawFor(seat, true);
-  return true;
+  drawFor(kongSeat_, true);
 }
 
 bool MahjongTable::winSelfDrawn(int seat) {
@@ -346,17 +386,19 @@ bool MahjongTable::winSelfDrawn(int seat) {
   return true;
 }
 
-void MahjongTable::finishWin(const std::vector<int>& winners, int discarder, std::uint8_t tile, bool onKong) {
+void MahjongTable::finishWin(const std::vector<int>& winners, int discarder, std::uint8_t tile, bool onKong,
+                             bool robbed) {
   settlement_ = Settlement{};
   settlement_.winners = winners;
   settlement_.discarder = discarder;
   settlement_.winTile = tile;
   settlement_.seats.resize(seats());
   const bool selfDrawn = discarder < 0;
-  if (!selfDrawn) {
+  if (!selfDrawn && !robbed) {
     // The winning discard leaves the discarder's row for the winners' hands.
     hands_[discarder].discards.pop_back();
   }
+  robbing_ = false;
   // Heavenly: the banker wins on the deal; earthly: a win on the hand's first discard.
   const bool firstTile = !claimsMade_ && (selfDrawn ? discardsMade_ == 0 : discardsMade_ == 1);
   for (int winner : winners) {
@@ -372,6 +414,7 @@ void MahjongTable::finishWin(const std::vector<int>& winners, int discarder, std
     facts.banker = banker_;
     facts.shapes = checker.canHu(0);
     facts.onKong = onKong;
+    facts.robbedKong = robbed;
     facts.lastTile = wall_.empty();
     facts.firstTile = firstTile;
     facts.hand = &hand;

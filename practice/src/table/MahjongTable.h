@@ -24,6 +24,7 @@ class MahjongTable {
   bool start();
 
   // The seat on turn: draws were made for it; it wins, kongs or discards.
+  // An added kong first lets the other seats win on its tile.
   bool discard(int seat, std::uint8_t tile, bool declareTing = false);
   bool kong(int seat, std::uint8_t tile);
   bool winSelfDrawn(int seat);
@@ -68,7 +69,9 @@ class MahjongTable {
   void openClaims();
   void resolveClaims();
   void takeDiscard(int seat, const EATCARD& meld, int fromHand);
-  void finishWin(const std::vector<int>& winners, int discarder, std::uint8_t tile, bool onKong);
+  void finishWin(const std::vector<int>& winners, int discarder, std::uint8_t tile, bool onKong, bool robbed = false);
+  bool openRobbing(int seat, std::uint8_t tile);
+  void completeAddedKong();
   void finishDrawn();
   void record(EventKind kind, int seat, std::uint8_t tile, EATCARD meld = {}, bool replacement = false);
 
@@ -89,6 +92,10 @@ class MahjongTable {
   bool discardAfterKong_ = false;
   int discardsMade_ = 0;
   bool claimsMade_ = false;
+  // An added kong waiting for the other seats to rob it or let it stand.
+  bool robbing_ = false;
+  int kongSeat_ = -1;
+  std::uint8_t kongTile_ = 0;
   Settlement settlement_;
   std::vector<TableEvent> events_;
 };

@@ -30,6 +30,7 @@ constexpr FanItem kAllFromOthers{6, 3};
 constexpr FanItem kLastTileDrawn{8, 1};
 constexpr FanItem kLastTileDiscard{8, 2};
 constexpr FanItem kKongDraw{8, 3};
+constexpr FanItem kRobbedKong{8, 4};
 constexpr FanItem kSevenPairs{24, 1};
 constexpr FanItem kOneSuit{24, 2};
 constexpr FanItem kAllHonours{64, 5};
@@ -84,6 +85,9 @@ void addHowItWasWon(const WinFacts& facts, std::vector<FanItem>& items) {
   if (facts.onKong && selfDrawn) {
     items.push_back(kKongDraw);
   }
+  if (facts.robbedKong) {
+    items.push_back(kRobbedKong);
+  }
   if (facts.firstTile) {
     items.push_back(facts.winner == facts.banker ? kHeavenly : kEarthly);
   }
@@ -98,6 +102,9 @@ std::uint16_t fourSeatWinWord(const WinFacts& facts) {
   }
   if (facts.lastTile) {
     word |= kWinLastTile;
+  }
+  if (facts.robbedKong) {
+    word |= kWinRobbedKong;
   }
   if (facts.firstTile) {
     word |= kWinFirstTile;
@@ -123,6 +130,7 @@ int fourSeatFan(std::uint16_t winWord, bool bankerInvolved) {
   count += has(winWord, kHuSevenPairsQuads) ? kQuadsPairsCount : 0;
   count += has(winWord, kWinOnKong) ? 1 : 0;
   count += has(winWord, kWinLastTile) ? 1 : 0;
+  count += has(winWord, kWinRobbedKong) ? 1 : 0;
   count += has(winWord, kWinFirstTile) ? 1 : 0;
   return (bankerInvolved ? kBankerUnit : kUnit) * count;
 }

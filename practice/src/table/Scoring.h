@@ -14,6 +14,7 @@ struct WinFacts {
   int banker = 0;
   std::uint16_t shapes = 0;  // the hand analysis' flags
   bool onKong = false;
+  bool robbedKong = false;
   bool lastTile = false;
   bool firstTile = false;
   const SeatHand* hand = nullptr;  // the winner's tiles, the winning tile included

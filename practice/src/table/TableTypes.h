@@ -10,7 +10,7 @@ namespace practice {
 enum class TablePhase : std::uint8_t {
   Waiting,  // not started
   Turn,     // the current seat draws, kongs, wins or discards
-  Claims,   // the other seats answer the last discard
+  Claims,   // the other seats answer the last discard, or may rob an added kong
   Over,     // won or drawn; the settlement is ready
 };
 
@@ -54,9 +54,10 @@ struct TableEvent {
 };
 
 // Bits of a seat's win word, besides the shape flags of the hand analysis.
-constexpr std::uint16_t kWinOnKong = 0x0400;     // self-drawn on a kong replacement, or won on the discard after one
-constexpr std::uint16_t kWinLastTile = 0x1000;   // on the wall's last tile
-constexpr std::uint16_t kWinFirstTile = 0x2000;  // heavenly (banker, on the deal) or earthly (on the first discard)
+constexpr std::uint16_t kWinRobbedKong = 0x0200;  // won on the tile another seat added to its pung
+constexpr std::uint16_t kWinOnKong = 0x0400;      // self-drawn on a kong replacement, or won on the discard after one
+constexpr std::uint16_t kWinLastTile = 0x1000;    // on the wall's last tile
+constexpr std::uint16_t kWinFirstTile = 0x2000;   // heavenly (banker, on the deal) or earthly (on the first discard)
 constexpr std::uint16_t kWinBanker = 0x4000;
 constexpr std::uint16_t kWinSelfDrawn = 0x8000;
 

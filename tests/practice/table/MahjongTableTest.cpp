@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "StackedTable.h"
 
 namespace practice {
@@ -264,6 +266,61 @@ TEST(MahjongTable, ActionsOutsideTheRulesAreRefused) {
   EXPECT_FALSE(table.claim(7, ClaimKind::Pass));
   EXPECT_FALSE(table.discard(1, 3)) << "claims are open";
   EXPECT_EQ(table.phase(), TablePhase::Claims);
+}
+
+}  // namespace
+}  // namespace practice
+
+namespace practice {
+namespace {
+
+// Seat 1 pungs a 5 from seat 0 and later adds the fourth 5, on which seat 0
+// (holding 4 and 6) wins.
+class RobbingTheKong : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(table.start());
+    ASSERT_TRUE(table.discard(0, 27));
+    ASSERT_TRUE(table.discard(1, 27));
+    ASSERT_TRUE(table.turnOptions().win);
+    ASSERT_TRUE(table.discard(0, 5)) << "a win may be let go";
+    ASSERT_TRUE(table.claim(1, ClaimKind::Pung));
+    ASSERT_TRUE(table.discard(1, 9));
+    ASSERT_TRUE(table.claim(0, ClaimKind::Pass));
+    ASSERT_TRUE(table.discard(0, 26));
+    ASSERT_EQ(table.current(), 1);
+    ASSERT_TRUE(table.kong(1, 5));
+  }
+
+  MahjongTable table{
+      GameType::TwoPlayer, 0,
+      stackedWall({{1, 2, 3, 4, 6, 7, 8, 9, 21, 21, 21, 22, 22}, {1, 2, 5, 5, 8, 9, 22, 23, 23, 24, 24, 25, 25}}, 27,
+                  {27, 5, 26, 5}, {24})};
+};
+
+TEST_F(RobbingTheKong, TheWinningSeatMayTakeTheAddedTile) {
+  EXPECT_EQ(table.phase(), TablePhase::Claims);
+  const ClaimOptions options = table.claimOptions(0);
+  EXPECT_TRUE(options.win);
+  EXPECT_FALSE(options.pung);
+  ASSERT_TRUE(table.claim(0, ClaimKind::Win));
+  const Settlement& result = table.settlement();
+  EXPECT_EQ(result.discarder, 1);
+  EXPECT_EQ(result.winTile, 5);
+  const bool robbed = std::any_of(result.items.begin(), result.items.end(),
+                                  [](FanItem item) { return item.value == 8 && item.code == 4; });
+  EXPECT_TRUE(robbed);
+  EXPECT_EQ(table.hand(0).size(), 14);
+  EXPECT_TRUE(sameMeld(table.hand(1).melds[0], meld(kEatPung, 5, 5))) << "the kong never stood";
+  EXPECT_EQ(result.seats[1].score, -result.seats[0].score);
+}
+
+TEST_F(RobbingTheKong, LettingItPassCompletesTheKong) {
+  ASSERT_TRUE(table.claim(0, ClaimKind::Pass));
+  EXPECT_EQ(table.phase(), TablePhase::Turn);
+  EXPECT_EQ(table.current(), 1);
+  EXPECT_TRUE(sameMeld(table.hand(1).melds[0], meld(kEatExposedKong, 5, 5)));
+  EXPECT_EQ(table.hand(1).count(24), 3) << "the replacement came from the back";
 }
 
 }  // namespace
