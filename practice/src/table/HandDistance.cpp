@@ -198,8 +198,7 @@ int searchDistance(GameType game, const std::vector<std::uint8_t>& tiles, const 
 }  // namespace
 
 int handDistance(GameType game, const std::vector<std::uint8_t>& tiles, const std::vector<EATCARD>& melds) {
-  CardChecker checker = checkerFor(game, tiles, melds);
-  if (checker.canTing() != 0) {
+  if (!readyWaits(game, tiles, melds).empty()) {
     return 0;
   }
   // The search knows nothing of the 2/5/8 pair: a hand it calls ready that
@@ -209,11 +208,11 @@ int handDistance(GameType game, const std::vector<std::uint8_t>& tiles, const st
 
 int usefulDraws(GameType game, const std::vector<std::uint8_t>& tiles, const std::vector<EATCARD>& melds,
                 const TileCounts& unseen) {
-  CardChecker checker = checkerFor(game, tiles, melds);
-  if (checker.canTing() != 0) {
+  const std::vector<std::uint8_t> waits = readyWaits(game, tiles, melds);
+  if (!waits.empty()) {
     int winning = 0;
-    for (int i = 0; i < checker.m_nTingCount; ++i) {
-      winning += unseen[checker.m_btTingCards[i]];
+    for (std::uint8_t tile : waits) {
+      winning += unseen[tile];
     }
     return winning;
   }

@@ -82,8 +82,7 @@ TurnOptions MahjongTable::turnOptions() const {
   }
   const SeatHand& hand = hands_[current_];
   if (turnByDraw_) {
-    CardChecker checker = checkerFor(game_, hand.tiles, hand.melds);
-    options.win = checker.canHu(0) != 0;
+    options.win = winShapes(game_, hand.tiles, hand.melds, 0) != 0;
   }
   options.drawn = turnByDraw_ ? drawn_ : 0;
   if (hand.tingDeclared) {
@@ -108,7 +107,7 @@ TurnOptions MahjongTable::turnOptions() const {
       }
       SeatHand rest = hand;
       rest.remove(tile);
-      if (checkerFor(game_, rest.tiles, rest.melds).canTing() != 0) {
+      if (!readyWaits(game_, rest.tiles, rest.melds).empty()) {
         options.tingDiscards.push_back(tile);
       }
     }
@@ -150,7 +149,7 @@ bool MahjongTable::kongKeepsReady(const SeatHand& hand, std::uint8_t tile) const
   SeatHand after = hand;
   after.remove(tile, after.count(tile));
   after.melds.push_back(EATCARD{kEatExposedKong, tile, tile});
-  return checkerFor(game_, after.tiles, after.melds).canTing() != 0;
+  return !readyWaits(game_, after.tiles, after.melds).empty();
 }
 
 std::vector<std::uint8_t> MahjongTable::chowsFor(const SeatHand& hand, std::uint8_t tile) const {
@@ -178,8 +177,7 @@ std::vector<std::uint8_t> MahjongTable::chowsFor(const SeatHand& hand, std::uint
 ClaimOptions MahjongTable::optionsFor(int seat, std::uint8_t tile) const {
   ClaimOptions options;
   const SeatHand& hand = hands_[seat];
-  CardChecker checker = checkerFor(game_, hand.tiles, hand.melds);
-  options.win = checker.canHu(tile) != 0;
+  options.win = winShapes(game_, hand.tiles, hand.melds, tile) != 0;
   if (hand.tingDeclared) {
     return options;
   }
@@ -354,8 +352,7 @@ bool MahjongTable::openRobbing(int seat, std::uint8_t tile) {
     if (other == seat) {
       continue;
     }
-    CardChecker checker = checkerFor(game_, hands_[other].tiles, hands_[other].melds);
-    answer.options.win = checker.canHu(tile) != 0;
+    answer.options.win = winShapes(game_, hands_[other].tiles, hands_[other].melds, tile) != 0;
     answer.pending = answer.options.win;
     anyone = anyone || answer.pending;
   }
@@ -407,12 +404,11 @@ void MahjongTable::finishWin(const std::vector<int>& winners, int discarder, std
       hand.add(tile);
       hands_[winner] = hand;
     }
-    CardChecker checker = checkerFor(game_, hand.tiles, hand.melds);
     WinFacts facts;
     facts.winner = winner;
     facts.discarder = discarder;
     facts.banker = banker_;
-    facts.shapes = checker.canHu(0);
+    facts.shapes = winShapes(game_, hand.tiles, hand.melds, 0);
     facts.onKong = onKong;
     facts.robbedKong = robbed;
     facts.lastTile = wall_.empty();

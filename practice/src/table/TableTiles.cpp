@@ -50,12 +50,44 @@ bool SeatHand::hasClaimedMeld() const {
                      [](const EATCARD& meld) { return meld.m_btKind != kEatConcealedKong; });
 }
 
-CardChecker checkerFor(GameType game, const std::vector<std::uint8_t>& tiles, const std::vector<EATCARD>& melds) {
-  CardChecker::setGameType(static_cast<unsigned char>(game));
+namespace {
+
+// Sets the analysis' rule set for one call and restores the previous one.
+class RulesInForce {
+ public:
+  explicit RulesInForce(GameType game) : previous_(CardChecker::m_btGameType) {
+    CardChecker::setGameType(static_cast<unsigned char>(game));
+  }
+  ~RulesInForce() { CardChecker::setGameType(previous_); }
+  RulesInForce(const RulesInForce&) = delete;
+  RulesInForce& operator=(const RulesInForce&) = delete;
+
+ private:
+  unsigned char previous_;
+};
+
+CardChecker checkerOver(const std::vector<std::uint8_t>& tiles, const std::vector<EATCARD>& melds) {
   CardChecker checker;
   checker.setCards(tiles.data(), static_cast<int>(tiles.size()));
   checker.setEatCards(melds.data(), static_cast<int>(melds.size()));
   return checker;
+}
+
+}  // namespace
+
+std::uint16_t winShapes(GameType game, const std::vector<std::uint8_t>& tiles, const std::vector<EATCARD>& melds,
+                        std::uint8_t tile) {
+  const RulesInForce rules(game);
+  CardChecker checker = checkerOver(tiles, melds);
+  return checker.canHu(tile);
+}
+
+std::vector<std::uint8_t> readyWaits(GameType game, const std::vector<std::uint8_t>& tiles,
+                                     const std::vector<EATCARD>& melds) {
+  const RulesInForce rules(game);
+  CardChecker checker = checkerOver(tiles, melds);
+  checker.canTing();
+  return std::vector<std::uint8_t>(checker.m_btTingCards, checker.m_btTingCards + checker.m_nTingCount);
 }
 
 }  // namespace practice

@@ -40,8 +40,15 @@ struct SeatHand {
   bool hasClaimedMeld() const;
 };
 
-// A hand analyser over the seat's tiles, set to the game's rules. The
-// analyser's rule set is shared by every analyser, so each use sets it.
-CardChecker checkerFor(GameType game, const std::vector<std::uint8_t>& tiles, const std::vector<EATCARD>& melds);
+// The hand analysis under the game's rules. Its rule set is one setting for
+// the whole program, which a client running in the same process relies on
+// too, so each call sets it and puts the previous one back.
+//
+// The win shapes of the tiles with `tile` added (0: as they are); 0 is no win.
+std::uint16_t winShapes(GameType game, const std::vector<std::uint8_t>& tiles, const std::vector<EATCARD>& melds,
+                        std::uint8_t tile);
+// The tiles that complete a hand between turns; empty when it is not ready.
+std::vector<std::uint8_t> readyWaits(GameType game, const std::vector<std::uint8_t>& tiles,
+                                     const std::vector<EATCARD>& melds);
 
 }  // namespace practice

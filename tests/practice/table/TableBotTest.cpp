@@ -132,7 +132,7 @@ GameTally playSeededGames(GameType game, int games) {
     ++tally.wins;
     for (int winner : result.winners) {
       const SeatHand& hand = table.hand(winner);
-      EXPECT_NE(checkerFor(game, hand.tiles, hand.melds).canHu(0), 0) << "seed " << seed;
+      EXPECT_NE(winShapes(game, hand.tiles, hand.melds, 0), 0) << "seed " << seed;
       EXPECT_EQ(hand.size(), 14) << "seed " << seed;
       EXPECT_GT(result.seats[winner].score, 0) << "seed " << seed;
     }
