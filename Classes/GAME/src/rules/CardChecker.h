@@ -76,7 +76,7 @@ class CardChecker {
   static const char* getHuTypeName(int fan, int index);
   static int getHuTimesIndex(int fan, int index);
 
-  // The structure test: pungs and chows plus one pair. Changes the counts
+  // The structure test over 41 tile counts: pungs and chows plus one pair. Changes the counts
   // while it searches and restores them; leaves m_btJiang on the pair found.
   bool checkHu(unsigned char* counts);
   bool isPengPengHu() const;
