@@ -121,6 +121,12 @@ SDL_Texture* Renderer::textureFor(const DrawQuad& quad) {
 }
 
 void Renderer::applyClip(const Batch& batch) {
+  if (clipSet_ && sameClip(clipOn_, clipNow_, batch.clipped, batch.clip)) {
+    return;
+  }
+  clipSet_ = true;
+  clipOn_ = batch.clipped;
+  clipNow_ = batch.clip;
   if (!batch.clipped) {
     SDL_RenderSetClipRect(target_, nullptr);
     return;
@@ -142,6 +148,9 @@ void Renderer::flush() {
   applyClip(batch_);
   SDL_BlendMode mode = sdlBlend(batch_.blend);
   if (batch_.texture != nullptr) {
+    // Rectangles copied earlier may have left a tint on the texture.
+    SDL_SetTextureColorMod(batch_.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(batch_.texture, 255);
     SDL_SetTextureBlendMode(batch_.texture, mode);
   } else {
     SDL_SetRenderDrawBlendMode(target_, mode);
@@ -184,6 +193,8 @@ void Renderer::render(const DrawList& list, Size design, Color4B background) {
   outputHeight_ = static_cast<float>(height);
   pixelScale_ = std::max(scaleX_, scaleY_);
   SDL_RenderSetClipRect(target_, nullptr);
+  clipSet_ = true;
+  clipOn_ = false;
   SDL_SetRenderDrawColor(target_, background.r, background.g, background.b, background.a);
   SDL_RenderClear(target_);
   batchOpen_ = false;
@@ -214,6 +225,7 @@ void Renderer::render(const DrawList& list, Size design, Color4B background) {
   }
   flush();
   SDL_RenderSetClipRect(target_, nullptr);
+  clipSet_ = false;
   if (frame_ % kSweepEvery == 0) {
     sweep();
   }
@@ -258,9 +270,11 @@ void Renderer::copyRectangle(const DrawQuad& quad, SDL_Texture* texture) {
   SDL_SetTextureBlendMode(texture, mode);
   SDL_SetTextureColorMod(texture, quad.tint.r, quad.tint.g, quad.tint.b);
   SDL_SetTextureAlphaMod(texture, quad.tint.a);
-  SDL_RenderCopyExF(target_, texture, &source, &area, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
+  if (flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(target_, texture, &source, &area);
+  } else {
+    SDL_RenderCopyExF(target_, texture, &source, &area, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
 }
 
 void Renderer::sweep() {
