@@ -70,6 +70,20 @@ TEST(RendererTest, CapturesAFrameOffScreenAndSavesIt) {
   bytes = FileUtils::shared().readFile(jpeg);
   ASSERT_TRUE(bytes);
   EXPECT_EQ(bytes->substr(0, 2), "\xff\xd8");
+  // The JPEG reads back as a picture of 20 x 10 points whose right half is blue.
+  Texture* picture = TextureCache::shared().addImage(jpeg);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->size(), (Size{20, 10}));
+  ASSERT_TRUE(picture->realise(1, reloaded));
+  Color4B blueish = pixelAt(reloaded, 35, 10);
+  EXPECT_LT(blueish.r, 30);
+  EXPECT_GT(blueish.b, 220);
+  Ref<Sprite> scene = Sprite::create("blue.png");
+  scene->setPosition(5, 5);
+  ASSERT_TRUE(captureNode(scene, kDesign, 40, 20, folder.file("node.png"), OffscreenTarget::Format::Png));
+  ASSERT_TRUE(decodePicture(*FileUtils::shared().readFile(folder.file("node.png")), reloaded));
+  EXPECT_EQ(pixelAt(reloaded, 10, 10), (Color4B{0, 0, 255, 255}));
+  EXPECT_EQ(pixelAt(reloaded, 30, 10), (Color4B{0, 0, 0, 255}));
   EXPECT_FALSE(target.save(folder.file("no/such/dir/shot.png"), OffscreenTarget::Format::Png));
 }
 
