@@ -162,7 +162,7 @@ class DemoScene : public Scene {
                          20, Size{360, 0}, TextAlignment::Center);
     body->setPosition(480, 300);
     addChild(body);
-    LabelTTF* brush = LabelTTF::create("好运连连", "Marker Felt", 34);
+    LabelTTF* brush = LabelTTF::create("好运连连", "楷体", 34);
     brush->setPosition(820, 430);
     brush->setColor({255, 120, 120});
     addChild(brush);
