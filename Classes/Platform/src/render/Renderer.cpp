@@ -41,6 +41,16 @@ bool sameClip(bool clippedA, const Rect& a, bool clippedB, const Rect& b) {
   return clippedA == clippedB && (!clippedA || a == b);
 }
 
+// A gray solid quad is drawn in the gray of its colour; textured ones use
+// the gray copy of their pixels instead.
+Color4B shownTint(const DrawQuad& quad) {
+  if (quad.texture || !quad.gray) {
+    return quad.tint;
+  }
+  auto gray = static_cast<std::uint8_t>((quad.tint.r * 299 + quad.tint.g * 587 + quad.tint.b * 114) / 1000);
+  return Color4B{gray, gray, gray, quad.tint.a};
+}
+
 bool isAxisAligned(const DrawQuad& quad) {
   const DrawVertex* c = quad.corners;
   bool square = c[0].position.y == c[1].position.y && c[2].position.y == c[3].position.y &&
@@ -170,10 +180,11 @@ void Renderer::flush() {
 
 void Renderer::append(const DrawQuad& quad) {
   int first = static_cast<int>(colours_.size());
+  Color4B tint = shownTint(quad);
   for (const DrawVertex& corner : quad.corners) {
     positions_.push_back(corner.position.x * scaleX_);
     positions_.push_back(outputHeight_ - corner.position.y * scaleY_);
-    colours_.push_back(VertexColour{quad.tint.r, quad.tint.g, quad.tint.b, quad.tint.a});
+    colours_.push_back(VertexColour{tint.r, tint.g, tint.b, tint.a});
     coordinates_.push_back(corner.u);
     coordinates_.push_back(corner.v);
   }
@@ -244,7 +255,8 @@ void Renderer::copyRectangle(const DrawQuad& quad, SDL_Texture* texture) {
   SDL_BlendMode mode = sdlBlend(quad.blend);
   if (texture == nullptr) {
     SDL_SetRenderDrawBlendMode(target_, mode);
-    SDL_SetRenderDrawColor(target_, quad.tint.r, quad.tint.g, quad.tint.b, quad.tint.a);
+    Color4B tint = shownTint(quad);
+    SDL_SetRenderDrawColor(target_, tint.r, tint.g, tint.b, tint.a);
     SDL_RenderFillRectF(target_, &area);
     return;
   }
