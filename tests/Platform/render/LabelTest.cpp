@@ -46,6 +46,11 @@ TEST(LabelTest, WrapsChineseBetweenCharactersAndLatinAtBlanks) {
   ASSERT_EQ(latin.lines.size(), 2u);
   EXPECT_EQ(latin.lines[0].text, "alpha beta");
   EXPECT_EQ(latin.lines[1].text, "gamma");
+  // Five characters fit a line; the comma after them takes the fifth along.
+  TextBlock marks = layoutText("一二三四五，六七", TextStyle{"sans", 20}, 100);
+  ASSERT_EQ(marks.lines.size(), 2u);
+  EXPECT_EQ(marks.lines[0].text, "一二三四");
+  EXPECT_EQ(marks.lines[1].text, "五，六七");
   TextBlock broken = layoutText("一\n\n二", TextStyle{"sans", 20}, 0);
   EXPECT_EQ(broken.lines.size(), 3u);
   EXPECT_FLOAT_EQ(broken.size.height, broken.lineHeight * 3);
