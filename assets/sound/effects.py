@@ -1,0 +1,37 @@
+"""Sound effects, synthesised: each is the sox effect chain that makes it from silence.
+
+The toolkit plays "sound/" + name + ".ogg"; the click of every button is "mouseenter".
+"""
+
+# name -> (channels, synth and effect arguments)
+EFFECTS = {
+    # A soft, short tick: a falling sine with a fast fade.
+    "mouseenter": (1, ["synth", "0.045", "sine", "2400-1300", "fade", "h", "0.002", "0.045", "0.035", "gain", "-8"]),
+    # A tile lifted or tapped: a short, bright wooden knock.
+    "lie": (1, ["synth", "0.09", "pluck", "D6", "fade", "0", "0.09", "0.07", "lowpass", "5000", "gain", "-5"]),
+    # A tile laid on the felt: a dull thud with a little noise in it.
+    "send": (2, ["synth", "0.16", "brownnoise", "sine", "170", "remix", "-", "lowpass", "1400",
+                 "fade", "0", "0.16", "0.13", "norm", "-4"]),
+    # A drawn tile: lighter than a discard.
+    "get": (1, ["synth", "0.08", "pluck", "A5", "fade", "0", "0.08", "0.06", "gain", "-7"]),
+    # A meld laid down: two knocks close together.
+    "carddown": (2, ["synth", "0.22", "pluck", "E5", "pluck", "B5", "delay", "0", "0.07", "remix", "-",
+                     "fade", "0", "0.22", "0.1", "norm", "-4"]),
+    # The win: a rising major arpeggio that rings out.
+    "win": (4, ["synth", "1.3", "pluck", "C5", "pluck", "E5", "pluck", "G5", "pluck", "C6",
+                "delay", "0", "0.13", "0.26", "0.42", "remix", "-", "reverb", "35", "fade", "0", "1.3", "0.5", "norm", "-3"]),
+    # A loss: a falling pair, quiet.
+    "lost": (2, ["synth", "0.9", "pluck", "E4", "pluck", "C4", "delay", "0", "0.22", "remix", "-",
+                 "fade", "0", "0.9", "0.4", "norm", "-6"]),
+    # Coins: high clinks tumbling one after another.
+    "coins": (4, ["synth", "0.7", "pluck", "2637", "pluck", "3136", "pluck", "2794", "pluck", "3520",
+                  "delay", "0", "0.06", "0.13", "0.21", "remix", "-", "highpass", "1500", "fade", "0", "0.7", "0.35",
+                  "norm", "-4"]),
+    # A hand starts: a gong-like low swell.
+    "start": (2, ["synth", "1.0", "sine", "196", "sine", "294", "remix", "-", "tremolo", "5", "20",
+                  "fade", "0.02", "1.0", "0.7", "norm", "-5"]),
+}
+
+
+def effect_path(name):
+    return f"sound/{name}.ogg"
