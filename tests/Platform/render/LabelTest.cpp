@@ -100,6 +100,22 @@ TEST(LabelTest, OutlineDrawsFourShiftedCopiesBeneathTheText) {
   AutoreleasePool::current().drain();
 }
 
+TEST(LabelTest, AVeryLongLineIsRasterisedWholeWithinTheLargestPicture) {
+  std::string text;
+  for (int i = 0; i < 600; ++i) {
+    text += "麻将";
+  }
+  TextTexture* texture = TextTexture::create();
+  TextStyle style{"sans", 24};
+  texture->setText(layoutText(text, style, 0), style, TextAlignment::Left);
+  EXPECT_GT(texture->size().width, 24 * 1000);
+  Pixels pixels;
+  ASSERT_TRUE(texture->realise(2, pixels));
+  EXPECT_LE(pixels.width, 8192);
+  EXPECT_GT(pixels.width, 8000);
+  AutoreleasePool::current().drain();
+}
+
 TEST(LabelTest, DamagedFontFileFallsBackToTheDefaultFace) {
   testing::ResourceFolder folder;
   folder.writeBytes("broken.ttf", "this is no font");
