@@ -192,6 +192,26 @@ bool Window::pumpEvents() {
   return !quit_ && !Director::shared().hasEnded();
 }
 
+void Window::placeInputMethod() {
+  if (TextInput::shared().attached() == nullptr) {
+    return;
+  }
+  Rect field = TextInput::shared().fieldRect();
+  if (field == inputRect_) {
+    return;
+  }
+  inputRect_ = field;
+  int width = 1;
+  int height = 1;
+  SDL_GetWindowSize(window_, &width, &height);
+  Size design = Director::shared().designSize();
+  float sx = design.width > 0 ? static_cast<float>(width) / design.width : 1;
+  float sy = design.height > 0 ? static_cast<float>(height) / design.height : 1;
+  SDL_Rect area{static_cast<int>(field.minX() * sx), static_cast<int>((design.height - field.maxY()) * sy),
+                static_cast<int>(field.size.width * sx), static_cast<int>(field.size.height * sy)};
+  SDL_SetTextInputRect(&area);
+}
+
 bool Window::runFrame(float dt) {
   if (!isOpen() || !pumpEvents()) {
     return false;
@@ -201,6 +221,7 @@ bool Window::runFrame(float dt) {
     return true;
   }
   director.drawFrame(dt);
+  placeInputMethod();
   if (director.lastFrameChanged() || redraw_) {
     renderer_->render(director.lastFrame(), director.designSize());
     SDL_RenderPresent(target_);
