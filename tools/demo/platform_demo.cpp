@@ -152,13 +152,13 @@ class DemoScene : public Scene {
   }
 
   void addTexts() {
-    LabelTTF* title = LabelTTF::create("四川麻将 · 欢迎来到牌桌", "Arial", 40);
+    LabelTTF* title = LabelTTF::create("四人麻将 · 欢迎来到牌桌", "Arial", 40);
     title->setPosition(480, 440);
     title->setStrokeColor(Color3B{90, 40, 0});
     title->setColor({255, 230, 120});
     addChild(title);
     LabelTTF* body =
-        LabelTTF::create("血战到底，胡牌后继续打，直到三家胡牌或者牌墙摸完为止。Mahjong at 30 frames a second.", "sans",
+        LabelTTF::create("二五八做将，摸到自摸胡牌，或者牌墙摸完为止。Mahjong at 30 frames a second.", "sans",
                          20, Size{360, 0}, TextAlignment::Center);
     body->setPosition(480, 300);
     addChild(body);

@@ -19,7 +19,7 @@ std::string joined(const TextBlock& block) {
 
 TEST(LabelTest, MeasuresChineseWithoutRasterising) {
   int rastered = TextTexture::rasterCount();
-  LabelTTF* label = LabelTTF::create("四川麻将", "黑体", 20);
+  LabelTTF* label = LabelTTF::create("四人麻将", "黑体", 20);
   Size size = label->getContentSize();
   // Chinese characters are about one em wide.
   EXPECT_NEAR(size.width, 80, 4);
@@ -31,7 +31,7 @@ TEST(LabelTest, MeasuresChineseWithoutRasterising) {
 }
 
 TEST(LabelTest, WrapsChineseBetweenCharactersAndLatinAtBlanks) {
-  const std::string text = "血战到底胡牌后继续打直到三家胡牌";
+  const std::string text = "二五八做将摸到自摸胡牌直到牌墙摸完";
   TextBlock chinese = layoutText(text, TextStyle{"sans", 20}, 100);
   ASSERT_GE(chinese.lines.size(), 3u);
   for (std::size_t i = 0; i < chinese.lines.size(); ++i) {
