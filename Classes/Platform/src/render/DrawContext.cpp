@@ -21,6 +21,12 @@ void DrawContext::end() {
   scissor_.reset();
 }
 
+DrawList* DrawContext::redirect(DrawList* list) {
+  DrawList* previous = list_;
+  list_ = list;
+  return previous;
+}
+
 void DrawContext::pushTransform(const Affine& local) { transforms_.push_back(transforms_.back() * local); }
 
 void DrawContext::popTransform() {

@@ -20,6 +20,10 @@ class DrawContext {
   void end();
   DrawList* list() const { return list_; }
   bool drawing() const { return list_ != nullptr; }
+  // Sends what is drawn next into another list (a masking node collects its
+  // children this way) and returns the list drawn into before; transforms
+  // and clips are kept.
+  DrawList* redirect(DrawList* list);
 
   const Affine& transform() const { return transforms_.back(); }
   void pushTransform(const Affine& local);

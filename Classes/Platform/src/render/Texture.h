@@ -31,6 +31,9 @@ class Texture : public Object {
   // Produces the pixels for a renderer drawing at pixelsPerPoint; false when
   // they cannot be made (a damaged file: logged once by the texture).
   virtual bool realise(float pixelsPerPoint, Pixels& out) = 0;
+  // True when realise() gives different pixels at another pixel scale
+  // (text); a renderer then realises it again when its scale changes.
+  virtual bool dependsOnScale() const { return false; }
 
  protected:
   void bumpVersion() { ++version_; }

@@ -1,0 +1,221 @@
+#include "Platform/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Platform/core/Log.h"
+
+namespace platform {
+namespace {
+
+// Uploads not drawn for this many frames are dropped (about ten seconds).
+constexpr std::uint64_t kIdleFrames = 300;
+constexpr std::uint64_t kSweepEvery = 60;
+
+SDL_BlendMode sdlBlend(BlendMode blend) {
+  switch (blend) {
+    case BlendMode::Additive:
+      return SDL_BLENDMODE_ADD;
+    case BlendMode::DestinationColor:
+      // dst = src * dst + dst * (1 - src alpha): the screen tinted by the source.
+      return SDL_BLENDMODE_MUL;
+    case BlendMode::Normal:
+      break;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
+void makeGray(Pixels& pixels) {
+  for (std::size_t at = 0; at + 3 < pixels.rgba.size(); at += 4) {
+    int luminance = (pixels.rgba[at] * 299 + pixels.rgba[at + 1] * 587 + pixels.rgba[at + 2] * 114) / 1000;
+    auto gray = static_cast<std::uint8_t>(luminance);
+    pixels.rgba[at] = gray;
+    pixels.rgba[at + 1] = gray;
+    pixels.rgba[at + 2] = gray;
+  }
+}
+
+bool sameClip(bool clippedA, const Rect& a, bool clippedB, const Rect& b) {
+  return clippedA == clippedB && (!clippedA || a == b);
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target) : target_(target) {}
+
+Renderer::~Renderer() {
+  for (auto& [texture, upload] : uploads_) {
+    discard(upload);
+  }
+}
+
+void Renderer::discard(Upload& upload) {
+  if (upload.colour != nullptr) {
+    SDL_DestroyTexture(upload.colour);
+    upload.colour = nullptr;
+  }
+  if (upload.gray != nullptr) {
+    SDL_DestroyTexture(upload.gray);
+    upload.gray = nullptr;
+  }
+}
+
+SDL_Texture* Renderer::make(Texture* texture, bool gray) {
+  Pixels pixels;
+  ++realised_;
+  if (!texture->realise(pixelScale_, pixels) || pixels.width <= 0 || pixels.height <= 0 ||
+      pixels.rgba.size() != static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height) * 4) {
+    return nullptr;
+  }
+  if (gray) {
+    makeGray(pixels);
+  }
+  SDL_Texture* made =
+      SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+  if (made == nullptr) {
+    Log::write("texture of %dx%d cannot be uploaded: %s", pixels.width, pixels.height, SDL_GetError());
+    return nullptr;
+  }
+  SDL_UpdateTexture(made, nullptr, pixels.rgba.data(), pixels.width * 4);
+  SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+  return made;
+}
+
+Renderer::Upload& Renderer::uploadFor(Texture* texture) {
+  Upload& upload = uploads_[texture];
+  // A different object at the same address, or new pixels: start again.
+  bool stale = upload.owner.get() != texture || upload.version != texture->version() ||
+               (texture->dependsOnScale() && upload.scale != pixelScale_);
+  if (stale) {
+    discard(upload);
+    upload.owner = texture;
+    upload.version = texture->version();
+    upload.scale = pixelScale_;
+    upload.failed = false;
+  }
+  upload.lastUsed = frame_;
+  return upload;
+}
+
+SDL_Texture* Renderer::textureFor(const DrawQuad& quad) {
+  Upload& upload = uploadFor(quad.texture.get());
+  if (upload.failed) {
+    return nullptr;
+  }
+  SDL_Texture*& slot = quad.gray ? upload.gray : upload.colour;
+  if (slot == nullptr) {
+    slot = make(quad.texture.get(), quad.gray);
+    upload.failed = slot == nullptr;
+  }
+  return slot;
+}
+
+void Renderer::applyClip(const Batch& batch) {
+  if (!batch.clipped) {
+    SDL_RenderSetClipRect(target_, nullptr);
+    return;
+  }
+  float left = std::floor(batch.clip.minX() * scaleX_);
+  float top = std::floor(outputHeight_ - batch.clip.maxY() * scaleY_);
+  float right = std::ceil(batch.clip.maxX() * scaleX_);
+  float bottom = std::ceil(outputHeight_ - batch.clip.minY() * scaleY_);
+  SDL_Rect area{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                static_cast<int>(bottom - top)};
+  SDL_RenderSetClipRect(target_, &area);
+}
+
+void Renderer::flush() {
+  if (!batchOpen_ || indices_.empty()) {
+    batchOpen_ = false;
+    return;
+  }
+  applyClip(batch_);
+  SDL_BlendMode mode = sdlBlend(batch_.blend);
+  if (batch_.texture != nullptr) {
+    SDL_SetTextureBlendMode(batch_.texture, mode);
+  } else {
+    SDL_SetRenderDrawBlendMode(target_, mode);
+  }
+  static_assert(sizeof(VertexColour) == sizeof(SDL_Color));
+  SDL_RenderGeometryRaw(target_, batch_.texture, positions_.data(), 2 * sizeof(float),
+                        reinterpret_cast<const SDL_Color*>(colours_.data()), sizeof(SDL_Color),
+                        batch_.texture != nullptr ? coordinates_.data() : nullptr, 2 * sizeof(float),
+                        static_cast<int>(colours_.size()), indices_.data(), static_cast<int>(indices_.size()),
+                        sizeof(int));
+  positions_.clear();
+  colours_.clear();
+  coordinates_.clear();
+  indices_.clear();
+  batchOpen_ = false;
+}
+
+void Renderer::append(const DrawQuad& quad) {
+  int first = static_cast<int>(colours_.size());
+  for (const DrawVertex& corner : quad.corners) {
+    positions_.push_back(corner.position.x * scaleX_);
+    positions_.push_back(outputHeight_ - corner.position.y * scaleY_);
+    colours_.push_back(VertexColour{quad.tint.r, quad.tint.g, quad.tint.b, quad.tint.a});
+    coordinates_.push_back(corner.u);
+    coordinates_.push_back(corner.v);
+  }
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+  for (int corner : order) {
+    indices_.push_back(first + corner);
+  }
+}
+
+void Renderer::render(const DrawList& list, Size design, Color4B background) {
+  ++frame_;
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(target_, &width, &height);
+  scaleX_ = design.width > 0 ? static_cast<float>(width) / design.width : 1;
+  scaleY_ = design.height > 0 ? static_cast<float>(height) / design.height : 1;
+  outputHeight_ = static_cast<float>(height);
+  pixelScale_ = std::max(scaleX_, scaleY_);
+  SDL_RenderSetClipRect(target_, nullptr);
+  SDL_SetRenderDrawColor(target_, background.r, background.g, background.b, background.a);
+  SDL_RenderClear(target_);
+  batchOpen_ = false;
+  for (const DrawQuad& quad : list.quads()) {
+    if (quad.clipped && quad.clip.size.empty()) {
+      continue;
+    }
+    SDL_Texture* texture = nullptr;
+    if (quad.texture) {
+      texture = textureFor(quad);
+      if (texture == nullptr) {
+        continue;
+      }
+    }
+    bool joins = batchOpen_ && batch_.texture == texture && batch_.blend == quad.blend &&
+                 sameClip(batch_.clipped, batch_.clip, quad.clipped, quad.clip);
+    if (!joins) {
+      flush();
+      batch_ = Batch{texture, quad.blend, quad.clipped, quad.clip};
+      batchOpen_ = true;
+    }
+    append(quad);
+  }
+  flush();
+  SDL_RenderSetClipRect(target_, nullptr);
+  if (frame_ % kSweepEvery == 0) {
+    sweep();
+  }
+}
+
+void Renderer::sweep() {
+  for (auto entry = uploads_.begin(); entry != uploads_.end();) {
+    Upload& upload = entry->second;
+    if (upload.owner.get() == nullptr || frame_ - upload.lastUsed > kIdleFrames) {
+      discard(upload);
+      entry = uploads_.erase(entry);
+    } else {
+      ++entry;
+    }
+  }
+}
+
+}  // namespace platform
