@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -38,7 +39,27 @@ bool writeAll(int descriptor, std::string_view contents) {
   return true;
 }
 
+// The writable directory is joined to file names that are then read back as
+// full paths; a relative one would be taken for a resource name.
+std::string absolute(std::string path) {
+  if (!path.empty() && path.front() == '/') {
+    return path;
+  }
+  char* here = ::getcwd(nullptr, 0);
+  std::string base = here != nullptr ? here : "";
+  std::free(here);
+  if (path == "." || path == "./") {
+    return withSlash(base);
+  }
+  if (path.starts_with("./")) {
+    path.erase(0, 2);
+  }
+  return withSlash(base) + path;
+}
+
 }  // namespace
+
+FileUtils::FileUtils() : writablePath_(absolute("./")) {}
 
 FileUtils& FileUtils::shared() {
   static FileUtils files;
@@ -47,7 +68,7 @@ FileUtils& FileUtils::shared() {
 
 void FileUtils::setResourceRoot(std::string root) { resourceRoot_ = withSlash(std::move(root)); }
 
-void FileUtils::setWritablePath(std::string path) { writablePath_ = withSlash(std::move(path)); }
+void FileUtils::setWritablePath(std::string path) { writablePath_ = withSlash(absolute(std::move(path))); }
 
 bool FileUtils::isSafeRelativePath(std::string_view name) {
   if (name.empty() || name.front() == '/' || name.find('\0') != std::string_view::npos) {

@@ -12,6 +12,7 @@ namespace platform {
 class FileUtils {
  public:
   static FileUtils& shared();
+  FileUtils();
 
   void setResourceRoot(std::string root);
   const std::string& resourceRoot() const { return resourceRoot_; }
@@ -20,7 +21,8 @@ class FileUtils {
   std::string fullPathForFilename(std::string_view name) const;
   bool isFileExist(std::string_view pathOrName) const;
 
-  // The writable directory, ending in "/".
+  // The writable directory, ending in "/"; a relative one is taken from the
+  // current directory.
   void setWritablePath(std::string path);
   const std::string& getWritablePath() const { return writablePath_; }
 
@@ -38,7 +40,7 @@ class FileUtils {
   std::string resolve(std::string_view pathOrName) const;
 
   std::string resourceRoot_ = "res/";
-  std::string writablePath_ = "./";
+  std::string writablePath_;
 };
 
 }  // namespace platform

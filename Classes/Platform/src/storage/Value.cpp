@@ -143,6 +143,26 @@ bool Dictionary::boolean(std::string_view key, bool fallback) const {
   return value != nullptr && !value->isNull() ? value->asBool() : fallback;
 }
 
+std::optional<Point> Dictionary::point(std::string_view key) const {
+  const Value* value = find(key);
+  return value != nullptr && value->isString() ? parsePoint(value->asString()) : std::nullopt;
+}
+
+std::optional<Size> Dictionary::size(std::string_view key) const {
+  const Value* value = find(key);
+  return value != nullptr && value->isString() ? parseSize(value->asString()) : std::nullopt;
+}
+
+std::optional<Rect> Dictionary::rect(std::string_view key) const {
+  const Value* value = find(key);
+  return value != nullptr && value->isString() ? parseRect(value->asString()) : std::nullopt;
+}
+
+std::optional<Color3B> Dictionary::color(std::string_view key) const {
+  const Value* value = find(key);
+  return value != nullptr && value->isString() ? parseColor(value->asString()) : std::nullopt;
+}
+
 void Dictionary::set(std::string key, Value value) { values_[std::move(key)] = std::move(value); }
 
 void Dictionary::remove(std::string_view key) {

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "Platform/core/Geometry.h"
 #include "Platform/core/Object.h"
 #include "Platform/core/Ref.h"
 
@@ -70,6 +72,13 @@ class Dictionary : public Object {
   std::int64_t integer(std::string_view key, std::int64_t fallback = 0) const;
   double real(std::string_view key, double fallback = 0) const;
   bool boolean(std::string_view key, bool fallback = false) const;
+  // Brace-notation texts under the key ("{120,40}", "{{x,y},{w,h}}",
+  // "{r,g,b}"), read by the parsers of Geometry.h; nothing when missing or
+  // malformed.
+  std::optional<Point> point(std::string_view key) const;
+  std::optional<Size> size(std::string_view key) const;
+  std::optional<Rect> rect(std::string_view key) const;
+  std::optional<Color3B> color(std::string_view key) const;
 
   void set(std::string key, Value value);
   void remove(std::string_view key);
