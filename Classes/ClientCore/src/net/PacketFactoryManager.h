@@ -22,6 +22,8 @@ class PacketFactoryManager {
   // A new message of that id (one reference, the caller's), or null.
   Packet* CreatePacket(std::uint16_t id);
   unsigned GetPacketMaxSize(std::uint16_t id);
+  // Drops the registry's reference to a finished message (ids of 600 and
+  // above are not the registry's and are left alone).
   void RemovePacket(Packet* message);
 
   void AddBlockPacketID(std::uint16_t id);
@@ -30,10 +32,14 @@ class PacketFactoryManager {
 
   bool hasFactory(std::uint16_t id) const;
 
- private:
+  // The process uses singleton(); a registry of its own serves a test or a
+  // tool that must not disturb the shared one.
   PacketFactoryManager() = default;
   ~PacketFactoryManager();
+  PacketFactoryManager(const PacketFactoryManager&) = delete;
+  PacketFactoryManager& operator=(const PacketFactoryManager&) = delete;
 
+ private:
   std::array<PacketFactory*, kSlots> factories_{};
   mutable std::mutex mutex_;
   std::vector<std::uint16_t> blockIds_;

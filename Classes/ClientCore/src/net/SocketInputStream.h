@@ -44,6 +44,8 @@ class SocketInputStream {
   unsigned ReadPasStr(char* dst, std::size_t fieldSize, unsigned width);
   // LongStr[N]: a 16-bit length and that many GBK bytes.
   unsigned ReadLongStr(char* dst, std::size_t fieldSize);
+  // The allocated form: the text is made for the message, sized by the
+  // bytes the frame really holds.
   unsigned ReadLongStr(std::string& dst);
 
   template <std::size_t N>
@@ -65,15 +67,25 @@ class SocketInputStream {
   // error flag. Gives whether the reader consumed exactly the frame without
   // error.
   bool EndFrame();
+  // The bytes left in the frame. A reader that sizes storage by a count it
+  // received (a Text32 length, an allocated record count) bounds the count by
+  // this first.
   unsigned FrameRemaining() const;
   bool ok() const { return !failed_; }
   void fail() { failed_ = true; }
 
-  // Skips the 6-byte header of the frame at the read position, then reads
-  // the body into the message within a frame gate.
+  // Skips the 6-byte header of the whole frame at the read position, opens
+  // the gate on its body and runs the message's Read. Gives whether Read
+  // succeeded without passing the frame. The gate stays open: the caller
+  // reads FrameRemaining() and closes it with EndFrame().
   bool ReadPacket(Packet* message);
 
-  // Receives what the socket has; see the .cpp for the codes.
+  // Receives what the socket has, growing the ring when it is full. Gives
+  // the count received (0 when the socket would block) or a negative code
+  // naming the part of the ring being filled: -14/-15 between the write and
+  // read positions, -2/-3 to the end with the read position at 0, -7/-8 to
+  // the end, -9/-10 from the start; the first of each pair for a failed
+  // receive, the second for a peer that closed.
   int Fill();
   bool Resize(int extra);
   void CleanUp();
@@ -85,8 +97,27 @@ class SocketInputStream {
   unsigned readPosition() const { return head_; }
   unsigned writePosition() const { return tail_; }
   void setSocket(Socket* socket) { socket_ = socket; }
+  unsigned maxSize() const { return max_; }
 
  private:
+  struct FreeSpan {
+    unsigned start;
+    unsigned length;
+    int failedCode;
+    int closedCode;
+  };
+
+  unsigned readable() const;
+  // Whether n bytes may be taken; a refused take inside a frame fails it.
+  bool take(unsigned n);
+  void copyOut(char* dst, unsigned n) const;
+  void advance(unsigned n);
+  template <class T>
+  unsigned readValue(T& value);
+  // Consumes length bytes and stores the first textLength of them as text.
+  bool readText(unsigned length, unsigned textLength, char* dst, std::size_t fieldSize);
+  FreeSpan freeSpan() const;
+
   std::uint64_t total_ = 0;
   Socket* socket_;
   std::vector<char> buffer_;

@@ -26,10 +26,16 @@ class SocketOutputStream {
   // caller converts the text to GBK first.
   int WriteStr(const char* text);
 
-  // Makes room for n more bytes without sending anything, so that a whole
-  // frame can be written and scrambled in place.
+  // Makes room for n more bytes before a frame is written, so that the
+  // whole frame can be written and scrambled in place. It may send the whole
+  // frames already buffered; it never sends part of one.
   bool Reserve(unsigned n);
 
+  // Sends what is buffered. Gives the count sent; 0 when the socket would
+  // block (what was sent stays sent) or there is no socket (the buffer is
+  // emptied); -2 when the ring has grown past its maximum (the buffer is
+  // given up); -3 for a failed send of one piece, -4 and -5 for the first
+  // and second part of a wrapped one.
   int Flush();
   bool Resize(int extra);
   void Initsize();
@@ -41,8 +47,15 @@ class SocketOutputStream {
   unsigned sendPosition() const { return head_; }
   unsigned writePosition() const { return tail_; }
   void setSocket(Socket* socket) { socket_ = socket; }
+  unsigned maxSize() const { return max_; }
 
  private:
+  unsigned freeRoom() const;
+  template <class T>
+  unsigned writeValue(T value);
+  // Sends [send position, end); 1 when all went, else Flush's result.
+  int sendSpan(unsigned end, int failedCode, unsigned& sent);
+
   Socket* socket_;
   std::vector<char> buffer_;
   unsigned max_;

@@ -1,0 +1,411 @@
+#include "ClientCore/net/NetManager.h"
+
+#include <poll.h>
+
+#include <cerrno>
+#include <cstring>
+#include <exception>
+
+#include "ClientCore/net/ConnectAttempt.h"
+#include "ClientCore/net/DispatchMyself.h"
+#include "ClientCore/net/HeartBeat.h"
+#include "ClientCore/net/Packet.h"
+#include "ClientCore/net/PacketFactoryManager.h"
+#include "ClientCore/net/SocketEventList.h"
+#include "ClientCore/time/TimeManager.h"
+#include "Platform/core/Log.h"
+
+namespace {
+
+// The sequence byte of the first message sent; it then counts up by one a
+// message for the life of the process, across connections.
+constexpr std::uint8_t kFirstSequence = 0x37;
+constexpr unsigned kLengthLimit = 0x00FFFFFF;
+constexpr unsigned kKeyShift = 24;
+// The login reply ends a tick's parsing: what follows it waits a frame.
+constexpr std::uint16_t kLoginReplyId = 3;
+
+// Heartbeat reply delays (ms, inclusive) and their grades.
+struct QualityStep {
+  int maxDelay;
+  int grade;
+};
+constexpr QualityStep kQualitySteps[] = {{50, 5}, {149, 4}, {499, 3}, {1499, 2}};
+constexpr int kWorstQuality = 1;
+
+unsigned now() { return TimeManager::singleton()->CurrentTime(); }
+
+}  // namespace
+
+// An attempt and what the frame thread knows of it.
+struct NetManager::Attempt {
+  std::unique_ptr<ConnectAttempt> worker;
+  bool cancelled = false;
+  bool finished = false;  // its last event has been handled
+};
+
+NetManager* NetManager::Singleton() {
+  static NetManager* manager = [] {
+    auto* made = new NetManager();
+    made->Initial(nullptr);
+    return made;
+  }();
+  return manager;
+}
+
+NetManager::NetManager()
+    : m_SocketEvents(std::make_shared<SocketEventList>()),
+      m_btSequence(kFirstSequence),
+      m_SocketInputStream(&m_Socket, kInputSize, kInputMax),
+      m_SocketOutputStream(&m_Socket, kOutputSize, kOutputMax),
+      m_FrameReader(nullptr) {}
+
+NetManager::~NetManager() {
+  // Each attempt is cancelled and its thread joined.
+  m_Attempts.clear();
+  clearQueue();
+}
+
+void NetManager::Initial(PacketFactoryManager* registry) {
+  m_pPacketFactoryManager = registry != nullptr ? registry : PacketFactoryManager::singleton();
+  m_FrameReader.setRegistry(m_pPacketFactoryManager);
+}
+
+void NetManager::Release() { m_Socket.close(); }
+
+bool NetManager::isIPString(const char* text) { return ConnectAttempt::isIPString(text); }
+
+void NetManager::ConnectToServer(const char* host, int port) {
+  if (m_pRunningAttempt != nullptr) {
+    return;
+  }
+  if (m_nLastEvent == SOCKETEVENT_RESOLVING || m_nLastEvent == SOCKETEVENT_CONNECTING ||
+      m_nLastEvent == SOCKETEVENT_CONNECTED || m_Socket.isValid()) {
+    platform::Log::write("关闭网络");
+    Close();
+  }
+  m_strHost = host != nullptr ? host : "";
+  m_nPort = port;
+  m_nConnectErrCode = 0;
+  auto attempt = std::make_unique<Attempt>();
+  attempt->worker = std::make_unique<ConnectAttempt>(m_nNextAttemptId++, m_strHost, port, m_SocketEvents);
+  if (!attempt->worker->start()) {
+    platform::Log::write("NetManager::ConnectToServer error.");
+    return;
+  }
+  m_pRunningAttempt = attempt.get();
+  m_Attempts.push_back(std::move(attempt));
+}
+
+void NetManager::Close() {
+  if (m_nLastEvent == SOCKETEVENT_RESOLVING || m_nLastEvent == SOCKETEVENT_CONNECTING ||
+      m_nLastEvent == SOCKETEVENT_CONNECTED) {
+    m_SocketEvents->add({SOCKETEVENT_CLOSED, 0});
+  }
+  if (m_pRunningAttempt != nullptr) {
+    m_pRunningAttempt->cancelled = true;
+    m_pRunningAttempt->worker->cancel();
+    m_pRunningAttempt = nullptr;
+  }
+  m_Socket.close();
+  m_SocketInputStream.CleanUp();
+  m_SocketOutputStream.CleanUp();
+  m_FrameReader.reset();
+  m_bReadable = false;
+  m_bWritable = false;
+  clearQueue();
+}
+
+bool NetManager::hasSocket() const { return m_Socket.isValid() || m_pRunningAttempt != nullptr; }
+
+void NetManager::Tick() {
+  processSocketEvent();
+  if (m_nConnState == kConnected) {
+    Select();
+  } else {
+    m_bReadable = false;
+    m_bWritable = false;
+  }
+  ProcessInputStream();
+  WaitPacket();
+  ProcessCommands();
+  SendHeartBeat();
+  ProcessOutput();
+}
+
+bool NetManager::waitSocketEvent(unsigned maxMs) { return m_SocketEvents->waitForEvent(maxMs); }
+
+NetManager::Attempt* NetManager::findAttempt(int id) {
+  for (auto& attempt : m_Attempts) {
+    if (attempt->worker->id() == id) {
+      return attempt.get();
+    }
+  }
+  return nullptr;
+}
+
+void NetManager::processSocketEvent() {
+  SocketEventRecord record;
+  while (m_SocketEvents->take(record)) {
+    Attempt* attempt = findAttempt(record.attempt);
+    if (attempt != nullptr && (record.event == SOCKETEVENT_CONNECTED || record.event == SOCKETEVENT_CLOSED)) {
+      attempt->finished = true;
+    }
+    if (attempt != nullptr && attempt->cancelled) {
+      // Close ran while it was under way: what it made is not wanted.
+      if (record.fd >= 0) {
+        Socket discarded;
+        discarded.adopt(record.fd, "", 0);
+      }
+      continue;
+    }
+    handleSocketEvent(record);
+  }
+  reapAttempts();
+}
+
+void NetManager::handleSocketEvent(const SocketEventRecord& record) {
+  int previous = m_nLastEvent;
+  m_nLastEvent = record.event == SOCKETEVENT_CONNECT_FAILED ? SOCKETEVENT_CLOSED : record.event;
+  switch (record.event) {
+    case SOCKETEVENT_RESOLVING:
+      m_nConnState = kResolving;
+      break;
+    case SOCKETEVENT_CONNECTING:
+      m_nConnState = kConnecting;
+      break;
+    case SOCKETEVENT_CONNECTED:
+      m_pRunningAttempt = nullptr;
+      m_Socket.adopt(record.fd, record.host.c_str(), static_cast<unsigned>(m_nPort));
+      m_strHost = record.host;
+      m_nConnState = kConnected;
+      m_onConnect(nullptr);
+      break;
+    case SOCKETEVENT_CLOSED:
+      m_nConnState = kClosed;
+      m_onDisconnect(nullptr);
+      break;
+    case SOCKETEVENT_CONNECT_FAILED:
+      // Messages written for the failed connection must not lead the next.
+      m_pRunningAttempt = nullptr;
+      m_nConnectErrCode = record.errorCode;
+      m_nConnState = kFailed;
+      m_SocketOutputStream.CleanUp();
+      m_onSocketError(nullptr, static_cast<SOCKETEVENT>(previous));
+      break;
+    default:
+      m_nLastEvent = previous;
+      break;
+  }
+}
+
+void NetManager::reapAttempts() {
+  // A finished attempt's thread has posted its last event: joining it
+  // takes no time.
+  std::erase_if(m_Attempts, [](const std::unique_ptr<Attempt>& attempt) { return attempt->finished; });
+}
+
+bool NetManager::Select() {
+  m_bReadable = false;
+  m_bWritable = false;
+  if (!m_Socket.isValid()) {
+    return false;
+  }
+  // poll, not select: a descriptor above FD_SETSIZE cannot enter an fd_set.
+  pollfd watched{m_Socket.getSOCKET(), POLLIN | POLLOUT, 0};
+  int ready = ::poll(&watched, 1, 0);
+  if (ready <= 0) {
+    return false;
+  }
+  // A hang-up or error shows as readable, so that the failing read reports it.
+  m_bReadable = (watched.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+  m_bWritable = (watched.revents & POLLOUT) != 0;
+  return true;
+}
+
+bool NetManager::ProcessInput() {
+  if (m_nConnState != kConnected || !m_bReadable) {
+    return true;
+  }
+  int result = m_SocketInputStream.Fill();
+  if (result < 0) {
+    platform::Log::write("m_SocketInputStream.Fill ret %d %s,%s", result, "", std::strerror(errno));
+    Close();
+    return false;
+  }
+  return true;
+}
+
+void NetManager::ProcessInputStream() {
+  if (!ProcessInput()) {
+    return;
+  }
+  try {
+    for (;;) {
+      Packet* message = nullptr;
+      FrameReader::Outcome outcome = m_FrameReader.next(m_SocketInputStream, message);
+      if (outcome != FrameReader::Outcome::kMessage) {
+        return;
+      }
+      m_PacketQueue.push_back(message);
+      if (message->GetPacketID() == kLoginReplyId) {
+        return;
+      }
+    }
+  } catch (const std::exception&) {
+    platform::Log::write("NetManager::ProcessInputStream except!");
+  }
+}
+
+bool NetManager::ProcessOutput() {
+  if (m_nConnState != kConnected || !m_Socket.isValid() || m_SocketOutputStream.Length() == 0 || !m_bWritable) {
+    return true;
+  }
+  int result = m_SocketOutputStream.Flush();
+  if (result < 0) {
+    platform::Log::write("m_SocketOutputStream.Flush ret %d %s", result, std::strerror(errno));
+    Close();
+    return false;
+  }
+  return true;
+}
+
+int NetManager::SendPacket(Packet* message) { return Singleton()->doSendPacket(message); }
+
+int NetManager::doSendPacket(Packet* message) {
+  if (message == nullptr || !hasSocket()) {
+    return 0;
+  }
+  std::uint8_t key = m_btSequence;
+  m_btSequence = static_cast<std::uint8_t>(key + 1);
+  message->setSequence(key);
+  unsigned size = message->GetPacketSize();
+  std::uint16_t id = message->GetPacketID();
+  // Room for the whole frame first: nothing may go out half-made or
+  // unscrambled.
+  if (size > kLengthLimit || !m_SocketOutputStream.Reserve(size + FrameReader::kHeaderLength)) {
+    platform::Log::write("写封包错误，包号：%d，应写长度=%u，实写长度=%u", id, size + FrameReader::kHeaderLength, 0u);
+    Close();
+    return 0;
+  }
+  unsigned before = m_SocketOutputStream.Length();
+  m_SocketOutputStream.WriteWord(id);
+  m_SocketOutputStream.WriteDWord(size | static_cast<std::uint32_t>(key) << kKeyShift);
+  message->Write(m_SocketOutputStream);
+  unsigned grown = m_SocketOutputStream.Length() - before;
+  if (grown == size + FrameReader::kHeaderLength) {
+    scrambleLastBody(size, key);
+  } else {
+    platform::Log::write("写封包错误，包号：%d，应写长度=%u，实写长度=%u", id, size + FrameReader::kHeaderLength,
+                         grown);
+    Close();
+  }
+  return ProcessOutput() ? 1 : 0;
+}
+
+void NetManager::scrambleLastBody(unsigned length, std::uint8_t key) {
+  char* ring = m_SocketOutputStream.buffer();
+  unsigned capacity = m_SocketOutputStream.capacity();
+  unsigned at = (m_SocketOutputStream.writePosition() + capacity - length % capacity) % capacity;
+  for (unsigned i = 0; i < length; ++i) {
+    ring[at] = static_cast<char>(ring[at] ^ key);
+    at = at + 1 == capacity ? 0 : at + 1;
+  }
+}
+
+void NetManager::clearQueue() {
+  std::vector<Packet*> queued;
+  queued.swap(m_PacketQueue);
+  for (Packet* message : queued) {
+    m_pPacketFactoryManager != nullptr ? m_pPacketFactoryManager->RemovePacket(message) : message->release();
+  }
+}
+
+void NetManager::ProcessCommands() {
+  unsigned passNow = now();
+  std::size_t i = 0;
+  while (i < m_PacketQueue.size()) {
+    Packet* message = m_PacketQueue[i];
+    std::uint16_t id = message->GetPacketID();
+    bool blocking = m_pPacketFactoryManager->isBlockPacketID(id);
+    bool blockActive = m_nBlockUntil != 0 && passNow < m_nBlockUntil;
+    if (blockActive && blocking) {
+      ++i;
+      continue;
+    }
+    if (blocking) {
+      m_nBlockUntil = 0;
+      m_wBlockPacketId = id;
+    }
+    m_PacketQueue.erase(m_PacketQueue.begin() + static_cast<std::ptrdiff_t>(i));
+    if (blocking) {
+      BlockProcess(static_cast<int>(kBlockMs));
+    }
+    if (!executeOne(message)) {
+      m_pPacketFactoryManager->RemovePacket(message);
+    }
+  }
+}
+
+bool NetManager::executeOne(Packet* message) {
+  m_wExecutingPacketId = message->GetPacketID();
+  int result = EXECUTE_DONE;
+  try {
+    result = message->Execute(myselfForDispatch());
+  } catch (const std::exception&) {
+    // The message is destroyed like a finished one.
+    platform::Log::write("NetManager::ProcessCommands packet execute except! %d", m_wExecutingPacketId);
+  }
+  m_wExecutingPacketId = 0;
+  return result == EXECUTE_KEEP;
+}
+
+void NetManager::BlockProcess(int ms) {
+  if (ms != 0) {
+    m_nBlockUntil = now() + static_cast<unsigned>(ms);
+    return;
+  }
+  if (m_wExecutingPacketId != 0 && !m_pPacketFactoryManager->isBlockPacketID(m_wExecutingPacketId)) {
+    platform::Log::write("警告：当前正在处理的封包ID不在阻塞列表中，可能为非正常解除阻塞，ID=%d", m_wExecutingPacketId);
+  }
+  m_nBlockUntil = 0;
+}
+
+void NetManager::UnblockProcess(std::uint16_t id) {
+  if (id != getBlockPacketId()) {
+    platform::Log::write("警告：当前要解除阻塞的封包(%d)和正在阻塞的封包(%d)不一致!", id, getBlockPacketId());
+    return;
+  }
+  if (m_wExecutingPacketId != 0 && !m_pPacketFactoryManager->isBlockPacketID(m_wExecutingPacketId)) {
+    platform::Log::write("警告：当前正在处理的封包ID不在阻塞列表中，可能为非正常解除阻塞，ID=%d", m_wExecutingPacketId);
+    return;
+  }
+  m_nBlockUntil = 0;
+}
+
+std::uint16_t NetManager::getBlockPacketId() const { return m_nBlockUntil != 0 ? m_wBlockPacketId : 0; }
+
+void NetManager::SendHeartBeat() {
+  if (!hasSocket() || now() - m_nLastHeartBeatSend <= kHeartBeatMs) {
+    return;
+  }
+  Packets::HeartBeat beat;
+  doSendPacket(&beat);
+  m_nLastHeartBeatSend = now();
+}
+
+void NetManager::ServerHeartBeat() {
+  m_nLastHeartBeatReply = now();
+  int delay = static_cast<int>(m_nLastHeartBeatReply - m_nLastHeartBeatSend);
+  m_nNetQuality = kWorstQuality;
+  for (const QualityStep& step : kQualitySteps) {
+    if (delay <= step.maxDelay) {
+      m_nNetQuality = step.grade;
+      break;
+    }
+  }
+}
+
+unsigned NetManager::getRecvBytes() const { return static_cast<unsigned>(m_SocketInputStream.totalReceived()); }
+
+unsigned NetManager::getSendBytes() const { return static_cast<unsigned>(m_SocketOutputStream.totalSent()); }

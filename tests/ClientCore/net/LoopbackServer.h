@@ -1,0 +1,140 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The game server's end of a loopback connection, and frames written the way
+// the wire layout gives them: a 16-bit id, a 32-bit word of the body length
+// and the key in its top byte, then the body XORed with the key.
+class LoopbackServer {
+ public:
+  using Bytes = std::vector<unsigned char>;
+
+  LoopbackServer() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(listener_, 4);
+    socklen_t length = sizeof address;
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+  }
+  ~LoopbackServer() {
+    dropClient();
+    ::close(listener_);
+  }
+
+  // A port nothing listens on.
+  static int refusedPort() {
+    LoopbackServer closed;
+    return closed.port();
+  }
+
+  int port() const { return port_; }
+
+  // Accepts the client's connection, waiting at most two seconds.
+  bool accept() {
+    pollfd watched{listener_, POLLIN, 0};
+    if (::poll(&watched, 1, 2000) <= 0) {
+      return false;
+    }
+    dropClient();
+    client_ = ::accept(listener_, nullptr, nullptr);
+    return client_ >= 0;
+  }
+  void dropClient() {
+    if (client_ >= 0) {
+      ::close(client_);
+      client_ = -1;
+    }
+  }
+
+  void send(const Bytes& bytes) const { ::send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+  static Bytes frame(std::uint16_t id, const Bytes& body, std::uint8_t key) {
+    auto length = static_cast<std::uint32_t>(body.size());
+    Bytes bytes = {static_cast<unsigned char>(id & 0xFF),
+                   static_cast<unsigned char>(id >> 8),
+                   static_cast<unsigned char>(length & 0xFF),
+                   static_cast<unsigned char>((length >> 8) & 0xFF),
+                   static_cast<unsigned char>((length >> 16) & 0xFF),
+                   key};
+    for (unsigned char byte : body) {
+      bytes.push_back(byte ^ key);
+    }
+    return bytes;
+  }
+
+  // A frame the client sent: id, key and the body as it was before scrambling.
+  struct Frame {
+    std::uint16_t id;
+    std::uint8_t key;
+    Bytes body;
+  };
+
+  // Reads whole frames the client sent, waiting at most a second for each.
+  std::vector<Frame> receiveFrames(std::size_t count) {
+    std::vector<Frame> frames;
+    while (frames.size() < count) {
+      if (!parseOne(frames)) {
+        if (!receiveMore()) {
+          break;
+        }
+      }
+    }
+    return frames;
+  }
+
+  // Whether anything at all arrives within a short wait.
+  bool anythingArrives(int waitMs = 50) {
+    pollfd watched{client_, POLLIN, 0};
+    return !pending_.empty() || ::poll(&watched, 1, waitMs) > 0;
+  }
+
+ private:
+  bool receiveMore() {
+    pollfd watched{client_, POLLIN, 0};
+    if (::poll(&watched, 1, 1000) <= 0) {
+      return false;
+    }
+    unsigned char chunk[65536];
+    ssize_t got = ::recv(client_, chunk, sizeof chunk, 0);
+    if (got <= 0) {
+      return false;
+    }
+    pending_.insert(pending_.end(), chunk, chunk + got);
+    return true;
+  }
+
+  bool parseOne(std::vector<Frame>& frames) {
+    if (pending_.size() < 6) {
+      return false;
+    }
+    std::uint32_t length = pending_[2] | pending_[3] << 8 | pending_[4] << 16;
+    if (pending_.size() < 6 + length) {
+      return false;
+    }
+    Frame frame{static_cast<std::uint16_t>(pending_[0] | pending_[1] << 8), pending_[5], {}};
+    for (std::uint32_t i = 0; i < length; ++i) {
+      frame.body.push_back(pending_[6 + i] ^ frame.key);
+    }
+    pending_.erase(pending_.begin(), pending_.begin() + 6 + length);
+    frames.push_back(frame);
+    return true;
+  }
+
+  int listener_ = -1;
+  int client_ = -1;
+  int port_ = 0;
+  Bytes pending_;
+};
