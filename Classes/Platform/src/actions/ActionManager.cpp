@@ -8,8 +8,9 @@
 namespace platform {
 
 ActionManager& ActionManager::shared() {
-  static ActionManager manager;
-  return manager;
+  // Never freed, so that objects released at exit still find it.
+  static auto* manager = new ActionManager();
+  return *manager;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {

@@ -7,8 +7,9 @@
 namespace platform {
 
 KeypadDispatcher& KeypadDispatcher::shared() {
-  static KeypadDispatcher dispatcher;
-  return dispatcher;
+  // Never freed, so that objects released at exit still find it.
+  static auto* dispatcher = new KeypadDispatcher();
+  return *dispatcher;
 }
 
 void KeypadDispatcher::addDelegate(Object* owner, KeypadDelegate* delegate) {

@@ -20,8 +20,9 @@ void setSystemTextInput(bool on) {
 }  // namespace
 
 TextInput& TextInput::shared() {
-  static TextInput input;
-  return input;
+  // Never freed, so that objects released at exit still find it.
+  static auto* input = new TextInput();
+  return *input;
 }
 
 void TextInput::attach(Object* owner, TextInputTarget* target) {

@@ -14,8 +14,9 @@ bool hasClaimed(const std::vector<int>& claimed, int id) {
 }  // namespace
 
 TouchDispatcher& TouchDispatcher::shared() {
-  static TouchDispatcher dispatcher;
-  return dispatcher;
+  // Never freed, so that objects released at exit still find it.
+  static auto* dispatcher = new TouchDispatcher();
+  return *dispatcher;
 }
 
 TouchDispatcher::Handler* TouchDispatcher::find(TouchDelegate* delegate) {

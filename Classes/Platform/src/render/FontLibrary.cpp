@@ -35,8 +35,9 @@ bool isFontFile(std::string_view name) {
 }  // namespace
 
 FontLibrary& FontLibrary::shared() {
-  static FontLibrary library;
-  return library;
+  // Never freed, so that objects released at exit still find it.
+  static auto* library = new FontLibrary();
+  return *library;
 }
 
 FontLibrary::FontLibrary() {
@@ -48,14 +49,19 @@ FontLibrary::FontLibrary() {
 
 FontFace FontLibrary::match(const std::string& family) {
   FontFace face;
+  auto* config = static_cast<FcConfig*>(config_);
+  if (config == nullptr) {
+    config = FcInitLoadConfigAndFonts();
+    config_ = config;
+  }
   FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
   if (pattern == nullptr) {
     return face;
   }
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* found = FcFontMatch(nullptr, pattern, &result);
+  FcPattern* found = FcFontMatch(config, pattern, &result);
   if (found != nullptr) {
     FcChar8* file = nullptr;
     int index = 0;
@@ -126,3 +132,8 @@ TTF_Font* FontLibrary::open(const FontFace& face, int pixelSize) {
 }
 
 }  // namespace platform
+
+// Read by the leak checker of sanitizer builds: fontconfig leaves a few
+// blocks of its parsed configuration unreachable once it is loaded; they are
+// not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

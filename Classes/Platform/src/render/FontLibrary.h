@@ -41,6 +41,7 @@ class FontLibrary {
   std::map<std::string, FontFace, std::less<>> resolved_;
   std::map<std::pair<FontFace, int>, TTF_Font*> open_;
   bool ready_ = false;
+  void* config_ = nullptr;  // the fontconfig configuration, kept for the process
 };
 
 }  // namespace platform

@@ -125,6 +125,11 @@ Rect LabelTTF::textRect() const {
   return Rect{{x, y}, text};
 }
 
+void LabelTTF::visit() {
+  layout();
+  Node::visit();
+}
+
 void LabelTTF::draw() {
   layout();
   if (block_.size.empty() || !texture_) {

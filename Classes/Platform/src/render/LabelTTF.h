@@ -50,6 +50,8 @@ class LabelTTF : public Node {
   // Where the text's block lies inside the content box.
   Rect textRect() const;
 
+  // Lays the text out first, so that the anchor uses the current size.
+  void visit() override;
   void draw() override;
 
  protected:

@@ -41,6 +41,14 @@ bool sameClip(bool clippedA, const Rect& a, bool clippedB, const Rect& b) {
   return clippedA == clippedB && (!clippedA || a == b);
 }
 
+bool isAxisAligned(const DrawQuad& quad) {
+  const DrawVertex* c = quad.corners;
+  bool square = c[0].position.y == c[1].position.y && c[2].position.y == c[3].position.y &&
+                c[0].position.x == c[3].position.x && c[1].position.x == c[2].position.x;
+  bool straight = c[0].u == c[3].u && c[1].u == c[2].u && c[0].v == c[1].v && c[2].v == c[3].v;
+  return square && straight;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target) : target_(target) {}
@@ -190,6 +198,11 @@ void Renderer::render(const DrawList& list, Size design, Color4B background) {
         continue;
       }
     }
+    if (isAxisAligned(quad)) {
+      flush();
+      copyRectangle(quad, texture);
+      continue;
+    }
     bool joins = batchOpen_ && batch_.texture == texture && batch_.blend == quad.blend &&
                  sameClip(batch_.clipped, batch_.clip, quad.clipped, quad.clip);
     if (!joins) {
@@ -204,6 +217,50 @@ void Renderer::render(const DrawList& list, Size design, Color4B background) {
   if (frame_ % kSweepEvery == 0) {
     sweep();
   }
+}
+
+void Renderer::copyRectangle(const DrawQuad& quad, SDL_Texture* texture) {
+  const DrawVertex& bottomLeft = quad.corners[0];
+  const DrawVertex& topRight = quad.corners[2];
+  float left = bottomLeft.position.x * scaleX_;
+  float right = topRight.position.x * scaleX_;
+  float top = outputHeight_ - topRight.position.y * scaleY_;
+  float bottom = outputHeight_ - bottomLeft.position.y * scaleY_;
+  SDL_FRect area{std::min(left, right), std::min(top, bottom), std::fabs(right - left), std::fabs(bottom - top)};
+  Batch clip{texture, quad.blend, quad.clipped, quad.clip};
+  applyClip(clip);
+  SDL_BlendMode mode = sdlBlend(quad.blend);
+  if (texture == nullptr) {
+    SDL_SetRenderDrawBlendMode(target_, mode);
+    SDL_SetRenderDrawColor(target_, quad.tint.r, quad.tint.g, quad.tint.b, quad.tint.a);
+    SDL_RenderFillRectF(target_, &area);
+    return;
+  }
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  float u0 = std::min(bottomLeft.u, topRight.u);
+  float u1 = std::max(bottomLeft.u, topRight.u);
+  float v0 = std::min(bottomLeft.v, topRight.v);
+  float v1 = std::max(bottomLeft.v, topRight.v);
+  SDL_Rect source{static_cast<int>(std::lround(u0 * static_cast<float>(width))),
+                  static_cast<int>(std::lround(v0 * static_cast<float>(height))),
+                  static_cast<int>(std::lround((u1 - u0) * static_cast<float>(width))),
+                  static_cast<int>(std::lround((v1 - v0) * static_cast<float>(height)))};
+  if (source.w <= 0 || source.h <= 0) {
+    return;
+  }
+  // Picture left to right and screen left to right disagree: mirrored.
+  bool mirrorX = (bottomLeft.u > topRight.u) != (left > right);
+  // The bottom corner normally shows the bottom of the picture (larger v).
+  bool mirrorY = (bottomLeft.v < topRight.v) != (bottom < top);
+  int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+  SDL_SetTextureBlendMode(texture, mode);
+  SDL_SetTextureColorMod(texture, quad.tint.r, quad.tint.g, quad.tint.b);
+  SDL_SetTextureAlphaMod(texture, quad.tint.a);
+  SDL_RenderCopyExF(target_, texture, &source, &area, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
 }
 
 void Renderer::sweep() {

@@ -59,6 +59,9 @@ class Renderer {
   void flush();
   void applyClip(const Batch& batch);
   void append(const DrawQuad& quad);
+  // An unrotated quad is copied as a rectangle: the same pixels on every
+  // renderer, with no seam between its two triangles.
+  void copyRectangle(const DrawQuad& quad, SDL_Texture* texture);
   void sweep();
 
   SDL_Renderer* target_;

@@ -16,8 +16,9 @@ SpriteFrame* SpriteFrame::create(Texture* texture, Rect rect) {
 }
 
 SpriteFrameCache& SpriteFrameCache::shared() {
-  static SpriteFrameCache cache;
-  return cache;
+  // Never freed, so that objects released at exit still find it.
+  static auto* cache = new SpriteFrameCache();
+  return *cache;
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view plistName) {

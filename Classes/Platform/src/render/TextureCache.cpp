@@ -5,8 +5,9 @@
 namespace platform {
 
 TextureCache& TextureCache::shared() {
-  static TextureCache cache;
-  return cache;
+  // Never freed, so that objects released at exit still find it.
+  static auto* cache = new TextureCache();
+  return *cache;
 }
 
 Texture* TextureCache::addImage(std::string_view name) {

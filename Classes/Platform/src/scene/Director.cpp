@@ -10,8 +10,9 @@
 namespace platform {
 
 Director& Director::shared() {
-  static Director director;
-  return director;
+  // Never freed, so that objects released at exit still find it.
+  static auto* director = new Director();
+  return *director;
 }
 
 void Director::runWithScene(Scene* scene) {

@@ -7,8 +7,9 @@
 namespace platform {
 
 Scheduler& Scheduler::shared() {
-  static Scheduler scheduler;
-  return scheduler;
+  // Never freed, so that objects released at exit still find it.
+  static auto* scheduler = new Scheduler();
+  return *scheduler;
 }
 
 void Scheduler::scheduleUpdate(Node* node) { updates_.emplace_back(node); }
