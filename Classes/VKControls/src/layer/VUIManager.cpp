@@ -67,7 +67,9 @@ void VUIManager::delControl(VControl* control) {
   }
 }
 
-bool VUIManager::hasControl(const VControl* control) const { return control != nullptr && m_controls.contains(control); }
+bool VUIManager::hasControl(const VControl* control) const {
+  return control != nullptr && m_controls.contains(control);
+}
 
 void VUIManager::bringToFront(VControl* control) {
   if (control == nullptr) {

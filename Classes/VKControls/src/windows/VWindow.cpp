@@ -61,8 +61,8 @@ bool VWindow::setFileName(const char* file) {
 }
 
 void VWindow::setFileName9(const char* file, platform::Rect imageRect, platform::Rect capInsets) {
-  m_pBackground9 = Ref<platform::Scale9Sprite>(
-      platform::Scale9Sprite::create(file != nullptr ? file : "", imageRect, capInsets));
+  m_pBackground9 =
+      Ref<platform::Scale9Sprite>(platform::Scale9Sprite::create(file != nullptr ? file : "", imageRect, capInsets));
   m_pBackground9->setAnchorPoint(kTopLeftAnchor);
 }
 
