@@ -168,7 +168,8 @@ std::vector<Ref<VControl>> VControl::childControls() const {
 // --- touches -----------------------------------------------------------------
 
 bool VControl::onTouchBegan(Point point) {
-  if (!isCanTouch()) {
+  // A disabled control is deaf, whoever offers it the touch.
+  if (!isCanTouch() || !isEnabled()) {
     return false;
   }
   Ref<VControl> keep(this);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "Platform/core/Callback.h"
 #include "Platform/core/Geometry.h"
@@ -73,8 +75,10 @@ class VControl : public platform::Node {
   }
   // A null member leaves that event without callback.
   template <class T>
-  void setOnTouches(T* target, void (T::*began)(VControl*, platform::Point),
-                    void (T::*moved)(VControl*, platform::Point), void (T::*ended)(VControl*, platform::Point)) {
+  using TouchMember = void (T::*)(VControl*, platform::Point);
+  template <class T>
+  void setOnTouches(T* target, std::type_identity_t<TouchMember<T>> began, std::type_identity_t<TouchMember<T>> moved,
+                    std::type_identity_t<TouchMember<T>> ended) {
     m_pfnTouchBegan = VTouchCallback(target, began);
     m_pfnTouchMoved = VTouchCallback(target, moved);
     m_pfnTouchEnded = VTouchCallback(target, ended);
