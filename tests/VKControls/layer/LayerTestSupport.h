@@ -8,6 +8,8 @@
 #include "Platform/core/AutoreleasePool.h"
 #include "Platform/input/KeypadDispatcher.h"
 #include "Platform/input/TouchDispatcher.h"
+#include "Platform/render/DrawContext.h"
+#include "Platform/render/DrawList.h"
 #include "VKControls/base/VControl.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/windows/VPopupWnd.h"
@@ -85,6 +87,24 @@ class LayerTest : public ::testing::Test {
   void tap(platform::Point at) {
     press(at);
     release(at);
+  }
+  // Draws the layer as a frame does and returns what it drew.
+  platform::DrawList frame() {
+    platform::DrawList list;
+    platform::DrawContext::current().begin(&list);
+    layer->visit();
+    platform::DrawContext::current().end();
+    return list;
+  }
+  // The layout keys of the controls a frame reported.
+  static std::vector<std::string> drawnKeys(const platform::DrawList& list) {
+    std::vector<std::string> keys;
+    for (const platform::DrawNote& note : list.notes()) {
+      if (note.kind == platform::DrawNote::Kind::Control) {
+        keys.push_back(note.name);
+      }
+    }
+    return keys;
   }
   void key(int code) { platform::KeypadDispatcher::shared().dispatch(code); }
 
