@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Log.h"
 #include "Platform/render/DrawContext.h"
 #include "Platform/render/Sprite.h"
@@ -26,7 +27,6 @@ struct ToolkitState {
   bool editorHandleTouch = false;
   std::string clickSound;
   bool clickSoundEnabled = true;
-  VControl::EffectPlayer effectPlayer = nullptr;
 };
 
 ToolkitState& state() {
@@ -53,8 +53,6 @@ std::array<Ref<platform::Sprite>, kPieceCount>& scrollbarPieces() {
   static std::array<Ref<platform::Sprite>, kPieceCount> pieces;
   return pieces;
 }
-
-void defaultEffectPlayer(const std::string& file) { platform::Log::write("play effect %s", file.c_str()); }
 
 void drawPiece(ScrollbarPiece piece, float x, float y, float scaleY) {
   platform::Sprite* sprite = scrollbarPieces()[piece].get();
@@ -466,12 +464,7 @@ void VControl::playClickSound() {
   playEffect(state().clickSound + kClickSoundExtension);
 }
 
-void VControl::setEffectPlayer(EffectPlayer player) { state().effectPlayer = player; }
-
-void VControl::playEffect(const std::string& file) {
-  EffectPlayer player = state().effectPlayer != nullptr ? state().effectPlayer : &defaultEffectPlayer;
-  player(file);
-}
+void VControl::playEffect(const std::string& file) { platform::AudioEngine::shared().playEffect(file, false); }
 
 // --- scissor and scrollbar ------------------------------------------------------------
 

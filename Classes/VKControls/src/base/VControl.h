@@ -173,10 +173,7 @@ class VControl : public platform::Node {
   static bool isEnableClickSound();
   // Plays the shared click sound when it is switched on and named.
   static void playClickSound();
-  // Plays a sound effect once (the click sound, animation sounds). The
-  // player can be replaced; null restores the default.
-  using EffectPlayer = void (*)(const std::string& file);
-  static void setEffectPlayer(EffectPlayer player);
+  // Plays a sound effect once (the click sound, animation sounds).
   static void playEffect(const std::string& file);
   // Cuts the six scrollbar pieces from the picture; empty: no pieces.
   static void setScrollbarFile(const char* file);

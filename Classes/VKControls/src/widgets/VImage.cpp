@@ -90,6 +90,7 @@ void VImage::setBlendFunc(platform::BlendMode blend) {
 
 void VImage::adjustImage() {
   m_bDirty = false;
+  m_laidScale = Point{getScaleX(), getScaleY()};
   if (m_pSprite == nullptr) {
     return;
   }
@@ -239,7 +240,9 @@ void VImage::visit() {
   if (!isVisible()) {
     return;
   }
-  if (m_bDirty) {
+  // Scale setters of the node are not hooks, so a changed scale is caught here.
+  bool rescaled = m_laidScale != Point{getScaleX(), getScaleY()};
+  if (m_bDirty || rescaled) {
     adjustImage();
   }
   drawPictureAndFrame();

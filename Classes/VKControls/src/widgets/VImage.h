@@ -60,5 +60,7 @@ class VImage : public VControl {
 
  private:
   void clipToControl();
+  // The control's scale when the picture was last laid out.
+  platform::Point m_laidScale{1, 1};
   void drawPictureAndFrame();
 };
