@@ -86,6 +86,16 @@ void VImage::setBlendFunc(platform::BlendMode blend) {
   }
 }
 
+void VImage::setBlendFunc(int source, int destination) {
+  if (source == kBlendDestinationColor) {
+    setBlendFunc(platform::BlendMode::DestinationColor);
+  } else if (destination == kBlendOne && (source == kBlendOne || source == kBlendSourceAlpha)) {
+    setBlendFunc(platform::BlendMode::Additive);
+  } else {
+    setBlendFunc(platform::BlendMode::Normal);
+  }
+}
+
 // --- layout -----------------------------------------------------------------------
 
 void VImage::adjustImage() {
