@@ -174,6 +174,42 @@ TEST_F(RichTextTest, ACharacterWiderThanTheBoxGetsALineOfItsOwn) {
   EXPECT_EQ(text->getLineCount(), 3u);
 }
 
+TEST_F(RichTextTest, ColoursALinkAPictureAndACountdownWrapPageAndAnswerTaps) {
+  picture("pic/coin.png", 30, 30);
+  std::string markup = "<C=$00FF00>绿色</>文字<PIC=pic/coin.png LABEL=gold><TIME=75><LABEL=buy>领取</>";
+  for (int i = 0; i < 20; ++i) {
+    markup += "\n第" + std::to_string(i) + "行";
+  }
+  text->setCaption(markup);
+  std::vector<const COMMANDITEM*> all = runs();
+  const COMMANDITEM* coin = nullptr;
+  const COMMANDITEM* link = nullptr;
+  for (const COMMANDITEM* run : all) {
+    if (run->kind == RICHITEM_PIC) {
+      coin = run;
+    }
+    if (run->kind == RICHITEM_LABEL) {
+      link = run;
+    }
+  }
+  ASSERT_NE(coin, nullptr);
+  ASSERT_TRUE(coin->node);
+  EXPECT_EQ(coin->width, 30);
+  EXPECT_EQ(coin->param, "gold");
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->param, "buy");
+  // The picture makes the first line as tall as itself.
+  EXPECT_GE(text->getLine(0).front()->lineHeight, 30);
+  frame();
+  Point onLink{100 + static_cast<float>(link->x + link->width / 2), 100 + 200 - 15};
+  tap(onLink);
+  ASSERT_EQ(commands->items.size(), 1u);
+  EXPECT_EQ(commands->items[0].param, "buy");
+  EXPECT_GT(text->getTextHeight(), 200);
+  EXPECT_EQ(text->onNavigate(VKEY_DOWN), 1);
+  EXPECT_GT(text->getScrollOffset(), 0);
+}
+
 TEST_F(RichTextTest, PicturesOutsideTheResourcesAreRefused) {
   for (const char* markup : {"<PIC=../../etc/passwd>", "<PIC=/etc/passwd>", "<PIC=missing.png LABEL=x>"}) {
     text->setCaption(markup);
