@@ -21,6 +21,7 @@ class NetManagerTest : public ::testing::Test {
     registry_.AddFactory(new PacketFactoryOf<TestBlob>());
     registry_.AddFactory(new PacketFactoryOf<TestBlocking>());
     registry_.AddFactory(new PacketFactoryOf<TestQueueLen>());
+    registry_.AddFactory(new PacketFactoryOf<TestEmpty>());
     registry_.AddBlockPacketID(TestBlocking::kId);
     net_.Initial(&registry_);
     watcher_ = new ConnectionWatcher();
@@ -206,6 +207,14 @@ TEST_F(NetManagerTest, BodiesThatDoNotReadAsTheirLayoutAreDroppedAndTheConnectio
   EXPECT_EQ(net_.connState(), NetManager::kConnected);
 }
 
+TEST_F(NetManagerTest, AnEmptyBodyIsAFrameOfItsOwn) {
+  LoopbackServer server;
+  ASSERT_TRUE(connect(server));
+  server.send(joined({LoopbackServer::frame(46, {}, 9), LoopbackServer::frame(46, {}, 10)}));
+  ASSERT_TRUE(journalHas(2));
+  EXPECT_EQ(Journal::entries(), (Entries{"46", "46"}));
+}
+
 TEST_F(NetManagerTest, TheLoginReplyEndsATicksParsing) {
   LoopbackServer server;
   ASSERT_TRUE(connect(server));
@@ -283,20 +292,58 @@ TEST_F(NetManagerTest, ARefusedPortGivesTheErrorThenTheDisconnectedCallback) {
   EXPECT_GE(ticks, 1);
 }
 
-TEST_F(NetManagerTest, AReconnectFromInsideTheDisconnectedCallbackWorks) {
+TEST_F(NetManagerTest, AHostNameIsLookedUpFirstAndReplacedByItsAddress) {
+  LoopbackServer server;
+  net_.ConnectToServer("localhost", server.port());
+  ASSERT_TRUE(tickUntil([this] { return net_.connState() == NetManager::kConnected; }));
+  EXPECT_EQ(net_.getHost(), "127.0.0.1");
+  net_.Close();
+  ASSERT_TRUE(tickUntil([this] { return net_.connState() == NetManager::kClosed; }));
+  net_.ConnectToServer("localhost", LoopbackServer::refusedPort());
+  ASSERT_TRUE(tickUntil([this] { return watcher_->seen.size() >= 4; }));
+  EXPECT_EQ(watcher_->seen, (Entries{"connected", "disconnected", "error after 1", "disconnected"}));
+}
+
+TEST_F(NetManagerTest, AReconnectFromInsideTheDisconnectedCallbackWorksAndStaleMessagesDoNotLeadIt) {
   LoopbackServer server;
   watcher_->reconnectTo = server.port();
   net_.ConnectToServer("127.0.0.1", LoopbackServer::refusedPort());
+  TestRequest stale;
+  stale.value = 1;
+  net_.doSendPacket(&stale);  // written for the attempt that fails
   ASSERT_TRUE(tickUntil([this] { return net_.connState() == NetManager::kConnected; }));
   EXPECT_EQ(watcher_->seen, (Entries{"error after 2", "disconnected", "connected"}));
   ASSERT_TRUE(server.accept());
+  TestRequest fresh;
+  fresh.value = 2;
+  net_.doSendPacket(&fresh);
+  std::vector<LoopbackServer::Frame> frames = server.receiveFrames(1);
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(frames[0].body[0], 2);
+  EXPECT_FALSE(server.anythingArrives());
+}
+
+TEST_F(NetManagerTest, AMessageSentWhileConnectingGoesOutOnceConnected) {
+  LoopbackServer server;
+  net_.ConnectToServer("127.0.0.1", server.port());
+  clock_.advance(30001);
+  net_.SendHeartBeat();
+  ASSERT_TRUE(tickUntil([this] { return net_.connState() == NetManager::kConnected; }));
+  ASSERT_TRUE(server.accept());
+  std::vector<LoopbackServer::Frame> frames = server.receiveFrames(1);
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(frames[0].id, 46);
 }
 
 TEST_F(NetManagerTest, APeerThatClosesIsNoticedByTheFailingRead) {
   LoopbackServer server;
   ASSERT_TRUE(connect(server));
   server.dropClient();
+  ASSERT_TRUE(tickUntil([this] { return !net_.socket().isValid(); }));
+  // The owner closing as well before the next tick gives no second callback.
+  net_.Close();
   ASSERT_TRUE(tickUntil([this] { return net_.connState() == NetManager::kClosed; }));
+  net_.Tick();
   EXPECT_EQ(watcher_->seen, (Entries{"connected", "disconnected"}));
   // Sending now is dropped without a signal.
   TestRequest request;
@@ -305,6 +352,10 @@ TEST_F(NetManagerTest, APeerThatClosesIsNoticedByTheFailingRead) {
 
 TEST_F(NetManagerTest, CloseDuringAnAttemptCancelsIt) {
   LoopbackServer server;
+  // With nothing open, Close posts nothing.
+  net_.Close();
+  net_.Tick();
+  EXPECT_TRUE(watcher_->seen.empty());
   net_.ConnectToServer("127.0.0.1", server.port());
   net_.Close();
   for (int i = 0; i < 5; ++i) {

@@ -133,6 +133,12 @@ class TestQueueLen : public JournalMessage<25, 4> {
   std::int32_t count = 0;
 };
 
+// id 46: an empty body.
+class TestEmpty : public JournalMessage<46, 0> {
+ public:
+  bool Read(SocketInputStream&) override { return true; }
+};
+
 // A request: int32 and Str.
 class TestRequest : public Packet {
  public:

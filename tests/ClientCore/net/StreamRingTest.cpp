@@ -118,12 +118,13 @@ TEST(OutputRing, WriteGrowsAndNeverSendsPartOfAMessage) {
   EXPECT_EQ(pair.out.totalSent(), 40u);
 }
 
-TEST(OutputRing, ReserveSendsOnlyWholeFramesAlreadyBuffered) {
+TEST(OutputRing, ReserveMakesRoomForAWholeFrameWithoutSending) {
   StreamPair pair(64, 16);
   pair.out.Write("abcdefghij", 10);
   EXPECT_TRUE(pair.out.Reserve(10));
-  EXPECT_EQ(pair.receiveAll().size(), 10u);
-  EXPECT_EQ(pair.out.Length(), 0u);
+  EXPECT_GT(pair.out.capacity() - 1 - pair.out.Length(), 10u);
+  EXPECT_TRUE(pair.receiveAll().empty());
+  EXPECT_EQ(pair.out.Length(), 10u);
 }
 
 TEST(OutputRing, ABufferPastItsMaximumIsGivenUp) {

@@ -21,11 +21,11 @@ TEST(MD5, DigestsOfTheStandardsOwnExamples) {
   for (auto [text, expected] : cases) {
     EXPECT_EQ(MD5(text).toString(), expected) << text;
   }
-  MD5 pieces;
-  pieces.update("message ");
-  pieces.update("digest");
-  EXPECT_EQ(pieces.toString(), "f96b697d7cb7938d525a2f31aaf161d0");
-  EXPECT_EQ(pieces.toString(), "f96b697d7cb7938d525a2f31aaf161d0");
+  MD5 inParts;
+  inParts.update("message ");
+  inParts.update("digest");
+  EXPECT_EQ(inParts.toString(), "f96b697d7cb7938d525a2f31aaf161d0");
+  EXPECT_EQ(inParts.toString(), "f96b697d7cb7938d525a2f31aaf161d0");
 }
 
 TEST(SplitReply, MissingFieldsReadAsEmpty) {

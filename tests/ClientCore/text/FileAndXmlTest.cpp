@@ -16,8 +16,8 @@ namespace {
 class TempDir {
  public:
   TempDir() {
-    char pattern[] = "/tmp/mj_file_test_XXXXXX";
-    path_ = ::mkdtemp(pattern);
+    std::string pattern = (std::filesystem::temp_directory_path() / "mj_file_test_XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
   }
   ~TempDir() { std::filesystem::remove_all(path_); }
   std::string file(const char* name) const { return path_ + "/" + name; }

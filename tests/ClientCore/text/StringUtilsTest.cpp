@@ -8,7 +8,7 @@
 
 namespace {
 
-using Pieces = std::vector<std::string>;
+using Parts = std::vector<std::string>;
 
 TEST(StringUtils, UrlEncodingAppendsAndKeepsOnlyTheSafeBytes) {
   std::string out = "q=";
@@ -19,24 +19,24 @@ TEST(StringUtils, UrlEncodingAppendsAndKeepsOnlyTheSafeBytes) {
   EXPECT_EQ(URLDecode("100%"), "100" + std::string(1, static_cast<char>(239)));
 }
 
-TEST(StringUtils, SplitKeepsEmptyPieces) {
-  Pieces out;
+TEST(StringUtils, SplitKeepsEmptyParts) {
+  Parts out;
   split("a,,b", ",", out);
-  EXPECT_EQ(out, (Pieces{"a", "", "b"}));
+  EXPECT_EQ(out, (Parts{"a", "", "b"}));
   out.clear();
   split("", "|", out);
-  EXPECT_EQ(out, (Pieces{""}));
+  EXPECT_EQ(out, (Parts{""}));
   out = {"kept"};
   split("x||y", "||", out);
-  EXPECT_EQ(out, (Pieces{"kept", "x", "y"}));
+  EXPECT_EQ(out, (Parts{"kept", "x", "y"}));
 }
 
 TEST(StringUtils, SplitWithForm) {
-  Pieces out;
+  Parts out;
   EXPECT_TRUE(splitWithForm("{1,2,3}", out));
-  EXPECT_EQ(out, (Pieces{"1", "2", "3"}));
+  EXPECT_EQ(out, (Parts{"1", "2", "3"}));
   for (const char* bad : {"{}", "{{1}}", "}1{", "1,2", ""}) {
-    Pieces none;
+    Parts none;
     EXPECT_FALSE(splitWithForm(bad, none)) << bad;
     EXPECT_TRUE(none.empty());
   }
@@ -63,10 +63,10 @@ TEST(StringUtils, ReplaceDoesNotRescanItsReplacements) {
 }
 
 TEST(StringUtils, CharactersOfAUtf8Text) {
-  EXPECT_EQ(parseUTF8("a中"), (Pieces{"a", "中"}));
-  EXPECT_EQ(parseUTF8("x\x7Fy"), (Pieces{"x", " ", "y"}));
+  EXPECT_EQ(parseUTF8("a中"), (Parts{"a", "中"}));
+  EXPECT_EQ(parseUTF8("x\x7Fy"), (Parts{"x", " ", "y"}));
   // A character cut by the end of the text ends with it.
-  EXPECT_EQ(parseUTF8("a\xE4\xB8"), (Pieces{"a", "\xE4\xB8"}));
+  EXPECT_EQ(parseUTF8("a\xE4\xB8"), (Parts{"a", "\xE4\xB8"}));
 }
 
 TEST(StringUtils, AStrayByteIsLoggedByItsPlaceNotItsText) {
@@ -76,10 +76,10 @@ TEST(StringUtils, AStrayByteIsLoggedByItsPlaceNotItsText) {
     std::lock_guard lock(mutex);
     lines.emplace_back(line);
   });
-  Pieces pieces = parseUTF8("\x80secret");
+  Parts parts = parseUTF8("\x80secret");
   platform::Log::resetSink();
-  ASSERT_EQ(pieces.size(), 7u);
-  EXPECT_EQ(pieces[0], "\x80");
+  ASSERT_EQ(parts.size(), 7u);
+  EXPECT_EQ(parts[0], "\x80");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("0"), std::string::npos);
   EXPECT_EQ(lines[0].find("secret"), std::string::npos);

@@ -4,15 +4,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <exception>
 
 #include "ClientCore/net/ConnectAttempt.h"
-#include "ClientCore/net/DispatchMyself.h"
-#include "ClientCore/net/HeartBeat.h"
 #include "ClientCore/net/Packet.h"
 #include "ClientCore/net/PacketFactoryManager.h"
 #include "ClientCore/net/SocketEventList.h"
-#include "ClientCore/time/TimeManager.h"
 #include "Platform/core/Log.h"
 
 namespace {
@@ -24,16 +20,6 @@ constexpr unsigned kLengthLimit = 0x00FFFFFF;
 constexpr unsigned kKeyShift = 24;
 // The login reply ends a tick's parsing: what follows it waits a frame.
 constexpr std::uint16_t kLoginReplyId = 3;
-
-// Heartbeat reply delays (ms, inclusive) and their grades.
-struct QualityStep {
-  int maxDelay;
-  int grade;
-};
-constexpr QualityStep kQualitySteps[] = {{50, 5}, {149, 4}, {499, 3}, {1499, 2}};
-constexpr int kWorstQuality = 1;
-
-unsigned now() { return TimeManager::singleton()->CurrentTime(); }
 
 }  // namespace
 
@@ -58,7 +44,8 @@ NetManager::NetManager()
       m_btSequence(kFirstSequence),
       m_SocketInputStream(&m_Socket, kInputSize, kInputMax),
       m_SocketOutputStream(&m_Socket, kOutputSize, kOutputMax),
-      m_FrameReader(nullptr) {}
+      m_pPacketFactoryManager(PacketFactoryManager::singleton()),
+      m_FrameReader(m_pPacketFactoryManager) {}
 
 NetManager::~NetManager() {
   // Each attempt is cancelled and its thread joined.
@@ -98,9 +85,13 @@ void NetManager::ConnectToServer(const char* host, int port) {
 }
 
 void NetManager::Close() {
-  if (m_nLastEvent == SOCKETEVENT_RESOLVING || m_nLastEvent == SOCKETEVENT_CONNECTING ||
-      m_nLastEvent == SOCKETEVENT_CONNECTED) {
+  // One close event per connection, however often Close runs before the
+  // frame thread sees it.
+  bool open = m_nLastEvent == SOCKETEVENT_RESOLVING || m_nLastEvent == SOCKETEVENT_CONNECTING ||
+              m_nLastEvent == SOCKETEVENT_CONNECTED;
+  if (open && !m_bClosePosted) {
     m_SocketEvents->add({SOCKETEVENT_CLOSED, 0});
+    m_bClosePosted = true;
   }
   if (m_pRunningAttempt != nullptr) {
     m_pRunningAttempt->cancelled = true;
@@ -169,12 +160,15 @@ void NetManager::handleSocketEvent(const SocketEventRecord& record) {
   m_nLastEvent = record.event == SOCKETEVENT_CONNECT_FAILED ? SOCKETEVENT_CLOSED : record.event;
   switch (record.event) {
     case SOCKETEVENT_RESOLVING:
+      m_bClosePosted = false;
       m_nConnState = kResolving;
       break;
     case SOCKETEVENT_CONNECTING:
+      m_bClosePosted = false;
       m_nConnState = kConnecting;
       break;
     case SOCKETEVENT_CONNECTED:
+      m_bClosePosted = false;
       m_pRunningAttempt = nullptr;
       m_Socket.adopt(record.fd, record.host.c_str(), static_cast<unsigned>(m_nPort));
       m_strHost = record.host;
@@ -244,15 +238,20 @@ void NetManager::ProcessInputStream() {
     for (;;) {
       Packet* message = nullptr;
       FrameReader::Outcome outcome = m_FrameReader.next(m_SocketInputStream, message);
-      if (outcome != FrameReader::Outcome::kMessage) {
+      if (outcome == FrameReader::Outcome::kWaiting) {
         return;
+      }
+      // A bad frame has been logged and passed over; parsing goes on, so
+      // that a stream of them cannot pile up in the ring.
+      if (outcome != FrameReader::Outcome::kMessage) {
+        continue;
       }
       m_PacketQueue.push_back(message);
       if (message->GetPacketID() == kLoginReplyId) {
         return;
       }
     }
-  } catch (const std::exception&) {
+  } catch (...) {
     platform::Log::write("NetManager::ProcessInputStream except!");
   }
 }
@@ -317,92 +316,7 @@ void NetManager::clearQueue() {
   std::vector<Packet*> queued;
   queued.swap(m_PacketQueue);
   for (Packet* message : queued) {
-    m_pPacketFactoryManager != nullptr ? m_pPacketFactoryManager->RemovePacket(message) : message->release();
-  }
-}
-
-void NetManager::ProcessCommands() {
-  unsigned passNow = now();
-  std::size_t i = 0;
-  while (i < m_PacketQueue.size()) {
-    Packet* message = m_PacketQueue[i];
-    std::uint16_t id = message->GetPacketID();
-    bool blocking = m_pPacketFactoryManager->isBlockPacketID(id);
-    bool blockActive = m_nBlockUntil != 0 && passNow < m_nBlockUntil;
-    if (blockActive && blocking) {
-      ++i;
-      continue;
-    }
-    if (blocking) {
-      m_nBlockUntil = 0;
-      m_wBlockPacketId = id;
-    }
-    m_PacketQueue.erase(m_PacketQueue.begin() + static_cast<std::ptrdiff_t>(i));
-    if (blocking) {
-      BlockProcess(static_cast<int>(kBlockMs));
-    }
-    if (!executeOne(message)) {
-      m_pPacketFactoryManager->RemovePacket(message);
-    }
-  }
-}
-
-bool NetManager::executeOne(Packet* message) {
-  m_wExecutingPacketId = message->GetPacketID();
-  int result = EXECUTE_DONE;
-  try {
-    result = message->Execute(myselfForDispatch());
-  } catch (const std::exception&) {
-    // The message is destroyed like a finished one.
-    platform::Log::write("NetManager::ProcessCommands packet execute except! %d", m_wExecutingPacketId);
-  }
-  m_wExecutingPacketId = 0;
-  return result == EXECUTE_KEEP;
-}
-
-void NetManager::BlockProcess(int ms) {
-  if (ms != 0) {
-    m_nBlockUntil = now() + static_cast<unsigned>(ms);
-    return;
-  }
-  if (m_wExecutingPacketId != 0 && !m_pPacketFactoryManager->isBlockPacketID(m_wExecutingPacketId)) {
-    platform::Log::write("警告：当前正在处理的封包ID不在阻塞列表中，可能为非正常解除阻塞，ID=%d", m_wExecutingPacketId);
-  }
-  m_nBlockUntil = 0;
-}
-
-void NetManager::UnblockProcess(std::uint16_t id) {
-  if (id != getBlockPacketId()) {
-    platform::Log::write("警告：当前要解除阻塞的封包(%d)和正在阻塞的封包(%d)不一致!", id, getBlockPacketId());
-    return;
-  }
-  if (m_wExecutingPacketId != 0 && !m_pPacketFactoryManager->isBlockPacketID(m_wExecutingPacketId)) {
-    platform::Log::write("警告：当前正在处理的封包ID不在阻塞列表中，可能为非正常解除阻塞，ID=%d", m_wExecutingPacketId);
-    return;
-  }
-  m_nBlockUntil = 0;
-}
-
-std::uint16_t NetManager::getBlockPacketId() const { return m_nBlockUntil != 0 ? m_wBlockPacketId : 0; }
-
-void NetManager::SendHeartBeat() {
-  if (!hasSocket() || now() - m_nLastHeartBeatSend <= kHeartBeatMs) {
-    return;
-  }
-  Packets::HeartBeat beat;
-  doSendPacket(&beat);
-  m_nLastHeartBeatSend = now();
-}
-
-void NetManager::ServerHeartBeat() {
-  m_nLastHeartBeatReply = now();
-  int delay = static_cast<int>(m_nLastHeartBeatReply - m_nLastHeartBeatSend);
-  m_nNetQuality = kWorstQuality;
-  for (const QualityStep& step : kQualitySteps) {
-    if (delay <= step.maxDelay) {
-      m_nNetQuality = step.grade;
-      break;
-    }
+    m_pPacketFactoryManager->RemovePacket(message);
   }
 }
 

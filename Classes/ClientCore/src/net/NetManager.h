@@ -133,6 +133,7 @@ class NetManager {
   int m_nConnectErrCode = 0;
   std::shared_ptr<SocketEventList> m_SocketEvents;
   int m_nLastEvent = SOCKETEVENT_NONE;
+  bool m_bClosePosted = false;         // a close event waits for the frame thread
   std::vector<Packet*> m_PacketQueue;  // owns one reference to each
   bool m_bReadable = false;
   bool m_bWritable = false;
@@ -140,7 +141,7 @@ class NetManager {
   std::uint8_t m_btSequence;
   SocketInputStream m_SocketInputStream;
   SocketOutputStream m_SocketOutputStream;
-  PacketFactoryManager* m_pPacketFactoryManager = nullptr;
+  PacketFactoryManager* m_pPacketFactoryManager;
   FrameReader m_FrameReader;
   unsigned m_nLastHeartBeatReply = 0;
   unsigned m_nLastHeartBeatSend = 0;

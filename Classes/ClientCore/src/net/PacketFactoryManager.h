@@ -15,6 +15,8 @@ class PacketFactoryManager {
   static constexpr std::uint16_t kSlots = 600;
 
   static PacketFactoryManager* singleton();
+  // Nothing to prepare beyond construction.
+  bool Init() { return true; }
 
   // Takes ownership; a second factory for a taken id is destroyed and logged.
   void AddFactory(PacketFactory* factory);

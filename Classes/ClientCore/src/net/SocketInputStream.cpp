@@ -257,7 +257,9 @@ int SocketInputStream::Fill() {
     FreeSpan span = freeSpan();
     if (span.length == 0) {
       // A full ring grows; receiving into no room would read as "closed".
-      Resize(0);
+      if (!Resize(0)) {
+        return static_cast<int>(received);
+      }
       continue;
     }
     int got = socket_->receive(buffer_.data() + span.start, span.length);

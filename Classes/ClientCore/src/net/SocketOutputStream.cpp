@@ -84,13 +84,6 @@ bool SocketOutputStream::Reserve(unsigned n) {
   if (n < freeRoom()) {
     return true;
   }
-  // Whole frames are buffered, so sending them now splits nothing.
-  if (socket_ != nullptr && socket_->isValid() && Length() > 0) {
-    Flush();
-  }
-  if (n < freeRoom()) {
-    return true;
-  }
   return Resize(static_cast<int>(n + 1 - freeRoom()));
 }
 

@@ -27,14 +27,13 @@ class SocketOutputStream {
   int WriteStr(const char* text);
 
   // Makes room for n more bytes before a frame is written, so that the
-  // whole frame can be written and scrambled in place. It may send the whole
-  // frames already buffered; it never sends part of one.
+  // whole frame can be written and scrambled in place. Sends nothing.
   bool Reserve(unsigned n);
 
   // Sends what is buffered. Gives the count sent; 0 when the socket would
   // block (what was sent stays sent) or there is no socket (the buffer is
   // emptied); -2 when the ring has grown past its maximum (the buffer is
-  // given up); -3 for a failed send of one piece, -4 and -5 for the first
+  // given up); -3 for a failed send of one stretch, -4 and -5 for the first
   // and second part of a wrapped one.
   int Flush();
   bool Resize(int extra);

@@ -10,12 +10,12 @@ namespace {
 
 constexpr std::string_view kFlags = "-+ #0";
 constexpr std::string_view kLengthModifiers = "hlLqjzt";
-constexpr std::size_t kMaxSpec = 32;
+constexpr std::size_t kMaxDirective = 32;
 
-// One conversion: the spec as written without its length modifier, and its
+// One conversion: the directive as written without its length modifier, and its
 // conversion letter.
 struct Conversion {
-  std::string spec;
+  std::string directive;
   char letter = 0;
 };
 
@@ -53,38 +53,39 @@ bool parseConversion(std::string_view format, std::size_t& at, Conversion& conve
       ++at;
     }
   }
-  std::string spec = "%" + std::string(format.substr(start, at - start));
+  std::string directive(1, '%');
+  directive.append(format.substr(start, at - start));
   while (at < format.size() && kLengthModifiers.find(format[at]) != std::string_view::npos) {
     ++at;  // the argument's own type decides the length
   }
-  if (at >= format.size() || !isConversion(format[at]) || spec.size() > kMaxSpec) {
+  if (at >= format.size() || !isConversion(format[at]) || directive.size() > kMaxDirective) {
     return false;
   }
   conversion.letter = format[at];
-  conversion.spec = spec;
+  conversion.directive = directive;
   ++at;
   return true;
 }
 
 std::string render(const Conversion& conversion, const FormatArg& arg) {
   std::vector<char> out(64);
-  std::string spec = conversion.spec;
+  std::string directive = conversion.directive;
   for (int round = 0; round < 2; ++round) {
     int length = 0;
     switch (arg.kind()) {
       case FormatArg::Kind::kInteger:
         if (conversion.letter == 'c') {
-          length = std::snprintf(out.data(), out.size(), (spec + "c").c_str(), static_cast<int>(arg.integer()));
+          length = std::snprintf(out.data(), out.size(), (directive + "c").c_str(), static_cast<int>(arg.integer()));
         } else {
-          length = std::snprintf(out.data(), out.size(), (spec + "ll" + conversion.letter).c_str(), arg.integer());
+          length = std::snprintf(out.data(), out.size(), (directive + "ll" + conversion.letter).c_str(), arg.integer());
         }
         break;
       case FormatArg::Kind::kReal:
-        length = std::snprintf(out.data(), out.size(), (spec + conversion.letter).c_str(), arg.real());
+        length = std::snprintf(out.data(), out.size(), (directive + conversion.letter).c_str(), arg.real());
         break;
       case FormatArg::Kind::kText: {
         std::string text(arg.text());
-        length = std::snprintf(out.data(), out.size(), (spec + "s").c_str(), text.c_str());
+        length = std::snprintf(out.data(), out.size(), (directive + "s").c_str(), text.c_str());
         break;
       }
     }

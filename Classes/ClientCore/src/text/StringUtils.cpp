@@ -15,7 +15,7 @@ bool keptInUrl(unsigned char c) { return std::isalnum(c) != 0 || c == '-' || c =
 
 // The length of the character a lead byte starts; 0 for a byte that cannot
 // start one.
-std::size_t pieceLength(unsigned char lead) {
+std::size_t characterLength(unsigned char lead) {
   if (lead < 0x80) {
     return 1;
   }
@@ -126,16 +126,16 @@ bool splitWithForm(const char* text, std::vector<std::string>& out) {
 }
 
 std::vector<std::string> parseUTF8(const char* text) {
-  std::vector<std::string> pieces;
+  std::vector<std::string> parts;
   if (text == nullptr) {
-    return pieces;
+    return parts;
   }
   std::size_t size = std::strlen(text);
   bool logged = false;
   std::size_t i = 0;
   while (i < size) {
     auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = pieceLength(lead);
+    std::size_t length = characterLength(lead);
     if (length == 0) {
       if (!logged) {
         // The text may have been typed: its place is logged, not the text.
@@ -145,13 +145,13 @@ std::vector<std::string> parseUTF8(const char* text) {
       length = 1;
     }
     if (lead == kDelete) {
-      pieces.emplace_back(" ");
+      parts.emplace_back(" ");
     } else {
-      pieces.emplace_back(text + i, std::min(length, size - i));
+      parts.emplace_back(text + i, std::min(length, size - i));
     }
     i += length;
   }
-  return pieces;
+  return parts;
 }
 
 void CSReplace(std::string& text, const std::string& what, const std::string& with, int count) {

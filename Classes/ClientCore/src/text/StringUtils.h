@@ -15,8 +15,8 @@ void URLEncode(const std::string& in, std::string& out);
 // Replaces "%" and the two characters after it by their byte (a missing or
 // non-hex character counts as -1); "+" stays.
 std::string URLDecode(const std::string& in);
-// Appends the pieces between separators to out, empty ones included; there
-// is always at least one piece.
+// Appends the parts between separators to out, empty ones included; there
+// is always at least one part.
 void split(const std::string& text, const char* separator, std::vector<std::string>& out);
 // Splits the inside of the first "{...}" on ","; false for a null or empty
 // text, a missing or misplaced brace, or an empty or nested inside.

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// The RFC 1321 digest, fed in pieces.
+// The RFC 1321 digest, fed in parts.
 class Md5 {
  public:
   using Digest = std::array<unsigned char, 16>;
