@@ -28,24 +28,38 @@ class Collector : public Object {
   std::vector<HttpResponse> answers;
 };
 
+LoopbackServer::Reply reply(int status, std::string body, std::string headers = {}) {
+  LoopbackServer::Reply made;
+  made.status = status;
+  made.body = std::move(body);
+  made.headers = std::move(headers);
+  return made;
+}
+
 LoopbackServer::Reply route(const LoopbackServer::Request& request) {
   if (request.target == "/hello?user=alice&token=s3cret") {
-    return {200, "hi"};
+    return reply(200, "hi");
   }
   if (request.target == "/echo") {
-    return {200, request.method + ":" + request.body};
+    return reply(200, request.method + ":" + request.body);
+  }
+  if (request.target == "/to-file") {
+    return reply(302, "", "Location: file:///etc/passwd\r\n");
+  }
+  if (request.target == "/to-hello") {
+    return reply(302, "", "Location: /hello?user=alice&token=s3cret\r\n");
   }
   if (request.target == "/huge") {
-    LoopbackServer::Reply reply;
-    reply.streamBytes = 5u << 20;
-    return reply;
+    LoopbackServer::Reply endless;
+    endless.streamBytes = 5u << 20;
+    return endless;
   }
   if (request.target == "/silent") {
-    LoopbackServer::Reply reply;
-    reply.silent = true;
-    return reply;
+    LoopbackServer::Reply silent;
+    silent.silent = true;
+    return silent;
   }
-  return {404, "no such page"};
+  return reply(404, "no such page");
 }
 
 class HttpClientTest : public ::testing::Test {
@@ -136,6 +150,21 @@ TEST_F(HttpClientTest, OtherSchemesAreRefusedWithAFailureAnswer) {
     EXPECT_EQ(answer.status, kHttpRefusedUrl) << answer.tag;
     EXPECT_TRUE(answer.body.empty());
   }
+}
+
+TEST_F(HttpClientTest, RedirectsAreFollowedOnlyToWebAddresses) {
+  LoopbackServer server(route);
+  client_.get(server.url("/to-hello"), "moved", collector_->callback());
+  client_.get(server.url("/to-file"), "escape", collector_->callback());
+  runUntilAnswered(2);
+  std::map<std::string, HttpResponse> byTag;
+  for (const HttpResponse& answer : collector_->answers) {
+    byTag[answer.tag] = answer;
+  }
+  EXPECT_EQ(byTag["moved"].status, 200);
+  EXPECT_EQ(byTag["moved"].body, "hi");
+  EXPECT_EQ(byTag["escape"].status, kHttpRefusedUrl);
+  EXPECT_EQ(byTag["escape"].body.find("root:"), std::string::npos);
 }
 
 TEST_F(HttpClientTest, SendReportsWhenNothingMoreCanBeQueued) {

@@ -59,5 +59,23 @@ TEST(KeyStoreTest, TamperedForeignAndClearValuesOpenAsNothing) {
   EXPECT_FALSE(foreign.open(sealed).has_value());
 }
 
+TEST(KeyStoreTest, AnExistingKeyIsUsedAndADamagedOneReplaced) {
+  testing::TempDir dir;
+  std::string key(32, 'k');
+  dir.write("device.key", key);
+  KeyStore store;
+  store.setKeyPath(dir.file("device.key"));
+  std::string sealed = store.seal("x");
+  EXPECT_EQ(dir.read("device.key"), key) << "a key in place is never replaced";
+
+  dir.write("device.key", "short");
+  KeyStore afterDamage;
+  afterDamage.setKeyPath(dir.file("device.key"));
+  EXPECT_FALSE(afterDamage.open(sealed).has_value());
+  std::string resealed = afterDamage.seal("y");
+  EXPECT_EQ(afterDamage.open(resealed), "y");
+  EXPECT_EQ(dir.read("device.key").size(), 32u);
+}
+
 }  // namespace
 }  // namespace platform

@@ -29,6 +29,7 @@ class LoopbackServer {
     std::string body;
     bool silent = false;          // accept and never answer
     std::size_t streamBytes = 0;  // send this many bytes without a length
+    std::string headers;          // extra header lines, each ending in "\r\n"
   };
   using Handler = std::function<Reply(const Request&)>;
 
@@ -142,7 +143,7 @@ class LoopbackServer {
       held_.push_back(client);
       return;
     }
-    std::string head = "HTTP/1.0 " + std::to_string(reply.status) + " X\r\n";
+    std::string head = "HTTP/1.0 " + std::to_string(reply.status) + " X\r\n" + reply.headers;
     if (reply.streamBytes > 0) {
       sendAll(client, head + "\r\n");
       std::string chunk(64 * 1024, 'x');

@@ -34,7 +34,7 @@ const Json* array(const Json& object, const char* key) {
 
 }  // namespace
 
-// Turns a parsed document into KeyframeData, checking each piece; a problem
+// Turns a parsed document into KeyframeData, checking each field; a problem
 // is described in `problem` and fails the whole file.
 class KeyframeReader {
  public:

@@ -45,7 +45,9 @@ AudioEngine::AudioEngine(bool useDevice) : sounds_(std::make_unique<Sounds>()) {
 }
 
 AudioEngine::~AudioEngine() {
-  if (!device_) {
+  // At exit SDL may already have been shut down by the window; the mixer
+  // must not be called then.
+  if (!device_ || SDL_WasInit(SDL_INIT_AUDIO) == 0) {
     return;
   }
   Mix_HaltChannel(kAnyChannel);

@@ -3,8 +3,11 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -106,38 +109,55 @@ std::string KeyStore::keyPath() const {
   return path_.empty() ? FileUtils::shared().getWritablePath() + kKeyFileName : path_;
 }
 
-bool KeyStore::readKey(const std::string& path) {
-  std::optional<std::string> bytes = FileUtils::shared().readFile(path);
-  if (!bytes) {
-    return false;
-  }
-  if (bytes->size() != kKeyBytes) {
-    Log::write("key file %s is damaged; a new key is made and older sealed values are lost", path.c_str());
-    return false;
-  }
+KeyStore::KeyFile KeyStore::readKey(const std::string& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && (info.st_mode & 077) != 0) {
+  if (::stat(path.c_str(), &info) != 0) {
+    return KeyFile::Absent;
+  }
+  std::optional<std::string> bytes = FileUtils::shared().readFile(path);
+  if (!bytes || bytes->size() != kKeyBytes) {
+    Log::write("key file %s is damaged; a new key is made and older sealed values are lost", path.c_str());
+    return KeyFile::Damaged;
+  }
+  if ((info.st_mode & 077) != 0) {
     Log::write("key file %s was readable by others; access narrowed to its owner", path.c_str());
     ::chmod(path.c_str(), kOwnerOnly);
   }
   key_ = std::move(*bytes);
-  return true;
+  return KeyFile::Read;
 }
 
-bool KeyStore::createKey(const std::string& path) {
+bool KeyStore::createKey(const std::string& path, bool replace) {
   std::string key(kKeyBytes, '\0');
   if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), static_cast<int>(key.size())) != 1) {
     Log::write("no random source for a new key");
     return false;
   }
-  // The temporary file of an atomic write is made with mode 0600, which the
-  // rename keeps.
-  if (!FileUtils::writeFileAtomically(path, key)) {
+  // The key is written whole to a temporary file (made with mode 0600) and
+  // then put in place. A new key is linked, which fails when another process
+  // made one first: then that one is used, so that no sealed value is lost.
+  std::string temporary = path + ".new-XXXXXX";
+  int descriptor = ::mkstemp(temporary.data());
+  if (descriptor < 0) {
+    Log::write("key file %s cannot be made: %s", path.c_str(), std::strerror(errno));
     return false;
   }
-  ::chmod(path.c_str(), kOwnerOnly);
-  key_ = std::move(key);
-  return true;
+  bool written =
+      ::write(descriptor, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(descriptor) == 0;
+  written = ::close(descriptor) == 0 && written;
+  bool placed = written && (replace ? ::rename(temporary.c_str(), path.c_str()) == 0
+                                    : ::link(temporary.c_str(), path.c_str()) == 0);
+  int reason = errno;
+  ::unlink(temporary.c_str());
+  if (placed) {
+    key_ = std::move(key);
+    return true;
+  }
+  if (!replace && reason == EEXIST) {
+    return readKey(path) == KeyFile::Read;
+  }
+  Log::write("key file %s cannot be made: %s", path.c_str(), std::strerror(reason));
+  return false;
 }
 
 bool KeyStore::loadKey() {
@@ -145,7 +165,15 @@ bool KeyStore::loadKey() {
     return true;
   }
   std::string path = keyPath();
-  return readKey(path) || createKey(path);
+  switch (readKey(path)) {
+    case KeyFile::Read:
+      return true;
+    case KeyFile::Absent:
+      return createKey(path, false);
+    case KeyFile::Damaged:
+      return createKey(path, true);
+  }
+  return false;
 }
 
 std::string KeyStore::seal(std::string_view plaintext) {

@@ -28,9 +28,12 @@ class KeyStore {
   std::optional<std::string> open(std::string_view sealed);
 
  private:
+  enum class KeyFile { Read, Absent, Damaged };
+
   bool loadKey();
-  bool readKey(const std::string& path);
-  bool createKey(const std::string& path);
+  KeyFile readKey(const std::string& path);
+  // Makes a new key; replace puts it over a damaged file.
+  bool createKey(const std::string& path, bool replace);
 
   std::string path_;
   std::string key_;
