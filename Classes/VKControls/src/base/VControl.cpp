@@ -180,7 +180,7 @@ bool VControl::onTouchBegan(Point point) {
     if (!child->isVisible() || !child->isEnabled()) {
       continue;
     }
-    if (child->onTouchBegan(local)) {
+    if (child->onTouchBegan(childPoint(local))) {
       VControl* needClose = getLastControl();
       VControl* selected = getLastSelectControl();
       bool holdsSelection = needClose != nullptr && selected != nullptr && needClose->isSelfOrChild(selected);

@@ -214,6 +214,9 @@ class VControl : public platform::Node {
   // Children that are controls, in drawing order, each held for the walk so
   // that a callback may add, reorder or remove children safely.
   std::vector<platform::Ref<VControl>> childControls() const;
+  // The point offered to the children for a local point of this control; a
+  // scrolling container shifts it by its scroll offset.
+  virtual platform::Point childPoint(platform::Point local) const { return local; }
   // Adds the note by which the frame reports this control (its layout key,
   // world rectangle, enabled and focus); nothing without a layout key.
   void noteDrawn();
