@@ -71,6 +71,16 @@ VRichText::VRichText() = default;
 
 VRichText::~VRichText() = default;
 
+void VRichText::setFontName(const std::string& name) {
+  m_sFontName = name;
+  m_characterWidths.clear();
+}
+
+void VRichText::setFontSize(int size) {
+  m_nFontSize = size;
+  m_characterWidths.clear();
+}
+
 void VRichText::setCaption(const std::string& markup) {
   clean();
   m_nCurrentX = 0;
@@ -418,7 +428,7 @@ void VRichText::readFromPlist(platform::Dictionary* dict, const char* key) {
   VControl::readFromPlist(dict, key);
   if (!section->string("fontsize").empty()) {
     auto size = static_cast<int>(section->integer("fontsize"));
-    m_nFontSize = size > 0 ? size : 24;
+    setFontSize(size > 0 ? size : 24);
   }
   if (auto color = platform::parseColor(section->string("color"))) {
     setColor(*color);

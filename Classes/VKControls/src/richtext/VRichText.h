@@ -35,8 +35,8 @@ class VRichText : public VControl {
   void setTopIndex(int index) { m_nTopIndex = index; }
   int getTopIndex() const { return m_nTopIndex; }
   int getTextHeight() const { return m_nTextHeight; }
-  void setFontName(const std::string& name) { m_sFontName = name; }
-  void setFontSize(int size) { m_nFontSize = size; }
+  void setFontName(const std::string& name);
+  void setFontSize(int size);
   int getFontSize() const { return m_nFontSize; }
   void setWrapWidth(int width) { m_nWrapWidth = width; }
   void setScrollBarStyle(int style) { m_nScrollBarStyle = style; }
