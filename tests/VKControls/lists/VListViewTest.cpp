@@ -264,3 +264,54 @@ TEST(ListViewLayout, ColumnsComeOnlyFromTheLayout) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LayerTest, HorizontalListRunsLeftToRightAndScrollsWithTheFinger) {
+  Ref<platform::Dictionary> scroll = platform::Dictionary::make();
+  scroll->set("SCROLLORIENTATION", 1);
+  Ref<platform::Dictionary> section = platform::Dictionary::make();
+  section->set("pos", "{0,0}");
+  section->set("size", "{400,100}");
+  section->set("ItemHeight", 100);
+  section->set("columns", 1);
+  section->set("ScrollBar", scroll.get());
+  Ref<platform::Dictionary> root = platform::Dictionary::make();
+  root->set("strip", section.get());
+  Ref<VListView> strip = VListView::create();
+  strip->readFromPlist(root, "strip");
+  ASSERT_FALSE(strip->isVertical());
+  std::vector<Ref<VListItem>> rows;
+  for (int i = 0; i < 10; ++i) {
+    Ref<VListItem> row = VListItem::create(nullptr);
+    strip->addChild(row);
+    rows.push_back(row);
+  }
+  layer->addControl(strip);
+  frame();
+  EXPECT_EQ(rows[2]->getPosition(), (Point{200, 0}));
+  EXPECT_EQ(rows[2]->getContentSize(), (Size{100, 100}));
+  press(Point{300, 50});
+  move(Point{290, 50});
+  frame();
+  EXPECT_FLOAT_EQ(strip->getScrollOffset(), 10);
+  EXPECT_EQ(rows[2]->getPosition(), (Point{190, 0}));
+  release(Point{290, 50});
+}
+
+TEST_F(LayerTest, LooksCascadeToTheTopLevelControls) {
+  Ref<VControl> first = button(0, 0);
+  Ref<VWindow> second = VWindow::create();
+  layer->addControl(first);
+  layer->addControl(second);
+  layer->setColor(platform::Color3B{10, 20, 30});
+  EXPECT_EQ(first->getColor(), (platform::Color3B{10, 20, 30}));
+  EXPECT_EQ(second->getColor(), (platform::Color3B{10, 20, 30}));
+  EXPECT_EQ(layer->getColor(), (platform::Color3B{10, 20, 30}));
+  layer->setOpacity(100);
+  // The top-level controls keep their own opacity.
+  EXPECT_EQ(first->getOpacity(), 0);
+  EXPECT_EQ(layer->getOpacity(), 100);
+}
+
+}  // namespace
