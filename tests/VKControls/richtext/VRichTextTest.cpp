@@ -260,3 +260,17 @@ TEST_F(RichTextTest, SeparatorsSpacersAndCommandsTakeTheirPlaces) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RichTextTest, ExtremeCountdownsDoNotOverflow) {
+  text->setCaption("<TIME=-2147483648><TIME=2147483647>");
+  ASSERT_EQ(runs().size(), 2u);
+  clock.advance(5000);
+  frame();
+  // Five seconds off the longest count down; the longest count up stays.
+  EXPECT_EQ(shown(runs()[0]), "24855天14分03秒");
+  EXPECT_EQ(shown(runs()[1]), "24855天14分07秒");
+}
+
+}  // namespace

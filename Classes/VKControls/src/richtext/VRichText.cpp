@@ -56,8 +56,11 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 }
 
 std::string countdownText(int seconds) {
+  // The most negative count has no positive twin: it shows as the largest.
+  std::int64_t magnitude =
+      std::min<std::int64_t>(std::abs(static_cast<std::int64_t>(seconds)), std::numeric_limits<int>::max());
   std::string text;
-  longToDateTimeName(std::abs(seconds), text);
+  longToDateTimeName(static_cast<int>(magnitude), text);
   return text;
 }
 

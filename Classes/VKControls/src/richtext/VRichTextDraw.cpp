@@ -1,6 +1,8 @@
 // Drawing, touches and D-pad scrolling of rich text.
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "ClientCore/text/NumberFormat.h"
 #include "ClientCore/time/TimeManager.h"
@@ -34,16 +36,18 @@ void VRichText::refreshCountdown(COMMANDITEM& item) {
   if (label == nullptr) {
     return;
   }
-  int start = strToInt(item.text.c_str());
-  auto elapsed = static_cast<int>((TimeManager::singleton()->CurrentTime() - item.startTime) / kTickMs);
-  int value = 0;
+  std::int64_t start = strToInt(item.text.c_str());
+  std::int64_t elapsed = (TimeManager::singleton()->CurrentTime() - item.startTime) / kTickMs;
+  std::int64_t value = 0;
   if (start < 0) {
-    value = std::min(start + elapsed, 0);
+    value = std::min<std::int64_t>(start + elapsed, 0);
   } else if (start > 0) {
     value = start + elapsed;
   }
+  // Counted in 64 bits and shown at most as the largest count.
+  std::int64_t magnitude = std::min<std::int64_t>(value < 0 ? -value : value, std::numeric_limits<int>::max());
   std::string text;
-  longToDateTimeName(std::abs(value), text);
+  longToDateTimeName(static_cast<int>(magnitude), text);
   label->setString(text);
 }
 
