@@ -19,6 +19,7 @@
 #include "Platform/storage/Value.h"
 #include "Platform/support/TempDir.h"
 #include "VKControls/base/VControl.h"
+#include "VKControls/widgets/VKTextFieldTTF.h"
 
 namespace vktest {
 
@@ -37,7 +38,21 @@ class ControlHost : public platform::Layer {
     return true;
   }
 
-  bool onTouchBegan(const platform::Touch& touch) override { return root->onTouchBegan(touch.location); }
+  // As the control layer does: a touch an edit box claimed is refused, and
+  // any other closes the open input method.
+  bool onTouchBegan(const platform::Touch& touch) override {
+    if (VControl::isEditorHandleTouch()) {
+      VControl::setEditorHandleTouch(false);
+      return false;
+    }
+    if (platform::Ref<VKTextFieldTTF> editor = VKTextFieldTTF::getFocusEditor()) {
+      editor->closeIME();
+    }
+    if (platform::Ref<VControl> modal = VControl::getModalWindow()) {
+      return modal->onTouchBegan(inParentOf(modal, touch.location));
+    }
+    return root->onTouchBegan(touch.location);
+  }
   void onTouchMoved(const platform::Touch& touch) override {
     if (VControl* selected = VControl::getLastSelectControl()) {
       selected->onTouchMove(inParentOf(selected, touch.location));

@@ -173,10 +173,11 @@ void VCheckBox::uncheckRadioSiblings() {
   // ever added.
   std::vector<Ref<platform::Node>> siblings = parent->getChildren();
   for (const Ref<platform::Node>& node : siblings) {
-    if (node.get() == this || typeid(*node) != typeid(VCheckBox)) {
+    platform::Node* sibling = node.get();
+    if (sibling == this || typeid(*sibling) != typeid(VCheckBox)) {
       continue;
     }
-    auto* box = static_cast<VCheckBox*>(node.get());
+    auto* box = static_cast<VCheckBox*>(sibling);
     if (box->isChecked()) {
       box->setChecked(false);
     }
