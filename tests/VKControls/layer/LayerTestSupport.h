@@ -10,6 +10,9 @@
 #include "Platform/input/TouchDispatcher.h"
 #include "Platform/render/DrawContext.h"
 #include "Platform/render/DrawList.h"
+#include "Platform/render/TextureCache.h"
+#include "Platform/storage/FileUtils.h"
+#include "Platform/support/TempDir.h"
 #include "VKControls/base/VControl.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/windows/VPopupWnd.h"
@@ -45,6 +48,8 @@ class Probe : public platform::Object {
 class LayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    platform::FileUtils::shared().setResourceRoot(dir.path() + "/");
+    platform::TextureCache::shared().removeAll();
     VControl::AllowNavigate = false;
     layer = VUIManager::create();
     layer->setTouchEnabled(true);
@@ -69,6 +74,24 @@ class LayerTest : public ::testing::Test {
     layer.reset();
     probe.reset();
     platform::AutoreleasePool::current().drain();
+    platform::TextureCache::shared().removeAll();
+  }
+
+  // Writes a picture of w x h points (two pixels a point): only the header,
+  // which is all that sizing reads.
+  std::string picture(const std::string& name, int w, int h) {
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    png += std::string("\0\0\0\x0dIHDR", 8);
+    for (int side : {w * 2, h * 2}) {
+      for (int shift = 24; shift >= 0; shift -= 8) {
+        png += static_cast<char>((static_cast<unsigned>(side) >> shift) & 0xFF);
+      }
+    }
+    png += std::string("\x08\x06\0\0\0", 5);
+    png += std::string("\0\0\0\0", 4);
+    std::filesystem::create_directories(std::filesystem::path(dir.file(name)).parent_path());
+    dir.write(name, png);
+    return name;
   }
 
   // A plain control at (x, y) of size (w, h) whose clicks the probe counts.
@@ -108,6 +131,7 @@ class LayerTest : public ::testing::Test {
   }
   void key(int code) { platform::KeypadDispatcher::shared().dispatch(code); }
 
+  platform::testing::TempDir dir;
   platform::Ref<VUIManager> layer;
   platform::Ref<Probe> probe;
 };

@@ -6,6 +6,7 @@
 
 #include "VKControls/layer/LayerTestSupport.h"
 #include "VKControls/lists/VListItem.h"
+#include "VKControls/widgets/VButton.h"
 
 using platform::Point;
 using platform::Ref;
@@ -16,6 +17,9 @@ namespace {
 constexpr float kListX = 100;
 constexpr float kListY = 100;
 constexpr float kRowHeight = 50;
+
+int g_sounds = 0;
+void countSound(const std::string&) { ++g_sounds; }
 
 class ListViewTest : public LayerTest {
  protected:
@@ -28,16 +32,26 @@ class ListViewTest : public LayerTest {
     list->setColumnCount(2);
     layer->addControl(list);
     fill(30);
+    g_sounds = 0;
+    VControl::setClickSound("sound/click");
+    VControl::setEffectPlayer(&countSound);
   }
 
-  // Rows of two cells: a 100 x 40 button in column 0 named "row<i>".
+  void TearDown() override {
+    VControl::setEffectPlayer(nullptr);
+    VControl::setClickSound("");
+    LayerTest::TearDown();
+  }
+
+  // Rows of two cells: a 100 x 40 button in column 0 reported as "row<i>".
   void fill(int rows) {
     list->clean();
     cells.clear();
     for (int i = 0; i < rows; ++i) {
       Ref<VListItem> row = VListItem::create(nullptr);
       list->addChild(row);
-      Ref<VControl> cell = button(0, 0, 100, 40);
+      Ref<VButton> cell = VButton::create(probe.get(), &Probe::clicked);
+      cell->setContentSize(Size{100, 40});
       cell->setLayoutKey("row" + std::to_string(i));
       row->addSubitem(cell, 0);
       Ref<VControl> second = VControl::create();
@@ -65,6 +79,7 @@ TEST_F(ListViewTest, TapClicksTheButtonOfTheRowAndMakesItCurrent) {
   EXPECT_EQ(probe->clicks[0], cells[3].get());
   EXPECT_EQ(list->getItemIndex(), 3);
   EXPECT_EQ(VControl::getLastSelectControl(), nullptr);
+  EXPECT_EQ(g_sounds, 1);
 }
 
 TEST_F(ListViewTest, CellsAreAlignedInTheirColumns) {
@@ -91,6 +106,7 @@ TEST_F(ListViewTest, SlowDragScrollsWithInertiaAndDoesNotClick) {
   EXPECT_GT(dragged, 5);
   release(Point{start.x, start.y + 10});
   EXPECT_TRUE(probe->clicks.empty());
+  EXPECT_EQ(g_sounds, 0);
   for (int i = 0; i < 100; ++i) {
     frame();
   }
@@ -245,6 +261,57 @@ TEST(ListViewLayout, ColumnsComeOnlyFromTheLayout) {
   loose->addSubitem(VControl::create(), 0);
   EXPECT_EQ(loose->getChildrenCount(), 0u);
   platform::AutoreleasePool::current().drain();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayerTest, HorizontalListRunsLeftToRightAndScrollsWithTheFinger) {
+  Ref<platform::Dictionary> scroll = platform::Dictionary::make();
+  scroll->set("SCROLLORIENTATION", 1);
+  Ref<platform::Dictionary> section = platform::Dictionary::make();
+  section->set("pos", "{0,0}");
+  section->set("size", "{400,100}");
+  section->set("ItemHeight", 100);
+  section->set("columns", 1);
+  section->set("ScrollBar", scroll.get());
+  Ref<platform::Dictionary> root = platform::Dictionary::make();
+  root->set("strip", section.get());
+  Ref<VListView> strip = VListView::create();
+  strip->readFromPlist(root, "strip");
+  ASSERT_FALSE(strip->isVertical());
+  std::vector<Ref<VListItem>> rows;
+  for (int i = 0; i < 10; ++i) {
+    Ref<VListItem> row = VListItem::create(nullptr);
+    strip->addChild(row);
+    rows.push_back(row);
+  }
+  layer->addControl(strip);
+  frame();
+  EXPECT_EQ(rows[2]->getPosition(), (Point{200, 0}));
+  EXPECT_EQ(rows[2]->getContentSize(), (Size{100, 100}));
+  press(Point{300, 50});
+  move(Point{290, 50});
+  frame();
+  EXPECT_FLOAT_EQ(strip->getScrollOffset(), 10);
+  EXPECT_EQ(rows[2]->getPosition(), (Point{190, 0}));
+  release(Point{290, 50});
+}
+
+TEST_F(LayerTest, LooksCascadeToTheTopLevelControls) {
+  Ref<VControl> first = button(0, 0);
+  Ref<VWindow> second = VWindow::create();
+  layer->addControl(first);
+  layer->addControl(second);
+  layer->setColor(platform::Color3B{10, 20, 30});
+  EXPECT_EQ(first->getColor(), (platform::Color3B{10, 20, 30}));
+  EXPECT_EQ(second->getColor(), (platform::Color3B{10, 20, 30}));
+  EXPECT_EQ(layer->getColor(), (platform::Color3B{10, 20, 30}));
+  layer->setOpacity(100);
+  // The top-level controls keep their own opacity.
+  EXPECT_EQ(first->getOpacity(), 0);
+  EXPECT_EQ(layer->getOpacity(), 100);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "VKControls/layer/LayerTestSupport.h"
+#include "VKControls/widgets/VButton.h"
 
 using platform::Point;
 using platform::Ref;
@@ -133,6 +136,47 @@ TEST_F(NavigationTest, ADestroyedRegisteredControlClearsItself) {
   EXPECT_EQ(layer->getRegControl("btnA"), nullptr);
   ASSERT_TRUE(layer->useLayout("Main"));
   key(VKEY_RIGHT);
+}
+
+}  // namespace
+
+namespace {
+
+// Where the frame drew the picture, or nothing.
+std::optional<platform::Rect> drawnAt(const platform::DrawList& list, const std::string& file) {
+  for (const platform::DrawNote& note : list.notes()) {
+    if (note.kind == platform::DrawNote::Kind::Picture && note.name == file) {
+      return note.rect;
+    }
+  }
+  return std::nullopt;
+}
+
+TEST_F(LayerTest, ANavigationFileMovesAVisibleFocusFrame) {
+  VControl::AllowNavigate = true;
+  picture("pic/focus.png", 110, 60);
+  std::vector<Ref<VButton>> buttons;
+  for (int i = 0; i < 2; ++i) {
+    Ref<VButton> control = VButton::create(probe.get(), &Probe::clicked);
+    control->setContentSize(platform::Size{100, 50});
+    control->setPosition(Point{100.0f + 300.0f * static_cast<float>(i), 100});
+    control->setFocusFileName("pic/focus.png");
+    layer->addControl(control);
+    layer->RegisterControl(i == 0 ? "btnLeft" : "btnRight", control);
+    buttons.push_back(control);
+  }
+  ASSERT_TRUE(layer->loadLayoutText("[Layout:Main]\nrow:{\nbtnLeft:,btnRight,,\nbtnRight:btnLeft,,,\n}:\n"));
+  ASSERT_TRUE(layer->useLayout("Main"));
+  std::optional<platform::Rect> first = drawnAt(frame(), "pic/focus.png");
+  ASSERT_TRUE(first.has_value());
+  EXPECT_LT(first->minX(), 250);
+  key(VKEY_RIGHT);
+  std::optional<platform::Rect> second = drawnAt(frame(), "pic/focus.png");
+  ASSERT_TRUE(second.has_value());
+  EXPECT_GT(second->minX(), 350);
+  key(VKEY_CENTER);
+  ASSERT_EQ(probe->clicks.size(), 1u);
+  EXPECT_EQ(probe->clicks[0], buttons[1].get());
 }
 
 }  // namespace

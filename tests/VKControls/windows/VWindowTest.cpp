@@ -55,6 +55,29 @@ TEST(VWindowLayout, MissingPicturesKeepTheSizeFromTheLayout) {
   platform::AutoreleasePool::current().drain();
 }
 
+TEST_F(LayerTest, PlainBackgroundGivesTheWindowItsSizeAndFitScreenScalesIt) {
+  picture("pic/panel.png", 200, 100);
+  Ref<VWindow> window = VWindow::create();
+  ASSERT_TRUE(window->setFileName("pic/panel.png"));
+  EXPECT_EQ(window->getContentSize(), (platform::Size{200, 100}));
+  VWindow::setFitScreenRate(1.0f, 1.5f);
+  window->setFitScreen(true);
+  EXPECT_FLOAT_EQ(window->getBackground()->getScaleY(), 1.5f);
+  // The size changes only with the next picture.
+  EXPECT_EQ(window->getContentSize(), (platform::Size{200, 100}));
+  ASSERT_TRUE(window->setFileName("pic/panel.png"));
+  EXPECT_EQ(window->getContentSize(), (platform::Size{200, 150}));
+  VWindow::setFitScreenRate(1.0f, 1.0f);
+  window->setPosition(Point{40, 30});
+  layer->addControl(window);
+  bool drewPanel = false;
+  platform::DrawList drawn = frame();
+  for (const platform::DrawNote& note : drawn.notes()) {
+    drewPanel = drewPanel || (note.kind == platform::DrawNote::Kind::Picture && note.name == "pic/panel.png");
+  }
+  EXPECT_TRUE(drewPanel);
+}
+
 TEST(VWindowLayout, OnlyFloatingOneMakesTheWindowFloat) {
   for (const char* value : {"0", "2", ""}) {
     Ref<VWindow> window = VWindow::create();
