@@ -27,6 +27,7 @@ struct ToolkitState {
   bool editorHandleTouch = false;
   std::string clickSound;
   bool clickSoundEnabled = true;
+  VControl::EffectPlayer effectPlayer = nullptr;
 };
 
 ToolkitState& state() {
@@ -464,7 +465,15 @@ void VControl::playClickSound() {
   playEffect(state().clickSound + kClickSoundExtension);
 }
 
-void VControl::playEffect(const std::string& file) { platform::AudioEngine::shared().playEffect(file, false); }
+void VControl::setEffectPlayer(EffectPlayer player) { state().effectPlayer = player; }
+
+void VControl::playEffect(const std::string& file) {
+  if (state().effectPlayer != nullptr) {
+    state().effectPlayer(file);
+    return;
+  }
+  platform::AudioEngine::shared().playEffect(file, false);
+}
 
 // --- scissor and scrollbar ------------------------------------------------------------
 

@@ -173,7 +173,11 @@ class VControl : public platform::Node {
   static bool isEnableClickSound();
   // Plays the shared click sound when it is switched on and named.
   static void playClickSound();
-  // Plays a sound effect once (the click sound, animation sounds).
+  // Plays a sound effect once (the click sound, animation sounds) through
+  // the audio engine, or through a player put in its place; null restores
+  // the audio engine.
+  using EffectPlayer = void (*)(const std::string& file);
+  static void setEffectPlayer(EffectPlayer player);
   static void playEffect(const std::string& file);
   // Cuts the six scrollbar pieces from the picture; empty: no pieces.
   static void setScrollbarFile(const char* file);
