@@ -156,17 +156,27 @@ TEST_F(NetManagerTest, KeysCountUpByOneAFrameAcrossReconnections) {
   EXPECT_EQ(watcher_->seen, (Entries{"connected", "disconnected", "connected"}));
 }
 
-TEST_F(NetManagerTest, AMessageWhoseSizeDisagreesWithItsBytesIsNotSent) {
-  LogCapture log;
-  LoopbackServer server;
-  ASSERT_TRUE(connect(server));
-  TestRequest request;
-  request.text = "abc";
-  request.sizeAdjust = 1;
-  net_.doSendPacket(&request);
-  EXPECT_TRUE(server.receiveFrames(1).empty());
-  EXPECT_TRUE(log.contains("写封包错误，包号：7"));
-  ASSERT_TRUE(tickUntil([this] { return net_.connState() == NetManager::kClosed; }));
+TEST_F(NetManagerTest, AMessageThatCannotBeFramedWholeIsNotSentAndClosesTheConnection) {
+  struct Case {
+    int sizeAdjust;
+    bool throwInWrite;
+    const char* logged;
+  };
+  const Case cases[] = {{1, false, "写封包错误，包号：7"}, {0, true, "NetManager::SendPacket error."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.logged);
+    LogCapture log;
+    LoopbackServer server;
+    ASSERT_TRUE(connect(server));
+    TestRequest request;
+    request.text = "abc";
+    request.sizeAdjust = c.sizeAdjust;
+    request.throwInWrite = c.throwInWrite;
+    EXPECT_EQ(net_.doSendPacket(&request), 0);
+    EXPECT_TRUE(server.receiveFrames(1).empty());
+    EXPECT_TRUE(log.contains(c.logged));
+    ASSERT_TRUE(tickUntil([this] { return net_.connState() == NetManager::kClosed; }));
+  }
 }
 
 TEST_F(NetManagerTest, BadFramesAreLoggedAndSkippedAndTheNextMessageRuns) {
@@ -302,6 +312,8 @@ TEST_F(NetManagerTest, AHostNameIsLookedUpFirstAndReplacedByItsAddress) {
   net_.ConnectToServer("localhost", LoopbackServer::refusedPort());
   ASSERT_TRUE(tickUntil([this] { return watcher_->seen.size() >= 4; }));
   EXPECT_EQ(watcher_->seen, (Entries{"connected", "disconnected", "error after 1", "disconnected"}));
+  // The lookup succeeded, so the address replaces the name though the connect failed.
+  EXPECT_EQ(net_.getHost(), "127.0.0.1");
 }
 
 TEST_F(NetManagerTest, AReconnectFromInsideTheDisconnectedCallbackWorksAndStaleMessagesDoNotLeadIt) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,9 @@ class TestRequest : public Packet {
   bool Read(SocketInputStream&) override { return true; }
   bool Write(SocketOutputStream& out) const override {
     out.WriteInt(value);
+    if (throwInWrite) {
+      throw std::runtime_error("writer failed halfway");
+    }
     out.WriteStr(text.c_str());
     return true;
   }
@@ -154,6 +158,7 @@ class TestRequest : public Packet {
   std::int32_t value = 0;
   std::string text;
   int sizeAdjust = 0;
+  bool throwInWrite = false;
 };
 
 // The connection callbacks, recorded in order.

@@ -64,6 +64,24 @@ TEST(InputRing, APeerThatClosedGivesANegativeCode) {
   EXPECT_EQ(wrapped.in.Fill(), -8);  // to the end of the ring
 }
 
+TEST(InputRing, TheRoomFromTheStartIsNamedByWhetherThisFillWrapped) {
+  // Read position 10 of 16; six bytes reach the end of the ring exactly.
+  StreamPair inOneFill(16);
+  inOneFill.feed(counting(10));
+  inOneFill.in.Skip(10);
+  inOneFill.send(counting(6));
+  inOneFill.closePeer();
+  EXPECT_EQ(inOneFill.in.Fill(), -10);  // the second part of the fill that wrapped
+
+  StreamPair afterAnEarlierFill(16);
+  afterAnEarlierFill.feed(counting(10));
+  afterAnEarlierFill.in.Skip(10);
+  afterAnEarlierFill.feed(counting(6));
+  ASSERT_EQ(afterAnEarlierFill.in.writePosition(), 0u);
+  afterAnEarlierFill.closePeer();
+  EXPECT_EQ(afterAnEarlierFill.in.Fill(), -15);  // between the write and read positions
+}
+
 TEST(InputRing, NothingWaitingIsNotAFailure) {
   StreamPair pair;
   EXPECT_EQ(pair.in.Fill(), 0);

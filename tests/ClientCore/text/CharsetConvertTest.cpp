@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -42,6 +44,11 @@ TEST(CharsetConvert, InPlace) {
   std::memcpy(tight, kChineseGbk.data(), 4);
   EXPECT_EQ(g2u(tight, 4, sizeof tight), 3u);
   EXPECT_STREQ(tight, "中");
+  // A text whose GBK form is as long as it stays within its length: nothing
+  // is written past it.
+  std::vector<char> exact = {'a', static_cast<char>(0xC3), static_cast<char>(0xA9)};
+  EXPECT_EQ(u2g(exact.data(), 3), 3u);
+  EXPECT_EQ(std::string(exact.data(), 3), u2g(std::string_view("a\xC3\xA9")));
 }
 
 TEST(CharsetConvert, FieldsAreCutAtAWholeCharacter) {

@@ -10,6 +10,7 @@
 
 #include "ClientCore/text/FileAPI.h"
 #include "ClientCore/text/XmlText.h"
+#include "Platform/storage/FileUtils.h"
 
 namespace {
 
@@ -47,6 +48,21 @@ TEST(FileAPI, WritesReplaceTheWholeFileForTheOwnerOnly) {
   EXPECT_EQ(FileAPI::writeStrToFile(path.c_str(), "", 0), 0);
   EXPECT_EQ(contents(path), "");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.substr(0, path.rfind('/'))), {}), 1);
+}
+
+TEST(FileAPI, AFileExistsByItsFullPathOrAsAResourceName) {
+  TempDir resources;
+  ASSERT_EQ(FileAPI::writeStrToFile(resources.file("itemdesc.plist").c_str(), "x", 1), 1);
+  std::filesystem::create_directory(resources.file("pic"));
+  platform::FileUtils& files = platform::FileUtils::shared();
+  std::string previousRoot = files.resourceRoot();
+  files.setResourceRoot(resources.file(""));
+  EXPECT_TRUE(FileAPI::fileExists("itemdesc.plist"));
+  EXPECT_TRUE(FileAPI::fileExists(resources.file("itemdesc.plist").c_str()));
+  EXPECT_FALSE(FileAPI::fileExists("other.plist"));
+  EXPECT_FALSE(FileAPI::fileExists("pic"));  // a folder is not a file
+  EXPECT_FALSE(FileAPI::fileExists(""));
+  files.setResourceRoot(previousRoot);
 }
 
 TEST(FileAPI, AFailedWriteLeavesTheOldFileAndNoCutOne) {

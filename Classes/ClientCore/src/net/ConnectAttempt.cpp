@@ -69,7 +69,17 @@ void ConnectAttempt::run() {
   events_->add({SOCKETEVENT_CONNECTING, id_});
   int fd = -1;
   std::string host = host_;
-  int result = connectOnce(fd, host);
+  int result = kException;
+  try {
+    result = connectOnce(fd, host);
+  } catch (...) {
+    // Only the library can throw here (out of memory); the attempt fails.
+    if (fd >= 0) {
+      SocketAPI::closesocket_ex(fd);
+      fd = -1;
+    }
+    result = kException;
+  }
   if (result == kConnected) {
     SocketEventRecord connected{SOCKETEVENT_CONNECTED, id_};
     connected.fd = fd;
@@ -82,6 +92,7 @@ void ConnectAttempt::run() {
   }
   SocketEventRecord failed{SOCKETEVENT_CONNECT_FAILED, id_};
   failed.errorCode = result;
+  failed.host = host;  // the dotted address when a lookup succeeded
   events_->addPair(std::move(failed), {SOCKETEVENT_CLOSED, id_});
 }
 
@@ -96,6 +107,7 @@ int ConnectAttempt::connectOnce(int& fd, std::string& host) {
     if (!Socket::getIPWithHostName(host.c_str(), address, sizeof address)) {
       platform::Log::write("解析域名失败！");
       SocketAPI::closesocket_ex(fd);
+      fd = -1;
       return kLookupFailed;
     }
     host = address;

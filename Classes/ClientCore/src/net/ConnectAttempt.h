@@ -21,6 +21,7 @@ class ConnectAttempt {
     kConnectFailed = -3,
     kTimedOut = -4,
     kWaitFailed = -5,  // the wait itself or reading the pending error failed
+    kException = -6,
     kPendingError = -7,
     kCancelled = -8,  // Close ran meanwhile; its events are not shown
   };

@@ -182,6 +182,11 @@ void NetManager::handleSocketEvent(const SocketEventRecord& record) {
     case SOCKETEVENT_CONNECT_FAILED:
       // Messages written for the failed connection must not lead the next.
       m_pRunningAttempt = nullptr;
+      // A name that was looked up is replaced by its address even when the
+      // connect then failed.
+      if (!record.host.empty()) {
+        m_strHost = record.host;
+      }
       m_nConnectErrCode = record.errorCode;
       m_nConnState = kFailed;
       m_SocketOutputStream.CleanUp();
@@ -275,6 +280,21 @@ int NetManager::doSendPacket(Packet* message) {
   if (message == nullptr || !hasSocket()) {
     return 0;
   }
+  bool framed = false;
+  try {
+    framed = frameMessage(message);
+  } catch (...) {
+    // A writer that threw has left part of a frame in the ring: the stream
+    // is out of step, so the connection goes.
+    platform::Log::write("NetManager::SendPacket error.");
+    Close();
+  }
+  // A message that was not framed is not reported as sent.
+  bool flushed = ProcessOutput();
+  return framed && flushed ? 1 : 0;
+}
+
+bool NetManager::frameMessage(Packet* message) {
   std::uint8_t key = m_btSequence;
   m_btSequence = static_cast<std::uint8_t>(key + 1);
   message->setSequence(key);
@@ -285,21 +305,21 @@ int NetManager::doSendPacket(Packet* message) {
   if (size > kLengthLimit || !m_SocketOutputStream.Reserve(size + FrameReader::kHeaderLength)) {
     platform::Log::write("写封包错误，包号：%d，应写长度=%u，实写长度=%u", id, size + FrameReader::kHeaderLength, 0u);
     Close();
-    return 0;
+    return false;
   }
   unsigned before = m_SocketOutputStream.Length();
   m_SocketOutputStream.WriteWord(id);
   m_SocketOutputStream.WriteDWord(size | static_cast<std::uint32_t>(key) << kKeyShift);
   message->Write(m_SocketOutputStream);
   unsigned grown = m_SocketOutputStream.Length() - before;
-  if (grown == size + FrameReader::kHeaderLength) {
-    scrambleLastBody(size, key);
-  } else {
+  if (grown != size + FrameReader::kHeaderLength) {
     platform::Log::write("写封包错误，包号：%d，应写长度=%u，实写长度=%u", id, size + FrameReader::kHeaderLength,
                          grown);
     Close();
+    return false;
   }
-  return ProcessOutput() ? 1 : 0;
+  scrambleLastBody(size, key);
+  return true;
 }
 
 void NetManager::scrambleLastBody(unsigned length, std::uint8_t key) {

@@ -78,7 +78,9 @@ class NetManager {
   void WaitConnecting() {}
 
   // Frames, scrambles and buffers a message built by the caller, then
-  // flushes. 0 when there is neither a socket nor an attempt in progress.
+  // flushes. 0 when there is neither a socket nor an attempt in progress,
+  // or when the message could not be framed whole (the connection is then
+  // closed).
   static int SendPacket(Packet* message);
   int doSendPacket(Packet* message);
 
@@ -125,6 +127,9 @@ class NetManager {
   Attempt* findAttempt(int id);
   void reapAttempts();
   void clearQueue();
+  // Stamps the next sequence byte, writes the frame and scrambles its body;
+  // false (the connection closed) when the frame could not be made whole.
+  bool frameMessage(Packet* message);
   void scrambleLastBody(unsigned length, std::uint8_t key);
   bool executeOne(Packet* message);
 

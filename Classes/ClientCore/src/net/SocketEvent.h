@@ -21,6 +21,6 @@ struct SocketEventRecord {
   SOCKETEVENT event = SOCKETEVENT_NONE;
   int attempt = 0;    // the attempt that posted it; 0 for Close
   int fd = -1;        // the connected descriptor, with SOCKETEVENT_CONNECTED
-  std::string host;   // the dotted address, with SOCKETEVENT_CONNECTED
+  std::string host;   // the host as the attempt left it, with SOCKETEVENT_CONNECTED and _CONNECT_FAILED
   int errorCode = 0;  // the attempt's result, with SOCKETEVENT_CONNECT_FAILED
 };

@@ -236,11 +236,13 @@ bool SocketInputStream::ReadPacket(Packet* message) {
   return read && ok();
 }
 
-SocketInputStream::FreeSpan SocketInputStream::freeSpan() const {
+SocketInputStream::FreeSpan SocketInputStream::freeSpan(bool wrapped) const {
   unsigned cap = capacity();
   if (head_ > tail_) {
-    return {tail_, head_ - 1 - tail_, tail_ == 0 ? kFromStartCodes.failed : kBetweenCodes.failed,
-            tail_ == 0 ? kFromStartCodes.closed : kBetweenCodes.closed};
+    // The room from the start counts as the second part of a wrapping fill
+    // only when this fill itself wrapped to get there.
+    FillCodes codes = wrapped ? kFromStartCodes : kBetweenCodes;
+    return {tail_, head_ - 1 - tail_, codes.failed, codes.closed};
   }
   if (head_ == 0) {
     return {tail_, cap - 1 - tail_, kToEndFromStartCodes.failed, kToEndFromStartCodes.closed};
@@ -253,8 +255,9 @@ int SocketInputStream::Fill() {
     return 0;
   }
   unsigned received = 0;
+  bool wrapped = false;
   while (received < kFillBudget) {
-    FreeSpan span = freeSpan();
+    FreeSpan span = freeSpan(wrapped);
     if (span.length == 0) {
       // A full ring grows; receiving into no room would read as "closed".
       if (!Resize(0)) {
@@ -273,6 +276,7 @@ int SocketInputStream::Fill() {
       return span.failedCode;
     }
     unsigned count = static_cast<unsigned>(got);
+    wrapped = wrapped || tail_ + count == capacity();
     tail_ = (tail_ + count) % capacity();
     total_ += count;
     received += count;

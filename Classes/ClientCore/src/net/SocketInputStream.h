@@ -116,7 +116,7 @@ class SocketInputStream {
   unsigned readValue(T& value);
   // Consumes length bytes and stores the first textLength of them as text.
   bool readText(unsigned length, unsigned textLength, char* dst, std::size_t fieldSize);
-  FreeSpan freeSpan() const;
+  FreeSpan freeSpan(bool wrapped) const;
 
   std::uint64_t total_ = 0;
   Socket* socket_;

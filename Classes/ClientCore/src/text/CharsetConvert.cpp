@@ -158,8 +158,15 @@ unsigned u2g(char* text, unsigned length) {
     return 0;
   }
   std::string converted = convertToString(kUtf8, kGbk, std::string_view(text, length));
+  if (converted.size() > length) {
+    converted.resize(length);
+  }
   std::memcpy(text, converted.data(), converted.size());
-  text[converted.size()] = '\0';
+  // The caller's buffer is only known to hold length bytes: a text that
+  // kept its length is left unterminated, as it came.
+  if (converted.size() < length) {
+    text[converted.size()] = '\0';
+  }
   return static_cast<unsigned>(converted.size());
 }
 

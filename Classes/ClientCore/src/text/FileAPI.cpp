@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Platform/core/Log.h"
+#include "Platform/storage/FileUtils.h"
 
 namespace FileAPI {
 namespace {
@@ -52,8 +53,15 @@ int writeStrToFile(const char* path, const char* data, unsigned length) {
 }
 
 bool fileExists(const char* path) {
+  if (path == nullptr || *path == '\0') {
+    return false;
+  }
   struct stat status {};
-  return path != nullptr && ::stat(path, &status) == 0 && S_ISREG(status.st_mode);
+  if (::stat(path, &status) == 0 && S_ISREG(status.st_mode)) {
+    return true;
+  }
+  // Not a full path: it may name a resource of the application.
+  return platform::FileUtils::shared().isFileExist(path);
 }
 
 int open_ex(const char* path, int flags) { return ::open(path, flags); }

@@ -11,7 +11,7 @@ namespace FileAPI {
 // value when the file could not be written; the old file then stays as it
 // was and no cut file is left.
 int writeStrToFile(const char* path, const char* data, unsigned length);
-// Whether a file exists at path.
+// Whether a file exists at path, a full path or the name of a resource.
 bool fileExists(const char* path);
 
 // The POSIX calls, results unchanged (a negative result leaves errno).
