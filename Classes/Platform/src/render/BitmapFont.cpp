@@ -61,7 +61,11 @@ std::optional<BitmapFont*> BitmapFont::parse(std::string_view json, std::string_
   if (document.HasMember("lineHeight") && document["lineHeight"].IsNumber()) {
     font->lineHeight_ = static_cast<float>(document["lineHeight"].GetDouble());
   }
-  for (const auto& entry : document["glyphs"].GetObject()) {
+  const rapidjson::Value& glyphs = document["glyphs"];
+  // Members are walked by index: comparing the library's member iterators is
+  // ambiguous under C++20's rewritten comparisons.
+  for (rapidjson::SizeType index = 0; index < glyphs.MemberCount(); ++index) {
+    const auto& entry = *(glyphs.MemberBegin() + static_cast<std::ptrdiff_t>(index));
     std::string_view key(entry.name.GetString(), entry.name.GetStringLength());
     std::optional<Glyph> glyph = readGlyph(entry.value);
     if (!isSingleCharacter(key) || !glyph) {
