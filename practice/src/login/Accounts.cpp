@@ -88,6 +88,10 @@ bool Accounts::setPasswordDigest(std::int64_t id, std::string_view passwordMd5) 
 }
 
 bool Accounts::bindPhone(std::int64_t id, std::string_view phone) {
+  std::optional<Account> holder = byPhone(phone);
+  if (holder && holder->id != id) {
+    return false;
+  }
   Statement update = store_.prepare("UPDATE accounts SET phone = ? WHERE id = ?");
   update.bind(1, phone).bind(2, id);
   return update.run();

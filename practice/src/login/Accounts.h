@@ -50,6 +50,8 @@ class Accounts {
   std::optional<Account> create(const NewAccount& fields);
 
   bool setPasswordDigest(std::int64_t id, std::string_view passwordMd5);
+  // False when the store failed or another account has the number: a
+  // number names one account, as logins by phone need.
   bool bindPhone(std::int64_t id, std::string_view phone);
 
   void rememberDevice(std::int64_t id, std::string_view deviceId);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <random>
 
+#include "../web/LaunchWeb.h"
 #include "../web/Signature.h"
 #include "LoginState.h"
 #include "PhoneNumber.h"
@@ -126,6 +127,9 @@ std::optional<Account> GameLogin::checkLogin(GameServerKind kind, GameSession& s
   if ((fields.kind & LoginFields::kLoginKindFlag) == 0) {
     return refuse(kLoginBadAccountData);
   }
+  if (buildTooOld(fields)) {
+    return refuse(kLoginBuildTooOld);
+  }
   std::optional<Account> account = findAccount(fields);
   if (!account) {
     return refuse(kLoginNoAccount);
@@ -144,6 +148,12 @@ std::optional<Account> GameLogin::checkLogin(GameServerKind kind, GameSession& s
     return refuse(kLoginLockedElsewhere);
   }
   return account;
+}
+
+bool GameLogin::buildTooOld(const LoginFields& fields) {
+  // Builds below the version file's lowest code must update first.
+  auto* launch = service_->module<LaunchWeb>();
+  return launch != nullptr && static_cast<int>(fields.build()) < launch->version().lowCode;
 }
 
 std::optional<Account> GameLogin::findAccount(const LoginFields& fields) {
@@ -196,8 +206,7 @@ bool GameLogin::loggedInElsewhere(std::int64_t accountId, const GameSession& ses
 }
 
 bool GameLogin::takeTicket(const RedirectTicket& ticket, std::int64_t accountId, GameServerKind target) {
-  std::uint64_t now = service_->clock().nowMs();
-  std::erase_if(tickets_, [now](const IssuedTicket& issued) { return issued.expiresMs <= now; });
+  dropExpiredTickets();
   for (auto issued = tickets_.begin(); issued != tickets_.end(); ++issued) {
     if (issued->ticket == ticket && issued->accountId == accountId && issued->target == target) {
       tickets_.erase(issued);
@@ -205,6 +214,11 @@ bool GameLogin::takeTicket(const RedirectTicket& ticket, std::int64_t accountId,
     }
   }
   return false;
+}
+
+void GameLogin::dropExpiredTickets() {
+  std::uint64_t now = service_->clock().nowMs();
+  std::erase_if(tickets_, [now](const IssuedTicket& issued) { return issued.expiresMs <= now; });
 }
 
 void GameLogin::welcome(GameServerKind kind, GameSession& session, const Account& account, const LoginFields& fields,
@@ -235,6 +249,7 @@ void GameLogin::sendOnward(GameServerKind from, GameSession& session, std::int64
   issued.accountId = accountId;
   issued.target = redirect->second;
   issued.expiresMs = service_->clock().nowMs() + kTicketLifetimeMs;
+  dropExpiredTickets();
   tickets_.push_back(issued);
   session.send(kMsgRedirect,
                redirectMessage(session.dialledAddress(), serverOf(redirect->second).port(), issued.ticket));
@@ -276,11 +291,9 @@ void GameLogin::onMobileData(GameSession& session, const ReceivedFrame& frame) {
     return;
   }
   if (data.kind == kMobileBindPhone) {
-    if (validPhoneNumber(data.data)) {
-      accounts_->bindPhone(state.accountId, data.data);
-    } else {
+    if (!validPhoneNumber(data.data) || !accounts_->bindPhone(state.accountId, data.data)) {
       // Answered all the same: the reply tells the number still bound.
-      std::fprintf(stderr, "game server: a phone number that is not one was not bound\n");
+      std::fprintf(stderr, "game server: a phone number that is not one, or is taken, was not bound\n");
     }
   }
   std::optional<Account> account = accounts_->byId(state.accountId);

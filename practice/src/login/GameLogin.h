@@ -78,11 +78,13 @@ class GameLogin : public ServiceModule {
   // account on success, else sends the result and returns nothing.
   std::optional<Account> checkLogin(GameServerKind kind, GameSession& session, const LoginFields& fields,
                                     const std::optional<RedirectTicket>& ticket);
+  bool buildTooOld(const LoginFields& fields);
   std::optional<Account> findAccount(const LoginFields& fields);
   bool credentialMatches(const Account& account, const std::string& credential);
   bool lockedNow(std::int64_t accountId);
   int countFailure(std::int64_t accountId);
   bool loggedInElsewhere(std::int64_t accountId, const GameSession& session);
+  void dropExpiredTickets();
   bool takeTicket(const RedirectTicket& ticket, std::int64_t accountId, GameServerKind target);
 
   void welcome(GameServerKind kind, GameSession& session, const Account& account, const LoginFields& fields,

@@ -33,6 +33,7 @@ enum LoginResult : std::int32_t {
   kLoginNoAccount = 1,
   kLoginWrongPassword = 2,
   kLoginBadAccountData = 3,
+  kLoginBuildTooOld = 4,
   kLoginWrongGame = 5,
   kLoginBadGameData = 6,
   kLoginTooManyFailures = 9,
@@ -52,6 +53,7 @@ struct LoginFields {
   static constexpr std::uint8_t kIdTypeMask = 0x7F;
   static constexpr int kGameIdShift = 24;
   static constexpr std::size_t kDeviceMarkerLength = 4;
+  static constexpr std::uint32_t kBuildMask = 0x00FFFFFF;
 
   std::uint8_t kind = 0;
   std::string account;
@@ -61,6 +63,7 @@ struct LoginFields {
 
   std::uint8_t idType() const { return kind & kIdTypeMask; }
   std::uint8_t gameId() const { return static_cast<std::uint8_t>(word >> kGameIdShift); }
+  std::uint32_t build() const { return word & kBuildMask; }
   std::string deviceId() const { return device.size() > kDeviceMarkerLength ? device.substr(kDeviceMarkerLength) : ""; }
 };
 

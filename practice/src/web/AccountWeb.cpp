@@ -136,8 +136,11 @@ WebReply AccountWeb::bindPhone(const WebRequest& request) {
     return failureReply("您输入的手机号码有误，请重新输入！");
   }
   std::optional<Account> found = accounts_->byName(account);
-  if (!found || !accounts_->bindPhone(found->id, phone)) {
-    return failureReply("绑定手机失败，请稍候再试。");
+  if (!found) {
+    return failureReply("账号不存在。");
+  }
+  if (!accounts_->bindPhone(found->id, phone)) {
+    return failureReply("该手机号码已绑定其他账号。");
   }
   return successReply("手机绑定成功！");
 }
@@ -175,7 +178,7 @@ WebReply AccountWeb::bindWithCode(const WebRequest& request) {
   if (integerParam(request, "kind") != kBindWithCodeKind || !id || nonce.empty()) {
     return failureReply("请求参数错误。");
   }
-  if (!usedNonces_.insert(nonce).second) {
+  if (!firstUse(nonce)) {
     return failureReply("请求已失效，请重新获取验证码。");
   }
   auto pending = codes_.find(*id);
@@ -185,7 +188,7 @@ WebReply AccountWeb::bindWithCode(const WebRequest& request) {
   }
   codes_.erase(pending);
   if (!accounts_->bindPhone(*id, phone)) {
-    return failureReply("绑定手机失败，请稍候再试。");
+    return failureReply("该手机号码已绑定其他账号。");
   }
   return successReply("手机绑定成功！");
 }
@@ -212,6 +215,18 @@ WebReply AccountWeb::pushBind(const WebRequest& request) {
   upsert.bind(4, integerParam(request, "build").value_or(0)).bind(5, integerParam(request, "ts").value_or(0));
   upsert.run();
   return successReply("ok");
+}
+
+bool AccountWeb::firstUse(const std::string& nonce) {
+  if (!usedNonces_.insert(nonce).second) {
+    return false;
+  }
+  nonceOrder_.push_back(nonce);
+  if (nonceOrder_.size() > kNoncesKept) {
+    usedNonces_.erase(nonceOrder_.front());
+    nonceOrder_.pop_front();
+  }
+  return true;
 }
 
 std::string AccountWeb::resetPassword(const Account& account) {

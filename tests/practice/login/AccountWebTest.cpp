@@ -135,6 +135,11 @@ TEST_F(AccountWebTest, APhoneIsBoundDirectlyWithAValidNumber) {
   EXPECT_EQ(account("player01")->phone, "");
   EXPECT_EQ(bind("18012345678", kSigning), "1|手机绑定成功！");
   EXPECT_EQ(account("player01")->phone, "18012345678");
+
+  registerAccount("player02", "abc123", "nickname");
+  Accounts(service.store()).bindPhone(account("player02")->id, "13912345678");
+  EXPECT_EQ(bind("13912345678", kSigning), "0|该手机号码已绑定其他账号。");
+  EXPECT_EQ(account("player01")->phone, "18012345678");
 }
 
 TEST_F(AccountWebTest, APhoneIsBoundWithTheCodeSentToItOnceAndInTime) {

@@ -3,6 +3,7 @@
 #include "ServiceHarness.h"
 #include "src/login/Accounts.h"
 #include "src/login/GameLogin.h"
+#include "src/web/LaunchWeb.h"
 #include "src/web/Signature.h"
 
 namespace practice {
@@ -136,6 +137,16 @@ TEST_F(GameLoginTest, RefusalsCarryTheirResultCodes) {
   }
 }
 
+TEST_F(GameLoginTest, BuildsBelowTheVersionFilesLowestCodeMustUpdate) {
+  service.module<LaunchWeb>()->version().lowCode = 12;
+  auto old =
+      loggedIn(service.fourSeat().port(), loginBody(kByAccount, "player01", md5Hex("secret1"), kFourSeatWord | 11));
+  EXPECT_EQ(resultOf(old->expect(3)), 4);
+  auto current =
+      loggedIn(service.fourSeat().port(), loginBody(kByAccount, "player01", md5Hex("secret1"), kFourSeatWord | 12));
+  EXPECT_EQ(resultOf(current->expect(3)), 0);
+}
+
 TEST_F(GameLoginTest, AMalformedLoginIsAnsweredAndLeavesTheServerServing) {
   GameClient client(service, service.fourSeat().port());
   client.expect(1);
@@ -255,6 +266,10 @@ TEST_F(GameLoginTest, MobileDataTellsAndBindsThePhoneOfTheLoggedInPlayer) {
   EXPECT_EQ(phoneIn(client->expect(316)), "18012345678");
   client->send(315, mobileData(1, "12912345678"));
   EXPECT_EQ(phoneIn(client->expect(316)), "18012345678");
+  Accounts(service.store()).create(NewAccount{"player02", md5Hex("x"), "二号", 0, 0});
+  Accounts(service.store()).bindPhone(Accounts(service.store()).byName("player02")->id, "15012345678");
+  client->send(315, mobileData(1, "15012345678"));
+  EXPECT_EQ(phoneIn(client->expect(316)), "18012345678") << "a number bound elsewhere stays there";
   EXPECT_EQ(Accounts(service.store()).byId(playerId)->phone, "18012345678");
 }
 
