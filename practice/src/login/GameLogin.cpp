@@ -14,6 +14,19 @@ namespace {
 
 const std::array<std::string, 4> kCurrencyNames = {"手气", "墨竹点", "财气", "爱心点"};
 
+WireWriter forcedResultMessage(const GameLogin::ForcedResult& forced) {
+  switch (forced.result) {
+    case kLoginBanned:
+    case kLoginConfirmNotice:
+      return loginReasonMessage(forced.result, forced.reason);
+    case kLoginNeedsMatrixCode:
+    case kLoginNeedsMatrixCodeAgain:
+      return loginValueMessage(forced.result, forced.value);
+    default:
+      return loginResultMessage(forced.result);
+  }
+}
+
 const char* nameOf(GameServerKind kind) { return kind == GameServerKind::fourSeat ? "four-seat" : "two-player"; }
 
 enum IdType : std::uint8_t { kIdAccount = 0, kIdPhone = 1 };
@@ -120,6 +133,10 @@ std::optional<Account> GameLogin::checkLogin(GameServerKind kind, GameSession& s
   };
   if (loginStateOf(session).loggedIn) {
     return refuse(kLoginBadGameData);
+  }
+  if (forced_) {
+    session.send(kMsgLoginResult, forcedResultMessage(*forced_));
+    return std::nullopt;
   }
   if (fields.gameId() != gameIdOf(kind) && fields.gameId() != kAnyGameId) {
     return refuse(kLoginWrongGame);

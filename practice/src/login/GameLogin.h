@@ -30,6 +30,15 @@ class GameLogin : public ServiceModule {
   static constexpr std::uint64_t kTicketLifetimeMs = 20000;
   static constexpr std::size_t kTrailLength = 64;
 
+  // A result every login is answered with while the switch is on, so that
+  // the client's refusal texts can be seen: 7 and 19 carry the reason, 14
+  // and 15 the value, any other result nothing more.
+  struct ForcedResult {
+    std::int32_t result = 0;
+    std::string reason;
+    std::int32_t value = 0;
+  };
+
   struct Received {
     GameServerKind server;
     std::uint16_t id;
@@ -43,6 +52,7 @@ class GameLogin : public ServiceModule {
   // After each ordinary login on `from`, the client is redirected to `to`.
   void redirectAfterLogin(GameServerKind from, GameServerKind to);
   void clearRedirects();
+  void forceResult(std::optional<ForcedResult> forced) { forced_ = std::move(forced); }
 
   // The login-family messages received, oldest first (the last 64).
   const std::deque<Received>& trail() const { return trail_; }
@@ -98,6 +108,7 @@ class GameLogin : public ServiceModule {
   std::vector<IssuedTicket> tickets_;
   std::map<std::int64_t, Failures> failures_;
   std::deque<Received> trail_;
+  std::optional<ForcedResult> forced_;
 };
 
 }  // namespace practice

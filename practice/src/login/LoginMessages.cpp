@@ -70,6 +70,12 @@ WireWriter loginReasonMessage(std::int32_t result, const std::string& reason) {
   return out;
 }
 
+WireWriter loginValueMessage(std::int32_t result, std::int32_t value) {
+  WireWriter out;
+  out.i32(result).i32(value);
+  return out;
+}
+
 WireWriter redirectMessage(const std::string& host, std::uint16_t port, const RedirectTicket& ticket) {
   WireWriter out;
   out.str(host, kRedirectHostField).u16(port).u16(ticket.a).i16(ticket.b).u8(ticket.c);

@@ -36,7 +36,11 @@ enum LoginResult : std::int32_t {
   kLoginBuildTooOld = 4,
   kLoginWrongGame = 5,
   kLoginBadGameData = 6,
+  kLoginBanned = 7,
   kLoginTooManyFailures = 9,
+  kLoginNeedsMatrixCode = 14,
+  kLoginNeedsMatrixCodeAgain = 15,
+  kLoginConfirmNotice = 19,
 };
 
 // Kinds of the mobile-data messages.
@@ -89,7 +93,9 @@ bool readMobileData(const std::vector<std::uint8_t>& body, MobileData& out);
 WireWriter greetingMessage(const std::string& host, std::uint16_t port);
 WireWriter loginResultMessage(std::int32_t result);
 WireWriter loginSuccessMessage(const ClientUser& user);
+// Results 7 and 19 carry a reason text, 14 and 15 a value.
 WireWriter loginReasonMessage(std::int32_t result, const std::string& reason);
+WireWriter loginValueMessage(std::int32_t result, std::int32_t value);
 WireWriter redirectMessage(const std::string& host, std::uint16_t port, const RedirectTicket& ticket);
 WireWriter chrDbIdMessage(std::uint32_t chrId);
 WireWriter goldNameMessage(const std::array<std::string, 4>& names);

@@ -147,6 +147,26 @@ TEST_F(GameLoginTest, BuildsBelowTheVersionFilesLowestCodeMustUpdate) {
   EXPECT_EQ(resultOf(current->expect(3)), 0);
 }
 
+TEST_F(GameLoginTest, AForcedResultCarriesTheFieldsOfItsForm) {
+  struct Case {
+    GameLogin::ForcedResult forced;
+    std::vector<std::uint8_t> body;
+  };
+  const Case cases[] = {
+      {{7, "ab", 0}, {7, 0, 0, 0, 2, 'a', 'b'}},         {{19, "", 0}, {19, 0, 0, 0, 0}},
+      {{14, "", 0x01020304}, {14, 0, 0, 0, 4, 3, 2, 1}}, {{16, "ignored", 5}, {16, 0, 0, 0}},
+      {{-2, "", 0}, {0xFE, 0xFF, 0xFF, 0xFF}},
+  };
+  for (const Case& test : cases) {
+    login->forceResult(test.forced);
+    auto client = loggedIn(service.fourSeat().port(), loginBody(kByAccount, "player01", md5Hex("secret1")));
+    EXPECT_EQ(client->expect(3).body, test.body) << test.forced.result;
+  }
+  login->forceResult(std::nullopt);
+  auto client = loggedIn(service.fourSeat().port(), loginBody(kByAccount, "player01", md5Hex("secret1")));
+  EXPECT_EQ(resultOf(client->expect(3)), 0);
+}
+
 TEST_F(GameLoginTest, AMalformedLoginIsAnsweredAndLeavesTheServerServing) {
   GameClient client(service, service.fourSeat().port());
   client.expect(1);
