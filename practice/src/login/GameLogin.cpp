@@ -62,8 +62,26 @@ void GameLogin::installOn(GameServerKind kind) {
             [this](GameSession& session, const ReceivedFrame& frame) { onMobileData(session, frame); });
 }
 
-void GameLogin::greetWith(GameServerKind server, std::string host, std::uint16_t port) {
+void GameLogin::greetWith(GameServerKind server, GameServerKind target) {
+  greetings_[server] = Address{"", serverOf(target).port()};
+  alsoServes_.emplace(target, gameIdOf(server));
+}
+
+void GameLogin::greetWithAddress(GameServerKind server, std::string host, std::uint16_t port) {
   greetings_[server] = Address{std::move(host), port};
+}
+
+bool GameLogin::servesGame(GameServerKind kind, std::uint8_t gameId) const {
+  if (gameId == gameIdOf(kind) || gameId == kAnyGameId) {
+    return true;
+  }
+  auto [first, last] = alsoServes_.equal_range(kind);
+  for (auto entry = first; entry != last; ++entry) {
+    if (entry->second == gameId) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void GameLogin::redirectAfterLogin(GameServerKind from, GameServerKind to) { redirects_[from] = to; }
@@ -71,6 +89,7 @@ void GameLogin::redirectAfterLogin(GameServerKind from, GameServerKind to) { red
 void GameLogin::clearRedirects() {
   greetings_.clear();
   redirects_.clear();
+  alsoServes_.clear();
 }
 
 void GameLogin::note(GameServerKind kind, std::uint16_t id) {
@@ -84,7 +103,9 @@ void GameLogin::greet(GameServerKind kind, GameSession& session) {
   loginStateOf(session);
   auto named = greetings_.find(kind);
   if (named != greetings_.end()) {
-    session.send(kMsgConnect, greetingMessage(named->second.host, named->second.port));
+    const Address& address = named->second;
+    std::string host = address.host.empty() ? session.dialledAddress() : address.host;
+    session.send(kMsgConnect, greetingMessage(host, address.port));
     return;
   }
   session.send(kMsgConnect, greetingMessage(session.dialledAddress(), session.dialledPort()));
@@ -138,7 +159,9 @@ std::optional<Account> GameLogin::checkLogin(GameServerKind kind, GameSession& s
     session.send(kMsgLoginResult, forcedResultMessage(*forced_));
     return std::nullopt;
   }
-  if (fields.gameId() != gameIdOf(kind) && fields.gameId() != kAnyGameId) {
+  // A redirect login keeps the game id of the server it came from; its
+  // ticket, checked below, says where it may go.
+  if (!ticket && !servesGame(kind, fields.gameId())) {
     return refuse(kLoginWrongGame);
   }
   if ((fields.kind & LoginFields::kLoginKindFlag) == 0) {

@@ -46,9 +46,12 @@ class GameLogin : public ServiceModule {
 
   void install(PracticeService& service) override;
 
-  // Switches for tests and the driver. The greeting of `server` names this
-  // address instead of the one dialled, so the client moves there.
-  void greetWith(GameServerKind server, std::string host, std::uint16_t port);
+  // Switches for tests and the driver. The greeting of `server` names the
+  // other server, so the client moves there; that server then also takes
+  // logins for the game of `server`.
+  void greetWith(GameServerKind server, GameServerKind target);
+  // The greeting of `server` names any address (one nobody serves, say).
+  void greetWithAddress(GameServerKind server, std::string host, std::uint16_t port);
   // After each ordinary login on `from`, the client is redirected to `to`.
   void redirectAfterLogin(GameServerKind from, GameServerKind to);
   void clearRedirects();
@@ -59,7 +62,7 @@ class GameLogin : public ServiceModule {
 
  private:
   struct Address {
-    std::string host;
+    std::string host;  // empty: the address dialled
     std::uint16_t port = 0;
   };
   struct IssuedTicket {
@@ -76,6 +79,7 @@ class GameLogin : public ServiceModule {
   void installOn(GameServerKind kind);
   GameServer& serverOf(GameServerKind kind);
   std::uint8_t gameIdOf(GameServerKind kind) const;
+  bool servesGame(GameServerKind kind, std::uint8_t gameId) const;
   void note(GameServerKind kind, std::uint16_t id);
 
   void greet(GameServerKind kind, GameSession& session);
@@ -105,6 +109,9 @@ class GameLogin : public ServiceModule {
   std::unique_ptr<Accounts> accounts_;
   std::map<GameServerKind, Address> greetings_;
   std::map<GameServerKind, GameServerKind> redirects_;
+  // Servers that take the logins of another game while a greeting sends
+  // its players over.
+  std::multimap<GameServerKind, std::uint8_t> alsoServes_;
   std::vector<IssuedTicket> tickets_;
   std::map<std::int64_t, Failures> failures_;
   std::deque<Received> trail_;

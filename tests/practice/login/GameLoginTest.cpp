@@ -3,6 +3,7 @@
 #include "ServiceHarness.h"
 #include "src/login/Accounts.h"
 #include "src/login/GameLogin.h"
+#include "src/login/LoginMessages.h"
 #include "src/web/LaunchWeb.h"
 #include "src/web/Signature.h"
 
@@ -208,13 +209,31 @@ TEST_F(GameLoginTest, AnAccountPlayingElsewhereIsRefusedUntilThatSessionEnds) {
   EXPECT_EQ(resultOf(third->expect(3)), 0);
 }
 
-TEST_F(GameLoginTest, AGreetingCanNameAnotherServer) {
-  login->greetWith(GameServerKind::fourSeat, "127.0.0.1", service.twoPlayer().port());
-  GameClient client(service, service.fourSeat().port());
-  ReceivedFrame greeting = client.expect(1);
+TEST_F(GameLoginTest, AGreetingCanSendThePlayerToTheOtherServer) {
+  login->greetWith(GameServerKind::fourSeat, GameServerKind::twoPlayer);
+  GameClient first(service, service.fourSeat().port());
+  ReceivedFrame greeting = first.expect(1);
   WireReader reader(greeting.body.data(), greeting.body.size());
   EXPECT_EQ(reader.str(), "127.0.0.1");
   EXPECT_EQ(reader.u16(), service.twoPlayer().port());
+
+  // The client moves and logs in there with the game id it had.
+  GameClient moved(service, service.twoPlayer().port());
+  EXPECT_EQ(moved.expect(1).body, greetingMessage("127.0.0.1", service.twoPlayer().port()).data());
+  moved.send(2, loginBody(kByAccount, "player01", md5Hex("secret1"), kFourSeatWord));
+  EXPECT_EQ(resultOf(moved.expect(3)), 0);
+
+  login->clearRedirects();
+  GameClient after(service, service.twoPlayer().port());
+  after.expect(1);
+  after.send(2, loginBody(kByAccount, "player01", md5Hex("secret1"), kFourSeatWord));
+  EXPECT_EQ(resultOf(after.expect(3)), 5);
+}
+
+TEST_F(GameLoginTest, AGreetingCanNameAnyAddress) {
+  login->greetWithAddress(GameServerKind::twoPlayer, "127.0.0.2", 9);
+  GameClient client(service, service.twoPlayer().port());
+  EXPECT_EQ(client.expect(1).body, greetingMessage("127.0.0.2", 9).data());
 }
 
 TEST_F(GameLoginTest, ARedirectLeadsToTheOtherServerWithItsTicketOnce) {
@@ -239,7 +258,8 @@ TEST_F(GameLoginTest, ARedirectLeadsToTheOtherServerWithItsTicketOnce) {
   EXPECT_TRUE(first->closedByServer());
 
   auto redirectBody = [&](std::uint8_t lastValue) {
-    WireWriter body = loginBody(kByAccount, "player01", md5Hex("secret1"), kTwoPlayerWord);
+    // The client keeps the game id of the server it logged in on.
+    WireWriter body = loginBody(kByAccount, "player01", md5Hex("secret1"), kFourSeatWord);
     body.u16(a).i16(b).u8(lastValue);
     return body;
   };
