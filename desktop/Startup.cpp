@@ -48,7 +48,12 @@ void configurePlatform(const Options& options, const std::string& resourceRoot) 
     deployment.set("channel", options.channel);
   }
   deployment.set("statisticsSecret", "");
+  deployment.set("signingSecret", kDefaultSigningSecret);
+  deployment.set("regKey", kDefaultRegKey);
+  deployment.set("pushBindKey", kDefaultPushBindKey);
   setFromEnvironment("signingSecret", "MAHJONG_SIGNING_SECRET");
+  setFromEnvironment("regKey", "MAHJONG_REG_KEY");
+  setFromEnvironment("pushBindKey", "MAHJONG_PUSH_BIND_KEY");
   setFromEnvironment("statisticsSecret", "MAHJONG_STATISTICS_SECRET");
 
   // The host says which channel this build is; the desktop host keeps its

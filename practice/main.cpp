@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
   app.add_option("--game-port", options.fourSeatPort, "port of the four-seat game server");
   app.add_option("--game2-port", options.twoPlayerPort, "port of the two-player game server");
   app.add_option("--seed", options.seed, "seed of the shuffles and the bots");
+  app.footer(
+      "The secrets of the signed web requests come from MAHJONG_SIGNING_SECRET, MAHJONG_REG_KEY,\n"
+      "MAHJONG_PUSH_BIND_KEY and MAHJONG_STATISTICS_SECRET; unset, the deployment's defaults apply.");
   CLI11_PARSE(app, argc, argv);
 
   std::signal(SIGINT, onSignal);

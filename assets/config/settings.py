@@ -11,6 +11,9 @@ PLACEHOLDERS = {
     "game2Port": "17402",
     "webBase": "http://127.0.0.1:17400/",
     "statisticsSecret": "",
+    "signingSecret": "mzw-practice-key",
+    "regKey": "mzw-register-key",
+    "pushBindKey": "0f1e2d3c4b5a6978",
 }
 
 
