@@ -53,6 +53,12 @@ WebServer::WebServer(asio::io_context& io, std::uint16_t port) : io_(io), impl_(
   }
   port_ = static_cast<std::uint16_t>(bound);
   thread_ = std::thread([this] { impl_->server.listen_after_bind(); });
+  // A stop() that came before the listening loop began would be missed and
+  // the loop would never end: wait (bounded) until it runs.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!impl_->server.is_running() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::yield();
+  }
 }
 
 WebServer::~WebServer() { stop(); }

@@ -104,9 +104,15 @@ TEST(ServiceTest, GameServerHandsFramesToHandlersAndAnswers) {
   std::vector<std::uint8_t> heartbeat = frame(46, {}, 3);
   ASSERT_EQ(::write(client, heartbeat.data(), heartbeat.size()), 6);
   std::uint8_t answer[6] = {};
-  ASSERT_TRUE(pollUntil(service, [&] { return !dialled.empty(); }));
-  service.poll();
-  ASSERT_EQ(::recv(client, answer, sizeof answer, MSG_WAITALL), 6);
+  std::size_t received = 0;
+  auto answered = [&] {
+    ssize_t count = ::recv(client, answer + received, sizeof answer - received, MSG_DONTWAIT);
+    if (count > 0) {
+      received += static_cast<std::size_t>(count);
+    }
+    return received == sizeof answer;
+  };
+  ASSERT_TRUE(pollUntil(service, answered));
   EXPECT_EQ(answer[0], 46);
   EXPECT_EQ(dialled, "127.0.0.1");
   ::close(client);

@@ -592,9 +592,253 @@ std::vector<LayoutCase> sideFamilyCases() {
   };
 }
 
+// The plain messages: fixed fields and single texts. Every field gets its own
+// value, so a field of the wrong width or place shows in the last ones.
+std::vector<LayoutCase> plainLoginAndRoomCases() {
+  return {
+      layout<SCLevelUp>(
+          "level up", cat({le32(7), le32(3), le32(400), le32(900)}),
+          [](SCLevelUp& m) {
+            return join({n(m.m_nChrId), n(m.m_dwLevel), n(m.m_dwExp), n(m.m_dwNextExp)});
+          },
+          "7 3 400 900"),
+      layout<SCRankInfo>(
+          "rank", cat({le32(7), le16(12), str("gold"), str("hero")}),
+          [](SCRankInfo& m) {
+            return join({n(m.m_nChrId), n(m.m_wRank), m.m_sRankName, m.m_sHonour});
+          },
+          "7 12 gold hero"),
+      layout<SCCharmChanged>(
+          "charm", cat({le32(7), le16(0xFFFB), le32(120)}),
+          [](SCCharmChanged& m) {
+            return join({n(m.m_nChrId), n(m.m_nGained), n(m.m_nCharm)});
+          },
+          "7 -5 120"),
+      layout<SCGuildNameChanged>(
+          "guild name", cat({str("nick"), str("guild"), str("chief")}),
+          [](SCGuildNameChanged& m) {
+            return join({m.m_sNickName, m.m_sGuild, m.m_sGuildPosition});
+          },
+          "nick guild chief"),
+      layout<SCChrDBID>(
+          "own user id", le32(0x80000001), [](SCChrDBID& m) { return n(m.m_dwChrId); }, "2147483649"),
+      layout<SCWinExp>(
+          "experience won", le32(-4), [](SCWinExp& m) { return n(m.m_nExp); }, "-4"),
+      layout<SCCreditChanged>(
+          "credit", cat({le32(7), le32(8), le32(-9)}),
+          [](SCCreditChanged& m) {
+            return join({n(m.m_nChrId), n(m.m_nCredit1), n(m.m_nCredit2)});
+          },
+          "7 8 -9"),
+      layout<SCOpenURL>(
+          "app to start", cat({u8(1), longStr("app.name")}),
+          [](SCOpenURL& m) {
+            return join({n(m.m_btMode), m.m_sAddress});
+          },
+          "1 app.name"),
+      layout<SCRoomPlayerCount>(
+          "room player count", cat({le16(3), le32(250)}),
+          [](SCRoomPlayerCount& m) {
+            return join({n(m.m_wValue), n(m.m_nCount)});
+          },
+          "3 250"),
+      layout<SCLeaveTable>(
+          "leaving the table", cat({le16(1), le16(2), le32(77)}), [](SCLeaveTable& m) { return n(m.m_nChrId); }, "77"),
+      layout<SCPlayerStart>(
+          "ready mask", u8(0x85), [](SCPlayerStart& m) { return n(m.m_btMask); }, "133"),
+      layout<SCTurn>(
+          "turn", cat({le32(77), u8(2)}),
+          [](SCTurn& m) {
+            return join({n(m.m_nChrId), n(m.m_btValue)});
+          },
+          "77 2"),
+      layout<SCTableState>(
+          "table state", cat({le32(12), le16(0x0102)}),
+          [](SCTableState& m) {
+            return join({n(m.m_nIndex), n(m.m_wState)});
+          },
+          "12 258"),
+      layout<SCReturnTable>(
+          "back at the table", le32(77), [](SCReturnTable& m) { return n(m.m_nChrId); }, "77"),
+      layout<SCAutoOutCard>(
+          "automatic play", u8(1), [](SCAutoOutCard& m) { return n(m.m_btState); }, "1"),
+      layout<SCSendGift>(
+          "gift sent", cat({le32(1), le32(2), str("rose.png"), str("rose"), le32(3)}),
+          [](SCSendGift& m) {
+            return join({n(m.m_nValue1), n(m.m_nValue2), m.m_sIcon, m.m_sName, n(m.m_nValue3)});
+          },
+          "1 2 rose.png rose 3"),
+      layout<SCChangeTable>(
+          "changed table", cat({le16(0xFFFF), u8(3)}),
+          [](SCChangeTable& m) {
+            return join({n(m.m_nTable), n(m.m_btSeat)});
+          },
+          "-1 3"),
+      layout<SCJackPot>(
+          "jackpot", cat({le32(0xF0000000), u8(9), u8(4)}),
+          [](SCJackPot& m) {
+            return join({n(m.m_dwJackPot), n(m.m_btMaxBet), n(m.m_btBet)});
+          },
+          "4026531840 9 4"),
+      layout<SCQueryInput>(
+          "input asked for", cat({u8(1), u8(2), str("who?")}),
+          [](SCQueryInput& m) {
+            return join({n(m.m_btValue1), n(m.m_btValue2), m.m_sPrompt});
+          },
+          "1 2 who?"),
+      layout<SCChangeNewTable>(
+          "changed to a new table", cat({le32(77), le16(5), u8(2)}),
+          [](SCChangeNewTable& m) {
+            return join({n(m.m_nChrId), n(m.m_nTable), n(m.m_btSeat)});
+          },
+          "77 5 2"),
+      layout<SCMatchPoint>(
+          "match points", cat({str("nick"), le32(-30)}),
+          [](SCMatchPoint& m) {
+            return join({m.m_sNickName, n(m.m_nPoints)});
+          },
+          "nick -30"),
+      layout<SCRelive>(
+          "relive answer", u8(5), [](SCRelive& m) { return n(m.m_btResult); }, "5"),
+      layout<SCUseItem>(
+          "item used", cat({u8(1), le64(-7)}),
+          [](SCUseItem& m) {
+            return join({n(m.m_btValue), n(m.m_nValue)});
+          },
+          "1 -7"),
+      layout<SCUseItemEffect>(
+          "item effect", cat({le16(2), le32(3), le32(-4)}),
+          [](SCUseItemEffect& m) {
+            return join({n(m.m_wValue), n(m.m_nValue1), n(m.m_nValue2)});
+          },
+          "2 3 -4"),
+      layout<SCUpdateItem>(
+          "item replaced", bagItem(9), [](SCUpdateItem& m) { return describeItem(m.m_Item); },
+          "3 9 key 11 1 2 77 1 10 4 -3600 timed"),
+  };
+}
+
+std::vector<LayoutCase> plainSideFamilyCases() {
+  Bytes plate(48, 0);
+  plate[47] = 6;
+  Bytes box(64, 0);
+  box[63] = 8;
+  Bytes bet(20, 0);
+  bet[19] = 4;
+  return {
+      layout<SCRelation>(
+          "relation", cat({u8(1), str("a"), str("b"), str("c")}),
+          [](SCRelation& m) {
+            return join({n(m.m_btKind), m.m_sName1, m.m_sName2, m.m_sText});
+          },
+          "1 a b c"),
+      layout<SCTaskInfo>(
+          "task text", cat({u8(1), le32(9), longStr("go")}),
+          [](SCTaskInfo& m) {
+            return join({n(m.m_btKind), n(m.m_dwTaskId), m.m_sText});
+          },
+          "1 9 go"),
+      layout<SCDelTask>(
+          "task removed", le32(9), [](SCDelTask& m) { return n(m.m_dwTaskId); }, "9"),
+      layout<SCEventShow>(
+          "event shown", cat({le32(1), le32(2), u8(3), le32(4)}),
+          [](SCEventShow& m) {
+            return join({n(m.m_nValue1), n(m.m_nValue2), n(m.m_btValue3), n(m.m_nValue4)});
+          },
+          "1 2 3 4"),
+      layout<SCEventHide>(
+          "event hidden", cat({le32(1), le32(2)}),
+          [](SCEventHide& m) {
+            return join({n(m.m_nValue1), n(m.m_nValue2)});
+          },
+          "1 2"),
+      layout<SCCreateGroup>(
+          "team made", u8(4), [](SCCreateGroup& m) { return n(m.m_btValue); }, "4"),
+      layout<SCDelGroupMember>(
+          "team member left", str("mate"), [](SCDelGroupMember& m) { return std::string(m.m_sName); }, "mate"),
+      layout<SCGroupCancel>(
+          "team ended", {}, [](SCGroupCancel&) { return std::string("ok"); }, "ok"),
+      layout<SCGroupOwnerChanged>(
+          "team owner", str("boss"), [](SCGroupOwnerChanged& m) { return std::string(m.m_sName); }, "boss"),
+      layout<SCRelationSet>(
+          "relation setting", u8(2), [](SCRelationSet& m) { return n(m.m_btValue); }, "2"),
+      layout<SCCallGM>(
+          "service call", cat({le32(3), str("help")}),
+          [](SCCallGM& m) {
+            return join({n(m.m_nValue), m.m_sText});
+          },
+          "3 help"),
+      layout<SCMatchTypes>(
+          "match types", cat({str("a"), str("b"), str("c"), str("d")}),
+          [](SCMatchTypes& m) {
+            return join({m.m_asType[0], m.m_asType[3]});
+          },
+          "a d"),
+      layout<SCTurnPlateInit>(
+          "turn plate", plate, [](SCTurnPlateInit& m) { return n(m.m_abData[47]); }, "6"),
+      layout<SCTurnPlateStart>(
+          "turn plate started", u8(3), [](SCTurnPlateStart& m) { return n(m.m_btValue); }, "3"),
+      layout<SCTurnPlateDead>(
+          "turn plate over", {}, [](SCTurnPlateDead&) { return std::string("ok"); }, "ok"),
+      layout<SCEggCount>(
+          "eggs", cat({le32(1), le32(2)}),
+          [](SCEggCount& m) {
+            return join({n(m.m_nValue1), n(m.m_nValue2)});
+          },
+          "1 2"),
+      layout<SCCanClickGet>(
+          "can collect", u8(1), [](SCCanClickGet& m) { return n(m.m_btValue); }, "1"),
+      layout<SCGoldToMobile>(
+          "gold to phone credit", le32(50), [](SCGoldToMobile& m) { return n(m.m_nValue); }, "50"),
+      layout<SCRaceBet>(
+          "race bet", cat({str("nick"), u8(2), le32(300), bet}),
+          [](SCRaceBet& m) {
+            return join({m.m_sName, n(m.m_btValue), n(m.m_nBet), n(m.m_abData[19])});
+          },
+          "nick 2 300 4"),
+      layout<SCRGoldChange>(
+          "race gold", cat({str("nick"), le32(1), le32(-2)}),
+          [](SCRGoldChange& m) {
+            return join({m.m_sName, n(m.m_nValue1), n(m.m_nValue2)});
+          },
+          "nick 1 -2"),
+      layout<SCScriptShowWeb>(
+          "scripted page", cat({le32(1), le32(2), le32(3), le32(4), u8(5), longStr("page")}),
+          [](SCScriptShowWeb& m) {
+            return join({n(m.m_anValue[3]), n(m.m_btKind), m.m_sText});
+          },
+          "4 5 page"),
+      layout<SCSystemInfo>(
+          "system text", cat({u8(1), str("note")}),
+          [](SCSystemInfo& m) {
+            return join({n(m.m_btKind), m.m_sText});
+          },
+          "1 note"),
+      layout<SCRetBankResult>(
+          "bank answer", cat({u8(1), le32(-2), u8(3)}),
+          [](SCRetBankResult& m) {
+            return join({n(m.m_btResult), n(m.m_nValue), n(m.m_btValue)});
+          },
+          "1 -2 3"),
+      layout<SCTableScript>(
+          "table script", u8(7), [](SCTableScript& m) { return n(m.m_btValue); }, "7"),
+      layout<SCMagicBox>(
+          "magic box", cat({u8(1), u8(2), box}),
+          [](SCMagicBox& m) {
+            return join({n(m.m_btValue1), n(m.m_btValue2), n(m.m_abData[63])});
+          },
+          "1 2 8"),
+      layout<SCScriptPot>(
+          "script pot", le32(11), [](SCScriptPot& m) { return n(m.m_nValue); }, "11"),
+      layout<SCShareRecord>(
+          "share record", le32(12), [](SCShareRecord& m) { return n(m.m_nValue); }, "12"),
+  };
+}
+
 std::vector<LayoutCase> allCases() {
   std::vector<LayoutCase> cases;
-  for (auto family : {loginCases, roomCases, matchCases, bagShopCases, miniGameCases, sideFamilyCases}) {
+  for (auto family : {loginCases, roomCases, matchCases, bagShopCases, miniGameCases, sideFamilyCases,
+                      plainLoginAndRoomCases, plainSideFamilyCases}) {
     std::vector<LayoutCase> part = family();
     cases.insert(cases.end(), part.begin(), part.end());
   }

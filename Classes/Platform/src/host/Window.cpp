@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "Platform/core/Log.h"
 #include "Platform/input/TextInput.h"
 #include "Platform/render/PictureTexture.h"
@@ -53,6 +55,22 @@ InputEvent simple(InputEvent::Kind kind) {
   return event;
 }
 
+// SDL falls back to drivers that show nothing when there is no display; a
+// window on one of them counts as no window unless it was asked for by name
+// (tests ask for the dummy driver).
+bool onInvisibleDriverByDefault() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) {
+    return true;
+  }
+  std::string_view name(driver);
+  if (name != "offscreen" && name != "dummy") {
+    return false;
+  }
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return asked == nullptr || name != asked;
+}
+
 }  // namespace
 
 Window::Window() = default;
@@ -62,6 +80,11 @@ Window::~Window() { close(); }
 bool Window::open(int width, int height, const std::string& title) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::write("no display to open a window on: %s", SDL_GetError());
+    return false;
+  }
+  if (onInvisibleDriverByDefault()) {
+    Log::write("no display to open a window on (set DISPLAY, or SDL_VIDEODRIVER for another video system)");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -192,6 +215,26 @@ bool Window::pumpEvents() {
   return !quit_ && !Director::shared().hasEnded();
 }
 
+void Window::placeInputMethod() {
+  if (TextInput::shared().attached() == nullptr) {
+    return;
+  }
+  Rect field = TextInput::shared().fieldRect();
+  if (field == inputRect_) {
+    return;
+  }
+  inputRect_ = field;
+  int width = 1;
+  int height = 1;
+  SDL_GetWindowSize(window_, &width, &height);
+  Size design = Director::shared().designSize();
+  float sx = design.width > 0 ? static_cast<float>(width) / design.width : 1;
+  float sy = design.height > 0 ? static_cast<float>(height) / design.height : 1;
+  SDL_Rect area{static_cast<int>(field.minX() * sx), static_cast<int>((design.height - field.maxY()) * sy),
+                static_cast<int>(field.size.width * sx), static_cast<int>(field.size.height * sy)};
+  SDL_SetTextInputRect(&area);
+}
+
 bool Window::runFrame(float dt) {
   if (!isOpen() || !pumpEvents()) {
     return false;
@@ -201,6 +244,7 @@ bool Window::runFrame(float dt) {
     return true;
   }
   director.drawFrame(dt);
+  placeInputMethod();
   if (director.lastFrameChanged() || redraw_) {
     renderer_->render(director.lastFrame(), director.designSize());
     SDL_RenderPresent(target_);

@@ -53,6 +53,7 @@ class Window {
  private:
   Point toDesign(int x, int y) const;
   bool pumpEvents();
+  void placeInputMethod();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* target_ = nullptr;
@@ -61,6 +62,7 @@ class Window {
   bool redraw_ = true;
   bool quit_ = false;
   int presents_ = 0;
+  Rect inputRect_;
 };
 
 }  // namespace platform

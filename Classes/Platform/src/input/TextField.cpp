@@ -1,5 +1,7 @@
 #include "Platform/input/TextField.h"
 
+#include "Platform/render/QuadBuilder.h"
+
 namespace platform {
 namespace {
 
@@ -99,6 +101,13 @@ void TextField::deleteBackward() {
 void TextField::returnPressed() {
   if (onReturn_) {
     onReturn_(this);
+  }
+}
+
+void TextField::draw() {
+  LabelTTF::draw();
+  if (isAttached()) {
+    TextInput::shared().setFieldRect(worldBounds(Rect{{0, 0}, getContentSize()}));
   }
 }
 

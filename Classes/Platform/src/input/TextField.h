@@ -39,6 +39,7 @@ class TextField : public LabelTTF, public TextInputTarget {
   void insertText(std::string_view utf8) override;
   void deleteBackward() override;
   void returnPressed() override;
+  void draw() override;
 
  protected:
   std::string_view shownText() const override;

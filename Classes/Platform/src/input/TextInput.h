@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "Platform/core/Geometry.h"
 #include "Platform/core/Ref.h"
 
 namespace platform {
@@ -32,7 +33,13 @@ class TextInput {
   bool deleteBackward();
   bool returnPressed();
 
+  // Where the attached field was last drawn, in design points, so that an
+  // input method can put its candidate list beside it.
+  void setFieldRect(Rect rect) { fieldRect_ = rect; }
+  Rect fieldRect() const { return fieldRect_; }
+
  private:
+  Rect fieldRect_;
   Weak<Object> owner_;
   TextInputTarget* target_ = nullptr;
 };

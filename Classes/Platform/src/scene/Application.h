@@ -16,3 +16,11 @@ class Application {
 };
 
 }  // namespace platform
+
+namespace platform {
+
+// The client defines this: its application object, made once by the host
+// before launch. The host owns it.
+Application* createApplication();
+
+}  // namespace platform

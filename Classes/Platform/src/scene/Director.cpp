@@ -3,6 +3,7 @@
 #include "Platform/actions/ActionManager.h"
 #include "Platform/core/AutoreleasePool.h"
 #include "Platform/core/FrameQueue.h"
+#include "Platform/http/HttpClient.h"
 #include "Platform/render/DrawContext.h"
 #include "Platform/scene/Scene.h"
 #include "Platform/scene/Scheduler.h"
@@ -53,6 +54,8 @@ void Director::drawFrame(float dt) {
   delta_ = dt;
   ++frames_;
   FrameQueue::shared().drain();
+  // Web answers reach their callbacks here, on the frame thread.
+  HttpClient::shared().poll();
   Scheduler::shared().update(dt);
   ActionManager::shared().update(dt);
   if (next_) {

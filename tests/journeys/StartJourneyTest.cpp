@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "DriveSession.h"
+
+namespace {
+
+std::string resourceRoot() {
+  std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe");
+  return (executable.parent_path().parent_path() / "res").string() + "/";
+}
+
+// The whole client, driven by its commands on the manual clock with the
+// practice service inside the process.
+TEST(StartJourneyTest, SplashIsShownAndCommandsAnswer) {
+  auto data = std::filesystem::temp_directory_path() / ("journey-start-" + std::to_string(::getpid()));
+  desktop::Options options;
+  options.dataDirectory = data.string();
+  options.width = 1280;
+  options.height = 720;
+  std::filesystem::create_directories(data);
+  drive::DriveSession session(options);
+  std::string error;
+  ASSERT_TRUE(session.start(resourceRoot(), error)) << error;
+
+  EXPECT_TRUE(session.execute("step 1000")["ok"].asBool());
+  Json::Value frame = session.execute("frame");
+  ASSERT_TRUE(frame["ok"].asBool());
+  ASSERT_GE(frame["pictures"].size(), 1u);
+  EXPECT_EQ(frame["pictures"][0]["file"].asString(), "pic/splash.jpg");
+
+  std::string shot = (data / "splash.png").string();
+  EXPECT_TRUE(session.execute("shot " + shot)["ok"].asBool());
+  EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+
+  EXPECT_FALSE(session.execute("warp 9")["ok"].asBool());
+  EXPECT_FALSE(session.execute("tap nosuchkey")["ok"].asBool());
+  EXPECT_FALSE(session.execute("key sideways")["ok"].asBool());
+  EXPECT_TRUE(session.execute("events")["missing"].empty());
+  EXPECT_TRUE(session.execute("quit")["ok"].asBool());
+  EXPECT_TRUE(session.quitRequested());
+  std::filesystem::remove_all(data);
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# A picture of every screen the driver can reach, in docs/screenshots/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=docs/screenshots
+mkdir -p "$out"
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+for size in 1280x720 1280x800 1024x768; do
+  printf 'step 1500\nshot %s/splash-%s.png\nquit\n' "$out" "$size" |
+    build/release/bin/mahjong-drive --data "$data/$size" --size "$size" >/dev/null
+done
+echo "screenshots in $out"
