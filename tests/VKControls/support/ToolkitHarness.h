@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ClientCore/time/TimeManager.h"
+#include "Platform/audio/AudioEngine.h"
 #include "Platform/core/AutoreleasePool.h"
 #include "Platform/core/Clock.h"
 #include "Platform/input/KeypadDispatcher.h"
@@ -96,13 +97,14 @@ class ControlHost : public platform::Layer {
   }
 };
 
-// Effects played through the toolkit, for tests to read.
+// Effects played since the test began, as the audio engine records them.
 inline std::vector<std::string>& playedEffects() {
   static std::vector<std::string> played;
+  for (std::string& sound : platform::AudioEngine::shared().takePlayedSounds()) {
+    played.push_back(std::move(sound));
+  }
   return played;
 }
-
-inline void recordEffect(const std::string& file) { playedEffects().push_back(file); }
 
 // A fresh toolkit for every test: a manual clock, a resource folder of its
 // own, the shared state reset, and a host on the platform dispatchers.
@@ -114,7 +116,6 @@ class ToolkitTest : public ::testing::Test {
     TimeManager::singleton()->Init();
     resetToolkit();
     playedEffects().clear();
-    VControl::setEffectPlayer(&recordEffect);
     host = ControlHost::create();
     host->onEnter();
   }
@@ -123,7 +124,6 @@ class ToolkitTest : public ::testing::Test {
     host->onExit();
     host.reset();
     resetToolkit();
-    VControl::setEffectPlayer(nullptr);
     platform::AutoreleasePool::current().drain();
     platform::TouchDispatcher::shared().removeAll();
     platform::KeypadDispatcher::shared().removeAll();

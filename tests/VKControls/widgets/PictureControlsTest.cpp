@@ -235,4 +235,25 @@ TEST_F(PictureControlsTest, ImageLayoutReadsModesThenPictureThenPart) {
   EXPECT_EQ(stretched->getContentSize(), (Size{50, 60}));
 }
 
+TEST_F(PictureControlsTest, BlendFactorPairsChooseTheBlendMode) {
+  picture("light.png", 10, 10);
+  Ref<VImage> image = VImage::create();
+  image->loadImage("light.png");
+  struct Case {
+    int source;
+    int destination;
+    platform::BlendMode mode;
+  };
+  const Case cases[] = {
+      {VImage::kBlendSourceAlpha, VImage::kBlendOne, platform::BlendMode::Additive},
+      {VImage::kBlendOne, VImage::kBlendOne, platform::BlendMode::Additive},
+      {VImage::kBlendDestinationColor, VImage::kBlendZero, platform::BlendMode::DestinationColor},
+      {VImage::kBlendSourceAlpha, VImage::kBlendOneMinusSourceAlpha, platform::BlendMode::Normal},
+  };
+  for (const Case& c : cases) {
+    image->setBlendFunc(c.source, c.destination);
+    EXPECT_EQ(image->getSprite()->getBlendMode(), c.mode) << c.source << "," << c.destination;
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Log.h"
 #include "Platform/render/DrawContext.h"
 #include "Platform/render/Sprite.h"
@@ -53,8 +54,6 @@ std::array<Ref<platform::Sprite>, kPieceCount>& scrollbarPieces() {
   static std::array<Ref<platform::Sprite>, kPieceCount> pieces;
   return pieces;
 }
-
-void defaultEffectPlayer(const std::string& file) { platform::Log::write("play effect %s", file.c_str()); }
 
 void drawPiece(ScrollbarPiece piece, float x, float y, float scaleY) {
   platform::Sprite* sprite = scrollbarPieces()[piece].get();
@@ -469,8 +468,11 @@ void VControl::playClickSound() {
 void VControl::setEffectPlayer(EffectPlayer player) { state().effectPlayer = player; }
 
 void VControl::playEffect(const std::string& file) {
-  EffectPlayer player = state().effectPlayer != nullptr ? state().effectPlayer : &defaultEffectPlayer;
-  player(file);
+  if (state().effectPlayer != nullptr) {
+    state().effectPlayer(file);
+    return;
+  }
+  platform::AudioEngine::shared().playEffect(file, false);
 }
 
 // --- scissor and scrollbar ------------------------------------------------------------

@@ -173,8 +173,9 @@ class VControl : public platform::Node {
   static bool isEnableClickSound();
   // Plays the shared click sound when it is switched on and named.
   static void playClickSound();
-  // Plays a sound effect once (the click sound, animation sounds). The
-  // player can be replaced; null restores the default.
+  // Plays a sound effect once (the click sound, animation sounds) through
+  // the audio engine, or through a player put in its place; null restores
+  // the audio engine.
   using EffectPlayer = void (*)(const std::string& file);
   static void setEffectPlayer(EffectPlayer player);
   static void playEffect(const std::string& file);

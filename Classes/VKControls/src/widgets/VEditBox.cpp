@@ -161,6 +161,9 @@ void VEditBox::placeTextField() {
     at.y = world.y + (getContentSize().height - m_pTextField->getContentSize().height - kInset);
   }
   m_pTextField->setPosition(at);
+  // The field is not a child, so it takes the box's scale itself.
+  m_pTextField->setScaleX(getScaleX());
+  m_pTextField->setScaleY(getScaleY());
 }
 
 void VEditBox::draw() {

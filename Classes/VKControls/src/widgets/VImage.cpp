@@ -86,10 +86,21 @@ void VImage::setBlendFunc(platform::BlendMode blend) {
   }
 }
 
+void VImage::setBlendFunc(int source, int destination) {
+  if (source == kBlendDestinationColor) {
+    setBlendFunc(platform::BlendMode::DestinationColor);
+  } else if (destination == kBlendOne && (source == kBlendOne || source == kBlendSourceAlpha)) {
+    setBlendFunc(platform::BlendMode::Additive);
+  } else {
+    setBlendFunc(platform::BlendMode::Normal);
+  }
+}
+
 // --- layout -----------------------------------------------------------------------
 
 void VImage::adjustImage() {
   m_bDirty = false;
+  m_laidScale = Point{getScaleX(), getScaleY()};
   if (m_pSprite == nullptr) {
     return;
   }
@@ -239,7 +250,9 @@ void VImage::visit() {
   if (!isVisible()) {
     return;
   }
-  if (m_bDirty) {
+  // Scale setters of the node are not hooks, so a changed scale is caught here.
+  bool rescaled = m_laidScale != Point{getScaleX(), getScaleY()};
+  if (m_bDirty || rescaled) {
     adjustImage();
   }
   drawPictureAndFrame();

@@ -31,6 +31,17 @@ class VImage : public VControl {
   platform::Size getTextureSize() const;
   bool setFocusFileName(const char* file);
   virtual void setBlendFunc(platform::BlendMode blend);
+  // The same by a (source, destination) pair of blend factors as layouts
+  // and callers write them: (kBlendOne or kBlendSourceAlpha, kBlendOne)
+  // lights, a destination-colour source tints, anything else draws normally.
+  enum BlendFactor : int {
+    kBlendZero = 0,
+    kBlendOne = 1,
+    kBlendSourceAlpha = 0x0302,
+    kBlendOneMinusSourceAlpha = 0x0303,
+    kBlendDestinationColor = 0x0306,
+  };
+  void setBlendFunc(int source, int destination);
   // Lays the picture out now (also done before drawing when needed).
   void adjustImage();
 
@@ -60,5 +71,7 @@ class VImage : public VControl {
 
  private:
   void clipToControl();
+  // The control's scale when the picture was last laid out.
+  platform::Point m_laidScale{1, 1};
   void drawPictureAndFrame();
 };

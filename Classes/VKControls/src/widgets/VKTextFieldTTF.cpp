@@ -375,6 +375,19 @@ void VKTextFieldTTF::initCursorTexture(float height) {
   m_pCursor->setPosition(m_cursorPos);
   addChild(m_pCursor);
   m_pCursorAction = nullptr;
+  if (isRunning()) {
+    startBlink();
+  }
+}
+
+void VKTextFieldTTF::startBlink() {
+  if (m_pCursor == nullptr || m_pCursorAction != nullptr) {
+    return;
+  }
+  platform::Action* blink = platform::RepeatForever::create(
+      platform::Sequence::create({platform::FadeOut::create(kBlinkHalf), platform::FadeIn::create(kBlinkHalf)}));
+  m_pCursorAction = blink;
+  m_pCursor->runAction(blink);
 }
 
 void VKTextFieldTTF::setCursorVisible(bool visible) {
@@ -414,12 +427,7 @@ void VKTextFieldTTF::cursorToEnd() {
 void VKTextFieldTTF::onEnter() {
   TextField::onEnter();
   registerTouches();
-  if (m_pCursor != nullptr && m_pCursorAction == nullptr) {
-    platform::Action* blink = platform::RepeatForever::create(
-        platform::Sequence::create({platform::FadeOut::create(kBlinkHalf), platform::FadeIn::create(kBlinkHalf)}));
-    m_pCursorAction = blink;
-    m_pCursor->runAction(blink);
-  }
+  startBlink();
 }
 
 void VKTextFieldTTF::onExit() {

@@ -131,6 +131,7 @@ class VKTextFieldTTF : public platform::TextField, public platform::TouchDelegat
   void removeBytes(std::size_t count);
   void dropEmptyLastLine();
   void cursorToEnd();
+  void startBlink();
   void rebuildLines();
   void fire(const VSenderCallback& callback);
 
