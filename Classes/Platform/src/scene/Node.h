@@ -32,21 +32,21 @@ class Node : public Object {
   Point getPosition() const { return position_; }
   float getPositionX() const { return position_.x; }
   float getPositionY() const { return position_.y; }
-  void setAnchorPoint(Point anchor);
+  virtual void setAnchorPoint(Point anchor);
   Point getAnchorPoint() const { return anchor_; }
   virtual void setContentSize(Size size);
   virtual Size getContentSize() const { return size_; }
 
-  void setScale(float scale);
-  void setScaleX(float scale);
-  void setScaleY(float scale);
+  virtual void setScale(float scale);
+  virtual void setScaleX(float scale);
+  virtual void setScaleY(float scale);
   float getScale() const { return scaleX_; }
   float getScaleX() const { return scaleX_; }
   float getScaleY() const { return scaleY_; }
-  void setRotation(float degrees);
+  virtual void setRotation(float degrees);
   float getRotation() const { return rotation_; }
-  void setSkewX(float degrees);
-  void setSkewY(float degrees);
+  virtual void setSkewX(float degrees);
+  virtual void setSkewY(float degrees);
   float getSkewX() const { return skewX_; }
   float getSkewY() const { return skewY_; }
 
