@@ -61,3 +61,31 @@ def label(key, size, font_size=20, colour=(251, 245, 230), align=1, at=(0, 0), a
 def rich_text(key, size, font_size=22, colour=(16, 36, 43), at=(0, 0), anchor=CENTRE, only=None, **values):
     values = {"fontsize": str(font_size), "color": "{%d,%d,%d}" % colour, **values}
     return Control(key, size, at, anchor, values, only)
+
+
+def list_view(key, size, row_height, columns, scrollbar_style=2, horizontal=False, at=(0, 0), anchor=CENTRE,
+              only=None, **values):
+    """A scrolling list of rows: the row picture, the row height and one sub-section per
+    column (width, horizontal alignment 0/1/2, vertical alignment 1 centre, 3 top)."""
+    w, h = size
+    values = {
+        "ItemHeight": str(int(row_height)),
+        "columns": str(len(columns)),
+        "itemImgName": widgets.list_row(w if not horizontal else row_height, row_height if not horizontal else h, False),
+        "ScrollBar": {"SCROLLORIENTATION": "1" if horizontal else "0", "SCROLLBARSTYLE": str(scrollbar_style),
+                      "SCROLLINTERVALMODE": "0"},
+        **values,
+    }
+    for index, (width, horz, vert) in enumerate(columns):
+        values[f"column{index}"] = {"Width": str(int(width)), "HorzAlign": str(horz), "VertAlign": str(vert)}
+    return Control(key, size, at, anchor, values, only)
+
+
+def list_box(key, size, text_colour=(251, 245, 230), at=(0, 0), anchor=CENTRE, only=None, **values):
+    """A drop-down text list: its back picture and the items' colour as one 0xBBGGRR number."""
+    r, g, b = text_colour
+    frame = widgets.list_back()
+    # The list box names its stretchable picture "filename", beside the two rectangles.
+    back = {"filename": frame.picture, "imgRect": frame.image_rect(), "inRect": frame.inner_rect(),
+            "fontcolor": str(r | g << 8 | b << 16)}
+    return Control(key, size, at, anchor, {"back": back, **values}, only)

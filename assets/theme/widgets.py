@@ -91,6 +91,12 @@ def list_row(w, h, selected):
     return Picture(f"{COMMON}/row_{'on' if selected else 'off'}_{_size(w, h)}.png", w, h, body)
 
 
+def list_back(w=120, h=90):
+    """The dark drop-down under a combo box, stretchable between its rounded corners."""
+    body = rect(1, 1, w - 2, h - 2, "#0d3a40", 10, f'fill-opacity=".92" stroke="{p.GOLD}" stroke-opacity=".6"')
+    return NineSlice(Picture(f"{COMMON}/listback_{_size(w, h)}.png", w, h, body), (14, 14, w - 28, h - 28))
+
+
 def check_box(on, side=32):
     box = rect(2, 2, side - 4, side - 4, "url(#ivory)", 7, f'stroke="{p.GOLD}" stroke-width="2"')
     tick = path(f"M{side * .25} {side * .52}L{side * .43} {side * .7}L{side * .76} {side * .32}", "none",

@@ -12,6 +12,11 @@
 #include <filesystem>
 #include <string>
 
+#include "Platform/actions/CallFunc.h"
+#include "Platform/actions/PositionActions.h"
+#include "Platform/actions/ProgressActions.h"
+#include "Platform/actions/Repeat.h"
+#include "Platform/actions/Sequence.h"
 #include "Platform/core/AutoreleasePool.h"
 #include "Platform/host/Window.h"
 #include "Platform/render/ClippingNode.h"
@@ -35,7 +40,7 @@ constexpr float kDelta = 1.0f / 30;
 struct Options {
   int width = 960;
   int height = 540;
-  int frames = 45;
+  int frames = 30;
   bool offscreen = false;
   std::string shot = "platform_demo.png";
 };
@@ -110,12 +115,12 @@ class DemoScene : public Scene {
     addButton();
     addTexts();
     tile_ = Sprite::create("tile.png");
-    tile_->setPosition(200, 300);
+    tile_->setPosition(160, 170);
     addChild(tile_);
     timer_ = ProgressTimer::create(Sprite::create("tile.png"));
     timer_->setPosition(820, 300);
-    timer_->setPercentage(65);
     addChild(timer_);
+    timer_->runAction(RepeatForever::create(ProgressFromTo::create(2.0f, 0, 100)));
     addSweep();
     scheduleUpdate();
     return true;
@@ -124,10 +129,8 @@ class DemoScene : public Scene {
   void update(float dt) override {
     // Moves the tile by hand each frame: a running animation.
     elapsed_ += dt;
-    tile_->setPosition(200 + 120 * std::sin(elapsed_ * 2), 300);
+    tile_->setPosition(160 + 60 * std::sin(elapsed_ * 2), 170);
     tile_->setRotation(10 * std::sin(elapsed_ * 3));
-    sparkX_ = std::fmod(elapsed_ * 160, 320) - 40;
-    spark_->setPosition(sparkX_, 0);
   }
 
   void draw() override {
@@ -159,7 +162,7 @@ class DemoScene : public Scene {
                          20, Size{360, 0}, TextAlignment::Center);
     body->setPosition(480, 300);
     addChild(body);
-    LabelTTF* brush = LabelTTF::create("好运连连", "Marker Felt", 34);
+    LabelTTF* brush = LabelTTF::create("好运连连", "楷体", 34);
     brush->setPosition(820, 430);
     brush->setColor({255, 120, 120});
     addChild(brush);
@@ -177,6 +180,10 @@ class DemoScene : public Scene {
     spark_->setAnchorPoint({0, 0});
     spark_->setBlendMode(BlendMode::Additive);
     clip->addChild(spark_);
+    // The light slides across, jumps back and waits, as the lobby's sweep does.
+    spark_->setPosition(-40, 0);
+    spark_->runAction(RepeatForever::create(
+        Sequence::create({MoveTo::create(1.5f, {280, 0}), MoveTo::create(0, {-40, 0}), DelayTime::create(0.3f)})));
     addChild(clip, 1);
   }
 
@@ -184,7 +191,6 @@ class DemoScene : public Scene {
   Sprite* spark_ = nullptr;
   ProgressTimer* timer_ = nullptr;
   float elapsed_ = 0;
-  float sparkX_ = 0;
 };
 
 Options parse(int argc, char** argv) {

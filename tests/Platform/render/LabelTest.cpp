@@ -46,6 +46,11 @@ TEST(LabelTest, WrapsChineseBetweenCharactersAndLatinAtBlanks) {
   ASSERT_EQ(latin.lines.size(), 2u);
   EXPECT_EQ(latin.lines[0].text, "alpha beta");
   EXPECT_EQ(latin.lines[1].text, "gamma");
+  // Five characters fit a line; the comma after them takes the fifth along.
+  TextBlock marks = layoutText("一二三四五，六七", TextStyle{"sans", 20}, 100);
+  ASSERT_EQ(marks.lines.size(), 2u);
+  EXPECT_EQ(marks.lines[0].text, "一二三四");
+  EXPECT_EQ(marks.lines[1].text, "五，六七");
   TextBlock broken = layoutText("一\n\n二", TextStyle{"sans", 20}, 0);
   EXPECT_EQ(broken.lines.size(), 3u);
   EXPECT_FLOAT_EQ(broken.size.height, broken.lineHeight * 3);
@@ -92,6 +97,22 @@ TEST(LabelTest, OutlineDrawsFourShiftedCopiesBeneathTheText) {
   ASSERT_EQ(list.notes().size(), 1u);
   EXPECT_EQ(list.notes()[0].kind, DrawNote::Kind::Text);
   EXPECT_EQ(list.notes()[0].name, "胡");
+  AutoreleasePool::current().drain();
+}
+
+TEST(LabelTest, AVeryLongLineIsRasterisedWholeWithinTheLargestPicture) {
+  std::string text;
+  for (int i = 0; i < 600; ++i) {
+    text += "麻将";
+  }
+  TextTexture* texture = TextTexture::create();
+  TextStyle style{"sans", 24};
+  texture->setText(layoutText(text, style, 0), style, TextAlignment::Left);
+  EXPECT_GT(texture->size().width, 24 * 1000);
+  Pixels pixels;
+  ASSERT_TRUE(texture->realise(2, pixels));
+  EXPECT_LE(pixels.width, 8192);
+  EXPECT_GT(pixels.width, 8000);
   AutoreleasePool::current().drain();
 }
 

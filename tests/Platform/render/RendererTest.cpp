@@ -70,6 +70,20 @@ TEST(RendererTest, CapturesAFrameOffScreenAndSavesIt) {
   bytes = FileUtils::shared().readFile(jpeg);
   ASSERT_TRUE(bytes);
   EXPECT_EQ(bytes->substr(0, 2), "\xff\xd8");
+  // The JPEG reads back as a picture of 20 x 10 points whose right half is blue.
+  Texture* picture = TextureCache::shared().addImage(jpeg);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->size(), (Size{20, 10}));
+  ASSERT_TRUE(picture->realise(1, reloaded));
+  Color4B blueish = pixelAt(reloaded, 35, 10);
+  EXPECT_LT(blueish.r, 30);
+  EXPECT_GT(blueish.b, 220);
+  Ref<Sprite> scene = Sprite::create("blue.png");
+  scene->setPosition(5, 5);
+  ASSERT_TRUE(captureNode(scene, kDesign, 40, 20, folder.file("node.png"), OffscreenTarget::Format::Png));
+  ASSERT_TRUE(decodePicture(*FileUtils::shared().readFile(folder.file("node.png")), reloaded));
+  EXPECT_EQ(pixelAt(reloaded, 10, 10), (Color4B{0, 0, 255, 255}));
+  EXPECT_EQ(pixelAt(reloaded, 30, 10), (Color4B{0, 0, 0, 255}));
   EXPECT_FALSE(target.save(folder.file("no/such/dir/shot.png"), OffscreenTarget::Format::Png));
 }
 
@@ -85,19 +99,30 @@ TEST(RendererTest, ClipGrayAndTintChangeThePixels) {
   sprite->setColor({255, 0, 0});
   sprite->visit();  // red, left half only
   context.popClip();
-  sprite->setColor({255, 255, 255});
-  sprite->setGrayScale(true);
-  sprite->setScale(0.25f);  // a small gray square at the bottom left, over the red
-  sprite->visit();
+  folder.writeSolid("red.png", 40, 20, {255, 0, 0, 255});
+  Sprite* red = Sprite::create("red.png");
+  red->setAnchorPoint({0, 0});
+  red->setGrayScale(true);
+  red->setScale(0.25f);  // a small gray square at the bottom left, over the red
+  red->visit();
+  DrawQuad graySolid;  // a red rectangle in gray mode, top right
+  graySolid.tint = Color4B{255, 0, 0, 255};
+  graySolid.gray = true;
+  const Point corners[4] = {{18, 8}, {20, 8}, {20, 10}, {18, 10}};
+  for (int i = 0; i < 4; ++i) {
+    graySolid.corners[i].position = corners[i];
+  }
+  context.addQuad(graySolid);
   context.end();
   OffscreenTarget target;
   ASSERT_TRUE(target.resize(40, 20));
   target.render(list, kDesign, Color4B{0, 0, 0, 255});
   Pixels pixels;
   target.readPixels(pixels);
+  EXPECT_EQ(pixelAt(pixels, 39, 0), (Color4B{76, 76, 76, 255}));
   EXPECT_EQ(pixelAt(pixels, 15, 5), (Color4B{255, 0, 0, 255}));
-  EXPECT_EQ(pixelAt(pixels, 30, 5), (Color4B{0, 0, 0, 255}));        // clipped away
-  EXPECT_EQ(pixelAt(pixels, 2, 18), (Color4B{255, 255, 255, 255}));  // gray of white is white
+  EXPECT_EQ(pixelAt(pixels, 30, 5), (Color4B{0, 0, 0, 255}));     // clipped away
+  EXPECT_EQ(pixelAt(pixels, 2, 18), (Color4B{76, 76, 76, 255}));  // the gray copy of red
 }
 
 TEST(RendererTest, MaskShowsTheLightOnlyWhereTheMaskIsOpaque) {

@@ -107,6 +107,9 @@ TEST(SpriteTest, HeaderSizesOfPngAndJpegNeedNoDecoding) {
   EXPECT_EQ(jpegSize->height, 480);
   EXPECT_FALSE(PictureTexture::readHeaderSize(std::string("\xff\xd8\xff\xe0\x00\x01", 6)));
   EXPECT_FALSE(PictureTexture::readHeaderSize("GIF89a"));
+  // A header that asks for an enormous picture is refused before decoding.
+  std::string huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x13\x88\0\0\x13\x88", 24);
+  EXPECT_FALSE(PictureTexture::readHeaderSize(huge));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "Platform/core/Log.h"
+#include "Platform/input/TextInput.h"
 #include "Platform/render/PictureTexture.h"
 #include "Platform/render/Renderer.h"
 #include "Platform/scene/Director.h"
@@ -81,7 +82,10 @@ bool Window::open(int width, int height, const std::string& title) {
   }
   renderer_ = std::make_unique<Renderer>(target_);
   Director::shared().setFrameSize(pixelSize());
-  SDL_StopTextInput();  // a text field starts it when it is attached
+  // SDL starts with text input on; a text field switches it on when attached.
+  if (TextInput::shared().attached() == nullptr) {
+    SDL_StopTextInput();
+  }
   redraw_ = true;
   return true;
 }

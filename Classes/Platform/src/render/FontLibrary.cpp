@@ -17,8 +17,8 @@ constexpr const char* kBrushFamily = "LXGW WenKai";
 constexpr int kLargestPixelSize = 512;
 
 // Names that ask for a hand-written look.
-constexpr std::array<std::string_view, 8> kBrushNames = {"Marker Felt", "楷体",  "KaiTi",  "STKaiti",
-                                                         "华文楷体",    "brush", "WenKai", "手写"};
+constexpr std::array<std::string_view, 7> kBrushNames = {"楷体",  "KaiTi",  "STKaiti", "华文楷体",
+                                                         "brush", "WenKai", "手写"};
 
 bool isBrushName(std::string_view name) {
   return std::any_of(kBrushNames.begin(), kBrushNames.end(),

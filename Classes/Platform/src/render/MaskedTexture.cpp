@@ -74,53 +74,59 @@ bool MaskedTexture::realise(float, Pixels& out) {
   return out.width > 0 && out.height > 0;
 }
 
+bool MaskedTexture::maskCovers(float s, float t) const {
+  const Pixels& mask = maskPixels_.pixels;
+  // The part of the mask picture the mask quad shows, in its pixels.
+  float left = mask_.corners[0].u * static_cast<float>(mask.width);
+  float right = mask_.corners[1].u * static_cast<float>(mask.width);
+  float bottom = mask_.corners[0].v * static_cast<float>(mask.height);
+  float top = mask_.corners[3].v * static_cast<float>(mask.height);
+  int x = clampIndex(left + s * (right - left), mask.width);
+  int y = clampIndex(bottom + t * (top - bottom), mask.height);
+  std::uint8_t coverage = mask.rgba[(static_cast<std::size_t>(y) * mask.width + x) * 4 + 3];
+  return coverage > static_cast<int>(threshold_ * 255.0f);
+}
+
+const std::uint8_t* MaskedTexture::sourceAt(Point world) const {
+  Point origin = source_.corners[0].position;
+  float s = 0;
+  float t = 0;
+  if (!solve(origin, source_.corners[1].position - origin, source_.corners[3].position - origin, world, s, t) ||
+      s < 0 || s > 1 || t < 0 || t > 1) {
+    return nullptr;
+  }
+  const DrawVertex* c = source_.corners;
+  float u = c[0].u + s * (c[1].u - c[0].u) + t * (c[3].u - c[0].u);
+  float v = c[0].v + s * (c[1].v - c[0].v) + t * (c[3].v - c[0].v);
+  const Pixels& source = sourcePixels_.pixels;
+  int x = clampIndex(u * static_cast<float>(source.width), source.width);
+  int y = clampIndex(v * static_cast<float>(source.height), source.height);
+  return &source.rgba[(static_cast<std::size_t>(y) * source.width + x) * 4];
+}
+
 void MaskedTexture::compose(Pixels& out) const {
   const Pixels& mask = maskPixels_.pixels;
-  const Pixels& source = sourcePixels_.pixels;
-  // The part of the mask picture the mask quad shows, in its pixels.
-  float maskLeft = mask_.corners[0].u * mask.width;
-  float maskRight = mask_.corners[1].u * mask.width;
-  float maskBottom = mask_.corners[0].v * mask.height;
-  float maskTop = mask_.corners[3].v * mask.height;
-  int width = std::max(1, static_cast<int>(std::lround(std::fabs(maskRight - maskLeft))));
-  int height = std::max(1, static_cast<int>(std::lround(std::fabs(maskBottom - maskTop))));
+  float shownWidth = std::fabs(mask_.corners[1].u - mask_.corners[0].u) * static_cast<float>(mask.width);
+  float shownHeight = std::fabs(mask_.corners[0].v - mask_.corners[3].v) * static_cast<float>(mask.height);
+  int width = std::max(1, static_cast<int>(std::lround(shownWidth)));
+  int height = std::max(1, static_cast<int>(std::lround(shownHeight)));
   out.width = width;
   out.height = height;
   out.rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
   Point origin = mask_.corners[0].position;
   Point across = mask_.corners[1].position - origin;
   Point up = mask_.corners[3].position - origin;
-  Point sourceOrigin = source_.corners[0].position;
-  Point sourceAcross = source_.corners[1].position - sourceOrigin;
-  Point sourceUp = source_.corners[3].position - sourceOrigin;
-  auto threshold = static_cast<int>(threshold_ * 255.0f);
   for (int y = 0; y < height; ++y) {
-    // Row 0 is the top of the mask quad.
+    // Row 0 is the top of the mask quad; s and t run 0..1 across and up it.
     float t = 1.0f - (static_cast<float>(y) + 0.5f) / static_cast<float>(height);
     for (int x = 0; x < width; ++x) {
       float s = (static_cast<float>(x) + 0.5f) / static_cast<float>(width);
-      int maskX = clampIndex(maskLeft + s * (maskRight - maskLeft), mask.width);
-      int maskY = clampIndex(maskBottom + t * (maskTop - maskBottom), mask.height);
-      std::uint8_t coverage = mask.rgba[(static_cast<std::size_t>(maskY) * mask.width + maskX) * 4 + 3];
-      if (coverage <= threshold) {
+      if (!maskCovers(s, t)) {
         continue;
       }
-      Point world = origin + across * s + up * t;
-      float sourceS = 0;
-      float sourceT = 0;
-      if (!solve(sourceOrigin, sourceAcross, sourceUp, world, sourceS, sourceT) || sourceS < 0 || sourceS > 1 ||
-          sourceT < 0 || sourceT > 1) {
-        continue;
+      if (const std::uint8_t* from = sourceAt(origin + across * s + up * t)) {
+        std::copy(from, from + 4, &out.rgba[(static_cast<std::size_t>(y) * width + x) * 4]);
       }
-      float u = source_.corners[0].u + sourceS * (source_.corners[1].u - source_.corners[0].u) +
-                sourceT * (source_.corners[3].u - source_.corners[0].u);
-      float v = source_.corners[0].v + sourceS * (source_.corners[1].v - source_.corners[0].v) +
-                sourceT * (source_.corners[3].v - source_.corners[0].v);
-      int sourceX = clampIndex(u * source.width, source.width);
-      int sourceY = clampIndex(v * source.height, source.height);
-      const std::uint8_t* from = &source.rgba[(static_cast<std::size_t>(sourceY) * source.width + sourceX) * 4];
-      std::uint8_t* to = &out.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
-      std::copy(from, from + 4, to);
     }
   }
 }

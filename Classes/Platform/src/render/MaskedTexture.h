@@ -31,6 +31,10 @@ class MaskedTexture : public Texture {
   };
   static bool refresh(Cached& cached, Texture* texture);
   void compose(Pixels& out) const;
+  // Whether the mask is opaque enough at (s, t) of its quad (0..1 across, up).
+  bool maskCovers(float s, float t) const;
+  // The source's pixel at a point, or null where the source quad does not reach.
+  const std::uint8_t* sourceAt(Point world) const;
 
   DrawQuad mask_;
   DrawQuad source_;

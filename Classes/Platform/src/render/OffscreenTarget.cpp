@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "Platform/core/Log.h"
+#include "Platform/render/DrawContext.h"
 #include "Platform/render/Renderer.h"
+#include "Platform/scene/Node.h"
 
 namespace platform {
 namespace {
@@ -106,6 +108,24 @@ bool captureFrame(const DrawList& list, Size design, int width, int height, cons
                   OffscreenTarget::Format format) {
   OffscreenTarget target;
   return target.resize(width, height) && target.render(list, design) && target.save(path, format);
+}
+
+bool captureNode(Node* node, Size design, int width, int height, const std::string& path,
+                 OffscreenTarget::Format format) {
+  if (node == nullptr) {
+    return false;
+  }
+  DrawContext& context = DrawContext::current();
+  if (context.drawing()) {
+    // Inside a frame's visit: the frame's list is not ours to end.
+    Log::write("a capture cannot start inside a frame's drawing");
+    return false;
+  }
+  DrawList list;
+  context.begin(&list);
+  node->visit();
+  context.end();
+  return captureFrame(list, design, width, height, path, format);
 }
 
 }  // namespace platform

@@ -48,4 +48,11 @@ class OffscreenTarget {
 bool captureFrame(const DrawList& list, Size design, int width, int height, const std::string& path,
                   OffscreenTarget::Format format);
 
+class Node;
+
+// Visits the node (a scene, usually the running one) into a list of its own,
+// leaving the director's frames alone, and saves it as captureFrame does.
+bool captureNode(Node* node, Size design, int width, int height, const std::string& path,
+                 OffscreenTarget::Format format);
+
 }  // namespace platform

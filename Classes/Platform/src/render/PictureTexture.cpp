@@ -14,7 +14,9 @@ namespace platform {
 namespace {
 
 constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-constexpr int kLargestSide = 16384;
+// Larger pictures are refused rather than decoded: a downloaded picture
+// could otherwise ask for gigabytes.
+constexpr int kLargestSide = 4096;
 
 int decodes = 0;
 

@@ -41,6 +41,16 @@ bool sameClip(bool clippedA, const Rect& a, bool clippedB, const Rect& b) {
   return clippedA == clippedB && (!clippedA || a == b);
 }
 
+// A gray solid quad is drawn in the gray of its colour; textured ones use
+// the gray copy of their pixels instead.
+Color4B shownTint(const DrawQuad& quad) {
+  if (quad.texture || !quad.gray) {
+    return quad.tint;
+  }
+  auto gray = static_cast<std::uint8_t>((quad.tint.r * 299 + quad.tint.g * 587 + quad.tint.b * 114) / 1000);
+  return Color4B{gray, gray, gray, quad.tint.a};
+}
+
 bool isAxisAligned(const DrawQuad& quad) {
   const DrawVertex* c = quad.corners;
   bool square = c[0].position.y == c[1].position.y && c[2].position.y == c[3].position.y &&
@@ -121,6 +131,12 @@ SDL_Texture* Renderer::textureFor(const DrawQuad& quad) {
 }
 
 void Renderer::applyClip(const Batch& batch) {
+  if (clipSet_ && sameClip(clipOn_, clipNow_, batch.clipped, batch.clip)) {
+    return;
+  }
+  clipSet_ = true;
+  clipOn_ = batch.clipped;
+  clipNow_ = batch.clip;
   if (!batch.clipped) {
     SDL_RenderSetClipRect(target_, nullptr);
     return;
@@ -142,6 +158,9 @@ void Renderer::flush() {
   applyClip(batch_);
   SDL_BlendMode mode = sdlBlend(batch_.blend);
   if (batch_.texture != nullptr) {
+    // Rectangles copied earlier may have left a tint on the texture.
+    SDL_SetTextureColorMod(batch_.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(batch_.texture, 255);
     SDL_SetTextureBlendMode(batch_.texture, mode);
   } else {
     SDL_SetRenderDrawBlendMode(target_, mode);
@@ -161,10 +180,11 @@ void Renderer::flush() {
 
 void Renderer::append(const DrawQuad& quad) {
   int first = static_cast<int>(colours_.size());
+  Color4B tint = shownTint(quad);
   for (const DrawVertex& corner : quad.corners) {
     positions_.push_back(corner.position.x * scaleX_);
     positions_.push_back(outputHeight_ - corner.position.y * scaleY_);
-    colours_.push_back(VertexColour{quad.tint.r, quad.tint.g, quad.tint.b, quad.tint.a});
+    colours_.push_back(VertexColour{tint.r, tint.g, tint.b, tint.a});
     coordinates_.push_back(corner.u);
     coordinates_.push_back(corner.v);
   }
@@ -184,6 +204,8 @@ void Renderer::render(const DrawList& list, Size design, Color4B background) {
   outputHeight_ = static_cast<float>(height);
   pixelScale_ = std::max(scaleX_, scaleY_);
   SDL_RenderSetClipRect(target_, nullptr);
+  clipSet_ = true;
+  clipOn_ = false;
   SDL_SetRenderDrawColor(target_, background.r, background.g, background.b, background.a);
   SDL_RenderClear(target_);
   batchOpen_ = false;
@@ -214,6 +236,7 @@ void Renderer::render(const DrawList& list, Size design, Color4B background) {
   }
   flush();
   SDL_RenderSetClipRect(target_, nullptr);
+  clipSet_ = false;
   if (frame_ % kSweepEvery == 0) {
     sweep();
   }
@@ -232,7 +255,8 @@ void Renderer::copyRectangle(const DrawQuad& quad, SDL_Texture* texture) {
   SDL_BlendMode mode = sdlBlend(quad.blend);
   if (texture == nullptr) {
     SDL_SetRenderDrawBlendMode(target_, mode);
-    SDL_SetRenderDrawColor(target_, quad.tint.r, quad.tint.g, quad.tint.b, quad.tint.a);
+    Color4B tint = shownTint(quad);
+    SDL_SetRenderDrawColor(target_, tint.r, tint.g, tint.b, tint.a);
     SDL_RenderFillRectF(target_, &area);
     return;
   }
@@ -258,9 +282,11 @@ void Renderer::copyRectangle(const DrawQuad& quad, SDL_Texture* texture) {
   SDL_SetTextureBlendMode(texture, mode);
   SDL_SetTextureColorMod(texture, quad.tint.r, quad.tint.g, quad.tint.b);
   SDL_SetTextureAlphaMod(texture, quad.tint.a);
-  SDL_RenderCopyExF(target_, texture, &source, &area, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
+  if (flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(target_, texture, &source, &area);
+  } else {
+    SDL_RenderCopyExF(target_, texture, &source, &area, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
 }
 
 void Renderer::sweep() {

@@ -75,6 +75,10 @@ class Renderer {
   std::vector<int> indices_;
   Batch batch_;
   bool batchOpen_ = false;
+  // The clip last handed to SDL, so that it is set only when it changes.
+  bool clipSet_ = false;
+  bool clipOn_ = false;
+  Rect clipNow_;
   float scaleX_ = 1;
   float scaleY_ = 1;
   float outputHeight_ = 0;

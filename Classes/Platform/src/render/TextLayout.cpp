@@ -45,6 +45,31 @@ int widthOf(TTF_Font* font, const std::string& text) {
   return width;
 }
 
+// Punctuation that may not begin a line.
+constexpr std::string_view kClosingMarks[] = {"，", "。", "！", "？", "；", "：", "、", "）", "」", "』",
+                                              "》", "…",  ",",  ".",  "!",  "?",  ";",  ":",  ")"};
+
+bool startsWithClosingMark(std::string_view text) {
+  for (std::string_view mark : kClosingMarks) {
+    if (text.substr(0, mark.size()) == mark) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The start of the last character before `end`.
+std::size_t previousCharacter(std::string_view text, std::size_t end) {
+  std::size_t at = end;
+  while (at > 0) {
+    --at;
+    if (!isContinuation(static_cast<unsigned char>(text[at]))) {
+      break;
+    }
+  }
+  return at;
+}
+
 // Where to end the line that starts `rest`, given that `fit` bytes fit.
 std::size_t breakPoint(std::string_view rest, std::size_t fit) {
   if (fit == 0) {
@@ -74,6 +99,13 @@ void wrapParagraph(TTF_Font* font, std::string_view paragraph, int wrapPixels, s
       return;
     }
     std::size_t end = breakPoint(rest, fit);
+    // A comma or full stop does not begin a line: its character comes along.
+    if (startsWithClosingMark(rest.substr(end))) {
+      std::size_t earlier = previousCharacter(rest, end);
+      if (earlier > 0) {
+        end = earlier;
+      }
+    }
     lines.emplace_back(rest.substr(0, end));
     rest = rest.substr(end);
     while (!rest.empty() && rest.front() == ' ') {

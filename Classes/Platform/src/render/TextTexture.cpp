@@ -1,5 +1,6 @@
 #include "Platform/render/TextTexture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -9,6 +10,10 @@ namespace platform {
 namespace {
 
 int rasterisations = 0;
+
+// The widest or tallest text picture made; a longer text is rasterised at a
+// lower scale so that it still fits whole.
+constexpr float kLargestSide = 8192;
 
 bool sameLines(const TextBlock& left, const TextBlock& right) {
   if (left.lines.size() != right.lines.size() || !(left.size == right.size)) {
@@ -75,8 +80,9 @@ bool TextTexture::realise(float pixelsPerPoint, Pixels& out) {
   if (block_.size.empty() || pixelsPerPoint <= 0) {
     return false;
   }
+  pixelsPerPoint = std::min({pixelsPerPoint, kLargestSide / block_.size.width, kLargestSide / block_.size.height});
   FontLibrary& library = FontLibrary::shared();
-  int pixelSize = static_cast<int>(std::lround(style_.fontSize * pixelsPerPoint));
+  int pixelSize = std::max(1, static_cast<int>(std::lround(style_.fontSize * pixelsPerPoint)));
   TTF_Font* font = library.open(library.resolve(style_.fontName), pixelSize);
   if (font == nullptr) {
     return false;

@@ -1,0 +1,33 @@
+#include "VKControls/windows/VPopupWnd.h"
+
+#include "VKControls/layer/VUIManager.h"
+
+VPopupWnd* VPopupWnd::create() { return platform::createAutoreleased<VPopupWnd>(); }
+
+VPopupWnd::~VPopupWnd() = default;
+
+void VPopupWnd::setVisible(bool visible) {
+  platform::Ref<VControl> keep(this);
+  bool wasVisible = isVisible();
+  VWindow::setVisible(visible);
+  VUIManager* layer = currentSceneControlLayer();
+  if (layer == nullptr) {
+    return;
+  }
+  if (visible) {
+    layer->bringToFront(this);
+  } else if (wasVisible && layer->hasControl(this)) {
+    layer->showTopWnd();
+  }
+}
+
+void VPopupWnd::onClose() { setVisible(false); }
+
+bool VPopupWnd::onSceneTouchBack() {
+  if (!isVisible()) {
+    return false;
+  }
+  platform::Ref<VControl> keep(this);
+  onClose();
+  return true;
+}

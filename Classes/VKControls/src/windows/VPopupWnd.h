@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "VKControls/windows/VWindow.h"
+
+// A window that pops up over a scene and closes again. Shown, it goes to the
+// top of the current scene's control layer; the back key closes the topmost
+// visible one; it names its own D-pad navigation layout.
+class VPopupWnd : public VWindow {
+ public:
+  static VPopupWnd* create();
+  ~VPopupWnd() override;
+
+  void setVisible(bool visible) override;
+  // The close action: hides the pop-up.
+  virtual void onClose();
+  // Closes the pop-up when it is visible; true when it did.
+  bool onSceneTouchBack();
+
+  const std::string& getLayoutName() const { return m_sLayoutName; }
+  void setLayoutName(std::string name) { m_sLayoutName = std::move(name); }
+
+ protected:
+  // Empty: the pop-up has no navigation layout of its own.
+  std::string m_sLayoutName;
+};
