@@ -35,6 +35,8 @@ TEST_F(SceneSplashTest, LoadsTheLayoutAfterOneSecondAndAsksForTheVersionAfterTwo
     return reply;
   });
   AppDelegate::setArgs("");
+  int presses = WLogin::shared()->startPresses;
+  int replies = SceneLogin::singleton()->versionReplies;
   SceneSplash* splash = SceneSplash::singleton();
   SceneManager::singleton()->changeScene(splash);
   EXPECT_EQ(splash->getName(), "splash");
@@ -54,13 +56,13 @@ TEST_F(SceneSplashTest, LoadsTheLayoutAfterOneSecondAndAsksForTheVersionAfterTwo
   EXPECT_EQ(SceneManager::singleton()->previousScene(), splash);
   visitAt(5000);
   visitAt(9000);
-  waitForAnswers(1);
-  EXPECT_EQ(SceneLogin::singleton()->versionReplies, 1);
+  waitForAnswers(replies + 1);
+  EXPECT_EQ(SceneLogin::singleton()->versionReplies, replies + 1);
   std::vector<platform::testing::LoopbackServer::Request> requests = server.requests();
   ASSERT_EQ(requests.size(), 1u);
   long long minute = clock.epochSeconds() / 60;
   EXPECT_EQ(requests[0].target, "/version?v=" + std::to_string(minute));
-  EXPECT_EQ(SceneLogin::singleton()->m_pLogin->startPresses, 0) << "no launch arguments, no press";
+  EXPECT_EQ(SceneLogin::singleton()->m_pLogin->startPresses, presses) << "no launch arguments, no press";
 
   // Coming back with launch arguments on another scene logs in again.
   host->commands.clear();
@@ -70,11 +72,11 @@ TEST_F(SceneSplashTest, LoadsTheLayoutAfterOneSecondAndAsksForTheVersionAfterTwo
   EXPECT_FALSE(platform::Director::shared().isAnimating());
   app.onForeground();
   EXPECT_TRUE(platform::Director::shared().isAnimating());
-  EXPECT_EQ(SceneLogin::singleton()->m_pLogin->startPresses, 1);
+  EXPECT_EQ(SceneLogin::singleton()->m_pLogin->startPresses, presses + 1);
   EXPECT_EQ(SceneLogin::singleton()->pauseCount(), GameScene::kPauseFrames);
   EXPECT_EQ(AppDelegate::getArgs(), "") << "the login scene's open took the arguments";
   app.onForeground();
-  EXPECT_EQ(SceneLogin::singleton()->m_pLogin->startPresses, 1) << "without arguments only the sound resumes";
+  EXPECT_EQ(SceneLogin::singleton()->m_pLogin->startPresses, presses + 1) << "without arguments only the sound resumes";
 }
 
 }  // namespace
