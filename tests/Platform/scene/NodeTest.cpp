@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Platform/actions/Action.h"
+#include "Platform/actions/PositionActions.h"
 #include "Platform/core/AutoreleasePool.h"
 #include "Platform/render/DrawContext.h"
 #include "Platform/scene/Director.h"
@@ -110,6 +111,36 @@ TEST(DirectorTest, StillFramesAreReportedUnchanged) {
   director.drawFrame(1.0f / 30);
   director.drawFrame(1.0f / 30);
   EXPECT_FALSE(director.lastFrameChanged());
+}
+
+// In the background the director is stopped: the scene is not visited and its
+// timers and actions wait, whoever asks for the frame.
+TEST(DirectorTest, AStoppedDirectorRunsNothingUntilStartedAgain) {
+  class CountingScene : public Scene {
+   public:
+    void visit() override { ++visits; }
+    int visits = 0;
+  };
+  Director& director = Director::shared();
+  Ref<CountingScene> scene(createAutoreleased<CountingScene>());
+  director.replaceScene(scene.get());
+  director.drawFrame(1.0f / 30);
+  Ref<Node> mover = Node::create();
+  scene->addChild(mover);
+  mover->runAction(MoveBy::create(1.0f, Point{30, 0}));
+  std::uint64_t frames = director.frameCount();
+
+  director.stopAnimation();
+  director.drawFrame(0.5f);
+  director.drawFrame(0.5f);
+  EXPECT_EQ(director.frameCount(), frames);
+  EXPECT_EQ(scene->visits, 1);
+  EXPECT_FLOAT_EQ(mover->getPositionX(), 0);
+
+  director.startAnimation();
+  director.drawFrame(0.5f);
+  EXPECT_EQ(scene->visits, 2);
+  EXPECT_FLOAT_EQ(mover->getPositionX(), 15);
 }
 
 }  // namespace

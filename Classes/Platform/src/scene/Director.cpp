@@ -51,6 +51,12 @@ void Director::switchScene() {
 }
 
 void Director::drawFrame(float dt) {
+  // Stopped (the program is in the background), nothing runs: no timers, no
+  // actions, no visit. Every host calls this each frame, so the check is here
+  // and a windowless host behaves as the window does.
+  if (!animating_) {
+    return;
+  }
   delta_ = dt;
   ++frames_;
   FrameQueue::shared().drain();
