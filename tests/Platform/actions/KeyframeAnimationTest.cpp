@@ -8,6 +8,9 @@
 
 #include "Platform/core/AutoreleasePool.h"
 #include "Platform/core/Log.h"
+#include "Platform/core/MissingResources.h"
+#include "Platform/render/SpriteFrame.h"
+#include "Platform/render/TestResources.h"
 
 namespace platform {
 namespace {
@@ -162,6 +165,44 @@ TEST(KeyframeDataTest, TheCacheFindsAnimationsByTheirName) {
   Log::setSink([](std::string_view) {});
   EXPECT_EQ(KeyframeCache::shared().addFile("/nonexistent/title.anim"), nullptr);
   Log::resetSink();
+}
+
+// Layouts name some animations by three files: the animation, an atlas list
+// and its picture. The parts then draw the atlas frames named in the file.
+TEST(KeyframeDataTest, PartsOfAnAnimationWithItsOwnAtlasDrawItsFrames) {
+  testing::ResourceFolder folder;
+  folder.writeSolid("duiju.png", 200, 100, {255, 255, 255, 255});
+  folder.writeBytes("duiju.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>texture</key><string>elsewhere.png</string>
+  <key>frames</key><dict>
+    <key>duiju_title.png</key><dict><key>rect</key><string>{{100,0},{100,100}}</string></dict>
+  </dict>
+</dict></plist>)");
+  folder.writeBytes("duiju.anim", R"({ "name": "aniStart", "size": [100, 50],
+    "parts": [ { "name": "title", "image": "duiju_title.png" } ],
+    "movements": [ { "name": "play", "duration": 100, "loop": false,
+                     "tracks": [ { "part": "title", "keys": [ { "t": 0 } ] } ] } ] })");
+  folder.writeBytes("broken.anim", "{ not an animation");
+  MissingResources::takeAll();
+
+  ASSERT_NE(KeyframeCache::shared().addFile("duiju.anim", "duiju.plist", "duiju.png"), nullptr);
+  Ref<KeyframeAnimation> animation(KeyframeAnimation::create("aniStart"));
+  ASSERT_TRUE(animation);
+  Sprite* title = animation->partSprite("title");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->getTexture(), TextureCache::shared().addImage("duiju.png"));
+  EXPECT_EQ(title->getContentSize(), (Size{50, 50}));
+  EXPECT_TRUE(MissingResources::takeAll().empty());
+
+  Log::setSink([](std::string_view) {});
+  EXPECT_EQ(KeyframeCache::shared().addFile("absent.anim", "absent.plist", "absent.png"), nullptr);
+  EXPECT_EQ(KeyframeCache::shared().addFile("broken.anim"), nullptr);
+  Log::resetSink();
+  EXPECT_EQ(MissingResources::takeAll(), (std::vector<std::string>{"absent.plist", "absent.anim", "broken.anim"}));
+  animation.reset();
+  KeyframeCache::shared().removeAll();
+  SpriteFrameCache::shared().removeAll();
 }
 
 }  // namespace
