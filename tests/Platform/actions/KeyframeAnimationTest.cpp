@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "Platform/core/MissingResources.h"
 #include "Platform/render/SpriteFrame.h"
 #include "Platform/render/TestResources.h"
+#include "Platform/scene/Scheduler.h"
 
 namespace platform {
 namespace {
@@ -134,6 +136,29 @@ TEST_F(KeyframeAnimationTest, PlayingAMissingMovementChangesNothing) {
   animation_->play(-1);
   EXPECT_FALSE(animation_->isPlaying());
   EXPECT_TRUE(listener_->seen.empty());
+}
+
+// The frame drives an animation that is on the screen, also after it was
+// taken away with cleanup and put back.
+TEST_F(KeyframeAnimationTest, TheFrameDrivesItAgainAfterItIsPutBack) {
+  auto completes = [this] { return std::count(listener_->seen.begin(), listener_->seen.end(), "complete:play"); };
+  Ref<Node> holder = Node::create();
+  holder->onEnter();
+  holder->addChild(animation_);
+  animation_->play(0);
+  for (int i = 0; i < 35; ++i) {
+    Scheduler::shared().update(1.0f / 30);
+  }
+  EXPECT_EQ(completes(), 1);
+  holder->removeChild(animation_);
+  holder->addChild(animation_);
+  animation_->play(0);
+  for (int i = 0; i < 35; ++i) {
+    Scheduler::shared().update(1.0f / 30);
+  }
+  EXPECT_EQ(completes(), 2);
+  holder->removeChild(animation_);
+  holder->onExit();
 }
 
 TEST(KeyframeDataTest, DamagedFilesAreRefusedWithALogLine) {

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "Platform/actions/Action.h"
+#include "Platform/actions/ActionManager.h"
 #include "Platform/actions/PositionActions.h"
+#include "Platform/actions/Repeat.h"
 #include "Platform/core/AutoreleasePool.h"
 #include "Platform/render/DrawContext.h"
 #include "Platform/scene/Director.h"
@@ -141,6 +143,64 @@ TEST(DirectorTest, AStoppedDirectorRunsNothingUntilStartedAgain) {
   director.drawFrame(0.5f);
   EXPECT_EQ(scene->visits, 2);
   EXPECT_FLOAT_EQ(mover->getPositionX(), 15);
+}
+
+// A window taken away with cleanup is freed, even when something deep inside
+// it still had an endless action running.
+TEST(NodeTest, RemovingASubtreeEndsTheActionsBelowItAndFreesIt) {
+  Ref<Node> root = Node::create();
+  root->onEnter();
+  Weak<Node> window;
+  Weak<Node> spark;
+  {
+    Ref<Node> made = Node::create();
+    Ref<Node> button = Node::create();
+    Ref<Node> light = Node::create();
+    window = made.get();
+    spark = light.get();
+    button->addChild(light);
+    made->addChild(button);
+    root->addChild(made);
+    light->runAction(RepeatForever::create(MoveBy::create(1.0f, Point{10, 0})));
+  }
+  AutoreleasePool::current().drain();
+  root->removeAllChildren();
+  // Ended actions let go of their nodes at the next frame's action step.
+  ActionManager::shared().update(0);
+  AutoreleasePool::current().drain();
+  EXPECT_EQ(window.get(), nullptr);
+  EXPECT_EQ(spark.get(), nullptr);
+  root->onExit();
+}
+
+// Scenes are kept and come back: one left and entered again goes on with what
+// ran in it, from where it paused.
+TEST(DirectorTest, AKeptSceneComesBackWithItsActionsRunning) {
+  Director& director = Director::shared();
+  Ref<Scene> lobby(Scene::create());
+  Ref<Scene> room(Scene::create());
+  Ref<Node> holder = Node::create();
+  Ref<Node> light = Node::create();
+  holder->addChild(light);
+  lobby->addChild(holder);
+  director.replaceScene(lobby.get());
+  director.drawFrame(0);
+  light->runAction(RepeatForever::create(MoveBy::create(1.0f, Point{10, 0})));
+  director.drawFrame(0.5f);
+  EXPECT_FLOAT_EQ(light->getPositionX(), 5);
+
+  // The switch comes after the frame's actions; from then on the lobby rests.
+  director.replaceScene(room.get());
+  director.drawFrame(0);
+  director.drawFrame(0.5f);
+  EXPECT_FLOAT_EQ(light->getPositionX(), 5);
+  director.replaceScene(lobby.get());
+  director.drawFrame(0);
+  director.drawFrame(0.25f);
+  EXPECT_FLOAT_EQ(light->getPositionX(), 7.5f);
+  EXPECT_EQ(light->numberOfRunningActions(), 1u);
+  director.replaceScene(room.get());
+  director.drawFrame(0);
 }
 
 }  // namespace

@@ -51,8 +51,14 @@ bool KeyframeAnimation::init() {
     addChild(sprite);
     parts_.push_back(sprite);
   }
-  scheduleUpdate();
   return true;
+}
+
+void KeyframeAnimation::onEnter() {
+  Node::onEnter();
+  // Scheduled on every entry, so that an animation cleaned up with the node
+  // it was taken from plays again where it is put back.
+  scheduleUpdate();
 }
 
 std::size_t KeyframeAnimation::movementCount() const { return data_->movements().size(); }

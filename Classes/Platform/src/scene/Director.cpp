@@ -38,11 +38,12 @@ Point Director::windowToDesign(float x, float y) const { return Point{x / scaleX
 void Director::switchScene() {
   Ref<Scene> next = std::move(next_);
   next_.reset();
+  // The scene left is only exited, not cleaned up: the client keeps its
+  // scenes and comes back to them, and what ran in one (a looping light, an
+  // animation) goes on from where it paused. Leaving pauses its actions, and
+  // no update runs for a node that is not running.
   if (running_) {
     running_->onExit();
-    if (running_.get() != next.get()) {
-      running_->cleanup();
-    }
   }
   running_ = next;
   if (running_) {

@@ -178,6 +178,11 @@ void Node::onExit() {
 void Node::cleanup() {
   ActionManager::shared().removeAllActionsFromTarget(this);
   unscheduleUpdate();
+  // The action manager keeps the nodes it runs actions on alive: a subtree
+  // taken away with its actions still held would never be freed.
+  for (const Ref<Node>& child : std::vector<Ref<Node>>(children_)) {
+    child->cleanup();
+  }
 }
 
 void Node::visit() {

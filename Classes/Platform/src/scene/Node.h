@@ -83,7 +83,8 @@ class Node : public Object {
   virtual void onEnter();
   virtual void onExit();
   bool isRunning() const { return running_; }
-  // Stops the node's actions and its scheduled update.
+  // Stops the actions and the scheduled updates of the node and of everything
+  // below it.
   virtual void cleanup();
 
   virtual void visit();
