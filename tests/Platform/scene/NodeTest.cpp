@@ -6,6 +6,7 @@
 #include "Platform/actions/ActionManager.h"
 #include "Platform/actions/PositionActions.h"
 #include "Platform/actions/Repeat.h"
+#include "Platform/actions/TransformActions.h"
 #include "Platform/core/AutoreleasePool.h"
 #include "Platform/render/DrawContext.h"
 #include "Platform/scene/Director.h"
@@ -201,6 +202,57 @@ TEST(DirectorTest, AKeptSceneComesBackWithItsActionsRunning) {
   EXPECT_EQ(light->numberOfRunningActions(), 1u);
   director.replaceScene(room.get());
   director.drawFrame(0);
+}
+
+TEST(NodeTest, TurningOneAxisSlantsTheNode) {
+  Ref<Node> node = Node::create();
+  node->setRotationX(90);
+  // The vertical axis turns clockwise; the horizontal one stays.
+  Point up = node->convertToWorldSpace({0, 10});
+  Point across = node->convertToWorldSpace({10, 0});
+  EXPECT_NEAR(up.x, 10, 1e-4);
+  EXPECT_NEAR(up.y, 0, 1e-4);
+  EXPECT_NEAR(across.x, 10, 1e-4);
+  EXPECT_NEAR(across.y, 0, 1e-4);
+  node->setRotationY(90);
+  Point turned = node->convertToWorldSpace({10, 0});
+  EXPECT_NEAR(turned.x, 0, 1e-4);
+  EXPECT_NEAR(turned.y, -10, 1e-4);
+  node->setRotation(30);
+  EXPECT_FLOAT_EQ(node->getRotationX(), 30);
+  EXPECT_FLOAT_EQ(node->getRotationY(), 30);
+}
+
+// A control of several pictures hears of transform changes, also those that
+// actions make through the base class.
+TEST(NodeTest, ActionsReachTheTransformSettersOfSubclasses) {
+  class Passing : public Node {
+   public:
+    void setScaleX(float scale) override {
+      Node::setScaleX(scale);
+      inner->setScaleX(scale);
+    }
+    void setScaleY(float scale) override {
+      Node::setScaleY(scale);
+      inner->setScaleY(scale);
+    }
+    void setRotation(float degrees) override {
+      Node::setRotation(degrees);
+      inner->setRotation(degrees);
+    }
+    Ref<Node> inner = Node::create();
+  };
+  Ref<Passing> control(createAutoreleased<Passing>());
+  control->onEnter();
+  control->runAction(ScaleTo::create(1.0f, 3.0f));
+  control->runAction(RotateTo::create(1.0f, 90));
+  ActionManager::shared().update(0);
+  ActionManager::shared().update(1.0f);
+  EXPECT_FLOAT_EQ(control->inner->getScaleX(), 3.0f);
+  EXPECT_FLOAT_EQ(control->inner->getScaleY(), 3.0f);
+  EXPECT_FLOAT_EQ(control->inner->getRotation(), 90);
+  control->onExit();
+  AutoreleasePool::current().drain();
 }
 
 }  // namespace
