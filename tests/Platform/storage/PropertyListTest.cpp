@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,20 @@ TEST(PropertyListTest, UnreadableResourceListsAreReportedOnce) {
             (std::vector<std::string>{"pic/absent.plist", "damaged.plist", "pic/absent-list.plist", "array.plist",
                                       dir.file("settings.plist")}));
   files.setResourceRoot(oldRoot);
+}
+
+// Layout numbers are read as integers whatever their kind; a real beyond the
+// integers' range, or not a number, still gives an integer.
+TEST(PropertyListTest, RealsOutsideTheIntegersReadAsTheNearestEnd) {
+  std::optional<Value> root = PropertyList::parse(R"(<?xml version="1.0"?><plist><dict>
+    <key>huge</key><real>1e300</real><key>tiny</key><real>-1e300</real><key>plain</key><real>-7.9</real>
+    </dict></plist>)");
+  ASSERT_TRUE(root && root->asDictionary());
+  Dictionary* values = root->asDictionary();
+  EXPECT_EQ(values->integer("huge"), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(values->integer("tiny"), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(values->integer("plain"), -7);
+  EXPECT_EQ(Value(std::nan("")).asInteger(), 0);
 }
 
 }  // namespace
