@@ -38,6 +38,12 @@ TEST(StartJourneyTest, SplashIsShownAndCommandsAnswer) {
   EXPECT_FALSE(session.execute("warp 9")["ok"].asBool());
   EXPECT_FALSE(session.execute("tap nosuchkey")["ok"].asBool());
   EXPECT_FALSE(session.execute("key sideways")["ok"].asBool());
+  // A step that is not plain milliseconds within an hour is refused and the clock stands still.
+  std::uint64_t before = session.clock().monotonicMs();
+  for (const char* bad : {"step abc", "step -5", "step 12x", "step 99999999999", "step 3600001"}) {
+    EXPECT_FALSE(session.execute(bad)["ok"].asBool()) << bad;
+  }
+  EXPECT_EQ(session.clock().monotonicMs(), before);
   EXPECT_TRUE(session.execute("events")["missing"].empty());
   EXPECT_TRUE(session.execute("quit")["ok"].asBool());
   EXPECT_TRUE(session.quitRequested());

@@ -71,6 +71,22 @@ bool onInvisibleDriverByDefault() {
   return asked == nullptr || name != asked;
 }
 
+bool environmentHas(const char* name) {
+  const char* value = SDL_getenv(name);
+  return value != nullptr && value[0] != '\0';
+}
+
+// With no display named and no video system asked for, SDL would probe its
+// drivers one by one and let their libraries print their own complaints;
+// the user should see one line instead.
+bool noDisplayNamed() {
+  return !environmentHas("DISPLAY") && !environmentHas("WAYLAND_DISPLAY") && !environmentHas("SDL_VIDEODRIVER") &&
+         SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+}
+
+constexpr const char* kNoDisplay =
+    "no display to open a window on (set DISPLAY, or SDL_VIDEODRIVER for another video system)";
+
 }  // namespace
 
 Window::Window() = default;
@@ -78,12 +94,16 @@ Window::Window() = default;
 Window::~Window() { close(); }
 
 bool Window::open(int width, int height, const std::string& title) {
+  if (noDisplayNamed()) {
+    Log::write("%s", kNoDisplay);
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::write("no display to open a window on: %s", SDL_GetError());
     return false;
   }
   if (onInvisibleDriverByDefault()) {
-    Log::write("no display to open a window on (set DISPLAY, or SDL_VIDEODRIVER for another video system)");
+    Log::write("%s", kNoDisplay);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
