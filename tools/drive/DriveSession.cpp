@@ -76,7 +76,7 @@ bool parseFloat(const std::string& text, float& out) {
 
 std::string restAfterWord(const std::string& line) {
   std::size_t start = line.find_first_not_of(" \t");
-  std::size_t space = line.find(' ', start);
+  std::size_t space = line.find_first_of(" \t", start);
   return space == std::string::npos ? std::string() : line.substr(space + 1);
 }
 
