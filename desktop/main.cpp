@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   platform::Window window;
   // The window has said why in one line.
   if (!window.open(options.width, options.height, "麻将")) {
+    // The window has already said why, in one line.
     return 1;
   }
   platform::Director::shared().setFrameSize({static_cast<float>(options.width), static_cast<float>(options.height)});

@@ -187,5 +187,38 @@ TEST_F(WindowTest, PresentsOnlyFramesThatChanged) {
   Director::shared().replaceScene(nullptr);
 }
 
+// Takes a variable out of the environment and puts it back afterwards.
+class HiddenVariable {
+ public:
+  explicit HiddenVariable(const char* name) : name_(name) {
+    if (const char* value = std::getenv(name)) {
+      saved_ = value;
+    }
+    unsetenv(name);
+  }
+  ~HiddenVariable() {
+    if (saved_) {
+      setenv(name_, saved_->c_str(), 1);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
+TEST(WindowWithoutDisplay, RefusesWithOneLine) {
+  HiddenVariable display("DISPLAY");
+  HiddenVariable wayland("WAYLAND_DISPLAY");
+  HiddenVariable driver("SDL_VIDEODRIVER");
+  std::vector<std::string> lines;
+  Log::setSink([&](std::string_view line) { lines.emplace_back(line); });
+  Window window;
+  EXPECT_FALSE(window.open(480, 270, "test"));
+  Log::resetSink();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("no display"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace platform
