@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "VKControls/layer/LayerTestSupport.h"
+#include "VKControls/lists/VListItem.h"
+#include "VKControls/lists/VListView.h"
 #include "VKControls/widgets/VButton.h"
 
 using platform::Point;
@@ -177,6 +179,51 @@ TEST_F(LayerTest, ANavigationFileMovesAVisibleFocusFrame) {
   key(VKEY_CENTER);
   ASSERT_EQ(probe->clicks.size(), 1u);
   EXPECT_EQ(probe->clicks[0], buttons[1].get());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayerTest, TheFocusLeavesAListAfterItsLastRow) {
+  VControl::AllowNavigate = true;
+  Ref<VListView> list = VListView::create();
+  list->setContentSize(platform::Size{300, 200});
+  list->setItemHeight(50);
+  std::vector<Ref<VControl>> cells;
+  for (int i = 0; i < 3; ++i) {
+    Ref<VListItem> row = VListItem::create(nullptr);
+    list->addChild(row);
+    Ref<VControl> cell = button(0, 0, 100, 40);
+    row->addSubitem(cell, 0);
+    list->addNavigateItem({cell.get()});
+    cells.push_back(cell);
+  }
+  Ref<VControl> below = button(0, 300);
+  layer->addControl(list);
+  layer->addControl(below);
+  layer->RegisterControl("list", list);
+  layer->RegisterControl("btnOk", below);
+  ASSERT_TRUE(layer->loadLayoutText("[Layout:Main]\n{default}:list\nlist:,,,btnOk\nbtnOk:,,list,\n"));
+  ASSERT_TRUE(layer->useLayout("Main"));
+  EXPECT_EQ(VControl::FocusControl.get(), list.get());
+  EXPECT_TRUE(cells[0]->m_bShowFocus);
+  key(VKEY_DOWN);
+  key(VKEY_DOWN);
+  EXPECT_EQ(VControl::FocusControl.get(), list.get());
+  EXPECT_TRUE(cells[2]->m_bShowFocus);
+  key(VKEY_DOWN);
+  EXPECT_EQ(VControl::FocusControl.get(), below.get());
+  EXPECT_FALSE(cells[2]->m_bShowFocus);
+  key(VKEY_UP);
+  EXPECT_EQ(VControl::FocusControl.get(), list.get());
+  // Back on its last row: the centre key clicks that row's control.
+  key(VKEY_CENTER);
+  key(VKEY_UP);
+  key(VKEY_CENTER);
+  ASSERT_EQ(probe->clicks.size(), 2u);
+  EXPECT_EQ(probe->clicks[0], cells[2].get());
+  EXPECT_EQ(probe->clicks[1], cells[1].get());
 }
 
 }  // namespace

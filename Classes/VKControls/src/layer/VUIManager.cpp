@@ -6,6 +6,7 @@
 #include "Platform/scene/Director.h"
 #include "Platform/storage/FileUtils.h"
 #include "VKControls/navigation/NavigationFile.h"
+#include "VKControls/widgets/VKTextFieldTTF.h"
 #include "VKControls/windows/VPopupWnd.h"
 
 using platform::Point;
@@ -182,6 +183,10 @@ bool VUIManager::ccTouchBegan(Point location) {
     return false;
   }
   Ref<VUIManager> keep(this);
+  // A touch anywhere else ends the typing in the open text field.
+  if (Ref<VKTextFieldTTF> editor = VKTextFieldTTF::getFocusEditor()) {
+    editor->closeIME();
+  }
   if (Ref<VControl> modal = VControl::getModalWindow()) {
     return modal->onTouchBegan(intoParentOf(modal, location));
   }
