@@ -20,16 +20,6 @@ int SCMessageBoxHandle::Execute(SCMessageBox*, Player*) {
   return EXECUTE_DONE;
 }
 
-int SCFeatureChangedHandle::Execute(SCFeatureChanged*, Player*) {
-  platform::Log::write("SCFeatureChanged received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCGoldNameHandle::Execute(SCGoldName*, Player*) {
-  platform::Log::write("SCGoldName received; not handled yet");
-  return EXECUTE_DONE;
-}
-
 int SCMerchantSayHandle::Execute(SCMerchantSay*, Player*) {
   platform::Log::write("SCMerchantSay received; not handled yet");
   return EXECUTE_DONE;
@@ -40,43 +30,8 @@ int SCMerchantDlgCloseHandle::Execute(SCMerchantDlgClose*, Player*) {
   return EXECUTE_DONE;
 }
 
-int SCLevelUpHandle::Execute(SCLevelUp*, Player*) {
-  platform::Log::write("SCLevelUp received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCGoldChangedHandle::Execute(SCGoldChanged*, Player*) {
-  platform::Log::write("SCGoldChanged received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCRankInfoHandle::Execute(SCRankInfo*, Player*) {
-  platform::Log::write("SCRankInfo received; not handled yet");
-  return EXECUTE_DONE;
-}
-
 int SCCharmChangedHandle::Execute(SCCharmChanged*, Player*) {
   platform::Log::write("SCCharmChanged received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCGuildNameChangedHandle::Execute(SCGuildNameChanged*, Player*) {
-  platform::Log::write("SCGuildNameChanged received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCChrDBIDHandle::Execute(SCChrDBID*, Player*) {
-  platform::Log::write("SCChrDBID received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCLoveHandle::Execute(SCLove*, Player*) {
-  platform::Log::write("SCLove received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCWinExpHandle::Execute(SCWinExp*, Player*) {
-  platform::Log::write("SCWinExp received; not handled yet");
   return EXECUTE_DONE;
 }
 
@@ -87,11 +42,6 @@ int SCOpenURLHandle::Execute(SCOpenURL*, Player*) {
 
 int SCRedirectHandle::Execute(SCRedirect*, Player*) {
   platform::Log::write("SCRedirect received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCCreditChangedHandle::Execute(SCCreditChanged*, Player*) {
-  platform::Log::write("SCCreditChanged received; not handled yet");
   return EXECUTE_DONE;
 }
 

@@ -1,5 +1,5 @@
-// Stands in for the settings' handler of the heartbeat reply until the
-// settings are built: it grades the delay; the byte counters are not saved.
+// The heartbeat reply grades the connection and saves the traffic totals.
+#include "AppFrame/config/UIConfig.h"
 #include "ClientCore/net/HeartBeat.h"
 #include "ClientCore/net/NetManager.h"
 
@@ -7,6 +7,7 @@ namespace Packets {
 
 int HeartBeatHandle::Execute(HeartBeat*, Player*) {
   NetManager::Singleton()->ServerHeartBeat();
+  UIConfig::saveNetBytes();
   return EXECUTE_DONE;
 }
 

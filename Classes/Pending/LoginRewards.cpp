@@ -1,0 +1,10 @@
+#include "Pending/LoginRewards.h"
+
+#include "Platform/core/Log.h"
+
+int LoginRewards::characterIdsSeen = 0;
+
+void LoginRewards::afterCharacterId() {
+  ++characterIdsSeen;
+  platform::Log::write("character id arrived; leaderboard, login gift and activities are not built yet");
+}

@@ -1,0 +1,6 @@
+#include "Pending/Share.h"
+
+Share* Share::singleton() {
+  static Share* share = new Share();
+  return share;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// Stands in for the share feature until it is built: the current share
+// point and its two award values.
+class Share {
+ public:
+  static constexpr int kWelfarePoint = 5;
+
+  static Share* singleton();
+  void shareSuccess() { ++successes; }
+
+  int m_nSharePoint = 0;
+  int m_nAwardGold = 0;
+  int m_nAwardLove = 0;
+  int successes = 0;
+};

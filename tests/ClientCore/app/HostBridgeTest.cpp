@@ -1,0 +1,199 @@
+#include "ClientCore/app/HostBridge.h"
+
+#include "AppFrame/support/AppTestEnvironment.h"
+#include "ClientCore/app/AppDelegate.h"
+#include "ClientCore/app/SceneManager.h"
+#include "ClientCore/players/PlayerTestSupport.h"
+#include "Pending/CommonLayout.h"
+#include "Pending/SceneGame.h"
+#include "Pending/SceneHall.h"
+#include "Pending/SceneLogin.h"
+#include "Pending/Share.h"
+#include "Pending/WLogin.h"
+#include "Pending/WMsgBox.h"
+#include "Pending/WShop.h"
+
+namespace {
+
+using apptest::PlayerTest;
+using apptest::userRecord;
+using platform::HostEntries;
+
+class HostBridgeTest : public PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    HostBridge::installShared();
+    login = WLogin::shared();
+    shop = CommonLayout::singleton()->m_pShop.get();
+  }
+
+  std::vector<WMsgBox::Shown> shown() { return CommonLayout::singleton()->m_pMsgBox->takeShown(); }
+
+  WLogin* login = nullptr;
+  WShop* shop = nullptr;
+};
+
+TEST_F(HostBridgeTest, EveryEntryIsReachableUnderItsOwnName) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {
+      {"nativeLogin", {"a|b"}},
+      {"getAccessToken360", {}},
+      {"getQihooUserId", {}},
+      {"gameAccount", {}},
+      {"gameID", {}},
+      {"getGameID", {}},
+      {"gameChrId", {}},
+      {"backLogin", {}},
+      {"setGameVolume", {"1"}},
+      {"onGameResume", {}},
+      {"payResponse", {"0"}},
+      {"smsPayStart", {}},
+      {"smsPayEnd", {"done"}},
+      {"smsCMCCAuthCode", {"1234"}},
+      {"setPushUserId", {"id", "channel"}},
+      {"loginRequest360", {"code", "key"}},
+      {"loginRequestBaidu", {"app", "code"}},
+      {"loginRequestQifan", {"user", "app"}},
+      {"loginRequestAndGame", {"p", "user"}},
+      {"onShareToQQComplete", {"0"}},
+      {"shareResponse", {"0"}},
+      {"onSDKRequest", {"{}"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(HostEntries::call(c.name, c.args).has_value()) << c.name;
+  }
+  EXPECT_FALSE(HostEntries::call("noSuchEntry", {}).has_value());
+  EXPECT_EQ(HostEntries::call("gameID", {}).value_or(""), "4");
+  EXPECT_EQ(HostEntries::call("getGameID", {}).value_or(""), "4");
+  EXPECT_EQ(HostEntries::call("gameAccount", {}).value_or("?"), "") << "no account before login";
+  EXPECT_EQ(HostEntries::call("gameChrId", {}).value_or("?"), "0");
+  CLIENTUSER me = userRecord(1, "me", 0);
+  manager->newPlayer(&me)->m_dwChrDBID = 77;
+  EXPECT_EQ(HostEntries::call("gameAccount", {}).value_or(""), "acc1");
+  EXPECT_EQ(HostEntries::call("gameChrId", {}).value_or(""), "77");
+  AppDelegate::setArgs("");
+}
+
+TEST_F(HostBridgeTest, PayResultReachesTheShopAfterItsDelay) {
+  int before = shop->payResponses;
+  HostEntries::call("payResponse", {"7"});
+  EXPECT_EQ(shop->m_nPayResult, 0) << "nothing happens on the host's thread";
+  frameAfter(0);
+  EXPECT_EQ(shop->m_nPayResult, 7);
+  frameAfter(99);
+  EXPECT_EQ(shop->payResponses, before);
+  frameAfter(1);
+  EXPECT_EQ(shop->payResponses, before + 1);
+  frameAfter(1000);
+  EXPECT_EQ(shop->payResponses, before + 1);
+}
+
+TEST_F(HostBridgeTest, ShortPushIdsAndFailedSharesChangeNothing) {
+  HostEntries::call("setPushUserId", {"x", "channel"});
+  HostEntries::call("onShareToQQComplete", {"0"});
+  EXPECT_TRUE(platform::FrameQueue::shared().empty());
+  int successes = Share::singleton()->successes;
+  HostEntries::call("shareResponse", {"1"});
+  frameAfter(999);
+  EXPECT_EQ(Share::singleton()->successes, successes);
+  frameAfter(1);
+  EXPECT_EQ(Share::singleton()->successes, successes + 1);
+}
+
+TEST_F(HostBridgeTest, SmsPaymentShowsItsEndOnceOrTimesOut) {
+  HostEntries::call("smsPayStart", {});
+  frameAfter(0);
+  EXPECT_TRUE(CommonLayout::singleton()->waitingVisible);
+  frameAfter(10000);
+  HostEntries::call("smsPayEnd", {"充值成功"});
+  frameAfter(1);
+  frameAfter(1);
+  frameAfter(60000);
+  std::vector<WMsgBox::Shown> ended = shown();
+  ASSERT_EQ(ended.size(), 1u);
+  EXPECT_EQ(ended[0].text, "充值成功");
+  EXPECT_FALSE(CommonLayout::singleton()->waitingVisible);
+
+  HostEntries::call("smsPayStart", {});
+  frameAfter(59999);
+  EXPECT_TRUE(shown().empty());
+  frameAfter(1);
+  std::vector<WMsgBox::Shown> timedOut = shown();
+  ASSERT_EQ(timedOut.size(), 1u);
+  EXPECT_EQ(timedOut[0].text.rfind("充值超时", 0), 0u);
+}
+
+TEST_F(HostBridgeTest, KitRequestsAreCheckedAndActedOnNextFrame) {
+  EXPECT_EQ(HostEntries::call("onSDKRequest", {R"({"comndType":9})"}).value_or(""), "0");
+  EXPECT_EQ(HostEntries::call("onSDKRequest", {"not json"}).value_or(""), "0");
+  EXPECT_TRUE(platform::FrameQueue::shared().empty());
+
+  CommonLayout::singleton()->showWaiting("wait", true);
+  EXPECT_EQ(
+      HostEntries::call("onSDKRequest", {R"({"comndType":5,"resultCode":0,"errorCode":"账号异常"})"}).value_or(""),
+      "1");
+  frameAfter(0);
+  EXPECT_FALSE(CommonLayout::singleton()->waitingVisible);
+  std::vector<WMsgBox::Shown> failed = shown();
+  ASSERT_EQ(failed.size(), 1u);
+  EXPECT_EQ(failed[0].text, "账号异常");
+
+  int clicks = login->loginClicks;
+  HostEntries::call("onSDKRequest", {R"({"comndType":5,"resultCode":1,"userName":"kit","userPw":"token"})"});
+  frameAfter(0);
+  EXPECT_EQ(login->getUserID(), "kit");
+  EXPECT_EQ(login->m_sToken, "token");
+  EXPECT_EQ(login->loginClicks, clicks + 1);
+
+  int leaves = SceneHall::singleton()->leaves;
+  HostEntries::call("onSDKRequest", {R"({"comndType":7,"resultCode":1,"userName":"k2","userPw":"t2"})"});
+  HostEntries::call("onSDKRequest",
+                    {R"({"comndType":6,"resultCode":0,"errorCode":500,"param":{"reqTage":"createOrd|x"}})"});
+  frameAfter(0);
+  EXPECT_EQ(SceneHall::singleton()->leaves, leaves + 1);
+  EXPECT_EQ(shop->lastOrderStatus, 500);
+  EXPECT_EQ(shop->lastOrderTag, "createOrd|x");
+}
+
+TEST_F(HostBridgeTest, ResumeOutsideTheLoginSceneFinishesQuickPay) {
+  SceneManager::singleton()->changeScene(SceneLogin::singleton());
+  int finishes = shop->quickPayFinishes;
+  HostEntries::call("onGameResume", {});
+  frameAfter(1000);
+  frameAfter(0);
+  EXPECT_EQ(shop->quickPayFinishes, finishes);
+  SceneManager::singleton()->changeScene(SceneGame::singleton());
+  HostEntries::call("onGameResume", {});
+  frameAfter(499);
+  EXPECT_EQ(shop->quickPayFinishes, finishes);
+  frameAfter(1);
+  EXPECT_EQ(shop->quickPayFinishes, finishes + 1);
+}
+
+TEST_F(HostBridgeTest, ShareAwardReplyShowsTextUnlessAlreadyGiven) {
+  platform::HttpResponse reply;
+  reply.status = 200;
+  reply.body = " 1|已领取";
+  login->onHttpGetShareAwardCompleted(reply);
+  EXPECT_TRUE(shown().empty());
+  reply.body = "1|分享奖励已发放";
+  login->onHttpGetShareAwardCompleted(reply);
+  std::vector<WMsgBox::Shown> award = shown();
+  ASSERT_EQ(award.size(), 1u);
+  EXPECT_EQ(award[0].text, "分享奖励已发放");
+  reply.status = 404;
+  login->onHttpGetShareAwardCompleted(reply);
+  EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(HostBridgeTest, NativeLoginStoresTheLaunchText) {
+  HostEntries::call("nativeLogin", {"acc|pw|n|0|1|x"});
+  EXPECT_EQ(AppDelegate::getArgs(), "acc|pw|n|0|1|x");
+  AppDelegate::setArgs("");
+}
+
+}  // namespace
