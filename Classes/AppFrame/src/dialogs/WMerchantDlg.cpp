@@ -64,13 +64,13 @@ void WMerchantDlg::readFromPlist(platform::Dictionary* dict, const char* key) {
     return;
   }
   m_pBack->readFromPlist(section, "back");
-  platform::Dictionary* back = getSectionByKey(section, "back");
-  m_pImgTitle->readFromPlist(back, "imgTitle");
-  m_pMiddle->readFromPlist(back, "wMiddle");
-  m_pWindowName->readFromPlist(back, "windowName");
-  m_pLbNpcName->readFromPlist(back, "lbNpcName");
-  m_pMsg->readFromPlist(back, "Msg");
-  m_pBtnCancel->readFromPlist(back, "btnCancel");
+  // Every part is listed in the section itself; its place is inside its parent.
+  m_pImgTitle->readFromPlist(section, "imgTitle");
+  m_pMiddle->readFromPlist(section, "wMiddle");
+  m_pWindowName->readFromPlist(section, "windowName");
+  m_pLbNpcName->readFromPlist(section, "lbNpcName");
+  m_pMsg->readFromPlist(section, "Msg");
+  m_pBtnCancel->readFromPlist(section, "btnCancel");
   m_ptBackLayout = m_pBack->getPosition();
 }
 

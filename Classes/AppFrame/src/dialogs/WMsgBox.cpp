@@ -69,17 +69,17 @@ void WMsgBox::readFromPlist(platform::Dictionary* dict, const char* key) {
     return;
   }
   m_pBack->readFromPlist(section, "back");
-  platform::Dictionary* back = getSectionByKey(section, "back");
-  m_pWinNameBack->readFromPlist(back, "winNameBack");
-  m_pWindowName->readFromPlist(back, "windowName");
-  m_pMiddle->readFromPlist(back, "wMiddle");
-  m_pMsg->readFromPlist(back, "Msg");
-  m_pSeparate->readFromPlist(back, "wSeparate");
-  m_pBtnCancel->readFromPlist(back, "btnCancel");
-  m_pBtnOK->readFromPlist(back, "btnOK");
-  m_pBtnClose->readFromPlist(back, "btnClose");
+  // Every part is listed in the section itself; its place is inside its parent.
+  m_pWinNameBack->readFromPlist(section, "winNameBack");
+  m_pWindowName->readFromPlist(section, "windowName");
+  m_pMiddle->readFromPlist(section, "wMiddle");
+  m_pMsg->readFromPlist(section, "Msg");
+  m_pSeparate->readFromPlist(section, "wSeparate");
+  m_pBtnCancel->readFromPlist(section, "btnCancel");
+  m_pBtnOK->readFromPlist(section, "btnOK");
+  m_pBtnClose->readFromPlist(section, "btnClose");
   // The seal is drawn only where the layout asks for it.
-  m_pBtnClose->setVisible(back != nullptr && back->dictionary("btnClose") != nullptr);
+  m_pBtnClose->setVisible(section->dictionary("btnClose") != nullptr);
   m_ptOkLayout = m_pBtnOK->getPosition();
   m_ptBackLayout = m_pBack->getPosition();
   m_okCaptions = readCaptionList(section, "filenameBtnOK");

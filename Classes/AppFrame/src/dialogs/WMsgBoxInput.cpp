@@ -60,12 +60,12 @@ void WMsgBoxInput::readFromPlist(platform::Dictionary* dict, const char* key) {
     return;
   }
   m_pBack->readFromPlist(section, "back");
-  platform::Dictionary* back = getSectionByKey(section, "back");
-  m_pMsg->readFromPlist(back, "Msg");
-  m_pInputBg->readFromPlist(back, "inputBg");
-  m_pInputTxt->readFromPlist(back, "inputTxt");
-  m_pBtnCancel->readFromPlist(back, "btnCancel");
-  m_pBtnOK->readFromPlist(back, "btnOK");
+  // Every part is listed in the section itself; its place is inside its parent.
+  m_pMsg->readFromPlist(section, "Msg");
+  m_pInputBg->readFromPlist(section, "inputBg");
+  m_pInputTxt->readFromPlist(section, "inputTxt");
+  m_pBtnCancel->readFromPlist(section, "btnCancel");
+  m_pBtnOK->readFromPlist(section, "btnOK");
   // The layout may name a field font; the byte limit is the box's own.
   m_pInputTxt->setMaxLength(kMaxInputBytes);
   m_ptBackLayout = m_pBack->getPosition();
@@ -86,7 +86,9 @@ void WMsgBoxInput::attachFieldToScene() {
   // method attaches.
   VUIManager* layer = currentSceneControlLayer();
   platform::Node* scene = layer != nullptr ? layer->getParent() : nullptr;
-  m_pInputTxt->setTopNode(scene != nullptr ? scene : layer);
+  if (scene != nullptr) {
+    m_pInputTxt->setTopNode(scene);
+  }
 }
 
 const std::string& WMsgBoxInput::getInputText() const { return m_pInputTxt->getInputText(); }

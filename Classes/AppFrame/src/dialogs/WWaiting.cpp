@@ -22,10 +22,12 @@ bool WWaiting::init() {
   if (!VWindow::init()) {
     return false;
   }
+  m_pBack = VWindow::create();
   m_pMsg = VRichText::create();
   m_pImgWaiting = VImage::create();
-  addChild(m_pImgWaiting.get());
-  addChild(m_pMsg.get());
+  addChild(m_pBack.get());
+  m_pBack->addChild(m_pImgWaiting.get());
+  m_pBack->addChild(m_pMsg.get());
   platform::Dictionary* layout = UIConfig::sharedDict();
   if (layout == nullptr || layout->dictionary(kSection) == nullptr) {
     platform::Log::write("WWaiting: the layout has no \"%s\" section", kSection);
@@ -41,9 +43,11 @@ void WWaiting::readFromPlist(platform::Dictionary* dict, const char* key) {
   if (section == nullptr) {
     return;
   }
+  m_pBack->readFromPlist(section, "back");
+  // Every part is listed in the section itself; its place is inside its parent.
   m_pMsg->readFromPlist(section, "Msg");
   m_pImgWaiting->readFromPlist(section, "imgWaiting");
-  m_ptLayout = getPosition();
+  m_ptLayout = m_pBack->getPosition();
 }
 
 void WWaiting::showMsg(const char* text, bool dim) {
@@ -89,6 +93,6 @@ void WWaiting::visit() {
     DimScreen::draw(kDimOpacity);
   }
   unsigned elapsed = TimeManager::singleton()->CurrentTime() - m_nShownAt;
-  DialogZoom::apply(*this, m_ptLayout, elapsed, kZoomMs);
+  DialogZoom::apply(*m_pBack, m_ptLayout, elapsed, kZoomMs);
   VWindow::visit();
 }

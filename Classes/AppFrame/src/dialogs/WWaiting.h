@@ -6,6 +6,7 @@
 #include "VKControls/windows/VWindow.h"
 
 class VImage;
+class VWindow;
 class VRichText;
 
 // The modal spinner with a text, shown while the client waits for the
@@ -36,6 +37,8 @@ class WWaiting : public VWindow {
   void restartSpinner();
   void startSpin();
 
+  // The panel that holds the spinner and the text; the box itself covers the screen.
+  platform::Ref<VWindow> m_pBack;
   platform::Ref<VRichText> m_pMsg;
   platform::Ref<VImage> m_pImgWaiting;
   unsigned m_nShownAt = 0;
