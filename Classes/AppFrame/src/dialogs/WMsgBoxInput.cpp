@@ -3,6 +3,8 @@
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/DialogZoom.h"
 #include "AppFrame/dialogs/WMsgBox.h"
+#include "AppFrame/scene/GameScene.h"
+#include "ClientCore/app/SceneManager.h"
 #include "ClientCore/time/TimeManager.h"
 #include "Platform/core/Log.h"
 #include "VKControls/layer/VUIManager.h"
@@ -84,8 +86,7 @@ void WMsgBoxInput::showMsg(const char* prompt, VSenderCallback callback) {
 void WMsgBoxInput::attachFieldToScene() {
   // The text field hangs above everything on the scene, where its input
   // method attaches.
-  VUIManager* layer = currentSceneControlLayer();
-  platform::Node* scene = layer != nullptr ? layer->getParent() : nullptr;
+  GameScene* scene = SceneManager::singleton()->scene();
   if (scene != nullptr) {
     m_pInputTxt->setTopNode(scene);
   }
