@@ -148,6 +148,19 @@ TEST_F(WMsgBoxTest, PanelZoomsAboutItsCentreForTwoHundredMilliseconds) {
   EXPECT_FLOAT_EQ(back->getPositionX(), start.x);
 }
 
+TEST_F(WMsgBoxTest, DpadPutsTheFocusOnOkAndCentreClicksIt) {
+  VControl::AllowNavigate = true;
+  ask("d-pad", true, true);
+  EXPECT_TRUE(box->okButton()->isFocusControl());
+  EXPECT_EQ(layer->getRegControl("btnOk"), box->okButton());
+  EXPECT_EQ(layer->getRegControl("btnCancel"), box->cancelButton());
+  layer->onKey(VKEY_CENTER);
+  ask("cancel only", false, true);
+  EXPECT_TRUE(box->cancelButton()->isFocusControl());
+  layer->onKey(VKEY_CENTER);
+  EXPECT_EQ(answers->results, (std::vector<int>{WMsgBox::kResultOk, WMsgBox::kResultCancel}));
+}
+
 TEST_F(WMsgBoxTest, ReadsItsPartsFromTheLayout) {
   EXPECT_FALSE(logged("WMsgBox: the layout has no"));
   EXPECT_GT(box->mainWindow()->getContentSize().width, 0);

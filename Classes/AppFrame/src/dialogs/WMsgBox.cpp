@@ -59,7 +59,11 @@ void WMsgBox::buildControls() {
   m_pBtnClose->setVisible(false);
   // A touch on the box beside its panel is a touch outside the panel.
   setOnTouches(this, nullptr, nullptr, &WMsgBox::onBackClicked);
-  m_pBack->m_pfnOnNavigate = VNavigateCallback(this, &WMsgBox::onWBackNavigate);
+  // The D-pad keys reach whichever part holds the focus mark.
+  for (VControl* part : {static_cast<VControl*>(m_pBack.get()), static_cast<VControl*>(m_pBtnOK.get()),
+                         static_cast<VControl*>(m_pBtnCancel.get())}) {
+    part->m_pfnOnNavigate = VNavigateCallback(this, &WMsgBox::onWBackNavigate);
+  }
 }
 
 void WMsgBox::readFromPlist(platform::Dictionary* dict, const char* key) {
@@ -177,13 +181,14 @@ void WMsgBox::registerWithNavigation() {
   layer->RegisterControl("btnOk", m_pBtnOK.get());
   layer->RegisterControl("btnCancel", m_pBtnCancel.get());
   layer->RegisterControl("msgbox", m_pBack.get());
+  rememberNavigateLayout(layer);
+  layer->useLayout(getLayoutName());
+  // Applying a layout picks its own focus: the mark goes on the box's buttons after.
   if (m_pBtnOK->isVisible()) {
     m_pBtnOK->setFocus();
   } else {
     m_pBtnCancel->setFocus();
   }
-  rememberNavigateLayout(layer);
-  layer->useLayout(getLayoutName());
 }
 
 void WMsgBox::rememberNavigateLayout(VUIManager* layer) {

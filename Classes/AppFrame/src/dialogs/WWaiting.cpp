@@ -73,7 +73,9 @@ void WWaiting::startSpin() {
 }
 
 void WWaiting::setVisible(bool visible) {
-  m_nShownAt = TimeManager::singleton()->CurrentTime();
+  if (visible != isVisible()) {
+    m_nShownAt = TimeManager::singleton()->CurrentTime();
+  }
   VWindow::setVisible(visible);
 }
 
