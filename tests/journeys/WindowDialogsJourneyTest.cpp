@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -109,9 +110,11 @@ class WindowDialogsJourneyTest : public ::testing::Test {
     ASSERT_TRUE(run("shot " + file));
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
   }
-  // Kept after the run so that the pictures can be looked at.
-  static std::filesystem::path screenshots() {
-    auto folder = std::filesystem::temp_directory_path() / "dialog-shots";
+  // MAHJONG_SHOTS names a folder that keeps the pictures for looking at;
+  // otherwise they go with the run's own directory.
+  std::filesystem::path screenshots() const {
+    const char* kept = std::getenv("MAHJONG_SHOTS");
+    std::filesystem::path folder = kept != nullptr && *kept != '\0' ? std::filesystem::path(kept) : data;
     std::filesystem::create_directories(folder);
     return folder;
   }
