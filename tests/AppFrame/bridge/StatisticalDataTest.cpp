@@ -11,6 +11,7 @@ using apptest::PlayerTest;
 class StatisticalDataTest : public PlayerTest {};
 
 TEST_F(StatisticalDataTest, DeviceStartSignsItsMembersInNameOrder) {
+  UIConfig::singeton();
   UIConfig::channelCode = "38zeb";
   UIConfig::versionBuild = 12;
   StatisticalData* reporter = StatisticalData::singeton();
@@ -21,6 +22,7 @@ TEST_F(StatisticalDataTest, DeviceStartSignsItsMembersInNameOrder) {
 }
 
 TEST_F(StatisticalDataTest, ViewChangeCarriesTheSceneAndMyId) {
+  UIConfig::singeton();
   StatisticalData* reporter = StatisticalData::singeton();
   Json::Value domain = reporter->CreatBasicDate();
   EXPECT_EQ(domain["UserId"].asInt(), 0) << "before login";

@@ -1,5 +1,8 @@
 #include "ClientCore/app/HostBridge.h"
 
+#include <atomic>
+#include <thread>
+
 #include "AppFrame/support/AppTestEnvironment.h"
 #include "ClientCore/app/AppDelegate.h"
 #include "ClientCore/app/SceneManager.h"
@@ -188,6 +191,26 @@ TEST_F(HostBridgeTest, ShareAwardReplyShowsTextUnlessAlreadyGiven) {
   reply.status = 404;
   login->onHttpGetShareAwardCompleted(reply);
   EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(HostBridgeTest, GettersFromAnotherThreadAreAnsweredByTheFrame) {
+  CLIENTUSER me = userRecord(1, "me", 0);
+  manager->newPlayer(&me)->m_dwChrDBID = 99;
+  std::atomic<bool> done = false;
+  std::string account;
+  std::string chrId;
+  std::thread caller([&] {
+    account = HostEntries::call("gameAccount", {}).value_or("");
+    chrId = HostEntries::call("gameChrId", {}).value_or("");
+    done = true;
+  });
+  while (!done) {
+    platform::FrameQueue::shared().drain();
+    std::this_thread::yield();
+  }
+  caller.join();
+  EXPECT_EQ(account, "acc1");
+  EXPECT_EQ(chrId, "99");
 }
 
 TEST_F(HostBridgeTest, NativeLoginStoresTheLaunchText) {

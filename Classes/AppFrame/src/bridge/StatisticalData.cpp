@@ -25,6 +25,9 @@ StatisticalData::StatisticalData() {
 }
 
 Json::Value StatisticalData::CreatBasicDate() {
+  // The build number and the channel come from the settings, which the
+  // first record (at the splash) may be the first to ask for.
+  UIConfig::singeton();
   Json::Value domain(Json::objectValue);
   Player* myself = PlayerManager::Singleton()->Myself();
   domain["Head"] = 0;

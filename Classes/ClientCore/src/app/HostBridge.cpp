@@ -2,8 +2,11 @@
 
 #include <json/json.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <memory>
+#include <thread>
 
 #include "AppFrame/config/UIConfig.h"
 #include "ClientCore/app/AppDelegate.h"
@@ -64,12 +67,32 @@ WShop* shop() { return CommonLayout::singleton()->m_pShop.get(); }
 
 bool isLoginScene() { return SceneManager::singleton()->scene() == SceneLogin::singleton(); }
 
+std::thread::id& frameThread() {
+  static std::thread::id id;
+  return id;
+}
+
 }  // namespace
 
 HostBridge* HostBridge::installShared() {
   static HostBridge* bridge = new HostBridge();
+  // Installed at launch, on the frame thread.
+  frameThread() = std::this_thread::get_id();
   platform::HostEntries::install(bridge);
   return bridge;
+}
+
+std::string HostBridge::answerOnFrame(std::function<std::string()> read, std::string fallback) {
+  if (std::this_thread::get_id() == frameThread()) {
+    return read();
+  }
+  auto answer = std::make_shared<std::promise<std::string>>();
+  std::future<std::string> waiting = answer->get_future();
+  onNextFrame([answer, read = std::move(read)] { answer->set_value(read()); });
+  if (waiting.wait_for(std::chrono::milliseconds(kLongestGetterWaitMs)) != std::future_status::ready) {
+    return fallback;
+  }
+  return waiting.get();
 }
 
 void HostBridge::onNextFrame(std::function<void()> work) { platform::FrameQueue::shared().post(std::move(work)); }
@@ -80,13 +103,21 @@ void HostBridge::afterDelay(int delayMs, std::function<void()> work) {
 
 void HostBridge::nativeLogin(const std::string& launchText) { AppDelegate::setArgs(launchText.c_str()); }
 
-std::string HostBridge::getAccessToken360() { return loginWindow()->m_s360AccessToken; }
+std::string HostBridge::getAccessToken360() {
+  return answerOnFrame([] { return loginWindow()->m_s360AccessToken; }, "");
+}
 
-std::string HostBridge::getQihooUserId() { return loginWindow()->m_s360UserId; }
+std::string HostBridge::getQihooUserId() {
+  return answerOnFrame([] { return loginWindow()->m_s360UserId; }, "");
+}
 
 std::string HostBridge::gameAccount() {
-  Player* myself = PlayerManager::Singleton()->Myself();
-  return myself != nullptr ? myself->m_User.m_sAccount : "";
+  return answerOnFrame(
+      [] {
+        Player* myself = PlayerManager::Singleton()->Myself();
+        return std::string(myself != nullptr ? myself->m_User.m_sAccount : "");
+      },
+      "");
 }
 
 int HostBridge::gameID() { return kGameId; }
@@ -94,8 +125,13 @@ int HostBridge::gameID() { return kGameId; }
 int HostBridge::getGameID() { return kGameId; }
 
 long long HostBridge::gameChrId() {
-  Player* myself = PlayerManager::Singleton()->Myself();
-  return myself != nullptr ? myself->m_dwChrDBID : 0;
+  std::string id = answerOnFrame(
+      [] {
+        Player* myself = PlayerManager::Singleton()->Myself();
+        return std::to_string(myself != nullptr ? myself->m_dwChrDBID : 0);
+      },
+      "0");
+  return std::atoll(id.c_str());
 }
 
 void HostBridge::backLogin() {

@@ -51,6 +51,12 @@ class HostBridge : public platform::HostEntries {
   // 1 when the text parsed and names a command type from 2 to 7, else 0.
   int onSDKRequest(const std::string& json) override;
 
+  // Answers a getter from the frame thread's state: at once on the frame
+  // thread, otherwise by asking the next frame and waiting for it, bounded
+  // (a program in the background answers with the fallback).
+  static std::string answerOnFrame(std::function<std::string()> read, std::string fallback);
+  static constexpr int kLongestGetterWaitMs = 1000;
+
   // Runs work at the start of the next frame.
   static void onNextFrame(std::function<void()> work);
   // Runs work on the frame thread delayMs after the next frame began.

@@ -1,4 +1,5 @@
 // The handlers of the messages that change player data.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -92,9 +93,12 @@ std::string goldChangeLine(const SCGoldChanged& message) {
   return line + amount;
 }
 
+// Copies a terminated text, cut to fit the target with its terminator.
 template <std::size_t N>
 void copyBounded(char (&target)[N], const char* source) {
-  std::snprintf(target, N, "%s", source);
+  std::size_t length = std::min(std::strlen(source), N - 1);
+  std::memcpy(target, source, length);
+  target[length] = '\0';
 }
 
 }  // namespace
