@@ -15,6 +15,10 @@ std::string checkEndpoint(std::optional<Endpoint>& slot, const std::string& text
   return slot ? std::string() : "expected HOST:PORT, e.g. 127.0.0.1:17401";
 }
 
+std::string checkChannel(const std::string& text) {
+  return isChannelCode(text) ? std::string() : "expected a channel code of letters, digits, '-' or '_', e.g. tv";
+}
+
 }  // namespace
 
 std::optional<int> parseCommandLine(int argc, char** argv, const char* about, Options& options,
@@ -26,7 +30,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, const char* about, Op
   app.add_option("--size", size, "window size in pixels, WIDTHxHEIGHT")
       ->check(CLI::Validator([&](std::string& text) { return checkSize(options, text); }, "WxH"));
   app.add_option("--data", options.dataDirectory, "the writable directory");
-  app.add_option("--channel", options.channel, "distribution channel code (tv: the D-pad channel)");
+  app.add_option("--channel", options.channel, "distribution channel code (tv: the D-pad channel)")
+      ->check(CLI::Validator([](std::string& text) { return checkChannel(text); }, "CODE"));
   app.add_option("--game", game, "four-seat game server")
       ->check(CLI::Validator([&](std::string& text) { return checkEndpoint(options.game, text); }, "HOST:PORT"));
   app.add_option("--game2", game2, "two-player game server")

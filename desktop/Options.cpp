@@ -9,6 +9,8 @@
 namespace desktop {
 namespace {
 
+constexpr std::size_t kMostChannelLength = 32;
+
 bool parseNumber(const std::string& text, long minimum, long maximum, long& out) {
   if (text.empty() || text.size() > 6) {
     return false;
@@ -73,6 +75,19 @@ std::optional<Endpoint> parseEndpoint(const std::string& text) {
 bool isWebBase(const std::string& text) {
   bool scheme = text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0;
   return scheme && text.find_first_of(" \t\r\n") == std::string::npos;
+}
+
+bool isChannelCode(const std::string& text) {
+  if (text.empty() || text.size() > kMostChannelLength) {
+    return false;
+  }
+  for (char c : text) {
+    bool allowed = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_';
+    if (!allowed) {
+      return false;
+    }
+  }
+  return true;
 }
 
 std::optional<std::string> prepare(Options& options) {

@@ -31,6 +31,9 @@ bool parseSize(const std::string& text, int& width, int& height);
 std::optional<Endpoint> parseEndpoint(const std::string& text);
 // An http or https address.
 bool isWebBase(const std::string& text);
+// A distribution channel code: 1 to 32 letters, digits, '-' or '_'. It is
+// sent to the services and names the build, so nothing else may pass.
+bool isChannelCode(const std::string& text);
 
 // Checks the options and makes the data directory (default: the XDG data
 // directory's "mahjong"). On failure returns one clear line for the user.

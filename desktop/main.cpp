@@ -19,8 +19,9 @@ int main(int argc, char** argv) {
   desktop::configurePlatform(options, desktop::resourceRoot(argv[0]));
 
   platform::Window window;
+  // The window has said why in one line.
   if (!window.open(options.width, options.height, "麻将")) {
-    std::fprintf(stderr, "mahjong: no display to open a window on (is DISPLAY set?)\n");
+    // The window has already said why, in one line.
     return 1;
   }
   platform::Director::shared().setFrameSize({static_cast<float>(options.width), static_cast<float>(options.height)});

@@ -77,7 +77,14 @@ Store::Store(const std::string& path) {
   }
   execute("PRAGMA journal_mode=WAL");
   execute("PRAGMA synchronous=NORMAL");
-  createSchema();
+  // A damaged or foreign file opens without complaint and fails at the first
+  // statement: refuse it here, and leave it as it is, rather than run a
+  // service whose every write is lost.
+  if (!createSchema()) {
+    std::fprintf(stderr, "practice store: %s is not a usable database\n", name);
+    sqlite3_close(database_);
+    database_ = nullptr;
+  }
 }
 
 Store::~Store() { sqlite3_close(database_); }
@@ -98,11 +105,11 @@ bool Store::execute(std::string_view sql) {
 
 std::int64_t Store::lastInsertId() const { return database_ != nullptr ? sqlite3_last_insert_rowid(database_) : 0; }
 
-void Store::createSchema() {
-  execute(
+bool Store::createSchema() {
+  constexpr std::string_view kValues =
       "CREATE TABLE IF NOT EXISTS service_values ("
-      " key TEXT PRIMARY KEY, value TEXT NOT NULL)");
-  execute(
+      " key TEXT PRIMARY KEY, value TEXT NOT NULL)";
+  constexpr std::string_view kAccounts =
       "CREATE TABLE IF NOT EXISTS accounts ("
       " id INTEGER PRIMARY KEY AUTOINCREMENT,"
       " account TEXT NOT NULL UNIQUE,"
@@ -113,7 +120,8 @@ void Store::createSchema() {
       " coins INTEGER NOT NULL DEFAULT 0,"
       " love INTEGER NOT NULL DEFAULT 0,"
       " phone TEXT NOT NULL DEFAULT '',"
-      " created INTEGER NOT NULL DEFAULT 0)");
+      " created INTEGER NOT NULL DEFAULT 0)";
+  return execute(kValues) && execute(kAccounts);
 }
 
 std::optional<std::string> Store::value(std::string_view key) {

@@ -55,7 +55,7 @@ class Store {
   bool setValue(std::string_view key, std::string_view value);
 
  private:
-  void createSchema();
+  bool createSchema();
 
   sqlite3* database_ = nullptr;
 };

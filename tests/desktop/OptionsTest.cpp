@@ -26,6 +26,12 @@ TEST(OptionsTest, SizesEndpointsAndAddresses) {
   }
   EXPECT_TRUE(isWebBase("http://127.0.0.1:17400/"));
   EXPECT_FALSE(isWebBase("file:///etc/passwd"));
+  for (const char* good : {"tv", "38zeb", "no_shortcut", "and-game"}) {
+    EXPECT_TRUE(isChannelCode(good)) << good;
+  }
+  for (const char* bad : {"", "t v", "../tv", "tv&x=1", "频道", "abcdefghijklmnopqrstuvwxyz0123456"}) {
+    EXPECT_FALSE(isChannelCode(bad)) << bad;
+  }
 }
 
 TEST(OptionsTest, BadOptionsStopWithStatusTwo) {
@@ -41,6 +47,7 @@ TEST(OptionsTest, BadOptionsStopWithStatusTwo) {
   EXPECT_EQ(run({"mahjong", "--size", "big"}), 2);
   EXPECT_EQ(run({"mahjong", "--game", "nowhere"}), 2);
   EXPECT_EQ(run({"mahjong", "--bogus"}), 2);
+  EXPECT_EQ(run({"mahjong", "--channel", "tv/../x"}), 2);
   EXPECT_EQ(run({"mahjong", "--data", "/proc/no-such-place"}), 2);
   EXPECT_EQ(run({"mahjong", "--data", scratch.string(), "--web", "ftp://x"}), 2);
   EXPECT_EQ(run({"mahjong", "--data", scratch.string(), "--size", "1024x768"}), std::nullopt);

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "DriveSession.h"
+#include "Platform/core/Ref.h"
+#include "Platform/input/TextInput.h"
 
 namespace {
 
@@ -11,6 +13,14 @@ std::string resourceRoot() {
   std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe");
   return (executable.parent_path().parent_path() / "res").string() + "/";
 }
+
+// Stands in for a text field: keeps what is typed into it.
+class TypedText : public platform::Object, public platform::TextInputTarget {
+ public:
+  void insertText(std::string_view utf8) override { typed += utf8; }
+  void deleteBackward() override {}
+  std::string typed;
+};
 
 // The whole client, driven by its commands on the manual clock with the
 // practice service inside the process.
@@ -38,6 +48,19 @@ TEST(StartJourneyTest, SplashIsShownAndCommandsAnswer) {
   EXPECT_FALSE(session.execute("warp 9")["ok"].asBool());
   EXPECT_FALSE(session.execute("tap nosuchkey")["ok"].asBool());
   EXPECT_FALSE(session.execute("key sideways")["ok"].asBool());
+  // A step that is not plain milliseconds within an hour is refused and the clock stands still.
+  std::uint64_t before = session.clock().monotonicMs();
+  for (const char* bad : {"step abc", "step -5", "step 12x", "step 99999999999", "step 3600001"}) {
+    EXPECT_FALSE(session.execute(bad)["ok"].asBool()) << bad;
+  }
+  EXPECT_EQ(session.clock().monotonicMs(), before);
+
+  // `type` hands on everything after the command word, whatever space follows it.
+  platform::Ref<TypedText> field = platform::Ref<TypedText>::adopt(new TypedText());
+  platform::TextInput::shared().attach(field.get(), field.get());
+  EXPECT_TRUE(session.execute("type\t你好 world")["ok"].asBool());
+  EXPECT_EQ(field->typed, "你好 world");
+  platform::TextInput::shared().detach(field.get());
   EXPECT_TRUE(session.execute("events")["missing"].empty());
   EXPECT_TRUE(session.execute("quit")["ok"].asBool());
   EXPECT_TRUE(session.quitRequested());

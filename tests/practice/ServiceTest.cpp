@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <future>
 
 #include "src/PracticeService.h"
@@ -169,6 +170,21 @@ TEST(StoreTest, AccountsOutlastARestart) {
   ASSERT_TRUE(query.step());
   EXPECT_EQ(query.text(0), "鲍勃");
   EXPECT_EQ(reopened.value("marquee"), "欢迎");
+  std::filesystem::remove_all(directory);
+}
+
+TEST(StoreTest, ADamagedFileIsRefusedAndKept) {
+  auto directory = std::filesystem::temp_directory_path() / ("practice-damaged-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(directory);
+  std::string path = (directory / "practice.sqlite").string();
+  const std::string garbage(4096, 'x');
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << garbage;
+  }
+  Store store(path);
+  EXPECT_FALSE(store.ok());
+  EXPECT_EQ(std::filesystem::file_size(path), garbage.size());
   std::filesystem::remove_all(directory);
 }
 

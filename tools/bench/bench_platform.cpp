@@ -4,6 +4,8 @@
 //   WholeFrame     building and rendering that frame
 //   BareSdlLoop    SDL drawing the same rectangles with nothing around it
 //   UnchangedFrame a still screen: built, found equal, not rendered
+//   LightSweep     a light sliding through a 300 x 100 point mask, each
+//                  frame composed and rendered
 // Run headless: SDL_VIDEODRIVER=dummy bench_platform
 
 #include <SDL.h>
@@ -16,6 +18,8 @@
 #include <vector>
 
 #include "Platform/core/AutoreleasePool.h"
+#include "Platform/render/ClippingNode.h"
+#include "Platform/render/DrawContext.h"
 #include "Platform/render/LabelTTF.h"
 #include "Platform/render/OffscreenTarget.h"
 #include "Platform/render/PictureTexture.h"
@@ -206,5 +210,46 @@ void UnchangedFrame(benchmark::State& state) {
 BENCHMARK(UnchangedFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+void writeSolid(const std::string& path, int width, int height, Color4B colour) {
+  Pixels pixels;
+  pixels.width = width;
+  pixels.height = height;
+  for (int p = 0; p < width * height; ++p) {
+    pixels.rgba.insert(pixels.rgba.end(), {colour.r, colour.g, colour.b, colour.a});
+  }
+  savePixelsToPng(pixels, path);
+}
+
+// The lobby's quick-start light: every frame the light moves, so the masked
+// picture is composed again.
+void LightSweep(benchmark::State& state) {
+  fixture();
+  std::string folder = (std::filesystem::temp_directory_path() / "bench_platform_res").string();
+  writeSolid(folder + "/sweepMask.png", 600, 200, {0, 0, 0, 255});
+  writeSolid(folder + "/sweepLight.png", 120, 200, {255, 255, 200, 180});
+  Sprite* mask = Sprite::create("sweepMask.png");
+  mask->setAnchorPoint({0, 0});
+  Ref<ClippingNode> clip = ClippingNode::create(mask);
+  clip->setAlphaThreshold(0.9f);
+  clip->setPosition(300, 200);
+  Sprite* light = Sprite::create("sweepLight.png");
+  light->setAnchorPoint({0, 0});
+  light->setBlendMode(BlendMode::Additive);
+  clip->addChild(light);
+  OffscreenTarget target;
+  target.resize(kWidth, kHeight);
+  int frame = 0;
+  for (auto _ : state) {
+    light->setPosition(static_cast<float>(frame++ % 360) - 60, 0);
+    DrawList list;
+    DrawContext::current().begin(&list);
+    clip->visit();
+    DrawContext::current().end();
+    target.render(list, {kWidth, kHeight});
+  }
+  AutoreleasePool::current().drain();
+}
+BENCHMARK(LightSweep)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

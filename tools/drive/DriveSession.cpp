@@ -51,6 +51,23 @@ std::vector<std::string> wordsOf(const std::string& line) {
   return words;
 }
 
+// The longest step one command may ask for: an hour.
+constexpr long kMostStepMs = 3600000;
+
+// Milliseconds as plain digits, 0 to an hour; anything else is refused rather
+// than read as zero.
+bool parseMilliseconds(const std::string& text, int& out) {
+  if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  long value = std::strtol(text.c_str(), nullptr, 10);
+  if (value > kMostStepMs) {
+    return false;
+  }
+  out = static_cast<int>(value);
+  return true;
+}
+
 bool parseFloat(const std::string& text, float& out) {
   char* end = nullptr;
   out = std::strtof(text.c_str(), &end);
@@ -59,7 +76,7 @@ bool parseFloat(const std::string& text, float& out) {
 
 std::string restAfterWord(const std::string& line) {
   std::size_t start = line.find_first_not_of(" \t");
-  std::size_t space = line.find(' ', start);
+  std::size_t space = line.find_first_of(" \t", start);
   return space == std::string::npos ? std::string() : line.substr(space + 1);
 }
 
@@ -243,9 +260,9 @@ Json::Value DriveSession::run(const std::vector<std::string>& words, const std::
   float x = 0;
   float y = 0;
   if (command == "step" && words.size() == 2) {
-    int milliseconds = std::atoi(words[1].c_str());
-    if (milliseconds < 0 || milliseconds > 3600000) {
-      return failure("step takes milliseconds from 0 to 3600000");
+    int milliseconds = 0;
+    if (!parseMilliseconds(words[1], milliseconds)) {
+      return failure("step takes milliseconds from 0 to " + std::to_string(kMostStepMs));
     }
     step(milliseconds);
     return success();

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "Platform/core/AutoreleasePool.h"
 #include "Platform/core/Log.h"
+#include "Platform/core/MissingResources.h"
+#include "Platform/render/SpriteFrame.h"
+#include "Platform/render/TestResources.h"
+#include "Platform/scene/Scheduler.h"
 
 namespace platform {
 namespace {
@@ -133,6 +138,29 @@ TEST_F(KeyframeAnimationTest, PlayingAMissingMovementChangesNothing) {
   EXPECT_TRUE(listener_->seen.empty());
 }
 
+// The frame drives an animation that is on the screen, also after it was
+// taken away with cleanup and put back.
+TEST_F(KeyframeAnimationTest, TheFrameDrivesItAgainAfterItIsPutBack) {
+  auto completes = [this] { return std::count(listener_->seen.begin(), listener_->seen.end(), "complete:play"); };
+  Ref<Node> holder = Node::create();
+  holder->onEnter();
+  holder->addChild(animation_);
+  animation_->play(0);
+  for (int i = 0; i < 35; ++i) {
+    Scheduler::shared().update(1.0f / 30);
+  }
+  EXPECT_EQ(completes(), 1);
+  holder->removeChild(animation_);
+  holder->addChild(animation_);
+  animation_->play(0);
+  for (int i = 0; i < 35; ++i) {
+    Scheduler::shared().update(1.0f / 30);
+  }
+  EXPECT_EQ(completes(), 2);
+  holder->removeChild(animation_);
+  holder->onExit();
+}
+
 TEST(KeyframeDataTest, DamagedFilesAreRefusedWithALogLine) {
   const char* damaged[] = {
       "",
@@ -162,6 +190,44 @@ TEST(KeyframeDataTest, TheCacheFindsAnimationsByTheirName) {
   Log::setSink([](std::string_view) {});
   EXPECT_EQ(KeyframeCache::shared().addFile("/nonexistent/title.anim"), nullptr);
   Log::resetSink();
+}
+
+// Layouts name some animations by three files: the animation, an atlas list
+// and its picture. The parts then draw the atlas frames named in the file.
+TEST(KeyframeDataTest, PartsOfAnAnimationWithItsOwnAtlasDrawItsFrames) {
+  testing::ResourceFolder folder;
+  folder.writeSolid("duiju.png", 200, 100, {255, 255, 255, 255});
+  folder.writeBytes("duiju.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>texture</key><string>elsewhere.png</string>
+  <key>frames</key><dict>
+    <key>duiju_title.png</key><dict><key>rect</key><string>{{100,0},{100,100}}</string></dict>
+  </dict>
+</dict></plist>)");
+  folder.writeBytes("duiju.anim", R"({ "name": "aniStart", "size": [100, 50],
+    "parts": [ { "name": "title", "image": "duiju_title.png" } ],
+    "movements": [ { "name": "play", "duration": 100, "loop": false,
+                     "tracks": [ { "part": "title", "keys": [ { "t": 0 } ] } ] } ] })");
+  folder.writeBytes("broken.anim", "{ not an animation");
+  MissingResources::takeAll();
+
+  ASSERT_NE(KeyframeCache::shared().addFile("duiju.anim", "duiju.plist", "duiju.png"), nullptr);
+  Ref<KeyframeAnimation> animation(KeyframeAnimation::create("aniStart"));
+  ASSERT_TRUE(animation);
+  Sprite* title = animation->partSprite("title");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->getTexture(), TextureCache::shared().addImage("duiju.png"));
+  EXPECT_EQ(title->getContentSize(), (Size{50, 50}));
+  EXPECT_TRUE(MissingResources::takeAll().empty());
+
+  Log::setSink([](std::string_view) {});
+  EXPECT_EQ(KeyframeCache::shared().addFile("absent.anim", "absent.plist", "absent.png"), nullptr);
+  EXPECT_EQ(KeyframeCache::shared().addFile("broken.anim"), nullptr);
+  Log::resetSink();
+  EXPECT_EQ(MissingResources::takeAll(), (std::vector<std::string>{"absent.plist", "absent.anim", "broken.anim"}));
+  animation.reset();
+  KeyframeCache::shared().removeAll();
+  SpriteFrameCache::shared().removeAll();
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include <SDL.h>
 
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "Platform/core/AutoreleasePool.h"
+#include "Platform/core/Log.h"
 #include "Platform/host/Window.h"
 #include "Platform/render/DrawPrimitives.h"
 #include "Platform/scene/Application.h"
@@ -57,6 +62,39 @@ SDL_Event windowEvent(Uint8 what) {
   event.type = SDL_WINDOWEVENT;
   event.window.event = what;
   return event;
+}
+
+// Puts an environment variable back as it was at the end of a scope.
+class SavedVariable {
+ public:
+  explicit SavedVariable(const char* name) : name_(name) {
+    if (const char* value = std::getenv(name)) {
+      value_ = value;
+    }
+    ::unsetenv(name);
+  }
+  ~SavedVariable() {
+    if (value_) {
+      ::setenv(name_, value_->c_str(), 1);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> value_;
+};
+
+TEST(WindowWithoutDisplayTest, NoDisplayIsOneClearLine) {
+  SavedVariable display("DISPLAY");
+  SavedVariable wayland("WAYLAND_DISPLAY");
+  SavedVariable driver("SDL_VIDEODRIVER");
+  std::vector<std::string> lines;
+  Log::setSink([&lines](std::string_view line) { lines.emplace_back(line); });
+  Window window;
+  EXPECT_FALSE(window.open(480, 270, "test"));
+  Log::resetSink();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("no display"), std::string::npos);
 }
 
 class WindowTest : public ::testing::Test {
@@ -147,6 +185,39 @@ TEST_F(WindowTest, PresentsOnlyFramesThatChanged) {
   ASSERT_TRUE(closing);
   EXPECT_EQ(closing->kind, InputEvent::Kind::Quit);
   Director::shared().replaceScene(nullptr);
+}
+
+// Takes a variable out of the environment and puts it back afterwards.
+class HiddenVariable {
+ public:
+  explicit HiddenVariable(const char* name) : name_(name) {
+    if (const char* value = std::getenv(name)) {
+      saved_ = value;
+    }
+    unsetenv(name);
+  }
+  ~HiddenVariable() {
+    if (saved_) {
+      setenv(name_, saved_->c_str(), 1);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
+TEST(WindowWithoutDisplay, RefusesWithOneLine) {
+  HiddenVariable display("DISPLAY");
+  HiddenVariable wayland("WAYLAND_DISPLAY");
+  HiddenVariable driver("SDL_VIDEODRIVER");
+  std::vector<std::string> lines;
+  Log::setSink([&](std::string_view line) { lines.emplace_back(line); });
+  Window window;
+  EXPECT_FALSE(window.open(480, 270, "test"));
+  Log::resetSink();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("no display"), std::string::npos);
 }
 
 }  // namespace

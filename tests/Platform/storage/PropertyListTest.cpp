@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "Platform/core/Log.h"
+#include "Platform/core/MissingResources.h"
+#include "Platform/storage/FileUtils.h"
 #include "Platform/support/TempDir.h"
 
 namespace platform {
@@ -86,6 +90,49 @@ TEST(PropertyListTest, ARootOfTheWrongKindIsNotADictionary) {
   EXPECT_FALSE(PropertyList::readDictionary(dir.file("array.plist")));
   ASSERT_TRUE(PropertyList::readArray(dir.file("array.plist")));
   EXPECT_EQ(PropertyList::readArray(dir.file("array.plist"))->at(0).asString(), "x");
+}
+
+// Layouts and configuration are resources: one that is missing, damaged or
+// of the wrong kind is reported (once) with the pictures, fonts and sounds.
+// An absent file of the writable directory is not missing, only not yet made.
+TEST(PropertyListTest, UnreadableResourceListsAreReportedOnce) {
+  testing::TempDir dir;
+  FileUtils& files = FileUtils::shared();
+  std::string oldRoot = files.resourceRoot();
+  files.setResourceRoot(dir.path());
+  dir.write("damaged.plist", "<?xml version=\"1.0\"?><plist><dict><key>a</key>");
+  Ref<ValueArray> list = ValueArray::make();
+  list->add(Value("x"));
+  dir.write("array.plist", PropertyList::toXml(Value(list.get())));
+  MissingResources::takeAll();
+
+  EXPECT_FALSE(PropertyList::readDictionary("pic/absent.plist"));
+  EXPECT_FALSE(PropertyList::readDictionary("damaged.plist"));
+  EXPECT_FALSE(PropertyList::readDictionary("damaged.plist"));
+  EXPECT_FALSE(PropertyList::readArray("pic/absent-list.plist"));
+  EXPECT_FALSE(PropertyList::readDictionary("array.plist"));
+  EXPECT_FALSE(PropertyList::readDictionary(dir.file("not-written-yet.plist")));
+  dir.write("settings.plist", "garbage");
+  EXPECT_FALSE(PropertyList::readDictionary(dir.file("settings.plist")));
+
+  EXPECT_EQ(MissingResources::takeAll(),
+            (std::vector<std::string>{"pic/absent.plist", "damaged.plist", "pic/absent-list.plist", "array.plist",
+                                      dir.file("settings.plist")}));
+  files.setResourceRoot(oldRoot);
+}
+
+// Layout numbers are read as integers whatever their kind; a real beyond the
+// integers' range, or not a number, still gives an integer.
+TEST(PropertyListTest, RealsOutsideTheIntegersReadAsTheNearestEnd) {
+  std::optional<Value> root = PropertyList::parse(R"(<?xml version="1.0"?><plist><dict>
+    <key>huge</key><real>1e300</real><key>tiny</key><real>-1e300</real><key>plain</key><real>-7.9</real>
+    </dict></plist>)");
+  ASSERT_TRUE(root && root->asDictionary());
+  Dictionary* values = root->asDictionary();
+  EXPECT_EQ(values->integer("huge"), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(values->integer("tiny"), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(values->integer("plain"), -7);
+  EXPECT_EQ(Value(std::nan("")).asInteger(), 0);
 }
 
 }  // namespace

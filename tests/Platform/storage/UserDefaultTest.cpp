@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "Platform/core/Log.h"
 #include "Platform/support/TempDir.h"
@@ -80,6 +86,48 @@ TEST(UserDefaultTest, ADamagedFileIsLoggedAndReadAsEmpty) {
   UserDefault repaired;
   repaired.setFilePath(dir.file("settings.plist"));
   EXPECT_EQ(repaired.getIntegerForKey("gold"), 4);
+}
+
+// A real process killed in the middle of writing its settings: a limit on
+// the size of the files it may write stops it halfway through the flush
+// (the kernel kills it at that write). The settings read afterwards are the
+// old ones, whole.
+TEST(UserDefaultTest, AProcessKilledHalfwayThroughAFlushLeavesTheOldSettingsWhole) {
+  constexpr int kKeys = 500;
+  testing::TempDir dir;
+  std::string path = dir.file("settings.plist");
+  {
+    UserDefault first;
+    first.setFilePath(path);
+    for (int key = 0; key < kKeys; ++key) {
+      first.setStringForKey("key" + std::to_string(key), "old");
+    }
+    ASSERT_TRUE(first.flush());
+  }
+  std::uintmax_t oldSize = std::filesystem::file_size(path);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    UserDefault writer;
+    writer.setFilePath(path);
+    for (int key = 0; key < kKeys; ++key) {
+      writer.setStringForKey("key" + std::to_string(key), "new value, longer than the old");
+    }
+    rlimit half{static_cast<rlim_t>(oldSize / 2), static_cast<rlim_t>(oldSize / 2)};
+    ::setrlimit(RLIMIT_FSIZE, &half);
+    writer.flush();
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+
+  UserDefault reader;
+  reader.setFilePath(path);
+  for (int key = 0; key < kKeys; ++key) {
+    ASSERT_EQ(reader.getStringForKey("key" + std::to_string(key)), "old") << key;
+  }
 }
 
 }  // namespace

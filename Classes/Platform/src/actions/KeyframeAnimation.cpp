@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Platform/core/Log.h"
+#include "Platform/render/SpriteFrame.h"
 
 namespace platform {
 namespace {
@@ -11,6 +12,15 @@ namespace {
 // A frame that stalls for far longer than a pass skips the passes it missed.
 constexpr int kMostPassesAnUpdate = 64;
 constexpr float kMsPerSecond = 1000;
+
+// A part's picture is an atlas frame when one of that name was registered
+// (animations that come with their own list and sheet), else a picture file.
+Ref<Sprite> makePartSprite(const std::string& image) {
+  if (SpriteFrame* frame = SpriteFrameCache::shared().spriteFrameByName(image)) {
+    return Ref<Sprite>(Sprite::createWithSpriteFrame(frame));
+  }
+  return Ref<Sprite>(Sprite::create(image));
+}
 
 }  // namespace
 
@@ -36,13 +46,19 @@ bool KeyframeAnimation::init() {
   setContentSize(data_->size());
   setAnchorPoint({0.5f, 0.5f});
   for (const KeyframePart& part : data_->parts()) {
-    Ref<Sprite> sprite = Sprite::create(part.image);
+    Ref<Sprite> sprite = makePartSprite(part.image);
     sprite->setVisible(false);
     addChild(sprite);
     parts_.push_back(sprite);
   }
-  scheduleUpdate();
   return true;
+}
+
+void KeyframeAnimation::onEnter() {
+  Node::onEnter();
+  // Scheduled on every entry, so that an animation cleaned up with the node
+  // it was taken from plays again where it is put back.
+  scheduleUpdate();
 }
 
 std::size_t KeyframeAnimation::movementCount() const { return data_->movements().size(); }

@@ -35,6 +35,7 @@ class KeyframeAnimation : public Node {
   static KeyframeAnimation* createWithData(KeyframeData* data);
   explicit KeyframeAnimation(KeyframeData* data);
   bool init() override;
+  void onEnter() override;
 
   // Starts the movement with that index from its beginning; an index out of
   // range is logged and changes nothing.

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "Platform/core/Log.h"
+#include "Platform/core/MissingResources.h"
+#include "Platform/render/SpriteFrame.h"
 #include "Platform/storage/FileUtils.h"
 
 namespace platform {
@@ -197,9 +199,14 @@ Ref<KeyframeData> KeyframeData::load(std::string_view file) {
   std::optional<std::string> json = FileUtils::shared().readFile(file);
   if (!json) {
     Log::write("animation %.*s cannot be read", static_cast<int>(file.size()), file.data());
+    MissingResources::report(file);
     return nullptr;
   }
-  return parse(*json, file);
+  Ref<KeyframeData> data = parse(*json, file);
+  if (!data) {
+    MissingResources::report(file);
+  }
+  return data;
 }
 
 KeyframePose KeyframeData::poseAt(const KeyframeTrack& track, float timeMs) {
@@ -239,6 +246,13 @@ KeyframeData* KeyframeCache::addFile(std::string_view file) {
   }
   auto [where, added] = byName_.try_emplace(data->name(), data);
   return where->second.get();
+}
+
+KeyframeData* KeyframeCache::addFile(std::string_view file, std::string_view atlasList, std::string_view atlasPicture) {
+  if (!atlasList.empty()) {
+    SpriteFrameCache::shared().addSpriteFramesWithFile(atlasList, atlasPicture);
+  }
+  return addFile(file);
 }
 
 KeyframeData* KeyframeCache::find(std::string_view name) const {

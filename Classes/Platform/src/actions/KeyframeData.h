@@ -84,6 +84,11 @@ class KeyframeCache {
   // Loads the file and keeps it under the animation's name; an animation
   // already known by that name is kept. Null (logged) when it cannot be read.
   KeyframeData* addFile(std::string_view file);
+  // An animation whose parts are frames of a picture atlas: the atlas list
+  // and its picture are registered first, so that the parts find their
+  // frames by name. A missing atlas is logged and reported; the animation is
+  // still registered and its parts look for pictures of those names instead.
+  KeyframeData* addFile(std::string_view file, std::string_view atlasList, std::string_view atlasPicture);
   KeyframeData* find(std::string_view name) const;
   void removeAll() { byName_.clear(); }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string_view>
 
 #include "Platform/core/Log.h"
@@ -71,6 +72,21 @@ bool onInvisibleDriverByDefault() {
   return asked == nullptr || name != asked;
 }
 
+bool isSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && value[0] != '\0';
+}
+
+// Without a display named and no video system asked for, there is nothing to
+// try; asking SDL anyway only adds the display libraries' own complaints.
+bool nothingToShowOn() {
+  return !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER") &&
+         SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+}
+
+constexpr const char* kNoDisplay =
+    "no display to open a window on (set DISPLAY, or SDL_VIDEODRIVER for another video system)";
+
 }  // namespace
 
 Window::Window() = default;
@@ -78,12 +94,16 @@ Window::Window() = default;
 Window::~Window() { close(); }
 
 bool Window::open(int width, int height, const std::string& title) {
+  if (nothingToShowOn()) {
+    Log::write("%s", kNoDisplay);
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::write("no display to open a window on: %s", SDL_GetError());
     return false;
   }
   if (onInvisibleDriverByDefault()) {
-    Log::write("no display to open a window on (set DISPLAY, or SDL_VIDEODRIVER for another video system)");
+    Log::write("%s", kNoDisplay);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }

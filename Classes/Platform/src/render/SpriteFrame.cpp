@@ -22,10 +22,17 @@ SpriteFrameCache& SpriteFrameCache::shared() {
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view plistName) {
+  return addSpriteFramesWithFile(plistName, {});
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view plistName, std::string_view sheetName) {
   std::optional<AtlasDescription> atlas = readAtlas(plistName);
   if (!atlas) {
     MissingResources::report(plistName);
     return false;
+  }
+  if (!sheetName.empty()) {
+    atlas->sheet = sheetName;
   }
   Texture* sheet = TextureCache::shared().addImage(atlas->sheet);
   if (sheet == nullptr) {

@@ -29,6 +29,9 @@ class SpriteFrameCache {
 
   // Loads an atlas; false (logged) when the list or its sheet cannot be read.
   bool addSpriteFramesWithFile(std::string_view plistName);
+  // The same with the sheet named by the caller (as animation files name
+  // their list and picture together); an empty name keeps the list's own.
+  bool addSpriteFramesWithFile(std::string_view plistName, std::string_view sheetName);
   SpriteFrame* spriteFrameByName(std::string_view name) const;
   void removeAll();
 

@@ -38,11 +38,12 @@ Point Director::windowToDesign(float x, float y) const { return Point{x / scaleX
 void Director::switchScene() {
   Ref<Scene> next = std::move(next_);
   next_.reset();
+  // The scene left is only exited, not cleaned up: the client keeps its
+  // scenes and comes back to them, and what ran in one (a looping light, an
+  // animation) goes on from where it paused. Leaving pauses its actions, and
+  // no update runs for a node that is not running.
   if (running_) {
     running_->onExit();
-    if (running_.get() != next.get()) {
-      running_->cleanup();
-    }
   }
   running_ = next;
   if (running_) {
@@ -51,6 +52,12 @@ void Director::switchScene() {
 }
 
 void Director::drawFrame(float dt) {
+  // Stopped (the program is in the background), nothing runs: no timers, no
+  // actions, no visit. Every host calls this each frame, so the check is here
+  // and a windowless host behaves as the window does.
+  if (!animating_) {
+    return;
+  }
   delta_ = dt;
   ++frames_;
   FrameQueue::shared().drain();

@@ -46,7 +46,7 @@ class Director {
   float frameDelta() const { return delta_; }
   std::uint64_t frameCount() const { return frames_; }
 
-  // One frame: posted work, web answers, timers, actions, the scene switch, the scene's
+  // One frame (nothing at all while stopped): posted work, web answers, timers, actions, the scene switch, the scene's
   // visit into a fresh draw list, and the autorelease pool's drain.
   void drawFrame(float dt);
   const DrawList& lastFrame() const { return lists_[current_]; }

@@ -48,7 +48,14 @@ void Node::setScaleX(float scale) { scaleX_ = scale; }
 
 void Node::setScaleY(float scale) { scaleY_ = scale; }
 
-void Node::setRotation(float degrees) { rotation_ = degrees; }
+void Node::setRotation(float degrees) {
+  rotationX_ = degrees;
+  rotationY_ = degrees;
+}
+
+void Node::setRotationX(float degrees) { rotationX_ = degrees; }
+
+void Node::setRotationY(float degrees) { rotationY_ = degrees; }
 
 void Node::setSkewX(float degrees) { skewX_ = degrees; }
 
@@ -178,6 +185,11 @@ void Node::onExit() {
 void Node::cleanup() {
   ActionManager::shared().removeAllActionsFromTarget(this);
   unscheduleUpdate();
+  // The action manager keeps the nodes it runs actions on alive: a subtree
+  // taken away with its actions still held would never be freed.
+  for (const Ref<Node>& child : std::vector<Ref<Node>>(children_)) {
+    child->cleanup();
+  }
 }
 
 void Node::visit() {
@@ -209,10 +221,16 @@ Affine Node::nodeToParentTransform() const {
   // translate(position) * rotate/skew * scale * translate(-anchor in points)
   float anchorX = anchor_.x * size_.width;
   float anchorY = anchor_.y * size_.height;
-  float angle = -radians(rotation_);  // clockwise on screen
-  float cosine = std::cos(angle);
-  float sine = std::sin(angle);
-  Affine scaleRotate{cosine * scaleX_, sine * scaleX_, -sine * scaleY_, cosine * scaleY_, 0, 0};
+  // Clockwise on screen. The horizontal axis turns by the Y rotation, the
+  // vertical one by the X rotation.
+  float horizontal = -radians(rotationY_);
+  float vertical = -radians(rotationX_);
+  Affine scaleRotate{std::cos(horizontal) * scaleX_,
+                     std::sin(horizontal) * scaleX_,
+                     -std::sin(vertical) * scaleY_,
+                     std::cos(vertical) * scaleY_,
+                     0,
+                     0};
   if (skewX_ != 0 || skewY_ != 0) {
     Affine skew{1, std::tan(radians(skewY_)), std::tan(radians(skewX_)), 1, 0, 0};
     scaleRotate = scaleRotate * skew;

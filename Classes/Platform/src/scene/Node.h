@@ -32,21 +32,30 @@ class Node : public Object {
   Point getPosition() const { return position_; }
   float getPositionX() const { return position_.x; }
   float getPositionY() const { return position_.y; }
-  void setAnchorPoint(Point anchor);
+  // The transform setters are virtual so that a control made of several
+  // pictures can pass a change on to them, also when an action makes it.
+  virtual void setAnchorPoint(Point anchor);
   Point getAnchorPoint() const { return anchor_; }
   virtual void setContentSize(Size size);
   virtual Size getContentSize() const { return size_; }
 
-  void setScale(float scale);
-  void setScaleX(float scale);
-  void setScaleY(float scale);
+  virtual void setScale(float scale);
+  virtual void setScaleX(float scale);
+  virtual void setScaleY(float scale);
   float getScale() const { return scaleX_; }
   float getScaleX() const { return scaleX_; }
   float getScaleY() const { return scaleY_; }
-  void setRotation(float degrees);
-  float getRotation() const { return rotation_; }
-  void setSkewX(float degrees);
-  void setSkewY(float degrees);
+  // Turns both axes; the rotation reads the vertical axis's turn.
+  virtual void setRotation(float degrees);
+  float getRotation() const { return rotationX_; }
+  // Turns one axis alone, which slants the node: X the vertical axis, Y the
+  // horizontal one; equal turns are a plain rotation.
+  virtual void setRotationX(float degrees);
+  virtual void setRotationY(float degrees);
+  float getRotationX() const { return rotationX_; }
+  float getRotationY() const { return rotationY_; }
+  virtual void setSkewX(float degrees);
+  virtual void setSkewY(float degrees);
   float getSkewX() const { return skewX_; }
   float getSkewY() const { return skewY_; }
 
@@ -83,7 +92,8 @@ class Node : public Object {
   virtual void onEnter();
   virtual void onExit();
   bool isRunning() const { return running_; }
-  // Stops the node's actions and its scheduled update.
+  // Stops the actions and the scheduled updates of the node and of everything
+  // below it.
   virtual void cleanup();
 
   virtual void visit();
@@ -122,7 +132,8 @@ class Node : public Object {
   Size size_;
   float scaleX_ = 1;
   float scaleY_ = 1;
-  float rotation_ = 0;
+  float rotationX_ = 0;
+  float rotationY_ = 0;
   float skewX_ = 0;
   float skewY_ = 0;
   int tag_ = kNoTag;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Platform/core/Log.h"
+#include "Platform/core/MissingResources.h"
 #include "Platform/storage/FileUtils.h"
 
 namespace platform {
@@ -153,16 +154,40 @@ plist_t fromValue(const Value& value) {
   return nullptr;
 }
 
+// A resource name that cannot be read is a missing resource. A full path
+// that is absent is not: files in the writable directory (settings, caches,
+// downloads) are absent until first written. A file that is there but is not
+// the list asked for is always reported, once.
+bool isResourceName(std::string_view pathOrName) { return pathOrName.empty() || pathOrName.front() != '/'; }
+
 std::optional<Value> readRoot(std::string_view pathOrName) {
   std::optional<std::string> bytes = FileUtils::shared().readFile(pathOrName);
   if (!bytes) {
+    if (isResourceName(pathOrName)) {
+      MissingResources::report(pathOrName);
+    }
     return std::nullopt;
   }
   std::optional<Value> root = PropertyList::parse(*bytes);
   if (!root) {
-    Log::write("property list %.*s is damaged; read as absent", static_cast<int>(pathOrName.size()), pathOrName.data());
+    MissingResources::report(pathOrName);
   }
   return root;
+}
+
+template <typename Root>
+Ref<Root> rootOfKind(std::string_view pathOrName, Root* (Value::*as)() const) {
+  std::optional<Value> root = readRoot(pathOrName);
+  if (!root) {
+    return Ref<Root>();
+  }
+  Root* found = ((*root).*as)();
+  Ref<Root> typed(found);
+  if (!typed) {
+    Log::write("property list %.*s has a root of another kind", static_cast<int>(pathOrName.size()), pathOrName.data());
+    MissingResources::report(pathOrName);
+  }
+  return typed;
 }
 
 }  // namespace
@@ -178,13 +203,11 @@ std::optional<Value> PropertyList::parse(std::string_view bytes) {
 }
 
 Ref<Dictionary> PropertyList::readDictionary(std::string_view pathOrName) {
-  std::optional<Value> root = readRoot(pathOrName);
-  return root ? Ref<Dictionary>(root->asDictionary()) : Ref<Dictionary>();
+  return rootOfKind<Dictionary>(pathOrName, &Value::asDictionary);
 }
 
 Ref<ValueArray> PropertyList::readArray(std::string_view pathOrName) {
-  std::optional<Value> root = readRoot(pathOrName);
-  return root ? Ref<ValueArray>(root->asArray()) : Ref<ValueArray>();
+  return rootOfKind<ValueArray>(pathOrName, &Value::asArray);
 }
 
 std::string PropertyList::toXml(const Value& root) {

@@ -1,7 +1,9 @@
 #include "Platform/storage/Value.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -26,6 +28,23 @@ double parseReal(const std::string& text) {
   }
   std::from_chars(begin, end, value);
   return value;
+}
+
+// A real from a file may be anything; converting one outside the integers'
+// range is undefined, so it is held at the nearest end (not a number: 0).
+std::int64_t realToInteger(double real) {
+  constexpr double kLowest = static_cast<double>(std::numeric_limits<std::int64_t>::min());
+  constexpr double kPastHighest = -kLowest;  // 2^63, the first value too large
+  if (std::isnan(real)) {
+    return 0;
+  }
+  if (real < kLowest) {
+    return std::numeric_limits<std::int64_t>::min();
+  }
+  if (real >= kPastHighest) {
+    return std::numeric_limits<std::int64_t>::max();
+  }
+  return static_cast<std::int64_t>(real);
 }
 
 }  // namespace
@@ -61,7 +80,7 @@ std::int64_t Value::asInteger() const {
     return *number;
   }
   if (const auto* real = std::get_if<double>(&storage_)) {
-    return static_cast<std::int64_t>(*real);
+    return realToInteger(*real);
   }
   if (const auto* flag = std::get_if<bool>(&storage_)) {
     return *flag ? 1 : 0;

@@ -27,12 +27,12 @@ class VLabelBMFont : public VControl {
   platform::Color3B getNormalColor() const { return m_normalColor; }
   platform::LabelBMFont* getLabel() const { return m_pLabel.get(); }
 
-  void setScaleX(float scale);
-  void setScaleY(float scale);
-  void setScale(float scale);
-  void setSkewX(float degrees);
-  void setSkewY(float degrees);
-  void setRotation(float degrees);
+  void setScaleX(float scale) override;
+  void setScaleY(float scale) override;
+  void setScale(float scale) override;
+  void setSkewX(float degrees) override;
+  void setSkewY(float degrees) override;
+  void setRotation(float degrees) override;
   void setContentSize(platform::Size size) override;
   platform::Size getContentSize() const override;
   void visit() override;

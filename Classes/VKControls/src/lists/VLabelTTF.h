@@ -36,12 +36,12 @@ class VLabelTTF : public VControl {
   // The control's own box, as its layout or its owner set it.
   platform::Size getBoxSize() const { return VControl::getContentSize(); }
 
-  void setScaleX(float scale);
-  void setScaleY(float scale);
-  void setScale(float scale);
-  void setSkewX(float degrees);
-  void setSkewY(float degrees);
-  void setRotation(float degrees);
+  void setScaleX(float scale) override;
+  void setScaleY(float scale) override;
+  void setScale(float scale) override;
+  void setSkewX(float degrees) override;
+  void setSkewY(float degrees) override;
+  void setRotation(float degrees) override;
   void setContentSize(platform::Size size) override;
   // The text's size.
   platform::Size getContentSize() const override;

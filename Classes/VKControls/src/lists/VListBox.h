@@ -49,12 +49,12 @@ class VListBox : public VControl {
   float getScrollOffset() const { return m_fScrollOffset; }
   platform::LabelTTF* getItemLabel(int index) const;
 
-  void setScaleX(float scale);
-  void setScaleY(float scale);
-  void setScale(float scale);
-  void setSkewX(float degrees);
-  void setSkewY(float degrees);
-  void setRotation(float degrees);
+  void setScaleX(float scale) override;
+  void setScaleY(float scale) override;
+  void setScale(float scale) override;
+  void setSkewX(float degrees) override;
+  void setSkewY(float degrees) override;
+  void setRotation(float degrees) override;
   void setContentSize(platform::Size size) override;
   void onExit() override;
   void visit() override;

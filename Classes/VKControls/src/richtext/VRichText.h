@@ -48,12 +48,12 @@ class VRichText : public VControl {
   const std::vector<std::unique_ptr<COMMANDITEM>>& getLine(std::size_t index) const { return m_lines[index]; }
 
   // Transforms go to the last run of every line.
-  void setScale(float scale);
-  void setScaleX(float scale);
-  void setScaleY(float scale);
-  void setSkewX(float degrees);
-  void setSkewY(float degrees);
-  void setRotation(float degrees);
+  void setScale(float scale) override;
+  void setScaleX(float scale) override;
+  void setScaleY(float scale) override;
+  void setSkewX(float degrees) override;
+  void setSkewY(float degrees) override;
+  void setRotation(float degrees) override;
 
   void visit() override;
   void select() override {}

@@ -46,13 +46,13 @@ class VWindow : public VControl {
 
   // Transforms go to the background as well. (The node's own setters are
   // not virtual: call these on a window.)
-  void setScale(float scale);
-  void setScaleX(float scale);
-  void setScaleY(float scale);
-  void setSkewX(float degrees);
-  void setSkewY(float degrees);
-  void setRotation(float degrees);
-  void setAnchorPoint(platform::Point anchor);
+  void setScale(float scale) override;
+  void setScaleX(float scale) override;
+  void setScaleY(float scale) override;
+  void setSkewX(float degrees) override;
+  void setSkewY(float degrees) override;
+  void setRotation(float degrees) override;
+  void setAnchorPoint(platform::Point anchor) override;
 
   void setVisible(bool visible) override;
   void visit() override;

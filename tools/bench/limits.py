@@ -1,0 +1,50 @@
+"""Holds the platform benchmark's medians against the frame limits; exits 1 when one is broken."""
+import json
+import sys
+
+BUILD_MS = 0.2            # building the draw list of 300 sprites and 30 labels
+FRAME_OVER_BARE = 1.15    # the whole frame against a bare SDL loop drawing the same quads
+TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+
+
+def medians(path):
+    with open(path, encoding="utf-8") as source:
+        report = json.load(source)
+    found = {}
+    for entry in report["benchmarks"]:
+        if entry.get("aggregate_name", "median") != "median":
+            continue
+        name = entry.get("run_name", entry["name"])
+        found[name] = entry
+    return found
+
+
+def main():
+    runs = medians(sys.argv[1])
+    needed = ("BuildDrawList", "WholeFrame", "BareSdlLoop", "UnchangedFrame")
+    missing = [name for name in needed if name not in runs]
+    if missing:
+        print("limits: no figures for " + ", ".join(missing))
+        return 1
+
+    def ms(name):
+        return runs[name]["real_time"] * TO_MS[runs[name]["time_unit"]]
+
+    build = ms("BuildDrawList")
+    ratio = ms("WholeFrame") / ms("BareSdlLoop")
+    still = runs["UnchangedFrame"]
+    checks = [
+        (f"draw list {build:.3f} ms (limit {BUILD_MS} ms)", build <= BUILD_MS),
+        (f"whole frame {ms('WholeFrame'):.3f} ms = {ratio:.3f} x bare SDL {ms('BareSdlLoop'):.3f} ms "
+         f"(limit {FRAME_OVER_BARE})", ratio <= FRAME_OVER_BARE),
+        (f"unchanged frame: {still.get('renders', 0):g} renders, {still.get('realised', 0):g} pictures decoded, "
+         f"{still.get('rasterised', 0):g} texts rasterised (limit 0)",
+         still.get("renders", 0) == 0 and still.get("realised", 0) == 0 and still.get("rasterised", 0) == 0),
+    ]
+    for text, passed in checks:
+        print(("ok    " if passed else "OVER  ") + text)
+    return 0 if all(passed for _, passed in checks) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
