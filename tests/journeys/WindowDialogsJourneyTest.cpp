@@ -271,8 +271,8 @@ void WindowDialogsJourneyTest::serverDialogAnswersWithItsCommand() {
 }
 
 // One client for the whole road: the shared windows are made once per run.
-// The process keeps its scenes after a session ends, and the next session's
-// first frame report is still this one's, so this road runs after the
+// The process keeps its scenes after a driven client ends, and the next
+// client's first frame report is still this one's, so this road runs after the
 // journeys that begin at the splash.
 TEST_F(WindowDialogsJourneyTest, BoxesAnswerShowAndBlockAsTheyShould) {
   messageBoxesComeInOrderAndAnswerOneTwoOrZero();
