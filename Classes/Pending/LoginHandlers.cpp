@@ -15,21 +15,6 @@ int SCLoginHandle::Execute(SCLogin*, Player*) {
   return EXECUTE_DONE;
 }
 
-int SCMessageBoxHandle::Execute(SCMessageBox*, Player*) {
-  platform::Log::write("SCMessageBox received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCMerchantSayHandle::Execute(SCMerchantSay*, Player*) {
-  platform::Log::write("SCMerchantSay received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCMerchantDlgCloseHandle::Execute(SCMerchantDlgClose*, Player*) {
-  platform::Log::write("SCMerchantDlgClose received; not handled yet");
-  return EXECUTE_DONE;
-}
-
 int SCCharmChangedHandle::Execute(SCCharmChanged*, Player*) {
   platform::Log::write("SCCharmChanged received; not handled yet");
   return EXECUTE_DONE;
@@ -42,11 +27,6 @@ int SCOpenURLHandle::Execute(SCOpenURL*, Player*) {
 
 int SCRedirectHandle::Execute(SCRedirect*, Player*) {
   platform::Log::write("SCRedirect received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCMobileDataHandle::Execute(SCMobileData*, Player*) {
-  platform::Log::write("SCMobileData received; not handled yet");
   return EXECUTE_DONE;
 }
 

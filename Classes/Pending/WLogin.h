@@ -51,6 +51,8 @@ class WLogin : public platform::Object {
   bool m_bLoggedIn = false;
   std::uint32_t m_dwLoginTick = 0;
   std::string m_sToken;
+  // The game id of the server the window is logged in to.
+  int m_nCurGameId = 4;
 
   std::string accountText;
   int startPresses = 0;

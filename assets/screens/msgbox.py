@@ -20,7 +20,8 @@ def declare(ui):
     title = widgets.title("提示")
     back.add(window("windowName", title, anchor=("centre", "top"), at=(0, -22 + (46 - title.height) / 2)))
     back.add(window("wMiddle", size=(400, 120), anchor=("centre", "top"), at=(0, 46)))
-    back.add(rich_text("Msg", (380, 110), anchor=("centre", "top"), at=(0, 52)))
+    # One or two lines sit in the middle of the panel; longer texts run down to the separator.
+    back.add(rich_text("Msg", (380, 90), anchor=("centre", "top"), at=(0, 96)))
     back.add(window("wSeparate", widgets.separator(380), anchor=("centre", "bottom"), at=(0, 98)))
     back.add(button("btnCancel", "slate", BUTTON, "取消", anchor=("left", "bottom"), at=(50, 30)))
     back.add(button("btnOK", "gold", BUTTON, "确定", anchor=("right", "bottom"), at=(50, 30)))

@@ -193,3 +193,20 @@ def separator(w):
 def _slug(words):
     """File names stay ASCII: glyphs become their code points."""
     return "".join(ch if ch.isascii() and ch.isalnum() else f"u{ord(ch):x}" for ch in words)
+
+
+def spinner(side=44):
+    """The waiting box's ring of twelve dots that fade round it; the box turns it."""
+    c = side / 2
+    dots = ""
+    for index in range(12):
+        opacity = 0.2 + 0.8 * index / 11
+        dots += at(c, c, disc(0, -(c - 5), 3.6, p.GOLD, f'opacity="{opacity:.2f}"'), turn=index * 30)
+    return Picture(f"{COMMON}/spinner_{side}.png", side, side, dots)
+
+
+def ribbon_title(words, w=220, h=46, size=26):
+    """A title ribbon with its words drawn on, for boxes that show it as one picture."""
+    body = (rect(1.5, 1.5, w - 3, h - 3, "url(#red)", (h - 3) / 2, f'stroke="{p.GOLD}" stroke-width="2"')
+            + text(w / 2, h / 2, words, size, p.PAPER, p.BRUSH, weight=700))
+    return Picture(f"{COMMON}/ribbon_{_slug(words)}_{_size(w, h)}.png", w, h, body)

@@ -31,7 +31,7 @@ class HostBridgeTest : public PlayerTest {
     shop = CommonLayout::singleton()->m_pShop.get();
   }
 
-  std::vector<WMsgBox::Shown> shown() { return CommonLayout::singleton()->m_pMsgBox->takeShown(); }
+  std::vector<apptest::ShownMessage> shown() { return apptest::takeShownMessages(); }
 
   WLogin* login = nullptr;
   WShop* shop = nullptr;
@@ -110,22 +110,22 @@ TEST_F(HostBridgeTest, ShortPushIdsAndFailedSharesChangeNothing) {
 TEST_F(HostBridgeTest, SmsPaymentShowsItsEndOnceOrTimesOut) {
   HostEntries::call("smsPayStart", {});
   frameAfter(0);
-  EXPECT_TRUE(CommonLayout::singleton()->waitingVisible);
+  EXPECT_TRUE(apptest::waitingShown());
   frameAfter(10000);
   HostEntries::call("smsPayEnd", {"充值成功"});
   frameAfter(1);
   frameAfter(1);
   frameAfter(60000);
-  std::vector<WMsgBox::Shown> ended = shown();
+  std::vector<apptest::ShownMessage> ended = shown();
   ASSERT_EQ(ended.size(), 1u);
   EXPECT_EQ(ended[0].text, "充值成功");
-  EXPECT_FALSE(CommonLayout::singleton()->waitingVisible);
+  EXPECT_FALSE(apptest::waitingShown());
 
   HostEntries::call("smsPayStart", {});
   frameAfter(59999);
   EXPECT_TRUE(shown().empty());
   frameAfter(1);
-  std::vector<WMsgBox::Shown> timedOut = shown();
+  std::vector<apptest::ShownMessage> timedOut = shown();
   ASSERT_EQ(timedOut.size(), 1u);
   EXPECT_EQ(timedOut[0].text.rfind("充值超时", 0), 0u);
 }
@@ -140,8 +140,8 @@ TEST_F(HostBridgeTest, KitRequestsAreCheckedAndActedOnNextFrame) {
       HostEntries::call("onSDKRequest", {R"({"comndType":5,"resultCode":0,"errorCode":"账号异常"})"}).value_or(""),
       "1");
   frameAfter(0);
-  EXPECT_FALSE(CommonLayout::singleton()->waitingVisible);
-  std::vector<WMsgBox::Shown> failed = shown();
+  EXPECT_FALSE(apptest::waitingShown());
+  std::vector<apptest::ShownMessage> failed = shown();
   ASSERT_EQ(failed.size(), 1u);
   EXPECT_EQ(failed[0].text, "账号异常");
 
@@ -185,7 +185,7 @@ TEST_F(HostBridgeTest, ShareAwardReplyShowsTextUnlessAlreadyGiven) {
   EXPECT_TRUE(shown().empty());
   reply.body = "1|分享奖励已发放";
   login->onHttpGetShareAwardCompleted(reply);
-  std::vector<WMsgBox::Shown> award = shown();
+  std::vector<apptest::ShownMessage> award = shown();
   ASSERT_EQ(award.size(), 1u);
   EXPECT_EQ(award[0].text, "分享奖励已发放");
   reply.status = 404;

@@ -77,14 +77,14 @@ TEST_F(PlayerDataHandlerTest, TopUpArrivalIsShownOtherGoldChangesOnlyRefresh) {
   int refreshes = CommonLayout::singleton()->goldShows;
   EXPECT_EQ(Packets::SCGoldChangedHandle::Execute(&message, myself), EXECUTE_DONE);
   EXPECT_EQ(myself->m_User.m_nGold, 500);
-  std::vector<WMsgBox::Shown> shown = CommonLayout::singleton()->m_pMsgBox->takeShown();
+  std::vector<apptest::ShownMessage> shown = apptest::takeShownMessages();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text, "充值到账手气增加：500");
   message.m_btReason = 20;
   message.m_nChange = -200;
   Packets::SCGoldChangedHandle::Execute(&message, myself);
   EXPECT_EQ(myself->m_User.m_nGold, 300);
-  EXPECT_TRUE(CommonLayout::singleton()->m_pMsgBox->takeShown().empty());
+  EXPECT_TRUE(apptest::takeShownMessages().empty());
   EXPECT_EQ(CommonLayout::singleton()->goldShows, refreshes + 2);
   std::snprintf(message.m_sNickName, sizeof message.m_sNickName, "nobody");
   EXPECT_EQ(Packets::SCGoldChangedHandle::Execute(&message, myself), EXECUTE_DONE);
@@ -140,7 +140,7 @@ TEST_F(PlayerDataHandlerTest, GroupRefusalsAreExplained) {
   Packets::SCAddGroupMemberHandle::Execute(&message, nullptr);
   message.m_cResult = 1;
   Packets::SCAddGroupMemberHandle::Execute(&message, nullptr);
-  std::vector<WMsgBox::Shown> shown = CommonLayout::singleton()->m_pMsgBox->takeShown();
+  std::vector<apptest::ShownMessage> shown = apptest::takeShownMessages();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text, "添加队伍成员失败：对方已经在队伍中。");
 }

@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
+#include "AppFrame/dialogs/WWaiting.h"
 #include "AppFrame/support/AppTestEnvironment.h"
 #include "ClientCore/players/Player.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "Pending/CommonLayout.h"
 #include "Pending/WMsgBox.h"
+#include "VKControls/widgets/VButton.h"
 
 namespace apptest {
 
@@ -20,6 +22,26 @@ inline CLIENTUSER userRecord(int id, const char* nickname, unsigned char serverS
   return user;
 }
 
+// The texts the message box showed since the last call, oldest first; each
+// is answered with OK so that the next one comes up.
+struct ShownMessage {
+  std::string text;
+};
+inline std::vector<ShownMessage> takeShownMessages() {
+  WMsgBox* box = CommonLayout::singleton()->m_pMsgBox.get();
+  std::vector<ShownMessage> shown;
+  while (box->isVisible()) {
+    shown.push_back({box->shownText()});
+    box->onBtnClicked(box->okButton(), platform::Point{});
+  }
+  return shown;
+}
+
+inline bool waitingShown() {
+  CommonLayout* layout = CommonLayout::singleton();
+  return layout->m_pWaiting && layout->m_pWaiting->isVisible();
+}
+
 // A player manager with nobody in it, four avatars and no message shown.
 class PlayerTest : public AppTestEnvironment {
  protected:
@@ -28,7 +50,7 @@ class PlayerTest : public AppTestEnvironment {
     emptyManager();
     CommonLayout::singleton()->m_sFacePath = "pic/face/";
     CommonLayout::singleton()->m_nFaceCount = 4;
-    CommonLayout::singleton()->m_pMsgBox->takeShown();
+    takeShownMessages();
   }
   void TearDown() override {
     emptyManager();

@@ -1,0 +1,83 @@
+#include "AppFrame/dialogs/CommonLayout.h"
+
+#include "AppFrame/config/UIConfig.h"
+#include "AppFrame/dialogs/WMerchantDlg.h"
+#include "AppFrame/dialogs/WMsgBox.h"
+#include "AppFrame/dialogs/WMsgBoxInput.h"
+#include "AppFrame/dialogs/WWaiting.h"
+#include "Pending/WShop.h"
+#include "Platform/core/Log.h"
+#include "VKControls/layer/VUIManager.h"
+
+CommonLayout* CommonLayout::singleton() {
+  static CommonLayout* instance = nullptr;
+  static bool tried = false;
+  if (instance != nullptr || tried) {
+    return instance;
+  }
+  tried = true;
+  // Windows made inside init may already ask for the layout.
+  instance = new CommonLayout();
+  if (!instance->init()) {
+    platform::Log::write("CommonLayout: the shared windows could not be made");
+    instance->release();
+    instance = nullptr;
+    return nullptr;
+  }
+  // One reference stays with the singleton; the pool takes the first.
+  instance->retain();
+  instance->autorelease();
+  return instance;
+}
+
+CommonLayout::CommonLayout() = default;
+
+CommonLayout::~CommonLayout() = default;
+
+bool CommonLayout::init() {
+  m_pMsgBox = WMsgBox::create();
+  readAvatarSet();
+  m_pMerchantDlg = WMerchantDlg::create();
+  m_pShop = new WShop();
+  m_pShop->release();
+  return m_pMsgBox && m_pMerchantDlg && m_pShop;
+}
+
+void CommonLayout::readAvatarSet() {
+  platform::Dictionary* config = UIConfig::sharedConfig();
+  platform::Dictionary* face = config != nullptr ? config->dictionary("face") : nullptr;
+  if (face == nullptr) {
+    return;
+  }
+  m_sFacePath = face->string("path");
+  m_nFaceCount = static_cast<int>(face->integer("count"));
+}
+
+void CommonLayout::showWaiting(const char* text, bool modal) {
+  if (!m_pWaiting) {
+    m_pWaiting = WWaiting::create();
+    if (!m_pWaiting) {
+      return;
+    }
+  }
+  VUIManager* layer = currentSceneControlLayer();
+  if (layer != nullptr && !layer->hasControl(m_pWaiting.get())) {
+    layer->addControl(m_pWaiting.get());
+  }
+  m_pWaiting->showMsg(text, modal);
+}
+
+void CommonLayout::hideWaiting() {
+  if (m_pWaiting) {
+    m_pWaiting->setVisible(false);
+  }
+}
+
+void CommonLayout::updateGoldShow() { ++goldShows; }
+
+void CommonLayout::updateLoveShow() { ++loveShows; }
+
+void CommonLayout::onGameResume() {
+  platform::Log::write("CommonLayout::onGameResume---------");
+  m_pShop->doQuickPayFinish();
+}

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMsgBox.h"
+#include "AppFrame/dialogs/WMsgBoxInput.h"
+#include "AppFrame/scene/GameScene.h"
+#include "ClientCore/app/SceneManager.h"
+#include "ClientCore/net/NetManager.h"
+#include "DriveSession.h"
+#include "Platform/core/Log.h"
+#include "VKControls/layer/VUIManager.h"
+#include "VKControls/widgets/VImage.h"
+#include "src/GameServer.h"
+#include "src/Gbk.h"
+#include "src/PracticeService.h"
+#include "src/Wire.h"
+
+namespace {
+
+constexpr int kConnectSteps = 50;
+
+std::string resourceRoot() {
+  std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe");
+  return (executable.parent_path().parent_path() / "res").string() + "/";
+}
+
+// What the boxes hand to their callbacks, and taps that reach the scene.
+class Recorder : public platform::Object {
+ public:
+  void answered(VControl* sender) { results.push_back(static_cast<WMsgBox*>(sender)->getModalResult()); }
+  void typed(VControl* sender) {
+    auto* box = static_cast<WMsgBoxInput*>(sender);
+    inputs.push_back(box->m_bOk ? box->getInputText() : "<cancelled>");
+  }
+  void tapped(VControl*, platform::Point) { ++taps; }
+  std::vector<int> results;
+  std::vector<std::string> inputs;
+  int taps = 0;
+};
+
+// The texts a frame reported.
+std::vector<std::string> textsOf(const Json::Value& frame) {
+  std::vector<std::string> texts;
+  for (const Json::Value& text : frame["texts"]) {
+    texts.push_back(text["text"].asString());
+  }
+  return texts;
+}
+
+bool shows(const Json::Value& frame, const std::string& wanted) {
+  for (const std::string& text : textsOf(frame)) {
+    if (text.find(wanted) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The centre of the first text run containing `wanted`, as "X Y".
+std::string centreOfText(const Json::Value& frame, const std::string& wanted) {
+  for (const Json::Value& text : frame["texts"]) {
+    if (text["text"].asString().find(wanted) != std::string::npos) {
+      const Json::Value& rect = text["rect"];
+      float x = rect[0].asFloat() + rect[2].asFloat() / 2;
+      float y = rect[1].asFloat() + rect[3].asFloat() / 2;
+      return std::to_string(x) + " " + std::to_string(y);
+    }
+  }
+  return "";
+}
+
+class WindowDialogsJourneyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data = std::filesystem::temp_directory_path() / ("journey-dialogs-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data);
+    options.dataDirectory = data.string();
+    options.width = 1280;
+    options.height = 720;
+    session = std::make_unique<drive::DriveSession>(options);
+    std::string error;
+    ASSERT_TRUE(session->start(resourceRoot(), error)) << error;
+    // Past the splash: the boxes show over the login scene.
+    ASSERT_TRUE(run("step 2100"));
+    // A picture behind the boxes, so that the screenshots show their veils.
+    backdrop = VImage::create();
+    backdrop->loadImage("pic/splash.jpg");
+    SceneManager::singleton()->scene()->controlLayer()->sendToBack(backdrop.get());
+    layout = CommonLayout::singleton();
+    ASSERT_NE(layout, nullptr);
+    recorder = new Recorder();
+    recorder->release();
+    platform::Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
+  }
+  void TearDown() override {
+    platform::Log::resetSink();
+    session.reset();
+    std::filesystem::remove_all(data);
+  }
+  bool run(const std::string& command) { return session->execute(command)["ok"].asBool(); }
+  Json::Value frame() { return session->execute("frame"); }
+  void shot(const std::string& name) {
+    std::string file = (screenshots() / name).string();
+    ASSERT_TRUE(run("shot " + file));
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  }
+  // MAHJONG_SHOTS names a folder that keeps the pictures for looking at;
+  // otherwise they go with the run's own directory.
+  std::filesystem::path screenshots() const {
+    const char* kept = std::getenv("MAHJONG_SHOTS");
+    std::filesystem::path folder = kept != nullptr && *kept != '\0' ? std::filesystem::path(kept) : data;
+    std::filesystem::create_directories(folder);
+    return folder;
+  }
+  bool logged(const std::string& text) const {
+    for (const std::string& line : logLines) {
+      if (line.find(text) != std::string::npos) {
+        return true;
+      }
+    }
+    return false;
+  }
+  // The stages of the journey, in the order it takes them.
+  void messageBoxesComeInOrderAndAnswerOneTwoOrZero();
+  void autoCloseOnTheClockAndTooLongTextsAreRefused();
+  void inputBoxTakesTypedText();
+  void waitingBoxDimsAndBlocksTouches();
+  void serverDialogAnswersWithItsCommand();
+
+  void ask(const char* text, bool ok, bool cancel, int autoCloseMs = 0) {
+    layout->m_pMsgBox->showMsg(text, ok, cancel, recorder.get(), &Recorder::answered, autoCloseMs);
+  }
+
+  std::filesystem::path data;
+  desktop::Options options;
+  std::unique_ptr<drive::DriveSession> session;
+  CommonLayout* layout = nullptr;
+  platform::Ref<Recorder> recorder;
+  platform::Ref<VImage> backdrop;
+  std::vector<std::string> logLines;
+};
+
+void WindowDialogsJourneyTest::messageBoxesComeInOrderAndAnswerOneTwoOrZero() {
+  ask("已断开服务器连接，是否重新连接？", true, true);
+  ask("第二条消息", true, true);
+  ASSERT_TRUE(run("step 300"));
+  Json::Value first = frame();
+  EXPECT_TRUE(shows(first, "已断开服务器连接"));
+  EXPECT_FALSE(shows(first, "第二条消息"));
+  shot("msgbox.png");
+
+  ASSERT_TRUE(run("tap btnOK"));
+  ASSERT_TRUE(run("step 300"));
+  EXPECT_TRUE(shows(frame(), "第二条消息"));
+  ASSERT_TRUE(run("tap btnCancel"));
+  EXPECT_EQ(recorder->results, (std::vector<int>{1, 2}));
+  ASSERT_TRUE(run("step 100"));
+  EXPECT_FALSE(shows(frame(), "第二条消息"));
+
+  // A note nobody waits on closes with a touch beside the panel.
+  layout->m_pMsgBox->showMsg("只是通知一下", true, false);
+  ASSERT_TRUE(run("step 300"));
+  ASSERT_TRUE(run("tap 20 20"));
+  EXPECT_EQ(layout->m_pMsgBox->getModalResult(), WMsgBox::kResultOutside);
+  EXPECT_FALSE(layout->m_pMsgBox->isVisible());
+}
+
+void WindowDialogsJourneyTest::autoCloseOnTheClockAndTooLongTextsAreRefused() {
+  recorder->results.clear();
+  ask("三秒后关闭", true, false, 3000);
+  ASSERT_TRUE(run("step 2900"));
+  EXPECT_TRUE(shows(frame(), "三秒后关闭"));
+  ASSERT_TRUE(run("step 200"));
+  EXPECT_FALSE(shows(frame(), "三秒后关闭"));
+  EXPECT_EQ(recorder->results, (std::vector<int>{WMsgBox::kResultOk}));
+
+  std::string tooLong(512, 'x');
+  layout->m_pMsgBox->showMsg(tooLong.c_str(), true, false);
+  ASSERT_TRUE(run("step 100"));
+  EXPECT_FALSE(layout->m_pMsgBox->isVisible());
+  EXPECT_TRUE(logged("showMsg too long!!!!!!!!!"));
+}
+
+void WindowDialogsJourneyTest::inputBoxTakesTypedText() {
+  layout->m_pMsgBoxInput = WMsgBoxInput::create();
+  ASSERT_TRUE(layout->m_pMsgBoxInput);
+  layout->m_pMsgBoxInput->showMsg("请输入您的昵称", recorder.get(), &Recorder::typed);
+  ASSERT_TRUE(run("step 300"));
+  ASSERT_TRUE(run("tap inputTxt"));
+  ASSERT_TRUE(run("type 青竹"));
+  ASSERT_TRUE(run("step 100"));
+  EXPECT_TRUE(shows(frame(), "青竹"));
+  shot("inputbox.png");
+  ASSERT_TRUE(run("tap btnOK"));
+  EXPECT_EQ(recorder->inputs, (std::vector<std::string>{"青竹"}));
+}
+
+void WindowDialogsJourneyTest::waitingBoxDimsAndBlocksTouches() {
+  // A button of the scene under the box.
+  VUIManager* layer = SceneManager::singleton()->scene()->controlLayer();
+  platform::Ref<VControl> under(VControl::create());
+  under->setPosition(platform::Point{0, 0});
+  under->setContentSize(platform::Size{200, 200});
+  under->m_pfnTouchEnded = VTouchCallback(recorder.get(), &Recorder::tapped);
+  layer->addControl(under.get());
+  ASSERT_TRUE(run("tap 50 50"));
+  ASSERT_EQ(recorder->taps, 1);
+
+  layout->showWaiting("正在进入，请稍候...", true);
+  ASSERT_TRUE(run("step 300"));
+  EXPECT_TRUE(shows(frame(), "正在进入"));
+  shot("waiting.png");
+  ASSERT_TRUE(run("tap 50 50"));
+  EXPECT_EQ(recorder->taps, 1);
+
+  layout->hideWaiting();
+  ASSERT_TRUE(run("step 100"));
+  EXPECT_FALSE(shows(frame(), "正在进入"));
+  ASSERT_TRUE(run("tap 50 50"));
+  EXPECT_EQ(recorder->taps, 2);
+  layer->delControl(under.get());
+}
+
+void WindowDialogsJourneyTest::serverDialogAnswersWithItsCommand() {
+  practice::GameServer& server = session->service()->fourSeat();
+  std::vector<std::pair<std::int32_t, std::string>> answers;
+  server.on(71, [&answers](practice::GameSession&, const practice::ReceivedFrame& received) {
+    const std::vector<std::uint8_t>& body = received.body;
+    if (body.size() < 5) {
+      return;
+    }
+    std::int32_t dialog = body[0] | body[1] << 8 | body[2] << 16 | body[3] << 24;
+    std::string command(body.begin() + 5, body.begin() + 5 + std::min<std::size_t>(body[4], body.size() - 5));
+    answers.emplace_back(dialog, practice::fromGbk(command));
+  });
+  NetManager::Singleton()->ConnectToServer("127.0.0.1", server.port());
+  // The connect runs on its own thread; each step waits for it, bounded.
+  for (int attempt = 0; attempt < kConnectSteps && NetManager::Singleton()->connState() != NetManager::kConnected;
+       ++attempt) {
+    ASSERT_TRUE(run("step 100"));
+  }
+  ASSERT_EQ(NetManager::Singleton()->connState(), NetManager::kConnected);
+
+  server.forEachSession([](practice::GameSession& client) {
+    practice::WireWriter body;
+    body.i32(77).str("掌柜", 36).longStr("欢迎光临！今日特惠：<LABEL=buy>购买礼包</>，或<LABEL=no>下次再说</>。");
+    client.send(69, body);
+  });
+  ASSERT_TRUE(run("step 400"));
+  Json::Value shown = frame();
+  ASSERT_TRUE(shows(shown, "欢迎光临"));
+  shot("serverdialog.png");
+
+  std::string at = centreOfText(shown, "购买礼包");
+  ASSERT_FALSE(at.empty());
+  ASSERT_TRUE(run("tap " + at));
+  ASSERT_TRUE(run("step 200"));
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].first, 77);
+  EXPECT_EQ(answers[0].second, "购买礼包");
+
+  ASSERT_TRUE(run("tap btnCancel"));
+  ASSERT_TRUE(run("step 100"));
+  EXPECT_FALSE(shows(frame(), "欢迎光临"));
+}
+
+// One client for the whole road: the shared windows are made once per run.
+// The process keeps its scenes after a driven client ends, and the next
+// client's first frame report is still this one's, so this road runs after the
+// journeys that begin at the splash.
+TEST_F(WindowDialogsJourneyTest, BoxesAnswerShowAndBlockAsTheyShould) {
+  messageBoxesComeInOrderAndAnswerOneTwoOrZero();
+  if (HasFatalFailure()) {
+    return;
+  }
+  autoCloseOnTheClockAndTooLongTextsAreRefused();
+  if (HasFatalFailure()) {
+    return;
+  }
+  inputBoxTakesTypedText();
+  if (HasFatalFailure()) {
+    return;
+  }
+  waitingBoxDimsAndBlocksTouches();
+  if (HasFatalFailure()) {
+    return;
+  }
+  serverDialogAnswersWithItsCommand();
+  if (HasFatalFailure()) {
+    return;
+  }
+}
+
+}  // namespace
