@@ -130,6 +130,9 @@ bool DriveSession::start(const std::string& resourceRoot, std::string& error) {
     error = "the game could not start";
     return false;
   }
+  // A frame of no time, so that `frame` never reports what an earlier
+  // session in the same process drew.
+  platform::Director::shared().drawFrame(0);
   return true;
 }
 
