@@ -82,8 +82,12 @@ def _seat_positions(seat, height, two_player, frames):
     mid = height / 2
     hand_w, hand_h = frames.hand[0].width, frames.hand[0].height
     out_w, out_h = frames.out[0].width, frames.out[0].height
-    per_row = 10 if two_player and seat in (0, 2) else 8
-    widest = (per_row if two_player and seat in (0, 2) else per_row + 1)
+    wide_rows = two_player and seat in (0, 2)
+    # Two players have room for two long rows; the last row also takes the
+    # discards past the table's end, so it is kept one tile wider.
+    per_row = 12 if wide_rows else 8
+    widest = per_row + 1
+    gap = 40 if wide_rows else 48
     if seat == 0:
         step = hand_w
         x0 = (WIDTH - (HAND_SLOTS * step + DRAWN_GAP)) / 2
@@ -91,7 +95,7 @@ def _seat_positions(seat, height, two_player, frames):
         down = hand
         melds = _melds(hand, (0, 14))
         left = (WIDTH - widest * out_w) / 2
-        outs = [(left + c * out_w, mid - 48 - out_h - r * (out_h + 2)) for r, c in _rows(OUT_SLOTS, per_row)]
+        outs = [(left + c * out_w, mid - gap - out_h - r * (out_h + 2)) for r, c in _rows(OUT_SLOTS, per_row)]
         show = (790, 100)
     elif seat == 2:
         step = hand_w
@@ -101,7 +105,7 @@ def _seat_positions(seat, height, two_player, frames):
         down = [(x, top + hand_h - frames.down[0].height) for x, _ in hand]
         melds = _melds(down, (0, -12))
         right = (WIDTH + widest * out_w) / 2 - out_w
-        outs = [(right - c * out_w, mid + 48 + r * (out_h + 2)) for r, c in _rows(OUT_SLOTS, per_row)]
+        outs = [(right - c * out_w, mid + gap + r * (out_h + 2)) for r, c in _rows(OUT_SLOTS, per_row)]
         show = (106, mid + 60)
     else:
         step = 30

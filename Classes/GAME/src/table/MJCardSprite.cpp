@@ -394,14 +394,12 @@ void MJCardSprite::drawTile() {
   }
   m_pFrame->setPosition(getPosition());
   m_pFrame->setColor(getColor());
-  m_pFrame->setOpacity(getOpacity());
   m_pFrame->setScaleX(getScaleX());
   m_pFrame->setScaleY(getScaleY());
   m_pFrame->visit();
   if (m_pFace && hasFace() && !m_faceRect.size.empty()) {
     m_pFace->setAnchorPoint(platform::Point{0, 0});
     m_pFace->setColor(getColor());
-    m_pFace->setOpacity(getOpacity());
     m_pFace->setPosition(m_facePos);
     m_pFace->setRotation(static_cast<float>(m_nFaceRotation));
     m_pFace->setScaleX(m_fFaceScaleX);
