@@ -8,9 +8,13 @@
 #include "ClientCore/text/NumberFormat.h"
 #include "GAME/messages/TableContext.h"
 #include "GAME/seat/WMJPlayerFace.h"
+#include "GAME/seat/WPlayerInfo.h"
+#include "Pending/GamePlayer.h"
 #include "Pending/SceneRoom.h"
 #include "Pending/SeatFaceHooks.h"
 #include "Pending/TableContext.h"
+#include "Pending/WGameGift.h"
+#include "Pending/WMatchPlayerList.h"
 #include "VKControls/support/ToolkitHarness.h"
 
 using platform::Dictionary;
@@ -171,6 +175,107 @@ TEST_F(SeatFaceTest, CrownForLeaderboardPlacesOutsideMatches) {
   SceneRoom::singleton()->m_wMatchID = 100;
   face->setPlayer(player.get());
   EXPECT_FALSE(face->getCrown()->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+class PlayerInfoTest : public vktest::ToolkitTest {
+ protected:
+  void SetUp() override {
+    ToolkitTest::SetUp();
+    pending::seatFaceState() = pending::SeatFaceState();
+    SceneRoom::singleton()->m_wMatchID = 0;
+    SceneRoom::singleton()->m_btMatchState = 0;
+    info = WPlayerInfo::create();
+    Ref<Dictionary> buff = Dictionary::make();
+    buff->set("sBuffFile", "medal%d.png");
+    Ref<Dictionary> section = Dictionary::make();
+    section->set("wBuff", buff.get());
+    Ref<Dictionary> root = Dictionary::make();
+    root->set("WPlayerInfo", section.get());
+    info->readFromPlist(root.get(), "WPlayerInfo");
+  }
+  void TearDown() override {
+    info->setVisible(false);
+    SceneRoom::singleton()->m_wMatchID = 0;
+    SceneRoom::singleton()->m_btMatchState = 0;
+    WMatchPlayerList::singleton()->entries.clear();
+    ToolkitTest::TearDown();
+  }
+
+  Ref<GamePlayer> player(const char* nickname, int wins, int others, int medal = 0) {
+    CLIENTUSER user = {};
+    std::snprintf(user.m_sNickName, sizeof user.m_sNickName, "%s", nickname);
+    user.m_anStats[CLIENTUSER::kStatFirstResult] = wins;
+    user.m_anStats[CLIENTUSER::kStatFirstResult + 2] = others;
+    user.m_wMedal = static_cast<std::uint16_t>(medal);
+    return Ref<GamePlayer>::adopt(GamePlayer::create(&user));
+  }
+
+  Ref<WPlayerInfo> info;
+};
+
+TEST_F(PlayerInfoTest, SameFaceTogglesAndAnotherFaceSwitches) {
+  Ref<GamePlayer> a = player("小满", 3, 5);
+  Ref<GamePlayer> b = player("老周", 0, 0);
+  info->showPlayer(a.get(), Point{100, 200});
+  EXPECT_TRUE(info->isVisible());
+  EXPECT_EQ(info->getPosition(), (Point{100, 200}));
+  EXPECT_EQ(WGameGift::singleton()->shownPlayer, a.get());
+  info->showPlayer(a.get(), Point{100, 200});
+  EXPECT_FALSE(info->isVisible());
+  EXPECT_EQ(info->getShownPlayer(), nullptr);
+  info->showPlayer(a.get(), Point{100, 200});
+  EXPECT_TRUE(info->isVisible());
+  info->showPlayer(b.get(), Point{300, 200});
+  EXPECT_TRUE(info->isVisible());
+  EXPECT_EQ(info->getShownPlayer(), b.get());
+  EXPECT_EQ(info->label("lbNikeName")->getCaption(), "老周");
+}
+
+TEST_F(PlayerInfoTest, WinRateAndMedal) {
+  Ref<GamePlayer> counted = player("小满", 3, 5, 2);
+  info->showPlayer(counted.get(), Point{});
+  EXPECT_EQ(info->label("lbWinPercent")->getCaption(), "37.50% (3/8)");
+  EXPECT_EQ(info->label("lbBuffDes")->getCaption(), "银牌达人：赢牌时可获得更多手气！");
+  Ref<GamePlayer> none = player("老周", 0, 0);
+  info->showPlayer(none.get(), Point{});
+  EXPECT_EQ(info->label("lbWinPercent")->getCaption(), "不统计");
+  EXPECT_FALSE(info->getBuffImage()->isVisible());
+  EXPECT_EQ(info->label("lbBuffDes")->getCaption(), " ");
+}
+
+TEST_F(PlayerInfoTest, MedalPictureCountsDownFromEight) {
+  picture("medal6.png", 40, 40);
+  Ref<GamePlayer> silver = player("小满", 1, 1, 2);
+  info->showPlayer(silver.get(), Point{});
+  EXPECT_TRUE(info->getBuffImage()->isVisible());
+  EXPECT_TRUE(info->getBuffImage()->getSprite() != nullptr);
+}
+
+TEST_F(PlayerInfoTest, RunningMatchTakesPointsFromTheRanking) {
+  SceneRoom::singleton()->m_wMatchID = 120;
+  SceneRoom::singleton()->m_btMatchState = SceneRoom::kMatchRunning;
+  MATCHPLAYERORD ranked = {};
+  std::snprintf(ranked.m_sNickName, sizeof ranked.m_sNickName, "%s", "小满");
+  ranked.m_nScore = 4200;
+  WMatchPlayerList::singleton()->entries.push_back(ranked);
+  Ref<GamePlayer> a = player("小满", 1, 1);
+  info->showPlayer(a.get(), Point{});
+  EXPECT_EQ(a->m_nMatchScore, 4200);
+  EXPECT_EQ(info->label("lbMatchPoint")->getCaption(), "4200");
+}
+
+TEST_F(PlayerInfoTest, OutsideTouchAndCloseButtonHideIt) {
+  Ref<GamePlayer> a = player("小满", 1, 1);
+  info->showPlayer(a.get(), Point{});
+  info->onControlNeedClose(info.get());
+  EXPECT_FALSE(info->isVisible());
+  info->showPlayer(a.get(), Point{});
+  info->onBtnCloseClick(nullptr, Point{});
+  EXPECT_FALSE(info->isVisible());
 }
 
 }  // namespace
