@@ -51,9 +51,9 @@ class Frames:
         side = seat in (1, 3)
         tag = f"s{seat}"
         if seat == 0:
-            self.hand = tf.frame(f"{tag}_hand", 52, 78, (5, 14, 42, 58), back_top=8, thickness=6)
-            self.hand_back = tf.frame(f"{tag}_handback", 52, 78, back=True)
-            self.down = tf.frame(f"{tag}_down", 52, 70, (5, 4, 42, 58), thickness=7)
+            self.hand = tf.frame(f"{tag}_hand", 50, 78, (5, 14, 40, 58), back_top=8, thickness=6)
+            self.hand_back = tf.frame(f"{tag}_handback", 50, 78, back=True)
+            self.down = tf.frame(f"{tag}_down", 50, 70, (5, 4, 40, 58), thickness=7)
             self.out = tf.frame(f"{tag}_out", 32, 44, (3, 3, 26, 35), thickness=5)
         elif not side:
             self.hand = tf.frame(f"{tag}_hand", 36, 54, (4, 4, 28, 40), thickness=8)
@@ -87,15 +87,15 @@ def _seat_positions(seat, height, two_player, frames):
     # discards past the table's end, so it is kept one tile wider.
     per_row = 12 if wide_rows else 8
     widest = per_row + 1
-    gap = 40 if wide_rows else 48
+    gap = 40
     if seat == 0:
         step = hand_w
         x0 = (WIDTH - (HAND_SLOTS * step + DRAWN_GAP)) / 2
         hand = [(x0 + dx, MARGIN) for dx in _slot_offsets(step)]
         down = hand
-        melds = _melds(hand, (0, 14))
+        melds = _melds(hand, (0, 10))
         left = (WIDTH - widest * out_w) / 2
-        outs = [(left + c * out_w, mid - gap - out_h - r * (out_h + 2)) for r, c in _rows(OUT_SLOTS, per_row)]
+        outs = [(left + c * out_w, mid - gap - out_h - r * out_h) for r, c in _rows(OUT_SLOTS, per_row)]
         show = (790, 100)
     elif seat == 2:
         step = hand_w
@@ -105,7 +105,7 @@ def _seat_positions(seat, height, two_player, frames):
         down = [(x, top + hand_h - frames.down[0].height) for x, _ in hand]
         melds = _melds(down, (0, -12))
         right = (WIDTH + widest * out_w) / 2 - out_w
-        outs = [(right - c * out_w, mid + gap + r * (out_h + 2)) for r, c in _rows(OUT_SLOTS, per_row)]
+        outs = [(right - c * out_w, mid + gap + r * out_h) for r, c in _rows(OUT_SLOTS, per_row)]
         show = (106, mid + 60)
     else:
         step = 30

@@ -12,7 +12,7 @@ from theme.svg import disc, lifted, path, rect, text
 FOLDER = "pic/game/"
 DIE = 40
 ROLL_FRAMES = 12
-TIMER = 96
+TIMER = 76
 PIPS = {
     1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)],
     4: [(-1, -1), (1, -1), (-1, 1), (1, 1)], 5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)],

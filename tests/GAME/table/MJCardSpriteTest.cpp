@@ -286,6 +286,11 @@ TEST_F(MJCardSpriteTest, DrawingNotesTheTileWhereItDrew) {
   EXPECT_EQ(found->extra, CARDSPRITETYPE_DOWN);
   EXPECT_EQ(found->rect, (platform::Rect{{100, 3100}, {40, 60}}));
   EXPECT_TRUE(drewPicture(list, "tile_face.png"));
+  // A control starts transparent; the shared pictures draw opaque all the same.
+  ASSERT_FALSE(list.quads().empty());
+  for (const platform::DrawQuad& quad : list.quads()) {
+    EXPECT_EQ(quad.tint.a, 255);
+  }
 }
 
 TEST_F(MJCardSpriteTest, ServerValuesOutsideTheTablesAreBounded) {
