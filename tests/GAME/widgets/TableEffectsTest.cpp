@@ -217,6 +217,7 @@ class TimerTest : public TableEffectsTest {
 
 TEST_F(TimerTest, CountsDownBlinksAndTurnsNeutral) {
   Ref<VTimer> timer = makeTimer();
+  EXPECT_EQ(timer->getArrow()->getPosition(), (Point{480, 220})) << "laid out below the clock for seat 0";
   timer->setAutoHide(true);
   timer->setDir(1);
   EXPECT_EQ(timer->getArrow()->getPosition(), (Point{530, 270}));

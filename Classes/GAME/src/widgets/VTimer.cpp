@@ -42,11 +42,12 @@ void VTimer::readFromPlist(platform::Dictionary* dict, const char* key) {
   if (!font.empty()) {
     setTimeFont(font.c_str());
   }
+  // The radius is read first: placing the new arrow needs it.
+  m_nArrowRadius = static_cast<int>(section->integer("arrowRadius"));
   std::string arrow = section->string("arrow");
   if (!arrow.empty()) {
     setArrowFile(arrow.c_str());
   }
-  m_nArrowRadius = static_cast<int>(section->integer("arrowRadius"));
   std::string format = section->string("timerfile");
   for (int i = 0; i <= kDirections; ++i) {
     m_asTimerFiles[i] = format.empty() ? std::string() : checkedFormatOf(format, i).value_or(std::string());
