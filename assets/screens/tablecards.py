@@ -1,0 +1,164 @@
+"""Where the table's tiles go: the sections "MJCard" (four seats) and "MJCardERMJ" (two players).
+
+Seat 0 is the player at the bottom, 1 the right, 2 the top, 3 the left. Hands run along the
+screen's edges (bottom and top rows anchored to those edges, side columns centred), the
+discards sit in rows around the centre, and each seat's show slot has a corner of its own,
+so no two kinds of tile share a place at any of the three design heights. A meld group m
+covers hand slots 3m to 3m+2; its fourth tile rests on the middle one.
+"""
+from layout.model import number, point
+from theme import tileframes as tf
+
+WIDTH = 960
+MARGIN = 10
+HAND_SLOTS, OUT_SLOTS = 16, 23
+DRAWN_SLOT, DRAWN_GAP = 14, 12  # the tile just drawn stands apart from the hand
+
+
+def _points(positions):
+    return {str(i): point(x, y) for i, (x, y) in enumerate(positions)}
+
+
+def _frame_entry(picture, face_rect, positions):
+    entry = {"file": picture.path[len(tf.FOLDER):], "faceRect": tf.rect_text(face_rect)}
+    entry.update(_points(positions))
+    return entry
+
+
+def _slot_offsets(step):
+    return [i * step + (DRAWN_GAP if i >= DRAWN_SLOT else 0) for i in range(HAND_SLOTS)]
+
+
+def _melds(hand_positions, lift):
+    """Meld slot 4m+k over hand slot 3m+k; the fourth tile rests on the middle one."""
+    out = []
+    for m in range(4):
+        for k in range(4):
+            x, y = hand_positions[min(3 * m + (1 if k == 3 else k), HAND_SLOTS - 1)]
+            out.append((x + lift[0], y + lift[1]) if k == 3 else (x, y))
+    return out
+
+
+def _rows(count, per_row):
+    """(row, column) of each discard slot, rows of per_row."""
+    return [divmod(i, per_row) for i in range(count)]
+
+
+class Frames:
+    """The pictures of one seat: each kind's frame and face rectangle."""
+
+    def __init__(self, seat, two_player):
+        side = seat in (1, 3)
+        tag = f"s{seat}"
+        if seat == 0:
+            self.hand = tf.frame(f"{tag}_hand", 50, 78, (5, 14, 40, 58), back_top=8, thickness=6)
+            self.hand_back = tf.frame(f"{tag}_handback", 50, 78, back=True)
+            self.down = tf.frame(f"{tag}_down", 50, 70, (5, 4, 40, 58), thickness=7)
+            self.out = tf.frame(f"{tag}_out", 32, 44, (3, 3, 26, 35), thickness=5)
+        elif not side:
+            self.hand = tf.frame(f"{tag}_hand", 36, 54, (4, 4, 28, 40), thickness=8)
+            self.hand_back = tf.frame(f"{tag}_handback", 36, 54, back=True)
+            self.down = tf.frame(f"{tag}_down", 36, 50, (4, 4, 28, 39), thickness=6)
+            self.out = tf.frame(f"{tag}_out", 32, 44, (3, 3, 26, 35), thickness=5)
+        else:
+            self.hand = tf.frame(f"{tag}_hand", 42, 28, (4, 2, 34, 21), thickness=4)
+            self.hand_back = tf.frame(f"{tag}_handback", 30, 28, back=True)
+            self.down = tf.frame(f"{tag}_down", 42, 28, (4, 2, 34, 21), thickness=4)
+            self.out = tf.frame(f"{tag}_out", 44, 32, (4, 3, 36, 25), thickness=4)
+        if two_player and seat == 0:
+            self.out = tf.frame(f"{tag}_out2", 36, 50, (3, 3, 30, 41), thickness=5)
+        if two_player and seat == 2:
+            self.out = tf.frame(f"s{seat}_out2", 36, 50, (3, 3, 30, 41), thickness=5)
+        self.meld = self.down
+        self.meld_back = tf.frame(f"{tag}_meldback", int(self.down[0].width), int(self.down[0].height), back=True)
+        self.hit = tf.frame("hit", 64, 90, (6, 6, 52, 76), thickness=7)
+
+    def pictures(self):
+        return [self.hand[0], self.hand_back[0], self.down[0], self.meld_back[0], self.out[0], self.hit[0]]
+
+
+def _seat_positions(seat, height, two_player, frames):
+    """Hand, laid-down, meld and discard positions and the show slot of one seat."""
+    mid = height / 2
+    hand_w, hand_h = frames.hand[0].width, frames.hand[0].height
+    out_w, out_h = frames.out[0].width, frames.out[0].height
+    wide_rows = two_player and seat in (0, 2)
+    # Two players have room for two long rows; the last row also takes the
+    # discards past the table's end, so it is kept one tile wider.
+    per_row = 12 if wide_rows else 8
+    widest = per_row + 1
+    gap = 40
+    if seat == 0:
+        step = hand_w
+        x0 = (WIDTH - (HAND_SLOTS * step + DRAWN_GAP)) / 2
+        hand = [(x0 + dx, MARGIN) for dx in _slot_offsets(step)]
+        down = hand
+        melds = _melds(hand, (0, 10))
+        left = (WIDTH - widest * out_w) / 2
+        outs = [(left + c * out_w, mid - gap - out_h - r * out_h) for r, c in _rows(OUT_SLOTS, per_row)]
+        show = (790, 100)
+    elif seat == 2:
+        step = hand_w
+        x0 = (WIDTH - (HAND_SLOTS * step + DRAWN_GAP)) / 2
+        top = height - MARGIN - hand_h
+        hand = [(WIDTH - x0 - step - dx, top) for dx in _slot_offsets(step)]
+        down = [(x, top + hand_h - frames.down[0].height) for x, _ in hand]
+        melds = _melds(down, (0, -12))
+        right = (WIDTH + widest * out_w) / 2 - out_w
+        outs = [(right - c * out_w, mid + gap + r * out_h) for r, c in _rows(OUT_SLOTS, per_row)]
+        show = (106, mid + 60)
+    else:
+        step = 30
+        span = HAND_SLOTS * step + DRAWN_GAP
+        y0 = mid - span / 2
+        if seat == 1:
+            x = WIDTH - MARGIN - frames.down[0].width
+            hand = [(WIDTH - MARGIN - hand_w, y0 + dy) for dy in _slot_offsets(step)]
+            down = [(x, y0 + dy) for dy in _slot_offsets(step)]
+            melds = _melds(down, (-12, 0))
+            column_x = [650 + c * (out_w + 2) for c in range(3)]
+            outs = [(column_x[r], mid - 144 + c * out_h) for r, c in _rows(OUT_SLOTS, 8)]
+            show = (790, mid + 60)
+        else:
+            hand = [(MARGIN, y0 + (span - step) - dy) for dy in _slot_offsets(step)]
+            down = [(MARGIN, y) for _, y in hand]
+            melds = _melds(down, (12, 0))
+            column_x = [WIDTH - 650 - out_w - c * (out_w + 2) for c in range(3)]
+            outs = [(column_x[r], mid + 144 - out_h - c * out_h) for r, c in _rows(OUT_SLOTS, 8)]
+            show = (106, 100)
+    return hand, down, melds, outs, show
+
+
+def _seat_section(seat, height, two_player):
+    frames = Frames(seat, two_player)
+    hand, down, melds, outs, show = _seat_positions(seat, height, two_player, frames)
+    hit = _frame_entry(frames.hit[0], frames.hit[1], [])
+    hit["showPos"] = point(*show)
+    return {
+        "handCard": _frame_entry(frames.hand[0], frames.hand[1], hand),
+        "handBack": frames.hand_back[0].path[len(tf.FOLDER):],
+        "downCard": _frame_entry(frames.down[0], frames.down[1], down),
+        "CPG": _frame_entry(frames.meld[0], frames.meld[1], melds),
+        "cpgBack": frames.meld_back[0].path[len(tf.FOLDER):],
+        "outCard": _frame_entry(frames.out[0], frames.out[1], outs),
+        "hitCard": hit,
+    }, frames.pictures()
+
+
+def _declare_section(ui, name, two_player):
+    section = ui.section(name)
+    section.value("path", tf.FOLDER)
+    section.value("moveCardHeight", number(30))
+    sheet = tf.face_sheet()
+    section.value("face", sheet.path[len(tf.FOLDER):])
+    ui.picture(sheet)
+    for seat in range(4):
+        entry, pictures = _seat_section(seat, ui.screen.height, two_player)
+        section.value(f"seatCard{seat}", entry)
+        for picture in pictures:
+            ui.picture(picture)
+
+
+def declare(ui):
+    _declare_section(ui, "MJCard", two_player=False)
+    _declare_section(ui, "MJCardERMJ", two_player=True)

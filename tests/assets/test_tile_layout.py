@@ -1,0 +1,113 @@
+"""The tile layout of both game types: every slot on screen and no two tiles of different
+places on top of each other, at each design height."""
+import os
+import re
+import sys
+import unittest
+
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+sys.path.insert(0, ASSETS)
+
+from layout.model import HEIGHTS, Screen, Ui, resolve  # noqa: E402
+from screens import tablecards  # noqa: E402
+
+POINT = re.compile(r"^\{(-?[\d.]+),(-?[\d.]+)\}$")
+RECT = re.compile(r"^\{\{(-?[\d.]+),(-?[\d.]+)\},\{([\d.]+),([\d.]+)\}\}$")
+EXTRA_DISCARDS = 2  # a long hand's 24th and 25th discards carry on along the last row
+SIZE = re.compile(r"_(\d+)x(\d+)\.png$")
+
+
+def parse_point(text):
+    x, y = POINT.match(text).groups()
+    return float(x), float(y)
+
+
+def frame_size(file):
+    w, h = SIZE.search(file).groups()
+    return float(w), float(h)
+
+
+def boxes(section):
+    """(seat, place, slot, x, y, w, h) of every tile the section can show."""
+    out = []
+    for seat in range(4):
+        data = section[f"seatCard{seat}"]
+        for key, place, count in (("handCard", "row", 16), ("downCard", "row", 16), ("CPG", "row", 16),
+                                  ("outCard", "out", 23)):
+            w, h = frame_size(data[key]["file"])
+            points = [parse_point(data[key][str(i)]) for i in range(count)]
+            if key == "outCard":
+                (ax, ay), (bx, by) = points[-2], points[-1]
+                points += [(bx + (bx - ax) * k, by + (by - ay) * k) for k in range(1, EXTRA_DISCARDS + 1)]
+            out += [(seat, place, i, x, y, w, h) for i, (x, y) in enumerate(points)]
+        w, h = frame_size(data["hitCard"]["file"])
+        x, y = parse_point(data["hitCard"]["showPos"])
+        out.append((seat, "show", 0, x, y, w, h))
+    return out
+
+
+def overlap(a, b):
+    return a[3] < b[3] + b[5] and b[3] < a[3] + a[5] and a[4] < b[4] + b[6] and b[4] < a[4] + a[6]
+
+
+def may_share(a, b):
+    # A seat's hand, laid-down and meld tiles take turns on one row.
+    return a[0] == b[0] and a[1] == "row" and b[1] == "row"
+
+
+class TileLayoutTest(unittest.TestCase):
+    def sections(self):
+        for name, height in HEIGHTS.items():
+            ui = Ui(Screen(name, "", 960, height))
+            tablecards.declare(ui)
+            tree = resolve(ui).tree
+            for section in ("MJCard", "MJCardERMJ"):
+                seats = (0, 2) if section == "MJCardERMJ" else (0, 1, 2, 3)
+                yield name, height, section, [b for b in boxes(tree[section]) if b[0] in seats]
+
+    def test_every_tile_is_on_screen(self):
+        for name, height, section, tiles in self.sections():
+            for tile in tiles:
+                with self.subTest(list=name, section=section, tile=tile[:3]):
+                    self.assertGreaterEqual(tile[3], 0)
+                    self.assertGreaterEqual(tile[4], 0)
+                    self.assertLessEqual(tile[3] + tile[5], 960)
+                    self.assertLessEqual(tile[4] + tile[6], height)
+
+    def test_no_two_places_overlap(self):
+        for name, _, section, tiles in self.sections():
+            for i, a in enumerate(tiles):
+                for b in tiles[i + 1:]:
+                    if may_share(a, b) or (a[:2] == b[:2]):
+                        continue
+                    with self.subTest(list=name, section=section, a=a[:3], b=b[:3]):
+                        self.assertFalse(overlap(a, b))
+
+    def test_slots_of_one_place_do_not_overlap(self):
+        for name, _, section, tiles in self.sections():
+            for place in ("out",):
+                group = [t for t in tiles if t[1] == place]
+                for i, a in enumerate(group):
+                    for b in group[i + 1:]:
+                        with self.subTest(list=name, section=section, a=a[:3], b=b[:3]):
+                            self.assertFalse(overlap(a, b))
+
+    def test_face_rectangles_lie_inside_their_frames(self):
+        for name, _, section, _ in self.sections():
+            ui = Ui(Screen(name, "", 960, HEIGHTS[name]))
+            tablecards.declare(ui)
+            tree = resolve(ui).tree[section]
+            for seat in range(4):
+                for key in ("handCard", "downCard", "CPG", "outCard", "hitCard"):
+                    entry = tree[f"seatCard{seat}"][key]
+                    w, h = frame_size(entry["file"])
+                    x, y, fw, fh = (float(v) for v in RECT.match(entry["faceRect"]).groups())
+                    with self.subTest(list=name, section=section, seat=seat, key=key):
+                        self.assertLessEqual(x + fw, w)
+                        self.assertLessEqual(y + fh, h)
+                        # Centred across, so the mirrored seats place faces alike.
+                        self.assertAlmostEqual(x, w - x - fw)
+
+
+if __name__ == "__main__":
+    unittest.main()
