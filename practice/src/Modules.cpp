@@ -1,10 +1,18 @@
 #include "PracticeService.h"
+#include "login/GameLogin.h"
+#include "web/AccountWeb.h"
+#include "web/LaunchWeb.h"
+#include "web/PlatformLoginWeb.h"
 
 namespace practice {
 
 // Each feature of the service adds its module here.
 std::vector<std::unique_ptr<ServiceModule>> PracticeService::makeModules() {
   std::vector<std::unique_ptr<ServiceModule>> modules;
+  modules.push_back(std::make_unique<GameLogin>());
+  modules.push_back(std::make_unique<LaunchWeb>());
+  modules.push_back(std::make_unique<AccountWeb>());
+  modules.push_back(std::make_unique<PlatformLoginWeb>());
   return modules;
 }
 

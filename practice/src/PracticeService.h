@@ -3,6 +3,7 @@
 #include <asio/io_context.hpp>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,8 +21,15 @@ struct ServiceOptions {
   std::uint16_t webPort = 17400;  // 0 takes a free port
   std::uint16_t fourSeatPort = 17401;
   std::uint16_t twoPlayerPort = 17402;
-  std::uint64_t seed = 0;     // 0: seeded from the clock
-  std::string signingSecret;  // empty: the deployment's default
+  std::uint64_t seed = 0;  // 0: seeded from the clock
+  // The secrets of the signed web requests. Empty: the environment
+  // (MAHJONG_SIGNING_SECRET, MAHJONG_REG_KEY, MAHJONG_PUSH_BIND_KEY,
+  // MAHJONG_STATISTICS_SECRET), else the deployment's default
+  // (web/Secrets.h); the client's deployment settings use the same ones.
+  std::string signingSecret;
+  std::string regKey;
+  std::string pushBindKey;
+  std::optional<std::string> statisticsSecret;  // its default is empty
 };
 
 class PracticeService;
@@ -62,6 +70,18 @@ class PracticeService {
   asio::io_context& io() { return io_; }
   // Web requests waiting for poll(); the driver waits (bounded) while any are.
   bool busy() const;
+
+  // The installed module of that type, or null (tests and the driver use
+  // it to reach a module's switches).
+  template <class T>
+  T* module() {
+    for (auto& installed : modules_) {
+      if (auto* found = dynamic_cast<T*>(installed.get())) {
+        return found;
+      }
+    }
+    return nullptr;
+  }
 
   // Every module of the service; installed by start().
   static std::vector<std::unique_ptr<ServiceModule>> makeModules();

@@ -103,17 +103,29 @@ TEST(ServiceTest, GameServerHandsFramesToHandlersAndAnswers) {
   int client = connectTo(service.fourSeat().port());
   std::vector<std::uint8_t> heartbeat = frame(46, {}, 3);
   ASSERT_EQ(::write(client, heartbeat.data(), heartbeat.size()), 6);
-  std::uint8_t answer[6] = {};
-  std::size_t received = 0;
+  // The login module greets first; the echo follows.
+  FrameCutter cutter;
+  ReceivedFrame answer;
+  bool echoed = false;
   auto answered = [&] {
-    ssize_t count = ::recv(client, answer + received, sizeof answer - received, MSG_DONTWAIT);
-    if (count > 0) {
-      received += static_cast<std::size_t>(count);
+    if (echoed) {
+      return true;
     }
-    return received == sizeof answer;
+    std::uint8_t buffer[256];
+    ssize_t count = ::recv(client, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (count > 0) {
+      cutter.append(buffer, static_cast<std::size_t>(count));
+    }
+    while (cutter.next(answer)) {
+      if (answer.id == 46) {
+        echoed = true;
+        return true;
+      }
+    }
+    return false;
   };
   ASSERT_TRUE(pollUntil(service, answered));
-  EXPECT_EQ(answer[0], 46);
+  EXPECT_EQ(answer.id, 46);
   EXPECT_EQ(dialled, "127.0.0.1");
   ::close(client);
 }
