@@ -446,6 +446,17 @@ void MahjongTable::finishDrawn() {
   phase_ = TablePhase::Over;
 }
 
+std::vector<std::uint8_t> MahjongTable::turnBirds(int count) {
+  std::vector<std::uint8_t> birds;
+  if (phase_ != TablePhase::Over || settlement_.drawn) {
+    return birds;
+  }
+  while (static_cast<int>(birds.size()) < count && !wall_.empty()) {
+    birds.push_back(wall_.drawFront());
+  }
+  return birds;
+}
+
 TileCounts MahjongTable::unseenBy(int seat) const {
   TileCounts unseen{};
   for (std::uint8_t tile : fullTileSet(game_)) {

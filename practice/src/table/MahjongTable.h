@@ -49,6 +49,9 @@ class MahjongTable {
   std::vector<TableEvent> takeEvents();
   // Tiles the seat has not seen: not in its hand, not in any meld or discard.
   TileCounts unseenBy(int seat) const;
+  // Four seats, once the hand is won: up to `count` bird tiles turned from
+  // the front of what is left of the wall (fewer when it runs out).
+  std::vector<std::uint8_t> turnBirds(int count);
 
  private:
   struct Answer {

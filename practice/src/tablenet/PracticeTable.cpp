@@ -132,7 +132,8 @@ PracticeTable::PracticeTable(GameType game, int number, GameServer& server, Time
       settings_(settings),
       seats_(practice::seatCount(game)),
       decisions_(practice::seatCount(game)),
-      nextBotId_(kFirstBotId + number * 10) {
+      nextBotId_(kFirstBotId + number * 10),
+      bonusPool_(settings.bonusPoolStart) {
   wallSource_ = [this](GameType type) { return Wall::shuffled(type, random_); };
 }
 
@@ -393,6 +394,10 @@ void PracticeTable::startHand() {
     broadcast(kMsgCanPiao, tableWire::canPiaoSwitch(settings_.piao));
   }
   broadcast(kMsgStartGame, tableWire::startGame(userIdOf(banker_)));
+  if (game_ == GameType::FourSeat) {
+    bonusPool_ += settings_.bonusPoolPerHand;
+    broadcast(kMsgJcData, tableWire::jcData(bonusPool_));
+  }
   if (game_ == GameType::FourSeat && settings_.piao) {
     askPiao();
     return;
@@ -1060,6 +1065,42 @@ void PracticeTable::announceWins(const Settlement& settlement) {
   }
 }
 
+// Each bird flies from the winner by its point (1 the winner, 2 the next
+// seat...) and hits when it lands on the winner or on a seat that pays.
+std::vector<int> PracticeTable::flyBirds(const Settlement& settlement) {
+  std::vector<int> hits(seatCount(), 0);
+  const int winner = settlement.winners.front();
+  const bool selfDrawn = settlement.discarder < 0;
+  for (std::uint8_t bird : hand_->turnBirds(settings_.birds)) {
+    const int seat = (winner + bird % 10 - 1) % seatCount();
+    const bool payer = selfDrawn ? seat != winner : seat == settlement.discarder;
+    const bool hit = seat == winner || payer;
+    if (hit) {
+      ++hits[seat];
+    }
+    broadcast(kMsgBirdCard, tableWire::birdCard(bird, userIdOf(seat), hit));
+  }
+  return hits;
+}
+
+// A big enough win takes a tenth of the table's bonus pool, paid by the
+// service on top of the hand.
+void PracticeTable::payBonusPool(const Settlement& settlement) {
+  constexpr std::int32_t kPoolShareDivisor = 10;
+  for (int winner : settlement.winners) {
+    const std::uint16_t word = settlement.seats[winner].winWord;
+    if (fourSeatFan(word, false) < settings_.bonusPoolFan) {
+      continue;
+    }
+    const std::int32_t prize = bonusPool_ / kPoolShareDivisor;
+    bonusPool_ -= prize;
+    TablePlayer& player = *seats_[winner];
+    player.gold += prize;
+    broadcast(kMsgJsWinning, tableWire::jsWinning(prize, static_cast<std::uint8_t>(word & 0xFF)));
+    broadcast(kMsgJcData, tableWire::jcData(bonusPool_));
+  }
+}
+
 // Moves money seat to seat; nobody pays more than they hold, so the amounts
 // won and lost always match.
 std::vector<std::int32_t> PracticeTable::payUnits(const std::vector<std::vector<int>>& owed) {
@@ -1097,6 +1138,8 @@ void PracticeTable::finishFourSeat(const Settlement& settlement) {
   }
   announceWins(settlement);
   showAllHands(settlement.winners);
+  const std::vector<int> birdsAt = flyBirds(settlement);
+  payBonusPool(settlement);
   const bool selfDrawn = settlement.discarder < 0;
   std::vector<std::vector<int>> owed(seatCount(), std::vector<int>(seatCount(), 0));
   std::vector<int> units(seatCount(), 0);
@@ -1106,8 +1149,9 @@ void PracticeTable::finishFourSeat(const Settlement& settlement) {
       if (payer == winner || (!selfDrawn && payer != settlement.discarder)) {
         continue;
       }
+      // A bird that lands on the winner or on this payer adds a unit.
       const int fan = fourSeatFan(word, winner == banker_ || payer == banker_);
-      const int due = fan + seats_[winner]->piao + seats_[payer]->piao;
+      const int due = fan + seats_[winner]->piao + seats_[payer]->piao + birdsAt[winner] + birdsAt[payer];
       owed[payer][winner] += due;
       units[winner] += due;
       units[payer] -= due;
@@ -1124,6 +1168,7 @@ void PracticeTable::finishFourSeat(const Settlement& settlement) {
     row.userId = player.user.chrId;
     row.name = player.user.nickName;
     row.winWord = settlement.seats[s].winWord;
+    row.birds = static_cast<std::uint8_t>(birdsAt[s]);
     row.fanWithPiao = static_cast<std::int16_t>(units[s]);
     row.level = player.user.stats[ClientUser::kLevel];
     row.experience = player.user.stats[ClientUser::kExperience];

@@ -23,6 +23,12 @@ struct TableSettings {
   bool piao = false;            // four seats: players choose an extra stake before the dice
   bool seatBots = true;         // empty seats are filled with bots at once
   std::int32_t maxDoubles = 2;  // two players: how often a win may be doubled
+  int birds = 2;                // four seats: bird tiles turned after a win
+  // Four seats: the table's bonus pool, what each hand adds to it, and the
+  // win (in fan) that takes a tenth of it.
+  std::int32_t bonusPoolStart = 100000;
+  std::int32_t bonusPoolPerHand = 100;
+  int bonusPoolFan = 12;
   // How long a player has for a decision once the client has shown it.
   std::uint64_t fourSeatTurnMs = 15000;
   std::uint64_t twoPlayerTurnMs = 8000;
@@ -163,6 +169,8 @@ class PracticeTable {
   void finishFourSeat(const Settlement& settlement);
   void finishTwoPlayer(const Settlement& settlement);
   void announceWins(const Settlement& settlement);
+  std::vector<int> flyBirds(const Settlement& settlement);
+  void payBonusPool(const Settlement& settlement);
   void showAllHands(const std::vector<int>& winners);
   std::vector<std::int32_t> payUnits(const std::vector<std::vector<int>>& owed);
   void endHand();
@@ -189,6 +197,7 @@ class PracticeTable {
   std::uint8_t tableState_ = 0;
   bool advancing_ = false;
   std::int32_t nextBotId_ = 0;
+  std::int32_t bonusPool_ = 0;
 };
 
 }  // namespace practice

@@ -65,7 +65,7 @@ TEST(FourSeatSeating, BotsFillTheTableAndATimedOutBankerIsPlayedToTheEnd) {
   EXPECT_EQ(me.takeIds(), (Ids{kMsgEnterTable, kMsgEnterTable, kMsgEnterTable, kMsgEnterTable, kMsgPlayerStart}));
   me.send(kMsgPlayerStartRequest);
   harness.settle();
-  EXPECT_EQ(me.takeIds(), (Ids{kMsgPlayerStart, kMsgTableState, kMsgCanPiao, kMsgStartGame}));
+  EXPECT_EQ(me.takeIds(), (Ids{kMsgPlayerStart, kMsgTableState, kMsgCanPiao, kMsgStartGame, kMsgJcData}));
 
   harness.advanceClock(6999);
   EXPECT_TRUE(me.take().empty()) << "the dice wait five seconds and the grace";
@@ -202,7 +202,7 @@ TEST_F(FourSeatTable, AnExposedKongOnADiscardAnnouncesTheTurnThenTheReplacement)
 
 TEST_F(FourSeatTable, AWinOnTheDealEndsWithTheHandsAndAResultThatAddsUp) {
   harness.tables().settings().serviceFee = 0;
-  deal({{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 22}, kFiller, kFiller, kFiller}, 22);
+  deal({{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 22}, kFiller, kFiller, kFiller}, 22, {9, 14});
   EXPECT_EQ(dealt[0], (Ids{kMsgCallPoint, kMsgDeal, kMsgTurn, kMsgQuestEat}));
   seats[0]->sendByte(kMsgRetEatRequest, fourSeatClaim::kWin);
   harness.settle();
@@ -211,13 +211,17 @@ TEST_F(FourSeatTable, AWinOnTheDealEndsWithTheHandsAndAResultThatAddsUp) {
   for (const ReceivedFrame& frame : end) {
     ids.push_back(frame.id);
   }
-  EXPECT_EQ(
-      ids, (Ids{kMsgCallHu, kMsgShowCards, kMsgShowCards, kMsgShowCards, kMsgShowCards, kMsgGameOver, kMsgTableState}));
+  EXPECT_EQ(ids, (Ids{kMsgCallHu, kMsgShowCards, kMsgShowCards, kMsgShowCards, kMsgShowCards, kMsgBirdCard,
+                      kMsgBirdCard, kMsgGameOver, kMsgTableState}));
   EXPECT_EQ(int32At(end[0].body, 4), 0) << "self-drawn: no discarder";
   EXPECT_EQ(end[1].body[4], 0) << "the winner's hand is shown as won";
-  const std::vector<std::uint8_t>& over = end[5].body;
+  // The birds 9 and 14 fly from the winner to seats 0 and 3: a payer and the winner both hit.
+  EXPECT_EQ(end[5].body, tableWire::birdCard(9, id(0), true).data());
+  EXPECT_EQ(end[6].body, tableWire::birdCard(14, id(3), true).data());
+  const std::vector<std::uint8_t>& over = end[7].body;
   ASSERT_EQ(over.size(), 348u);
   EXPECT_EQ(int32At(over, 0), 10);
+  EXPECT_EQ(over[16 + 51], 1) << "one bird hit the winner's row";
   std::vector<int> scores;
   for (int seat = 0; seat < 4; ++seat) {
     scores.push_back(int32At(over, 16 + 83 * seat + 70));
@@ -238,7 +242,7 @@ TEST_F(FourSeatTable, AWinOnADiscardNamesTheDiscarderAndEndsWithTheWinningGroup)
   seats[3]->sendByte(kMsgRetEatRequest, fourSeatClaim::kWin);
   harness.settle();
   std::vector<ReceivedFrame> end = seats[0]->take();
-  ASSERT_EQ(end.size(), 8u);
+  ASSERT_EQ(end.size(), 8u) << "no wall left for birds";
   end.erase(end.begin());  // the discard
   const std::vector<std::uint8_t>& win = end[0].body;
   EXPECT_EQ(int32At(win, 0), id(3));
@@ -314,6 +318,38 @@ TEST_F(FourSeatTable, ASpectatorGetsThePlayersThenTheSnapshot) {
   seats[0]->sendByte(kMsgOutCardRequest, 5);
   harness.settle();
   EXPECT_EQ(watcher.takeIds(), (Ids{kMsgOutCard, kMsgTurn, kMsgGetCard}));
+}
+
+}  // namespace
+}  // namespace practice::testing
+
+namespace practice::testing {
+namespace {
+
+TEST(FourSeatBonusPool, APoolSizedWinTakesATenthOfItBeforeTheResult) {
+  TableHarness harness(GameType::FourSeat);
+  const Tiles other = {1, 2, 3, 4, 5, 6, 7, 8, 9, 23, 24, 26, 27};
+  // Pure bamboos on the deal: two specials of six fan each.
+  harness.stackWall(
+      stackedWall({{11, 11, 11, 12, 13, 14, 15, 16, 17, 18, 18, 19, 19}, other, other, other}, 19, {21, 22}));
+  std::vector<TableClient*> seats;
+  for (const char* name : {"east", "south", "west", "north"}) {
+    seats.push_back(&harness.join(name));
+  }
+  harness.readyAll();
+  std::vector<ReceivedFrame> start = seats[1]->take();
+  ASSERT_EQ(start.back().id, kMsgJcData) << "the pool is shown at the start";
+  EXPECT_EQ(start.back().body, tableWire::jcData(100100).data());
+  seats[0]->send(kMsgCallPointRequest);
+  harness.settle();
+  seats[0]->sendByte(kMsgRetEatRequest, fourSeatClaim::kWin);
+  harness.settle();
+  std::vector<ReceivedFrame> end = seats[1]->take();
+  ASSERT_GE(end.size(), 4u);
+  EXPECT_EQ(end[end.size() - 4].id, kMsgJsWinning);
+  EXPECT_EQ(int32At(end[end.size() - 4].body, 0), 10010);
+  EXPECT_EQ(end[end.size() - 3].body, tableWire::jcData(90090).data());
+  EXPECT_EQ(end[end.size() - 2].id, kMsgGameOver);
 }
 
 }  // namespace
