@@ -379,6 +379,7 @@ void PracticeTable::startIfAllReady() {
 
 void PracticeTable::startHand() {
   hand_.emplace(game_, banker_, wallSource_(game_));
+  hand_->setLastTileOffer(game_ == GameType::FourSeat);
   turnShown_ = -1;
   doubles_ = 0;
   lastDiscarderId_ = 0;
@@ -559,6 +560,8 @@ void PracticeTable::advance() {
       progressed = stepTurn();
     } else if (phase == TablePhase::Claims) {
       progressed = stepClaims();
+    } else if (phase == TablePhase::LastTile) {
+      progressed = stepLastTile();
     }
     if (!progressed) {
       break;
@@ -596,6 +599,33 @@ bool PracticeTable::stepClaims() {
     waiting = true;
   }
   return !waiting && hand_->phase() != TablePhase::Claims;
+}
+
+// A bot always takes the last tile; a player is asked.
+bool PracticeTable::stepLastTile() {
+  const int seat = hand_->current();
+  if (decisions_[seat].what != Waiting::None) {
+    return false;
+  }
+  if (seats_[seat]->played()) {
+    hand_->answerLastTile(seat, true);
+    return true;
+  }
+  sendTo(seat, kMsgQuestHaidi, WireWriter());
+  await(seat, Waiting::LastTile, 0, turnMs());
+  return false;
+}
+
+void PracticeTable::onRetHaidi(int seat, WireReader& body) {
+  constexpr std::uint8_t kTakeLastTile = 1;
+  const std::uint8_t answer = body.u8();
+  if (!body.ok() || decisions_[seat].what != Waiting::LastTile) {
+    std::fprintf(stderr, "practice table %d: seat %d answered a last tile nobody offered\n", number_, seat);
+    return;
+  }
+  settle(seat);
+  hand_->answerLastTile(seat, answer == kTakeLastTile);
+  advance();
 }
 
 void PracticeTable::publishEvents() {
@@ -1006,6 +1036,9 @@ void PracticeTable::playFor(int seat) {
     case Waiting::Claim:
     case Waiting::ChowChoice:
       TableBot::answerClaim(*hand_, seat);
+      break;
+    case Waiting::LastTile:
+      hand_->answerLastTile(seat, true);
       break;
     case Waiting::DoubleOrWin:
       if (decision.onTurn) {

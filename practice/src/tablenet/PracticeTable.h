@@ -102,6 +102,7 @@ class PracticeTable {
   void onRetEat(int seat, WireReader& body);
   void onSelectCard(int seat, WireReader& body);
   void onPiao(int seat, WireReader& body);
+  void onRetHaidi(int seat, WireReader& body);
   void onAutoOutCard(int seat, WireReader& body);
   void onVoiceEmotion(int seat, WireReader& body);
   void onLeave(SessionId session);
@@ -111,7 +112,18 @@ class PracticeTable {
   bool empty() const;
 
  private:
-  enum class Waiting : std::uint8_t { None, Dice, Piao, Turn, Claim, ChowChoice, KongChoice, TingTile, DoubleOrWin };
+  enum class Waiting : std::uint8_t {
+    None,
+    Dice,
+    Piao,
+    Turn,
+    Claim,
+    ChowChoice,
+    KongChoice,
+    TingTile,
+    DoubleOrWin,
+    LastTile,
+  };
   struct Decision {
     Waiting what = Waiting::None;
     Timers::Id timer = 0;
@@ -143,6 +155,7 @@ class PracticeTable {
   void advance();
   bool stepTurn();
   bool stepClaims();
+  bool stepLastTile();
   void publishEvents();
   void publishMeld(const TableEvent& event);
   void offerTurn(int seat);

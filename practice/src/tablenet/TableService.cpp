@@ -171,6 +171,9 @@ void TableService::dispatch(PracticeTable& table, int seat, GameSession& session
     case kMsgPiaoRequest:
       table.onPiao(seat, body);
       break;
+    case kMsgRetHaidiRequest:
+      table.onRetHaidi(seat, body);
+      break;
     case kMsgAutoOutCardRequest:
       table.onAutoOutCard(seat, body);
       break;

@@ -94,7 +94,7 @@ TEST_F(FourSeatTable, ADiscardWithSeveralChowsAsksWhichOne) {
         {3, 4, 6, 7, 12, 14, 16, 18, 22, 24, 26, 28, 2},
         {11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 1, 9, 8},
         {12, 14, 16, 18, 22, 24, 26, 28, 2, 3, 4, 6, 7}},
-       8, {29});
+       8, {29, 29});
   EXPECT_EQ(dealt[0], (Ids{kMsgCallPoint, kMsgDeal, kMsgTurn}));
   seats[0]->sendByte(kMsgOutCardRequest, 5);
   harness.settle();
@@ -134,7 +134,7 @@ TEST_F(FourSeatTable, ADiscardWithSeveralChowsAsksWhichOne) {
 }
 
 TEST_F(FourSeatTable, RequestsOutOfTurnOrNotOfferedChangeNothing) {
-  deal({{5, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 1, 9}, kFiller, kFiller, kFiller}, 8, {29});
+  deal({{5, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 1, 9}, kFiller, kFiller, kFiller}, 8, {29, 29});
   seats[2]->sendByte(kMsgOutCardRequest, 9);                    // not on turn
   seats[0]->sendByte(kMsgOutCardRequest, 2);                    // not held
   seats[3]->sendByte(kMsgRetEatRequest, fourSeatClaim::kPung);  // nothing offered
@@ -300,7 +300,7 @@ TEST(FourSeatPiao, StakesAreChosenAndSharedBeforeTheBankerIsAskedForTheDice) {
 }
 
 TEST_F(FourSeatTable, ASpectatorGetsThePlayersThenTheSnapshot) {
-  deal({{5, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 1, 9}, kFiller, kFiller, kFiller}, 8, {29});
+  deal({{5, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 1, 9}, kFiller, kFiller, kFiller}, 8, {29, 29});
   TableClient& watcher = harness.join("watcher", false);
   ASSERT_TRUE(harness.tables().watch(harness.server(), *harness.server().session(watcher.session), 0));
   harness.settle();
@@ -350,6 +350,45 @@ TEST(FourSeatBonusPool, APoolSizedWinTakesATenthOfItBeforeTheResult) {
   EXPECT_EQ(int32At(end[end.size() - 4].body, 0), 10010);
   EXPECT_EQ(end[end.size() - 3].body, tableWire::jcData(90090).data());
   EXPECT_EQ(end[end.size() - 2].id, kMsgGameOver);
+}
+
+}  // namespace
+}  // namespace practice::testing
+
+namespace practice::testing {
+namespace {
+
+TEST(FourSeatLastTile, TheLastTileIsOfferedSeatBySeatUntilOneTakesIt) {
+  TableHarness harness(GameType::FourSeat);
+  harness.stackWall(
+      stackedWall({{5, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 1, 9}, kFiller, kFiller, kFiller}, 8, {29}));
+  std::vector<TableClient*> seats;
+  for (const char* name : {"east", "south", "west", "north"}) {
+    seats.push_back(&harness.join(name));
+  }
+  harness.readyAll();
+  seats[0]->send(kMsgCallPointRequest);
+  harness.settle();
+  for (TableClient* seat : seats) {
+    seat->take();
+  }
+  seats[0]->sendByte(kMsgOutCardRequest, 5);
+  harness.settle();
+  std::vector<ReceivedFrame> offer = seats[1]->take();
+  ASSERT_EQ(offer.size(), 2u);
+  EXPECT_EQ(offer[1].id, kMsgQuestHaidi);
+  EXPECT_TRUE(offer[1].body.empty());
+  seats[2]->sendByte(kMsgRetHaidiRequest, 1);  // not asked
+  seats[1]->sendByte(kMsgRetHaidiRequest, 0);
+  harness.settle();
+  EXPECT_EQ(seats[2]->takeIds(), (Ids{kMsgOutCard, kMsgQuestHaidi}));
+  seats[2]->sendByte(kMsgRetHaidiRequest, 1);
+  harness.settle();
+  std::vector<ReceivedFrame> taken = seats[2]->take();
+  ASSERT_EQ(taken.size(), 2u);
+  EXPECT_EQ(taken[0].id, kMsgTurn);
+  EXPECT_EQ(taken[1].body, tableWire::getCard(harness.userIdOf(2), 29, false).data());
+  EXPECT_EQ(seats[3]->takeIds(), (Ids{kMsgOutCard, kMsgTurn, kMsgGetCard}));
 }
 
 }  // namespace
