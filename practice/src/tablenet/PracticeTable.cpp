@@ -48,6 +48,10 @@ constexpr std::uint8_t kDoubleLimitReached = 2;
 
 constexpr std::array<std::uint8_t, 4> kPiaoStakes = {0, 1, 2, 5};
 
+// The jackpot switch of the client, and the one bet size of the practice rooms.
+constexpr std::uint8_t kJackpotAutoBet = 0x85;
+constexpr std::uint8_t kJackpotLargestBet = 1;
+
 // Start hands of the four-seat game, by the kind the start-hand message names.
 enum StartHand : std::uint8_t { kFourOfAKind = 1, kNoTwoFiveEight = 2, kSuitMissing = 3, kTwoTriplets = 4 };
 
@@ -133,7 +137,8 @@ PracticeTable::PracticeTable(GameType game, int number, GameServer& server, Time
       seats_(practice::seatCount(game)),
       decisions_(practice::seatCount(game)),
       nextBotId_(kFirstBotId + number * 10),
-      bonusPool_(settings.bonusPoolStart) {
+      bonusPool_(settings.bonusPoolStart),
+      jackpot_(settings.jackpotStart) {
   wallSource_ = [this](GameType type) { return Wall::shuffled(type, random_); };
 }
 
@@ -391,6 +396,7 @@ void PracticeTable::startHand() {
     player->doubles = 0;
   }
   broadcast(kMsgTableState, tableWire::tableState(number_, kRoomTablePlaying));
+  collectJackpotBets();
   if (game_ == GameType::FourSeat) {
     broadcast(kMsgCanPiao, tableWire::canPiaoSwitch(settings_.piao));
   }
@@ -404,6 +410,20 @@ void PracticeTable::startHand() {
     return;
   }
   askDice();
+}
+
+// Players betting on the jackpot pay one bet of the room's rate each hand.
+void PracticeTable::collectJackpotBets() {
+  for (int s = 0; s < seatCount(); ++s) {
+    TablePlayer& player = *seats_[s];
+    if (!player.jackpotBets || player.gold < settings_.rate) {
+      continue;
+    }
+    player.gold -= settings_.rate;
+    player.user.gold = static_cast<std::int32_t>(player.gold);
+    jackpot_ += static_cast<std::uint32_t>(settings_.rate);
+    sendTo(s, kMsgJackPot, tableWire::jackPot(jackpot_, kJackpotLargestBet, 1));
+  }
 }
 
 void PracticeTable::askPiao() {
@@ -978,6 +998,69 @@ void PracticeTable::onVoiceEmotion(int seat, WireReader& body) {
   player.emotionSent = true;
   player.lastEmotionMs = now;
   broadcast(kMsgVoiceEmotion, tableWire::voiceEmotion(word, player.user.chrId));
+}
+
+// --- gifts and the jackpot -------------------------------------------------
+
+namespace {
+
+const std::vector<GiftItem>& giftCatalogue() {
+  static const std::vector<GiftItem> gifts = {
+      {"rose", "玫瑰", false, 100, 1},      {"rose", "玫瑰99朵", false, 9000, 99}, {"cake", "蛋糕", false, 2000, 20},
+      {"car", "跑车", false, 100000, 1000}, {"old", "旧礼物", true, 10, 0},
+  };
+  return gifts;
+}
+
+}  // namespace
+
+void PracticeTable::onQuestGiftList(int seat, WireReader& body) {
+  body.str();
+  if (!body.ok()) {
+    std::fprintf(stderr, "practice table %d: seat %d asked for gifts with a broken request\n", number_, seat);
+    return;
+  }
+  sendTo(seat, kMsgGiftList, tableWire::giftList(giftCatalogue()));
+}
+
+// A gift goes to another player at the table and costs its price.
+void PracticeTable::onSendGift(int seat, WireReader& body) {
+  const std::string name = body.str();
+  const std::string receiverName = body.str();
+  if (!body.ok()) {
+    std::fprintf(stderr, "practice table %d: seat %d sent a broken gift\n", number_, seat);
+    return;
+  }
+  const std::vector<GiftItem>& gifts = giftCatalogue();
+  auto gift = std::find_if(gifts.begin(), gifts.end(), [&](const GiftItem& g) { return g.name == name && !g.hidden; });
+  int receiver = -1;
+  for (int s = 0; s < seatCount(); ++s) {
+    if (seats_[s] && s != seat && seats_[s]->user.nickName == receiverName) {
+      receiver = s;
+    }
+  }
+  TablePlayer& sender = *seats_[seat];
+  if (gift == gifts.end() || receiver < 0 || sender.gold < gift->price) {
+    std::fprintf(stderr, "practice table %d: seat %d cannot send the gift \"%s\" to \"%s\"\n", number_, seat,
+                 name.c_str(), receiverName.c_str());
+    return;
+  }
+  sender.gold -= gift->price;
+  sender.user.gold = static_cast<std::int32_t>(sender.gold);
+  seats_[receiver]->user.charm += gift->charm;
+  broadcast(kMsgSendGift,
+            tableWire::sendGift(sender.user.chrId, seats_[receiver]->user.chrId, *gift, sender.user.gold));
+}
+
+void PracticeTable::onJackPot(int seat, WireReader& body) {
+  const std::uint8_t value = body.u8();
+  if (!body.ok() || (value != 0 && value != kJackpotAutoBet)) {
+    std::fprintf(stderr, "practice table %d: seat %d sent an unknown jackpot switch\n", number_, seat);
+    return;
+  }
+  TablePlayer& player = *seats_[seat];
+  player.jackpotBets = value == kJackpotAutoBet;
+  sendTo(seat, kMsgJackPot, tableWire::jackPot(jackpot_, kJackpotLargestBet, player.jackpotBets ? 1 : 0));
 }
 
 // --- decisions and time limits --------------------------------------------

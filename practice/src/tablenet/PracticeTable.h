@@ -29,6 +29,7 @@ struct TableSettings {
   std::int32_t bonusPoolStart = 100000;
   std::int32_t bonusPoolPerHand = 100;
   int bonusPoolFan = 12;
+  std::uint32_t jackpotStart = 50000;
   // How long a player has for a decision once the client has shown it.
   std::uint64_t fourSeatTurnMs = 15000;
   std::uint64_t twoPlayerTurnMs = 8000;
@@ -51,7 +52,9 @@ struct TablePlayer {
   std::uint64_t lastEmotionMs = 0;
   bool emotionSent = false;
   bool leftDuringHand = false;  // played by the service until the hand ends
-  std::uint8_t doubles = 0;     // two players: times this player doubled this hand
+  std::uint8_t doubles = 0;
+  bool jackpotBets =
+      false;  // pays one bet into the room's jackpot each hand     // two players: times this player doubled this hand
   // When the client will have shown everything sent so far: it holds its
   // message queue while it animates.
   std::uint64_t clientBusyUntil = 0;
@@ -105,6 +108,9 @@ class PracticeTable {
   void onRetHaidi(int seat, WireReader& body);
   void onAutoOutCard(int seat, WireReader& body);
   void onVoiceEmotion(int seat, WireReader& body);
+  void onQuestGiftList(int seat, WireReader& body);
+  void onSendGift(int seat, WireReader& body);
+  void onJackPot(int seat, WireReader& body);
   void onLeave(SessionId session);
   void onDisconnect(SessionId session);
 
@@ -144,6 +150,7 @@ class PracticeTable {
   // The start of a hand.
   void startIfAllReady();
   void startHand();
+  void collectJackpotBets();
   void askPiao();
   void afterPiao();
   void askDice();
@@ -211,6 +218,7 @@ class PracticeTable {
   bool advancing_ = false;
   std::int32_t nextBotId_ = 0;
   std::int32_t bonusPool_ = 0;
+  std::uint32_t jackpot_ = 0;
 };
 
 }  // namespace practice

@@ -299,6 +299,35 @@ WireWriter jsWinning(std::int32_t amount, std::uint8_t kind) {
   return out;
 }
 
+WireWriter giftList(const std::vector<GiftItem>& gifts) {
+  constexpr std::size_t kIconField = 64;
+  constexpr std::size_t kNameField = 66;
+  constexpr std::size_t kMaxGifts = 255;
+  const std::size_t count = std::min(gifts.size(), kMaxGifts);
+  WireWriter out;
+  out.u8(static_cast<std::uint8_t>(count));
+  for (std::size_t i = 0; i < count; ++i) {
+    const GiftItem& gift = gifts[i];
+    out.str(gift.iconKey, kIconField).str(gift.name, kNameField).u8(gift.hidden ? 1 : 0);
+    out.i32(gift.price).i32(gift.charm);
+  }
+  return out;
+}
+
+WireWriter sendGift(std::int32_t senderId, std::int32_t receiverId, const GiftItem& gift, std::int32_t senderGold) {
+  constexpr std::size_t kIconField = 64;
+  constexpr std::size_t kNameField = 36;
+  WireWriter out;
+  out.i32(senderId).i32(receiverId).str(gift.iconKey, kIconField).str(gift.name, kNameField).i32(senderGold);
+  return out;
+}
+
+WireWriter jackPot(std::uint32_t amount, std::uint8_t largestBet, std::uint8_t currentBet) {
+  WireWriter out;
+  out.u32(amount).u8(largestBet).u8(currentBet);
+  return out;
+}
+
 WireWriter jcData(std::int32_t amount) {
   WireWriter out;
   out.i32(amount);

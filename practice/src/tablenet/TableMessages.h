@@ -35,6 +35,12 @@ enum TableMessageId : std::uint16_t {
   kMsgReturnTable = 43,
   kMsgAutoOutCardRequest = 44,
   kMsgAutoOutCard = 45,
+  kMsgQuestGiftListRequest = 86,
+  kMsgGiftList = 87,
+  kMsgSendGiftRequest = 88,
+  kMsgSendGift = 89,
+  kMsgJackPotRequest = 134,
+  kMsgJackPot = 135,
   kMsgCallPointRequest = 150,
   kMsgCallPoint = 151,
   kMsgWait = 152,
@@ -169,6 +175,15 @@ struct DoubleNotice {
   std::uint8_t canDouble = 0;
 };
 
+// One gift of the table's gift list.
+struct GiftItem {
+  std::string iconKey;
+  std::string name;
+  bool hidden = false;
+  std::int32_t price = 0;
+  std::int32_t charm = 0;  // gained by the receiver
+};
+
 // The service's own encoders of the table messages, written from their wire
 // layouts; each returns the body of one message.
 namespace tableWire {
@@ -202,6 +217,9 @@ WireWriter gameOver(const TwoPlayerResult& result);
 WireWriter lookonData(GameType game, const TableSnapshot& snapshot);
 WireWriter reconnect(GameType game, const TableSnapshot& snapshot);
 WireWriter jsWinning(std::int32_t amount, std::uint8_t kind);
+WireWriter giftList(const std::vector<GiftItem>& gifts);
+WireWriter sendGift(std::int32_t senderId, std::int32_t receiverId, const GiftItem& gift, std::int32_t senderGold);
+WireWriter jackPot(std::uint32_t amount, std::uint8_t largestBet, std::uint8_t currentBet);
 WireWriter jcData(std::int32_t amount);
 // Four seats.
 WireWriter piao(std::int32_t userId, std::uint8_t stake);

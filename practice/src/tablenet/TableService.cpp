@@ -10,9 +10,9 @@ namespace {
 
 // Requests the tables take, on both servers unless said otherwise.
 constexpr std::uint16_t kTableRequests[] = {
-    kMsgPlayerStartRequest,  kMsgOutCardRequest,    kMsgCallPointRequest,
-    kMsgRetEatRequest,       kMsgSelectCardRequest, kMsgAutoOutCardRequest,
-    kMsgVoiceEmotionRequest, kMsgLeaveTableRequest, kMsgReturnTableRequest,
+    kMsgPlayerStartRequest, kMsgOutCardRequest,       kMsgCallPointRequest,    kMsgRetEatRequest,
+    kMsgSelectCardRequest,  kMsgAutoOutCardRequest,   kMsgVoiceEmotionRequest, kMsgLeaveTableRequest,
+    kMsgReturnTableRequest, kMsgQuestGiftListRequest, kMsgSendGiftRequest,     kMsgJackPotRequest,
 };
 // Requests of one game only: the last-tile answer and the stake of the
 // four-seat game, the doubling request of the two-player game.
@@ -182,6 +182,15 @@ void TableService::dispatch(PracticeTable& table, int seat, GameSession& session
       break;
     case kMsgLeaveTableRequest:
       table.onLeave(session.id());
+      break;
+    case kMsgQuestGiftListRequest:
+      table.onQuestGiftList(seat, body);
+      break;
+    case kMsgSendGiftRequest:
+      table.onSendGift(seat, body);
+      break;
+    case kMsgJackPotRequest:
+      table.onJackPot(seat, body);
       break;
     default:
       std::fprintf(stderr, "practice table %d: message %u is not played at this table\n", table.number(), frame.id);

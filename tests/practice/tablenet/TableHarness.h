@@ -7,6 +7,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -35,6 +36,9 @@ class TableClient {
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     connected_ = ::connect(descriptor_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    // Requests sent back to back must not wait for the server's acknowledgement.
+    int on = 1;
+    ::setsockopt(descriptor_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
   }
   ~TableClient() { hangUp(); }
   TableClient(const TableClient&) = delete;
@@ -171,7 +175,7 @@ class TableHarness {
   // time (loopback bytes can take a moment), reading every client.
   void settle() {
     using Steady = std::chrono::steady_clock;
-    constexpr auto kQuiet = std::chrono::milliseconds(40);
+    constexpr auto kQuiet = std::chrono::milliseconds(25);
     auto lastActivity = Steady::now();
     while (Steady::now() - lastActivity < kQuiet) {
       if (service_.poll() != 0) {

@@ -170,6 +170,47 @@ TEST_F(TwoPlayerTable, EmotionsReachTheTableButNotFasterThanTheCoolDown) {
   EXPECT_EQ(seats[0]->takeIds(), (Ids{kMsgVoiceEmotion}));
 }
 
+TEST_F(TwoPlayerTable, GiftsCostTheSenderAndGoOnlyToAnotherPlayer) {
+  deal({3});
+  WireWriter ask;
+  ask.str("");
+  seats[1]->send(kMsgQuestGiftListRequest, ask);
+  harness.settle();
+  std::vector<ReceivedFrame> list = seats[1]->take();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].id, kMsgGiftList);
+  EXPECT_EQ(list[0].body[0], 5);
+
+  const std::int64_t before = harness.table()->seat(1)->gold;
+  auto gift = [](const std::string& name, const std::string& to) {
+    WireWriter body;
+    body.str(name, 32).str(to);
+    return body;
+  };
+  seats[1]->send(kMsgSendGiftRequest, gift("玫瑰", "west昵称"));    // to myself
+  seats[1]->send(kMsgSendGiftRequest, gift("跑车", "east昵称"));    // more than I hold
+  seats[1]->send(kMsgSendGiftRequest, gift("旧礼物", "east昵称"));  // not offered
+  seats[1]->send(kMsgSendGiftRequest, gift("玫瑰", "east昵称"));
+  harness.settle();
+  std::vector<ReceivedFrame> sent = seats[0]->take();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].id, kMsgSendGift);
+  EXPECT_EQ(int32At(sent[0].body, 0), id(1));
+  EXPECT_EQ(int32At(sent[0].body, 4), id(0));
+  EXPECT_EQ(harness.table()->seat(1)->gold, before - 100);
+  EXPECT_EQ(harness.table()->seat(0)->user.charm, 1);
+}
+
+TEST_F(TwoPlayerTable, TheJackpotSwitchIsAnsweredWithThePot) {
+  deal({3});
+  seats[0]->sendByte(kMsgJackPotRequest, 0x85);
+  seats[0]->sendByte(kMsgJackPotRequest, 0x13);  // no such switch
+  harness.settle();
+  std::vector<ReceivedFrame> pot = seats[0]->take();
+  ASSERT_EQ(pot.size(), 1u);
+  EXPECT_EQ(pot[0].body, tableWire::jackPot(50000, 1, 1).data());
+}
+
 TEST(TurnTimeout, WaitsForTheClientsHoldsBeforeThePlayerIsPlayedFor) {
   TableHarness harness(GameType::FourSeat, true);
   const Tiles filler = {9, 14, 15, 16, 17, 18, 19, 23, 24, 25, 26, 27, 28};  // no start hands
