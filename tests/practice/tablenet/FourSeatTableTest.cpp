@@ -200,6 +200,36 @@ TEST_F(FourSeatTable, AnExposedKongOnADiscardAnnouncesTheTurnThenTheReplacement)
   EXPECT_EQ(seats[2]->takeIds(), (Ids{kMsgCallEat, kMsgEat, kMsgTurn, kMsgGetCard}));
 }
 
+TEST_F(FourSeatTable, AnAddedKongPutsTheFourthTileOnThePungAndDrawsFromTheBack) {
+  deal({{1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 21, 29},
+        kFiller,
+        {8, 8, 3, 16, 17, 18, 19, 23, 24, 25, 26, 27, 28},
+        kFiller},
+       22, {21, 29, 9, 8, 1}, {2});
+  auto play = [&](int seat, std::uint16_t id, std::uint8_t value) {
+    seats[seat]->sendByte(id, value);
+    harness.settle();
+  };
+  play(0, kMsgOutCardRequest, 8);
+  play(2, kMsgRetEatRequest, fourSeatClaim::kPung);
+  play(2, kMsgOutCardRequest, 3);
+  play(3, kMsgOutCardRequest, 21);
+  play(0, kMsgOutCardRequest, 1);
+  play(1, kMsgOutCardRequest, 9);
+  std::vector<ReceivedFrame> drawn = seats[2]->take();
+  ASSERT_GE(drawn.size(), 2u);
+  EXPECT_EQ(drawn[drawn.size() - 2].body, tableWire::getCard(id(2), 8, false).data());
+  EXPECT_EQ(drawn.back().id, kMsgQuestEat);
+  ASSERT_NE(drawn.back().body[0] & fourSeatClaim::kBu, 0);
+  seats[1]->take();
+  play(2, kMsgRetEatRequest, fourSeatClaim::kBu);
+  std::vector<ReceivedFrame> kong = seats[1]->take();
+  ASSERT_EQ(kong.size(), 3u);
+  EXPECT_EQ(kong[0].id, kMsgCallEat);
+  EXPECT_EQ(kong[1].body, tableWire::eat(id(2), 2, {8, 8, 8, 8}).data());
+  EXPECT_EQ(kong[2].body, tableWire::getCard(id(2), kHiddenTile, true).data());
+}
+
 TEST_F(FourSeatTable, AWinOnTheDealEndsWithTheHandsAndAResultThatAddsUp) {
   harness.tables().settings().serviceFee = 0;
   deal({{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 22}, kFiller, kFiller, kFiller}, 22, {9, 14});
