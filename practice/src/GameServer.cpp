@@ -211,8 +211,8 @@ void GameServer::closed(SessionId id) {
   }
   std::shared_ptr<Connection> keep = found->second;
   sessions_.erase(found);
-  if (disconnected_) {
-    disconnected_(*keep);
+  for (const SessionHandler& handler : disconnected_) {
+    handler(*keep);
   }
 }
 

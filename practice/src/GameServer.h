@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Wire.h"
 
@@ -54,7 +55,8 @@ class GameServer {
 
   void on(std::uint16_t messageId, Handler handler);
   void onConnect(SessionHandler handler) { connected_ = std::move(handler); }
-  void onDisconnect(SessionHandler handler) { disconnected_ = std::move(handler); }
+  // Every module that keeps something per session hears of its end.
+  void onDisconnect(SessionHandler handler) { disconnected_.push_back(std::move(handler)); }
 
   GameSession* session(SessionId id);
   void forEachSession(const std::function<void(GameSession&)>& visit);
@@ -74,7 +76,7 @@ class GameServer {
   std::map<std::uint16_t, Handler> handlers_;
   std::map<SessionId, std::shared_ptr<Connection>> sessions_;
   SessionHandler connected_;
-  SessionHandler disconnected_;
+  std::vector<SessionHandler> disconnected_;
   SessionId nextId_ = 1;
 };
 

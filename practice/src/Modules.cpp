@@ -1,5 +1,6 @@
 #include "PracticeService.h"
 #include "login/GameLogin.h"
+#include "tablenet/TableService.h"
 #include "web/AccountWeb.h"
 #include "web/LaunchWeb.h"
 #include "web/PlatformLoginWeb.h"
@@ -10,6 +11,7 @@ namespace practice {
 std::vector<std::unique_ptr<ServiceModule>> PracticeService::makeModules() {
   std::vector<std::unique_ptr<ServiceModule>> modules;
   modules.push_back(std::make_unique<GameLogin>());
+  modules.push_back(std::make_unique<TableService>());
   modules.push_back(std::make_unique<LaunchWeb>());
   modules.push_back(std::make_unique<AccountWeb>());
   modules.push_back(std::make_unique<PlatformLoginWeb>());

@@ -69,10 +69,36 @@ void MahjongTable::drawFor(int seat, bool replacement) {
     finishDrawn();
     return;
   }
+  if (lastTileOffer_ && !replacement && wall_.left() == 1) {
+    phase_ = TablePhase::LastTile;
+    current_ = seat;
+    lastTilePasses_ = 0;
+    return;
+  }
   drawn_ = replacement ? wall_.drawBack() : wall_.drawFront();
   hands_[seat].add(drawn_);
   record(EventKind::Drew, seat, drawn_, {}, replacement);
   beginTurn(seat, replacement);
+}
+
+bool MahjongTable::answerLastTile(int seat, bool take) {
+  if (phase_ != TablePhase::LastTile || seat != current_) {
+    return refuse("an answer to a last tile nobody offered", seat);
+  }
+  if (take) {
+    drawn_ = wall_.drawFront();
+    hands_[seat].add(drawn_);
+    record(EventKind::Drew, seat, drawn_);
+    beginTurn(seat, false);
+    return true;
+  }
+  ++lastTilePasses_;
+  if (lastTilePasses_ >= seats()) {
+    finishDrawn();
+    return true;
+  }
+  current_ = nextSeat(seat);
+  return true;
 }
 
 TurnOptions MahjongTable::turnOptions() const {
@@ -444,6 +470,17 @@ void MahjongTable::finishDrawn() {
   settlement_.seats.resize(seats());
   record(EventKind::WallEmpty, -1, 0);
   phase_ = TablePhase::Over;
+}
+
+std::vector<std::uint8_t> MahjongTable::turnBirds(int count) {
+  std::vector<std::uint8_t> birds;
+  if (phase_ != TablePhase::Over || settlement_.drawn) {
+    return birds;
+  }
+  while (static_cast<int>(birds.size()) < count && !wall_.empty()) {
+    birds.push_back(wall_.drawFront());
+  }
+  return birds;
 }
 
 TileCounts MahjongTable::unseenBy(int seat) const {

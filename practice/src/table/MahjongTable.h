@@ -30,6 +30,11 @@ class MahjongTable {
   bool winSelfDrawn(int seat);
   // A seat answering the last discard. chowLow names the chow's lowest tile.
   bool claim(int seat, ClaimKind kind, std::uint8_t chowLow = 0);
+  // With the offer on, the seat due to draw the wall's last tile is asked
+  // first (phase LastTile): it draws it, or the next seat is asked; when
+  // every seat has passed, the hand is drawn.
+  void setLastTileOffer(bool on) { lastTileOffer_ = on; }
+  bool answerLastTile(int seat, bool take);
 
   GameType game() const { return game_; }
   TablePhase phase() const { return phase_; }
@@ -49,6 +54,9 @@ class MahjongTable {
   std::vector<TableEvent> takeEvents();
   // Tiles the seat has not seen: not in its hand, not in any meld or discard.
   TileCounts unseenBy(int seat) const;
+  // Four seats, once the hand is won: up to `count` bird tiles turned from
+  // the front of what is left of the wall (fewer when it runs out).
+  std::vector<std::uint8_t> turnBirds(int count);
 
  private:
   struct Answer {
@@ -94,6 +102,8 @@ class MahjongTable {
   bool claimsMade_ = false;
   // An added kong waiting for the other seats to rob it or let it stand.
   bool robbing_ = false;
+  bool lastTileOffer_ = false;
+  int lastTilePasses_ = 0;
   int kongSeat_ = -1;
   std::uint8_t kongTile_ = 0;
   Settlement settlement_;

@@ -131,6 +131,10 @@ bool TableBot::playOut(MahjongTable& table, int steps) {
       playTurn(table);
       continue;
     }
+    if (table.phase() == TablePhase::LastTile) {
+      table.answerLastTile(table.current(), true);
+      continue;
+    }
     for (int seat = 0; seat < table.seats(); ++seat) {
       if (table.awaitsClaim(seat)) {
         answerClaim(table, seat);

@@ -8,10 +8,11 @@
 namespace practice {
 
 enum class TablePhase : std::uint8_t {
-  Waiting,  // not started
-  Turn,     // the current seat draws, kongs, wins or discards
-  Claims,   // the other seats answer the last discard, or may rob an added kong
-  Over,     // won or drawn; the settlement is ready
+  Waiting,   // not started
+  Turn,      // the current seat draws, kongs, wins or discards
+  Claims,    // the other seats answer the last discard, or may rob an added kong
+  LastTile,  // four seats: the seat due to draw the wall's last tile takes it or passes it on
+  Over,      // won or drawn; the settlement is ready
 };
 
 enum class ClaimKind : std::uint8_t { Pass, Chow, Pung, Kong, Win };

@@ -325,3 +325,27 @@ TEST_F(RobbingTheKong, LettingItPassCompletesTheKong) {
 
 }  // namespace
 }  // namespace practice
+
+namespace practice {
+namespace {
+
+TEST(MahjongTableLastTile, PassedOnByEverySeatTheHandIsDrawnAndTheTileStays) {
+  MahjongTable table(GameType::FourSeat, 0, stackedWall({kBanker, kChowSeat, kPungSeat, kQuietSeat}, 3, {25}));
+  table.setLastTileOffer(true);
+  ASSERT_TRUE(table.start());
+  ASSERT_TRUE(table.discard(0, 11));  // nobody can use it
+  ASSERT_EQ(table.phase(), TablePhase::LastTile);
+  EXPECT_EQ(table.current(), 1);
+  EXPECT_FALSE(table.answerLastTile(2, true)) << "not this seat's turn to be asked";
+  for (int seat : {1, 2, 3}) {
+    ASSERT_TRUE(table.answerLastTile(seat, false));
+    EXPECT_EQ(table.phase(), TablePhase::LastTile);
+  }
+  ASSERT_TRUE(table.answerLastTile(0, false));
+  EXPECT_EQ(table.phase(), TablePhase::Over);
+  EXPECT_TRUE(table.settlement().drawn);
+  EXPECT_EQ(table.wallLeft(), 1);
+}
+
+}  // namespace
+}  // namespace practice

@@ -1,0 +1,425 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "TableHarness.h"
+
+namespace practice::testing {
+namespace {
+
+using Ids = std::vector<std::uint16_t>;
+
+// Seats that take no part: no pair, no run with the low characters.
+const Tiles kFiller = {9, 14, 15, 16, 17, 18, 19, 23, 24, 25, 26, 27, 28};
+
+// Four players at one table, seat 0 the banker; everybody is ready and the
+// banker has thrown the dice, so the hand has been dealt.
+class FourSeatTable : public ::testing::Test {
+ protected:
+  TableHarness harness{GameType::FourSeat};
+  std::vector<TableClient*> seats;
+  std::vector<Ids> dealt;  // what each seat received from the dice on
+
+  void deal(const std::vector<Tiles>& hands, std::uint8_t fourteenth, const Tiles& draws = {}, const Tiles& back = {}) {
+    harness.stackWall(stackedWall(hands, fourteenth, draws, back));
+    for (const char* name : {"east", "south", "west", "north"}) {
+      seats.push_back(&harness.join(name));
+    }
+    harness.readyAll();
+    for (TableClient* seat : seats) {
+      seat->take();
+    }
+    seats[0]->send(kMsgCallPointRequest);
+    harness.settle();
+    for (TableClient* seat : seats) {
+      dealt.push_back(seat->takeIds());
+    }
+  }
+
+  std::int32_t id(int seat) { return harness.userIdOf(seat); }
+};
+
+TEST(FourSeatSeating, EachPlayerLearnsItselfFirstThenTheOthersThenWhoIsReady) {
+  TableHarness harness(GameType::FourSeat);
+  TableClient& east = harness.join("east");
+  EXPECT_EQ(east.takeIds(), (Ids{kMsgEnterTable, kMsgPlayerStart}));
+  TableClient& south = harness.join("south");
+  std::vector<ReceivedFrame> seen = south.take();
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].id, kMsgEnterTable);
+  EXPECT_EQ(int32At(seen[0].body, 2), harness.userIdOf(1));
+  EXPECT_EQ(int32At(seen[1].body, 2), harness.userIdOf(0));
+  EXPECT_EQ(seen[2].id, kMsgPlayerStart);
+  EXPECT_EQ(east.takeIds(), (Ids{kMsgEnterTable, kMsgPlayerStart}));
+
+  south.send(kMsgPlayerStartRequest);
+  harness.settle();
+  std::vector<ReceivedFrame> ready = east.take();
+  ASSERT_EQ(ready.size(), 1u);
+  EXPECT_EQ(ready[0].body, (std::vector<std::uint8_t>{0x02}));  // absolute seat 1
+}
+
+TEST(FourSeatSeating, BotsFillTheTableAndATimedOutBankerIsPlayedToTheEnd) {
+  TableHarness harness(GameType::FourSeat, true);
+  TableClient& me = harness.join("solo");
+  EXPECT_EQ(me.takeIds(), (Ids{kMsgEnterTable, kMsgEnterTable, kMsgEnterTable, kMsgEnterTable, kMsgPlayerStart}));
+  me.send(kMsgPlayerStartRequest);
+  harness.settle();
+  EXPECT_EQ(me.takeIds(), (Ids{kMsgPlayerStart, kMsgTableState, kMsgCanPiao, kMsgStartGame, kMsgJcData}));
+
+  harness.advanceClock(6999);
+  EXPECT_TRUE(me.take().empty()) << "the dice wait five seconds and the grace";
+  harness.advanceClock(1);
+  std::vector<ReceivedFrame> rest = me.take();
+  ASSERT_GE(rest.size(), 4u);
+  EXPECT_EQ(rest[0].id, kMsgAutoOutCard);
+  EXPECT_EQ(rest[0].body, (std::vector<std::uint8_t>{1}));
+  EXPECT_EQ(rest[1].id, kMsgCallPoint);
+  EXPECT_EQ(rest[2].id, kMsgDeal);
+  ASSERT_EQ(rest[rest.size() - 2].id, kMsgGameOver);
+  EXPECT_EQ(rest.back().id, kMsgTableState);
+  const std::vector<std::uint8_t>& over = rest[rest.size() - 2].body;
+  if (int32At(over, 0) != 0) {
+    ASSERT_EQ(over.size(), 348u);
+    int sum = 0;
+    for (int seat = 0; seat < 4; ++seat) {
+      sum += int32At(over, 16 + 83 * seat + 70);
+    }
+    EXPECT_EQ(sum, 0) << "what the winners win the payers pay";
+  }
+}
+
+TEST_F(FourSeatTable, ADiscardWithSeveralChowsAsksWhichOne) {
+  deal({{5, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 1, 9},
+        {3, 4, 6, 7, 12, 14, 16, 18, 22, 24, 26, 28, 2},
+        {11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 1, 9, 8},
+        {12, 14, 16, 18, 22, 24, 26, 28, 2, 3, 4, 6, 7}},
+       8, {29, 29});
+  EXPECT_EQ(dealt[0], (Ids{kMsgCallPoint, kMsgDeal, kMsgTurn}));
+  seats[0]->sendByte(kMsgOutCardRequest, 5);
+  harness.settle();
+  EXPECT_EQ(seats[1]->takeIds(), (Ids{kMsgOutCard, kMsgQuestEat}));
+
+  seats[1]->sendByte(kMsgRetEatRequest, fourSeatClaim::kChow);
+  harness.settle();
+  std::vector<ReceivedFrame> choice = seats[1]->take();
+  ASSERT_EQ(choice.size(), 1u);
+  EXPECT_EQ(choice[0].id, kMsgSelectCard);
+  EXPECT_EQ(choice[0].body, (std::vector<std::uint8_t>{4, 3, 4, 6, 7}));
+
+  seats[1]->sendByte(kMsgSelectCardRequest, 4);  // 4 5 6
+  harness.settle();
+  std::vector<ReceivedFrame> meld = seats[0]->take();
+  ASSERT_EQ(meld.size(), 4u);
+  EXPECT_EQ(meld[0].id, kMsgOutCard);
+  EXPECT_EQ(meld[1].id, kMsgCallEat);
+  EXPECT_EQ(meld[2].id, kMsgEat);
+  EXPECT_EQ(meld[3].id, kMsgTurn);
+  WireWriter expected;
+  expected.i32(id(1)).u8(0).u8(4).u8(5).u8(6);
+  EXPECT_EQ(meld[2].body, expected.data());
+  EXPECT_EQ(int32At(meld[3].body, 0), id(1));
+
+  seats[1]->sendByte(kMsgOutCardRequest, 2);
+  harness.settle();
+  std::vector<ReceivedFrame> draw = seats[2]->take();
+  ASSERT_EQ(draw.size(), 7u);
+  EXPECT_EQ(draw[4].id, kMsgOutCard);
+  EXPECT_EQ(draw[5].id, kMsgTurn);
+  EXPECT_EQ(draw[6].id, kMsgGetCard);
+  EXPECT_EQ(draw[6].body[4], 29);
+  std::vector<ReceivedFrame> others = seats[3]->take();
+  ASSERT_FALSE(others.empty());
+  EXPECT_EQ(others.back().body[4], kHiddenTile) << "the others see a face-down draw";
+}
+
+TEST_F(FourSeatTable, RequestsOutOfTurnOrNotOfferedChangeNothing) {
+  deal({{5, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 1, 9}, kFiller, kFiller, kFiller}, 8, {29, 29});
+  seats[2]->sendByte(kMsgOutCardRequest, 9);                    // not on turn
+  seats[0]->sendByte(kMsgOutCardRequest, 2);                    // not held
+  seats[3]->sendByte(kMsgRetEatRequest, fourSeatClaim::kPung);  // nothing offered
+  seats[0]->sendByte(kMsgRetEatRequest, fourSeatClaim::kWin);   // not a win
+  seats[0]->send(kMsgOutCardRequest);                           // no tile at all
+  harness.settle();
+  for (TableClient* seat : seats) {
+    EXPECT_TRUE(seat->take().empty());
+  }
+  seats[0]->sendByte(kMsgOutCardRequest, 5);
+  harness.settle();
+  EXPECT_EQ(seats[3]->takeIds(), (Ids{kMsgOutCard, kMsgTurn, kMsgGetCard}));
+}
+
+TEST_F(FourSeatTable, APungTakesTheDiscardAndTheTurn) {
+  deal({{1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 21, 29},
+        kFiller,
+        {8, 8, 15, 16, 17, 18, 19, 23, 24, 25, 26, 27, 28},
+        kFiller},
+       22);
+  seats[0]->sendByte(kMsgOutCardRequest, 8);
+  harness.settle();
+  std::vector<ReceivedFrame> offer = seats[2]->take();
+  ASSERT_EQ(offer.back().id, kMsgQuestEat);
+  EXPECT_EQ(offer.back().body, (std::vector<std::uint8_t>{fourSeatClaim::kPung}));
+  seats[2]->sendByte(kMsgRetEatRequest, fourSeatClaim::kPung);
+  harness.settle();
+  std::vector<ReceivedFrame> seen = seats[1]->take();
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen[1].body, (std::vector<std::uint8_t>(tableWire::callEat(id(2), kCallPung).data())));
+  EXPECT_EQ(seen[2].body, tableWire::eat(id(2), 1, {8, 8, 8}).data());
+  EXPECT_EQ(seen[3].id, kMsgTurn);
+}
+
+TEST_F(FourSeatTable, AConcealedKongDrawsFromTheBackWithoutANewTurn) {
+  deal({{1, 1, 1, 1, 2, 3, 4, 5, 6, 7, 11, 12, 13}, kFiller, kFiller, kFiller}, 21, {}, {29});
+  EXPECT_EQ(dealt[1], (Ids{kMsgCallPoint, kMsgDeal, kMsgStartHu, kMsgTurn})) << "four of a kind in the dealt hand";
+  EXPECT_EQ(dealt[0].back(), kMsgQuestEat);
+  seats[0]->sendByte(kMsgRetEatRequest, fourSeatClaim::kBu);
+  harness.settle();
+  std::vector<ReceivedFrame> kong = seats[0]->take();
+  ASSERT_GE(kong.size(), 3u);
+  EXPECT_EQ(kong[0].id, kMsgCallEat);
+  EXPECT_EQ(kong[1].body, tableWire::eat(id(0), 3, {1, 1, 1, 1}).data());
+  EXPECT_EQ(kong[2].id, kMsgGetCard);
+  EXPECT_EQ(kong[2].body, (std::vector<std::uint8_t>(tableWire::getCard(id(0), 29, true).data())));
+}
+
+TEST_F(FourSeatTable, AnExposedKongOnADiscardAnnouncesTheTurnThenTheReplacement) {
+  deal({{1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 21, 29},
+        kFiller,
+        {8, 8, 8, 16, 17, 18, 19, 23, 24, 25, 26, 27, 28},
+        kFiller},
+       22, {}, {1});
+  seats[0]->sendByte(kMsgOutCardRequest, 8);
+  harness.settle();
+  const std::uint8_t offered = seats[2]->take().back().body[0];
+  EXPECT_NE(offered & fourSeatClaim::kPung, 0);
+  const std::uint8_t kong = offered & (fourSeatClaim::kBu | fourSeatClaim::kKong);
+  ASSERT_NE(kong, 0);
+  seats[2]->sendByte(kMsgRetEatRequest, kong);
+  harness.settle();
+  EXPECT_EQ(seats[2]->takeIds(), (Ids{kMsgCallEat, kMsgEat, kMsgTurn, kMsgGetCard}));
+}
+
+TEST_F(FourSeatTable, AnAddedKongPutsTheFourthTileOnThePungAndDrawsFromTheBack) {
+  deal({{1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 21, 29},
+        kFiller,
+        {8, 8, 3, 16, 17, 18, 19, 23, 24, 25, 26, 27, 28},
+        kFiller},
+       22, {21, 29, 9, 8, 1}, {2});
+  auto play = [&](int seat, std::uint16_t id, std::uint8_t value) {
+    seats[seat]->sendByte(id, value);
+    harness.settle();
+  };
+  play(0, kMsgOutCardRequest, 8);
+  play(2, kMsgRetEatRequest, fourSeatClaim::kPung);
+  play(2, kMsgOutCardRequest, 3);
+  play(3, kMsgOutCardRequest, 21);
+  play(0, kMsgOutCardRequest, 1);
+  play(1, kMsgOutCardRequest, 9);
+  std::vector<ReceivedFrame> drawn = seats[2]->take();
+  ASSERT_GE(drawn.size(), 2u);
+  EXPECT_EQ(drawn[drawn.size() - 2].body, tableWire::getCard(id(2), 8, false).data());
+  EXPECT_EQ(drawn.back().id, kMsgQuestEat);
+  ASSERT_NE(drawn.back().body[0] & fourSeatClaim::kBu, 0);
+  seats[1]->take();
+  play(2, kMsgRetEatRequest, fourSeatClaim::kBu);
+  std::vector<ReceivedFrame> kong = seats[1]->take();
+  ASSERT_EQ(kong.size(), 3u);
+  EXPECT_EQ(kong[0].id, kMsgCallEat);
+  EXPECT_EQ(kong[1].body, tableWire::eat(id(2), 2, {8, 8, 8, 8}).data());
+  EXPECT_EQ(kong[2].body, tableWire::getCard(id(2), kHiddenTile, true).data());
+}
+
+TEST_F(FourSeatTable, AWinOnTheDealEndsWithTheHandsAndAResultThatAddsUp) {
+  harness.tables().settings().serviceFee = 0;
+  deal({{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 22}, kFiller, kFiller, kFiller}, 22, {9, 14});
+  EXPECT_EQ(dealt[0], (Ids{kMsgCallPoint, kMsgDeal, kMsgTurn, kMsgQuestEat}));
+  seats[0]->sendByte(kMsgRetEatRequest, fourSeatClaim::kWin);
+  harness.settle();
+  std::vector<ReceivedFrame> end = seats[1]->take();
+  Ids ids;
+  for (const ReceivedFrame& frame : end) {
+    ids.push_back(frame.id);
+  }
+  EXPECT_EQ(ids, (Ids{kMsgCallHu, kMsgShowCards, kMsgShowCards, kMsgShowCards, kMsgShowCards, kMsgBirdCard,
+                      kMsgBirdCard, kMsgGameOver, kMsgTableState}));
+  EXPECT_EQ(int32At(end[0].body, 4), 0) << "self-drawn: no discarder";
+  EXPECT_EQ(end[1].body[4], 0) << "the winner's hand is shown as won";
+  // The birds 9 and 14 fly from the winner to seats 0 and 3: a payer and the winner both hit.
+  EXPECT_EQ(end[5].body, tableWire::birdCard(9, id(0), true).data());
+  EXPECT_EQ(end[6].body, tableWire::birdCard(14, id(3), true).data());
+  const std::vector<std::uint8_t>& over = end[7].body;
+  ASSERT_EQ(over.size(), 348u);
+  EXPECT_EQ(int32At(over, 0), 10);
+  EXPECT_EQ(over[16 + 51], 1) << "one bird hit the winner's row";
+  std::vector<int> scores;
+  for (int seat = 0; seat < 4; ++seat) {
+    scores.push_back(int32At(over, 16 + 83 * seat + 70));
+  }
+  EXPECT_GT(scores[0], 0);
+  EXPECT_EQ(std::accumulate(scores.begin(), scores.end(), 0), 0);
+  const std::uint16_t word = static_cast<std::uint16_t>(over[16 + 47] | over[16 + 48] << 8);
+  EXPECT_EQ(word & (kWinSelfDrawn | kWinBanker | kWinFirstTile), kWinSelfDrawn | kWinBanker | kWinFirstTile);
+}
+
+TEST_F(FourSeatTable, AWinOnADiscardNamesTheDiscarderAndEndsWithTheWinningGroup) {
+  deal(
+      {{1, 3, 5, 7, 9, 11, 13, 21, 23, 25, 27, 29, 19}, kFiller, kFiller, {1, 2, 3, 4, 5, 6, 11, 12, 13, 22, 22, 7, 8}},
+      22);
+  seats[0]->sendByte(kMsgOutCardRequest, 9);
+  harness.settle();
+  EXPECT_EQ(seats[3]->take().back().body, (std::vector<std::uint8_t>{fourSeatClaim::kWin}));
+  seats[3]->sendByte(kMsgRetEatRequest, fourSeatClaim::kWin);
+  harness.settle();
+  std::vector<ReceivedFrame> end = seats[0]->take();
+  ASSERT_EQ(end.size(), 8u) << "no wall left for birds";
+  end.erase(end.begin());  // the discard
+  const std::vector<std::uint8_t>& win = end[0].body;
+  EXPECT_EQ(int32At(win, 0), id(3));
+  EXPECT_EQ(int32At(win, 4), id(0));
+  EXPECT_EQ(win[8], 1);   // on a discard
+  EXPECT_EQ(win[9], 0);   // no melds
+  EXPECT_EQ(win[10], 5);  // five groups, the winning chow last
+  EXPECT_EQ(std::vector<std::uint8_t>(win.end() - 3, win.end()), (std::vector<std::uint8_t>{0, 7, 9}));
+  const std::vector<std::uint8_t>& over = end[5].body;
+  EXPECT_GT(int32At(over, 16 + 83 * 3 + 70), 0);
+  EXPECT_EQ(int32At(over, 16 + 83 * 3 + 70), -int32At(over, 16 + 70)) << "only the discarder pays";
+}
+
+TEST_F(FourSeatTable, AnEmptyWallIsADrawnHandWithAFourByteResult) {
+  deal(
+      {{1, 3, 5, 7, 9, 11, 13, 21, 23, 25, 27, 29, 19}, kFiller, kFiller, {1, 2, 3, 4, 5, 6, 11, 12, 13, 22, 22, 7, 8}},
+      22);
+  seats[0]->sendByte(kMsgOutCardRequest, 1);
+  harness.settle();
+  std::vector<ReceivedFrame> end = seats[2]->take();
+  ASSERT_EQ(end.size(), 7u);
+  EXPECT_EQ(end[0].id, kMsgOutCard);
+  EXPECT_EQ(end[5].id, kMsgGameOver);
+  EXPECT_EQ(end[5].body, (std::vector<std::uint8_t>{0, 0, 0, 0}));
+}
+
+TEST(FourSeatPiao, StakesAreChosenAndSharedBeforeTheBankerIsAskedForTheDice) {
+  TableHarness harness(GameType::FourSeat);
+  harness.tables().settings().piao = true;
+  harness.stackWall(stackedWall({{1, 3, 5, 7, 9, 11, 13, 21, 23, 25, 27, 29, 19}, kFiller, kFiller, kFiller}, 22, {}));
+  std::vector<TableClient*> seats;
+  for (const char* name : {"east", "south", "west", "north"}) {
+    seats.push_back(&harness.join(name));
+  }
+  harness.readyAll();
+  for (TableClient* seat : seats) {
+    seat->take();
+  }
+  const std::uint8_t stakes[] = {1, 0, 5, 2};
+  for (int seat = 0; seat < 4; ++seat) {
+    seats[seat]->sendByte(kMsgPiaoRequest, stakes[seat]);
+    harness.settle();
+  }
+  std::vector<ReceivedFrame> seen = seats[0]->take();
+  ASSERT_EQ(seen.size(), 6u);
+  for (int seat = 0; seat < 4; ++seat) {
+    EXPECT_EQ(seen[seat].body, tableWire::piao(harness.userIdOf(seat), stakes[seat]).data());
+  }
+  EXPECT_EQ(seen[4].body, tableWire::canPiaoStakes({1, 0, 5, 2}).data());
+  EXPECT_EQ(seen[5].body, (std::vector<std::uint8_t>{fourSeatClaim::kThrowDice}));
+  EXPECT_EQ(seats[1]->takeIds(), (Ids{kMsgPiao, kMsgPiao, kMsgPiao, kMsgPiao, kMsgCanPiao}));
+  seats[0]->send(kMsgCallPointRequest);
+  harness.settle();
+  EXPECT_EQ(seats[1]->takeIds(), (Ids{kMsgCallPoint, kMsgDeal, kMsgTurn}));
+}
+
+TEST_F(FourSeatTable, ASpectatorGetsThePlayersThenTheSnapshot) {
+  deal({{5, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 1, 9}, kFiller, kFiller, kFiller}, 8, {29, 29});
+  TableClient& watcher = harness.join("watcher", false);
+  ASSERT_TRUE(harness.tables().watch(harness.server(), *harness.server().session(watcher.session), 0));
+  harness.settle();
+  std::vector<ReceivedFrame> seen = watcher.take();
+  ASSERT_EQ(seen.size(), 5u);
+  EXPECT_EQ(seen[4].id, kMsgLookonData);
+  const std::vector<std::uint8_t>& snapshot = seen[4].body;
+  // 16 header bytes; per seat 10 fixed bytes and its tiles (14 or 13), no melds or discards.
+  EXPECT_EQ(snapshot.size(), 16u + 4 * 10 + 14 + 3 * 13);
+  EXPECT_EQ(int32At(snapshot, 0), id(0)) << "the banker is on turn";
+  EXPECT_EQ(snapshot[8], 6) << "playing";
+  EXPECT_EQ(snapshot[16 + 7], 0) << "no melds";
+  EXPECT_EQ(snapshot[16 + 8], 14);
+  EXPECT_EQ(snapshot[16 + 9], kHiddenTile) << "a spectator sees no tiles";
+  seats[0]->sendByte(kMsgOutCardRequest, 5);
+  harness.settle();
+  EXPECT_EQ(watcher.takeIds(), (Ids{kMsgOutCard, kMsgTurn, kMsgGetCard}));
+}
+
+}  // namespace
+}  // namespace practice::testing
+
+namespace practice::testing {
+namespace {
+
+TEST(FourSeatBonusPool, APoolSizedWinTakesATenthOfItBeforeTheResult) {
+  TableHarness harness(GameType::FourSeat);
+  const Tiles other = {1, 2, 3, 4, 5, 6, 7, 8, 9, 23, 24, 26, 27};
+  // Pure bamboos on the deal: two specials of six fan each.
+  harness.stackWall(
+      stackedWall({{11, 11, 11, 12, 13, 14, 15, 16, 17, 18, 18, 19, 19}, other, other, other}, 19, {21, 22}));
+  std::vector<TableClient*> seats;
+  for (const char* name : {"east", "south", "west", "north"}) {
+    seats.push_back(&harness.join(name));
+  }
+  harness.readyAll();
+  std::vector<ReceivedFrame> start = seats[1]->take();
+  ASSERT_EQ(start.back().id, kMsgJcData) << "the pool is shown at the start";
+  EXPECT_EQ(start.back().body, tableWire::jcData(100100).data());
+  seats[0]->send(kMsgCallPointRequest);
+  harness.settle();
+  seats[0]->sendByte(kMsgRetEatRequest, fourSeatClaim::kWin);
+  harness.settle();
+  std::vector<ReceivedFrame> end = seats[1]->take();
+  ASSERT_GE(end.size(), 4u);
+  EXPECT_EQ(end[end.size() - 4].id, kMsgJsWinning);
+  EXPECT_EQ(int32At(end[end.size() - 4].body, 0), 10010);
+  EXPECT_EQ(end[end.size() - 3].body, tableWire::jcData(90090).data());
+  EXPECT_EQ(end[end.size() - 2].id, kMsgGameOver);
+}
+
+}  // namespace
+}  // namespace practice::testing
+
+namespace practice::testing {
+namespace {
+
+TEST(FourSeatLastTile, TheLastTileIsOfferedSeatBySeatUntilOneTakesIt) {
+  TableHarness harness(GameType::FourSeat);
+  harness.stackWall(
+      stackedWall({{5, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 1, 9}, kFiller, kFiller, kFiller}, 8, {29}));
+  std::vector<TableClient*> seats;
+  for (const char* name : {"east", "south", "west", "north"}) {
+    seats.push_back(&harness.join(name));
+  }
+  harness.readyAll();
+  seats[0]->send(kMsgCallPointRequest);
+  harness.settle();
+  for (TableClient* seat : seats) {
+    seat->take();
+  }
+  seats[0]->sendByte(kMsgOutCardRequest, 5);
+  harness.settle();
+  std::vector<ReceivedFrame> offer = seats[1]->take();
+  ASSERT_EQ(offer.size(), 2u);
+  EXPECT_EQ(offer[1].id, kMsgQuestHaidi);
+  EXPECT_TRUE(offer[1].body.empty());
+  seats[2]->sendByte(kMsgRetHaidiRequest, 1);  // not asked
+  seats[1]->sendByte(kMsgRetHaidiRequest, 0);
+  harness.settle();
+  EXPECT_EQ(seats[2]->takeIds(), (Ids{kMsgOutCard, kMsgQuestHaidi}));
+  seats[2]->sendByte(kMsgRetHaidiRequest, 1);
+  harness.settle();
+  std::vector<ReceivedFrame> taken = seats[2]->take();
+  ASSERT_EQ(taken.size(), 2u);
+  EXPECT_EQ(taken[0].id, kMsgTurn);
+  EXPECT_EQ(taken[1].body, tableWire::getCard(harness.userIdOf(2), 29, false).data());
+  EXPECT_EQ(seats[3]->takeIds(), (Ids{kMsgOutCard, kMsgTurn, kMsgGetCard}));
+}
+
+}  // namespace
+}  // namespace practice::testing
