@@ -51,6 +51,8 @@ bool VListView::moveInGrid(int key, int& row, int& column) const {
       return false;
     }
     --row;
+    // The last control of the row stepped into, so that a shorter row above
+    // is still reached.
     column = rowSize(m_navigationRows, row) - 1;
     return true;
   }
