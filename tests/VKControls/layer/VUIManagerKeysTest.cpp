@@ -38,6 +38,20 @@ TEST_F(LayerTest, BackClosesTheUpperPopupThenTheLowerThenReachesTheScene) {
   EXPECT_EQ(layer->getControlCount(), 3u);
 }
 
+TEST_F(LayerTest, ShowingAVisiblePopupAgainBringsItToTheFront) {
+  Ref<VPopupWnd> lower = popup();
+  Ref<VPopupWnd> upper = popup();
+  lower->setVisible(true);
+  upper->setVisible(true);
+  ASSERT_EQ(layer->getControl(1), upper.get());
+  lower->setVisible(true);
+  ASSERT_EQ(layer->getControlCount(), 2u);
+  EXPECT_EQ(layer->getControl(1), lower.get());
+  key(VKEY_BACK);
+  EXPECT_FALSE(lower->isVisible());
+  EXPECT_TRUE(upper->isVisible());
+}
+
 TEST_F(LayerTest, NothingUnderAModalPopupReacts) {
   Ref<VControl> base = button(0, 0, 960, 540);
   layer->addControl(base);

@@ -213,6 +213,23 @@ TEST_F(ListViewTest, DpadStopsAtTheEdgesOfTheGrid) {
   EXPECT_EQ(list->onNavigate(VKEY_BACK), 0);
 }
 
+TEST_F(ListViewTest, ARowBelowALowListIsLiftedEvenPastItsTop) {
+  // Lower than two rows, and scrolled so that row 1 hangs out at the bottom.
+  VControl::AllowNavigate = true;
+  list->setContentSize(Size{400, 80});
+  list->setScrollOffset(15);
+  list->resize();
+  list->setFocus();
+  EXPECT_EQ(list->onNavigate(VKEY_DOWN), 1);
+  EXPECT_EQ(list->getItemIndex(), 1);
+  EXPECT_EQ(list->getInertiaSteps(), static_cast<int>(kRowHeight));
+  EXPECT_GT(list->getVelocity(), 0);
+  for (int i = 0; i < 30; ++i) {
+    frame();
+  }
+  EXPECT_FLOAT_EQ(list->getScrollOffset(), 15 + kRowHeight);
+}
+
 TEST_F(ListViewTest, ARowHeightOfNothingDoesNotHangTheFocusScroll) {
   VControl::AllowNavigate = true;
   list->setItemHeight(0);

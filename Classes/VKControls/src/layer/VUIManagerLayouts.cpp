@@ -81,8 +81,10 @@ bool VUIManager::useLayout(const std::string& name) {
   }
   resolveLayout(*layout);
   m_pCurrentLayout = layout;
-  if (Ref<VControl> focus = chooseFocus(*layout)) {
-    layout->focusControl = focus.get();
+  Ref<VControl> focus = chooseFocus(*layout);
+  // Resolved afresh at each activation: none when nothing can take it now.
+  layout->focusControl = focus.get();
+  if (focus) {
     focus->setFocus();
   }
   platform::Log::write("Used Layout:%s", name.c_str());

@@ -24,6 +24,8 @@ class VListBox : public VControl {
   int addItem(const char* text, void* data = nullptr);
   // Inserts before `index` (appends past the end); returns the new count.
   int insertItem(int index, const char* text);
+  // Removes the item at `index` (nothing when out of range); the items after
+  // it move up and take their new indexes as tags.
   void delItem(int index);
   void clear();
   // The first item whose text begins with `text`, or -1.

@@ -344,6 +344,8 @@ bool VListView::onTouchMove(Point point) {
     doTouchMove(local);
     return true;
   }
+  // A touch that began on no row is the list's own: no row hears moves of a
+  // touch it never had, and the list's own move callback fires.
   if (getLastSelectControl() != this) {
     if (VControl* previous = getLastSelectControl()) {
       previous->unselect();

@@ -51,6 +51,8 @@ bool VListView::moveInGrid(int key, int& row, int& column) const {
       return false;
     }
     --row;
+    // The last control of the row stepped into, so that a shorter row above
+    // is still reached.
     column = rowSize(m_navigationRows, row) - 1;
     return true;
   }
@@ -141,13 +143,19 @@ void VListView::scrollIntoView() {
         y -= rows[static_cast<std::size_t>(i)]->getContentSize().height;
       }
     }
-    while (y < m_fItemHeight) {
-      y += m_fItemHeight;
-      amount += static_cast<float>(step);
-    }
-    while (y > size.height) {
-      y -= static_cast<float>(step);
-      amount -= static_cast<float>(step);
+    // A row below the view comes up until its top stands a row's height
+    // above the bottom; only a row that needs no lifting is brought down, so
+    // in a list lower than two rows the two steps do not cancel out.
+    if (y < m_fItemHeight) {
+      while (y < m_fItemHeight) {
+        y += m_fItemHeight;
+        amount += static_cast<float>(step);
+      }
+    } else {
+      while (y > size.height) {
+        y -= static_cast<float>(step);
+        amount -= static_cast<float>(step);
+      }
     }
   } else {
     float x = -m_fScrollOffset;
@@ -158,13 +166,16 @@ void VListView::scrollIntoView() {
         x += rows[static_cast<std::size_t>(i)]->getContentSize().width;
       }
     }
-    while (x < 0) {
-      x += m_fItemHeight;
-      amount += static_cast<float>(step);
-    }
-    while (x > size.width - m_fItemHeight) {
-      x -= m_fItemHeight;
-      amount -= static_cast<float>(step);
+    if (x < 0) {
+      while (x < 0) {
+        x += m_fItemHeight;
+        amount += static_cast<float>(step);
+      }
+    } else {
+      while (x > size.width - m_fItemHeight) {
+        x -= m_fItemHeight;
+        amount -= static_cast<float>(step);
+      }
     }
   }
   if (amount != 0) {
