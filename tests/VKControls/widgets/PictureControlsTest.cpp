@@ -99,6 +99,18 @@ TEST_F(PictureControlsTest, DisabledButtonIsGrayAndDeafToMouseAndKeys) {
   EXPECT_FALSE(ok->isGrayScale());
   key(platform::KeyCode::Centre);
   EXPECT_EQ(clicks->count, 1);
+
+  // Disabled while held: the release clicks nothing, yet lifts the
+  // darkening, so the button is not left dark once it is enabled again.
+  press(150, 120);
+  EXPECT_EQ(ok->normalImage()->getColor(), (platform::Color3B{192, 192, 192}));
+  ok->setEnabled(false);
+  release(150, 120);
+  EXPECT_EQ(clicks->count, 1);
+  EXPECT_EQ(VControl::getLastSelectControl(), nullptr);
+  ok->setEnabled(true);
+  EXPECT_EQ(ok->normalImage()->getColor(), platform::colors::kWhite);
+  EXPECT_EQ(ok->labelImage()->getColor(), platform::colors::kWhite);
 }
 
 TEST_F(PictureControlsTest, ButtonLayoutSizes) {
