@@ -133,6 +133,29 @@ TEST_F(TimedSpriteTest, ReversedOnceStopsAtTheFirstFrameAndGapsAreSkipped) {
   EXPECT_EQ(shown, (std::vector<int>{1, 0, 0, 0}));
 }
 
+TEST_F(TimedSpriteTest, IntervalsGivenBeforeTheFrameCountAreKept) {
+  for (int i = 0; i < 3; ++i) {
+    picture("early" + std::to_string(i) + ".png", 10, 10);
+  }
+  Ref<MultFrameSprite> fx = MultFrameSprite::create();
+  fx->setFilePath("early");
+  const std::uint32_t intervals[] = {100, 300};
+  fx->setFrameIntervals(intervals, 2);
+  fx->setFrames(3);
+  fx->setLoop(true);
+  fx->loadSprites();
+  fx->play(0);
+  host->root->addChild(fx);
+  std::vector<int> shown;
+  for (int step = 0; step < 5; ++step) {
+    frame(100);
+    shown.push_back(fx->getCurrentFrame());
+  }
+  fx->removeFromParent();
+  // 100 ms on frame 0, then 300 on frame 1.
+  EXPECT_EQ(shown, (std::vector<int>{1, 1, 1, 2, 2}));
+}
+
 TEST_F(TimedSpriteTest, NewCardHasNoCardAndMovesItsAttachedNodes) {
   Ref<CardSprite> card = CardSprite::create();
   EXPECT_EQ(card->getCard(), CardSprite::kNoCard);

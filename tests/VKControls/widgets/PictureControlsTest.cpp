@@ -25,6 +25,15 @@ class Clicks : public platform::Object {
 
 class PictureControlsTest : public vktest::ToolkitTest {
  protected:
+  static const platform::DrawNote* pictureNote(const platform::DrawList& list, std::string_view file) {
+    for (const platform::DrawNote& note : list.notes()) {
+      if (note.kind == platform::DrawNote::Kind::Picture && note.name.find(file) != std::string::npos) {
+        return &note;
+      }
+    }
+    return nullptr;
+  }
+
   void SetUp() override {
     ToolkitTest::SetUp();
     VControl::setClickSound("sound/click");
@@ -90,6 +99,18 @@ TEST_F(PictureControlsTest, DisabledButtonIsGrayAndDeafToMouseAndKeys) {
   EXPECT_FALSE(ok->isGrayScale());
   key(platform::KeyCode::Centre);
   EXPECT_EQ(clicks->count, 1);
+
+  // Disabled while held: the release clicks nothing, yet lifts the
+  // darkening, so the button is not left dark once it is enabled again.
+  press(150, 120);
+  EXPECT_EQ(ok->normalImage()->getColor(), (platform::Color3B{192, 192, 192}));
+  ok->setEnabled(false);
+  release(150, 120);
+  EXPECT_EQ(clicks->count, 1);
+  EXPECT_EQ(VControl::getLastSelectControl(), nullptr);
+  ok->setEnabled(true);
+  EXPECT_EQ(ok->normalImage()->getColor(), platform::colors::kWhite);
+  EXPECT_EQ(ok->labelImage()->getColor(), platform::colors::kWhite);
 }
 
 TEST_F(PictureControlsTest, ButtonLayoutSizes) {
@@ -214,6 +235,35 @@ TEST_F(PictureControlsTest, ImageSizingModes) {
   EXPECT_EQ(image->getTextureSize(), (Size{0, 0}));
 }
 
+// The picture is drawn beside the control's node, not under it, so a turn
+// of the control must reach the picture itself, also one loaded later.
+TEST_F(PictureControlsTest, TurnedImageTurnsItsPicture) {
+  picture("bar.png", 40, 20);
+  picture("other.png", 40, 20);
+  VImage* image = place(VImage::create(), 100, 100);
+  ASSERT_TRUE(image->loadImage("bar.png"));
+  image->setRotation(90);
+  platform::DrawList list = host->frame();
+  const platform::DrawNote* drawn = pictureNote(list, "bar.png");
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_NEAR(drawn->rect.size.width, 20, 0.01);
+  EXPECT_NEAR(drawn->rect.size.height, 40, 0.01);
+  EXPECT_NEAR(drawn->rect.origin.x, 110, 0.01);
+
+  ASSERT_TRUE(image->loadImage("other.png"));
+  list = host->frame();
+  drawn = pictureNote(list, "other.png");
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_NEAR(drawn->rect.size.width, 20, 0.01);
+
+  image->setRotation(0);
+  image->setSkewX(45);
+  list = host->frame();
+  drawn = pictureNote(list, "other.png");
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_GT(drawn->rect.size.width, 41) << "a slanted picture is wider than it is";
+}
+
 TEST_F(PictureControlsTest, ImageLayoutReadsModesThenPictureThenPart) {
   picture("big.png", 200, 100);
   auto dict = vktest::layout({
@@ -254,6 +304,12 @@ TEST_F(PictureControlsTest, BlendFactorPairsChooseTheBlendMode) {
     image->setBlendFunc(c.source, c.destination);
     EXPECT_EQ(image->getSprite()->getBlendMode(), c.mode) << c.source << "," << c.destination;
   }
+
+  // Set before any picture: the picture loaded afterwards blends so too.
+  Ref<VImage> early = VImage::create();
+  early->setBlendFunc(VImage::kBlendSourceAlpha, VImage::kBlendOne);
+  ASSERT_TRUE(early->loadImage("light.png"));
+  EXPECT_EQ(early->getSprite()->getBlendMode(), platform::BlendMode::Additive);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "VKControls/base/MultFrameSprite.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ClientCore/text/StringUtils.h"
@@ -35,8 +36,12 @@ void MultFrameSprite::setFrameIntervals(const std::uint32_t* values, int count) 
   if (values == nullptr || count <= 0) {
     return;
   }
-  for (int i = 0; i < m_nFrames; ++i) {
-    m_intervals[static_cast<std::size_t>(i)] = values[i < count ? i : count - 1];
+  // Kept whole even beyond the frames known now, so that a frame count set
+  // afterwards still finds them.
+  int kept = std::min(std::max(count, m_nFrames), kMostFrames);
+  m_intervals.resize(static_cast<std::size_t>(std::max(kept, m_nFrames)));
+  for (std::size_t i = 0; i < m_intervals.size(); ++i) {
+    m_intervals[i] = values[std::min(i, static_cast<std::size_t>(count - 1))];
   }
 }
 

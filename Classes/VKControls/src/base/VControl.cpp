@@ -226,6 +226,10 @@ bool VControl::onTouchEnd(Point point) {
   unselect();
   setLastSelectControl(nullptr);
   Point local = point - getPosition();
+  // Disabled while the finger was down: the touch ends without a click.
+  if (!isEnabled()) {
+    return true;
+  }
   if (!m_bTouchEndAnywhere && !isInRange(local)) {
     return true;
   }

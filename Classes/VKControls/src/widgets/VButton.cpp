@@ -146,7 +146,9 @@ void VButton::doTouchCanceled() { setDown(false); }
 
 void VButton::setDown(bool down) {
   m_bDown = down;
-  if (isEnabled()) {
+  // A disabled button never darkens, but one disabled while held must still
+  // lose the darkening when it is let go.
+  if (isEnabled() || !down) {
     dark(down);
   }
 }

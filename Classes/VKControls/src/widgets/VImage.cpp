@@ -81,6 +81,7 @@ void VImage::setCenter(bool on) {
 }
 
 void VImage::setBlendFunc(platform::BlendMode blend) {
+  m_blend = blend;
   if (m_pSprite != nullptr) {
     m_pSprite->setBlendMode(blend);
   }
@@ -104,6 +105,7 @@ void VImage::adjustImage() {
   if (m_pSprite == nullptr) {
     return;
   }
+  handOnToPicture();
   Point origin = getPosition();
   Size control = getContentSize();
   Size picture = m_pSprite->getContentSize();
@@ -192,6 +194,44 @@ void VImage::setPosition(Point position) {
 void VImage::setContentSize(Size size) {
   VControl::setContentSize(size);
   m_bDirty = true;
+}
+
+void VImage::handOnToPicture() {
+  if (m_pSprite == nullptr) {
+    return;
+  }
+  m_pSprite->setRotationX(getRotationX());
+  m_pSprite->setRotationY(getRotationY());
+  m_pSprite->setSkewX(getSkewX());
+  m_pSprite->setSkewY(getSkewY());
+  if (m_blend) {
+    m_pSprite->setBlendMode(*m_blend);
+  }
+}
+
+void VImage::setRotation(float degrees) {
+  VControl::setRotation(degrees);
+  handOnToPicture();
+}
+
+void VImage::setRotationX(float degrees) {
+  VControl::setRotationX(degrees);
+  handOnToPicture();
+}
+
+void VImage::setRotationY(float degrees) {
+  VControl::setRotationY(degrees);
+  handOnToPicture();
+}
+
+void VImage::setSkewX(float degrees) {
+  VControl::setSkewX(degrees);
+  handOnToPicture();
+}
+
+void VImage::setSkewY(float degrees) {
+  VControl::setSkewY(degrees);
+  handOnToPicture();
 }
 
 // --- looks ------------------------------------------------------------------------

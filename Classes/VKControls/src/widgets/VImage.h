@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Platform/core/Ref.h"
 #include "Platform/render/Sprite.h"
 #include "VKControls/base/VControl.h"
@@ -54,6 +56,13 @@ class VImage : public VControl {
   void setPosition(platform::Point position) override;
   using VControl::setPosition;
   void setContentSize(platform::Size size) override;
+  // The picture is drawn in the parent's coordinates, so turns and slants of
+  // the control are handed on to it.
+  void setRotation(float degrees) override;
+  void setRotationX(float degrees) override;
+  void setRotationY(float degrees) override;
+  void setSkewX(float degrees) override;
+  void setSkewY(float degrees) override;
   void setColor(platform::Color3B color) override;
   void setOpacity(std::uint8_t opacity) override;
   void dark(bool flag) override;
@@ -71,6 +80,9 @@ class VImage : public VControl {
 
  private:
   void clipToControl();
+  // Turns, slants and the blend mode go to every picture the control shows.
+  void handOnToPicture();
+  std::optional<platform::BlendMode> m_blend;
   // The control's scale when the picture was last laid out.
   platform::Point m_laidScale{1, 1};
   void drawPictureAndFrame();
