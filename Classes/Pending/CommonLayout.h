@@ -17,6 +17,8 @@ class CommonLayout : public platform::Object {
 
   void showWaiting(const char* text, bool modal);
   void hideWaiting();
+  void showPrompt(int sceneType, bool exclude, int tag) { promptScene = sceneType; }
+  void hidePrompt(int tag, bool force) { promptScene = -1; }
   void updateGoldShow();
   void updateLoveShow();
   void onGameResume();
@@ -30,6 +32,7 @@ class CommonLayout : public platform::Object {
   bool waitingVisible = false;
   std::string waitingText;
   int goldShows = 0;
+  int promptScene = -1;
   int loveShows = 0;
 
  private:

@@ -5,16 +5,6 @@
 
 namespace Packets {
 
-int SCConnectHandler::Execute(SCConnect*, Player*) {
-  platform::Log::write("SCConnect received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCLoginHandle::Execute(SCLogin*, Player*) {
-  platform::Log::write("SCLogin received; not handled yet");
-  return EXECUTE_DONE;
-}
-
 int SCMessageBoxHandle::Execute(SCMessageBox*, Player*) {
   platform::Log::write("SCMessageBox received; not handled yet");
   return EXECUTE_DONE;
@@ -37,11 +27,6 @@ int SCCharmChangedHandle::Execute(SCCharmChanged*, Player*) {
 
 int SCOpenURLHandle::Execute(SCOpenURL*, Player*) {
   platform::Log::write("SCOpenURL received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCRedirectHandle::Execute(SCRedirect*, Player*) {
-  platform::Log::write("SCRedirect received; not handled yet");
   return EXECUTE_DONE;
 }
 
