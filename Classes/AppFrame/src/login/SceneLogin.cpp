@@ -28,6 +28,7 @@
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/widgets/VEditBox.h"
+#include "VKControls/widgets/VImage.h"
 
 namespace {
 
@@ -113,12 +114,16 @@ void SceneLogin::addControls() {
 
 void SceneLogin::buildInfoLabels() {
   platform::Dictionary* home = homeSection();
+  VWindow* panel = m_pLogin->infoPanel();
   m_pNickname = VLabelTTF::create("", "sans", kInfoFontSize);
   m_pNickname->readFromPlist(home, "lbNickName");
-  m_pLogin->addChild(m_pNickname.get());
+  panel->addChild(m_pNickname.get());
+  m_pCoin = VImage::create();
+  m_pCoin->readFromPlist(home, "imgCoin");
+  panel->addChild(m_pCoin.get());
   m_pGold = VLabelTTF::create("", "sans", kInfoFontSize);
   m_pGold->readFromPlist(home, "lbGold");
-  m_pLogin->addChild(m_pGold.get());
+  panel->addChild(m_pGold.get());
 }
 
 void SceneLogin::installKeypad() {

@@ -9,6 +9,7 @@
 #include "Platform/http/HttpResponse.h"
 
 class VControl;
+class VImage;
 class VLabelTTF;
 class WLogin;
 
@@ -106,5 +107,6 @@ class SceneLogin : public GameScene {
 
   platform::Ref<VLabelTTF> m_pNickname;
   platform::Ref<VLabelTTF> m_pGold;
+  platform::Ref<VImage> m_pCoin;
   std::string m_sAvatarFile;
 };

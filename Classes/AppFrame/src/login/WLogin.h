@@ -119,6 +119,7 @@ class WLogin : public VWindow {
   VEditBox* passwordBox() const { return m_pPassword.get(); }
   VLabelTTF* versionLabel() const { return m_pVersion.get(); }
   VWindow* loginPanel() const { return m_pLoginPanel.get(); }
+  VWindow* infoPanel() const { return m_pInfoPanel.get(); }
 
   // Platform logins (built with them).
   void on360Login();
