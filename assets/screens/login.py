@@ -30,7 +30,7 @@ def backdrop(w, h):
               f"T{w} {h * .44}V{h}H0Z",
               f"M0 {h * .76}Q{w * .15} {h * .62} {w * .3} {h * .7}T{w * .6} {h * .68}T{w} {h * .62}V{h}H0Z")
     body = rect(0, 0, w, h, "url(#night)")
-    body += disc(w * .1, h * .16, 70, p.GOLD, 'opacity=".07"') + disc(w * .1, h * .16, 36, "#fbeec2", 'opacity=".45"')
+    body += disc(w * .45, h * .14, 70, p.GOLD, 'opacity=".07"') + disc(w * .45, h * .14, 36, "#fbeec2", 'opacity=".45"')
     body += "".join(path(d, "#071d24", 'opacity=".42"') for d in ridges)
     return Picture(f"pic/login/back_{int(w)}x{int(h)}.jpg", w, h, body)
 
@@ -41,7 +41,7 @@ def logo():
     hand = (1, 21, 11, 9, 28)
     fan = "".join(at(0, 0, lifted(standing(-30, -186, tile)), turn=(k - (len(hand) - 1) / 2) * 14)
                   for k, tile in enumerate(hand))
-    body = at(w / 2, 200, fan, scale=.95)
+    body = at(w / 2, 250, fan, scale=.95)
     body += text(w / 2, 236, "墨竹湾麻将", 58, p.GOLD, p.BRUSH, weight=700, more='stroke="#3a1f05" stroke-width="1.2"')
     body += text(w / 2, 282, "四人麻将 · 二人麻将 · 比赛场", 19, p.PAPER)
     return Picture("pic/login/logo.png", w, h, body)
@@ -55,9 +55,10 @@ def info_back():
     for top, words in ((ACCOUNT_TOP, "账号"), (PASSWORD_TOP, "密码")):
         body += rect(FIELD_X + COMBO_W + 8, top, FIELD_W - COMBO_W - 8, FIELD_H, "#fffdf7", 8,
                      'stroke="#51707a" stroke-width="1.5"')
-        if words == "密码":
+        if True:
             body += rect(FIELD_X, top, COMBO_W, FIELD_H, "url(#slate)", 8)
-            body += text(FIELD_X + COMBO_W / 2, top + FIELD_H / 2, words, 20, p.PAPER, weight=700)
+            if words == "密码":
+                body += text(FIELD_X + COMBO_W / 2, top + FIELD_H / 2, words, 20, p.PAPER, weight=700)
     return Picture("pic/login/info.png", INFO_W, INFO_H, body)
 
 
@@ -123,10 +124,12 @@ def declare(ui):
     panel.add(image("imgMoveLight", light(60, START[1] - 6), anchor=("left", "top"), at=(60, 256)))
     home.value("backLight", glow(96))
     del start
-    panel.add(button("btnRegister", "jade", (150, 50), "注册账号", caption_size=20, anchor=("left", "bottom"),
-                     at=(40, 0)))
-    panel.add(button("btnGetPswd", "slate", (150, 50), "找回密码", caption_size=20, anchor=("right", "bottom"),
-                     at=(40, 0)))
+    # The two entries belong to the window; they sit under the form's panel.
+    below = -PANEL_H / 2 + 35
+    home.add(button("btnRegister", "jade", (150, 50), "注册账号", caption_size=20, anchor=("right", "centre"),
+                    at=(60 + PANEL_W - 40 - 150, below)))
+    home.add(button("btnGetPswd", "slate", (150, 50), "找回密码", caption_size=20, anchor=("right", "centre"),
+                    at=(60 + 40, below)))
     home.add(seal_button("btnNotice", "告", "red", 24, anchor=("right", "top"), at=(24, 18)))
     home.add(seal_button("btnMyAccount", "换", "slate", 24, anchor=("right", "top"), at=(90, 18)))
     version = home.add(window("versionback", size=(140, 32), anchor=("left", "bottom"), at=(16, 10)))

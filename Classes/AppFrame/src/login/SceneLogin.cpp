@@ -47,13 +47,7 @@ platform::Dictionary* homeSection() {
 
 }  // namespace
 
-SceneLogin* SceneLogin::create() {
-  SceneLogin* scene = platform::createAutoreleased<SceneLogin>();
-  if (scene == nullptr || !scene->init()) {
-    return nullptr;
-  }
-  return scene;
-}
+SceneLogin* SceneLogin::create() { return platform::createAutoreleased<SceneLogin>(); }
 
 SceneLogin* SceneLogin::singleton() {
   // The reference from new is the scene's own, kept for the process.

@@ -39,13 +39,7 @@ bool ownAccountBuild() {
 
 }  // namespace
 
-WLogin* WLogin::create() {
-  WLogin* window = platform::createAutoreleased<WLogin>();
-  if (window == nullptr || !window->init()) {
-    return nullptr;
-  }
-  return window;
-}
+WLogin* WLogin::create() { return platform::createAutoreleased<WLogin>(); }
 
 WLogin* WLogin::shared() { return SceneLogin::singleton()->m_pLogin.get(); }
 
