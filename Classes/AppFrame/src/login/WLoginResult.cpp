@@ -268,7 +268,11 @@ void WLogin::onDisconnect(platform::Object*) {
   if (onLoginScene()) {
     CommonLayout::singleton()->hideWaiting();
   }
-  if (m_bConnected) {
+  bool wasConnected = m_bConnected;
+  // Cleared first: the reconnection below must not take the closed
+  // connection for the one it is already on.
+  m_bConnected = false;
+  if (wasConnected) {
     if (m_bLoggedIn) {
       if (UIConfig::autoReconnect) {
         msgBox()->hide();
@@ -283,7 +287,6 @@ void WLogin::onDisconnect(platform::Object*) {
       msgBox()->showMsg("已断开服务器连接!", true, false);
     }
   }
-  m_bConnected = false;
 }
 
 void WLogin::onMsgBoxNetDisconnect(VControl*) {
