@@ -82,6 +82,12 @@ class LoginJourneyTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    // The next journey's first open must not log in with this form.
+    WLogin* window = SceneLogin::singleton()->m_pLogin.get();
+    window->setAccountText("");
+    window->setPasswordText("");
+    NetManager::Singleton()->Close();
+    session->step(100);
     session.reset();
     std::filesystem::remove_all(data);
   }
