@@ -24,13 +24,17 @@ TEXT_LIGHT = (251, 245, 230)
 GOLD_TEXT = (240, 200, 105)
 
 
-def backdrop(w, h):
-    """The page behind the form: the lobby's night sky, a moon and two ridges."""
+# The window stretches its background by the screen's fit rates (1 across, height / 540
+# up), as the splash does: one picture drawn for 960 x 540 covers every height.
+BACK_W, BACK_H = 960, 540
+
+
+def backdrop(w=BACK_W, h=BACK_H):
+    """The page behind the form: the lobby's night sky and two ridges (no round shapes: it is stretched)."""
     ridges = (f"M0 {h * .62}Q{w * .1} {h * .45} {w * .2} {h * .56}T{w * .42} {h * .5}T{w * .66} {h * .54}"
               f"T{w} {h * .44}V{h}H0Z",
               f"M0 {h * .76}Q{w * .15} {h * .62} {w * .3} {h * .7}T{w * .6} {h * .68}T{w} {h * .62}V{h}H0Z")
     body = rect(0, 0, w, h, "url(#night)")
-    body += disc(w * .45, h * .14, 70, p.GOLD, 'opacity=".07"') + disc(w * .45, h * .14, 36, "#fbeec2", 'opacity=".45"')
     body += "".join(path(d, "#071d24", 'opacity=".42"') for d in ridges)
     return Picture(f"pic/login/back_{int(w)}x{int(h)}.jpg", w, h, body)
 
@@ -101,7 +105,7 @@ def declare(ui):
     page = ui.section("Login")
     page.value("pos", point(0, 0))
     page.value("size", point(w, h))
-    page.value("filename", backdrop(w, h))
+    page.value("filename", backdrop())
     home = page.section("Home")
     home.add(image("imgLogo", logo(), anchor=("left", "centre"), at=(50, 40)))
 
@@ -130,8 +134,9 @@ def declare(ui):
                     at=(60 + PANEL_W - 40 - 150, below)))
     home.add(button("btnGetPswd", "slate", (150, 50), "找回密码", caption_size=20, anchor=("right", "centre"),
                     at=(60 + 40, below)))
-    home.add(seal_button("btnNotice", "告", "red", 24, anchor=("right", "top"), at=(24, 18)))
-    home.add(seal_button("btnMyAccount", "换", "slate", 24, anchor=("right", "top"), at=(90, 18)))
+    # Beside the form's top edge, clear of it on the shortest screen.
+    home.add(seal_button("btnNotice", "告", "red", 24, anchor=("right", "top"), at=(60 + PANEL_W + 16, 20)))
+    home.add(seal_button("btnMyAccount", "换", "slate", 24, anchor=("right", "top"), at=(60 + PANEL_W + 82, 20)))
     version = home.add(window("versionback", size=(140, 32), anchor=("left", "bottom"), at=(16, 10)))
     version.add(label("lbVersion", (140, 32), font_size=18, colour=(200, 214, 210), align=0))
     declare_account_panel(page.section("login"))
