@@ -38,6 +38,8 @@ TEST_F(SceneSplashTest, LoadsTheLayoutAfterOneSecondAndAsksForTheVersionAfterTwo
   });
   AppDelegate::setArgs("");
   SceneLogin::singleton()->m_nCurCode = 0;
+  SceneLogin::singleton()->m_pLogin->setAccountText("");
+  SceneLogin::singleton()->m_pLogin->setPasswordText("");
   int registrations = WRegister::existing() != nullptr ? WRegister::existing()->autoRegisters : 0;
   SceneSplash* splash = SceneSplash::singleton();
   SceneManager::singleton()->changeScene(splash);
