@@ -176,6 +176,38 @@ TEST_F(LoginJourneyTest, RedirectSendsSoftCloseThenTheRedirectLogin) {
   EXPECT_TRUE(SceneLogin::singleton()->m_pLogin->m_bLoggedIn);
 }
 
+TEST_F(LoginJourneyTest, AGreetingNamingTheOtherServerMovesThereQuietly) {
+  login->greetWith(practice::GameServerKind::fourSeat, practice::GameServerKind::twoPlayer);
+  fillForm();
+  ASSERT_TRUE(session->tapControl("btnStart"));
+  session->step(3000);
+  login->clearRedirects();
+  EXPECT_FALSE(trailHas(practice::GameServerKind::fourSeat, 2)) << "no login on the server that sent us on";
+  EXPECT_TRUE(trailHas(practice::GameServerKind::twoPlayer, 2));
+  EXPECT_TRUE(SceneLogin::singleton()->m_pLogin->m_bLoggedIn);
+  for (const std::string& text : shownTexts()) {
+    EXPECT_NE(text, "已断开服务器连接!") << "the move is quiet";
+  }
+}
+
+TEST_F(LoginJourneyTest, WithNoServerThePlayerIsToldAndCanTryAgain) {
+  WLogin* window = SceneLogin::singleton()->m_pLogin.get();
+  for (LOGINCONFIG& entry : window->m_vecLoginConfig) {
+    entry.port = 1;  // nothing listens there
+  }
+  fillForm();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    ASSERT_TRUE(session->tapControl("btnStart")) << "the screen stays usable";
+    session->step(2000);
+    std::vector<std::string> texts = shownTexts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "连接服务器失败，请检查网络！");
+    EXPECT_FALSE(CommonLayout::singleton()->waitingVisible);
+    EXPECT_EQ(session->frame()["scene"].asString(), "login");
+    window->m_nGameId = WLogin::kNoGameId;
+  }
+}
+
 TEST_F(LoginJourneyTest, EveryRefusalShowsItsText) {
   fillForm();
   for (int code : {-1, 1, 2, 3, 5, 9, 16, 17}) {
