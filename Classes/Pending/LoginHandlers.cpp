@@ -5,16 +5,6 @@
 
 namespace Packets {
 
-int SCConnectHandler::Execute(SCConnect*, Player*) {
-  platform::Log::write("SCConnect received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCLoginHandle::Execute(SCLogin*, Player*) {
-  platform::Log::write("SCLogin received; not handled yet");
-  return EXECUTE_DONE;
-}
-
 int SCCharmChangedHandle::Execute(SCCharmChanged*, Player*) {
   platform::Log::write("SCCharmChanged received; not handled yet");
   return EXECUTE_DONE;
@@ -22,11 +12,6 @@ int SCCharmChangedHandle::Execute(SCCharmChanged*, Player*) {
 
 int SCOpenURLHandle::Execute(SCOpenURL*, Player*) {
   platform::Log::write("SCOpenURL received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCRedirectHandle::Execute(SCRedirect*, Player*) {
-  platform::Log::write("SCRedirect received; not handled yet");
   return EXECUTE_DONE;
 }
 

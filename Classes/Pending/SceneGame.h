@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <array>
 
 #include "AppFrame/scene/GameScene.h"
@@ -16,6 +18,13 @@ class SceneGame : public GameScene {
   static constexpr int kSeats = 7;
 
   static SceneGame* singleton();
+  // The message set of a game type; kept as the last ones asked for.
+  static void finalizeGamePackets(int gameType) { finalizedTypes.push_back(gameType); }
+  static void initGamePackets(int gameType) { initializedType = gameType; }
+  static inline std::vector<int> finalizedTypes;
+  static inline int initializedType = -1;
+  // Devices shown the cards at the table (the table scene's count).
+  static inline int m_nShowCardsNumDevice = 0;
   bool init() override;
 
   int getMaxTableSeat() const;

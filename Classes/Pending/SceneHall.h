@@ -11,6 +11,13 @@ class SceneHall : public GameScene {
   static SceneHall* singleton();
   bool init() override;
   void leaveHall() { ++leaves; }
+  void updateForAuditing() { ++auditingUpdates; }
+  // Enters a room of the room list without changing the scene.
+  void enterRoom(int roomId) { enteredRoom = roomId; }
+  // The game type of the lobby: 0 four seats, 1 the first other server, 2 two players.
+  int m_nGameType = 0;
+  int auditingUpdates = 0;
+  int enteredRoom = -1;
   int roomCount() const { return static_cast<int>(roomRates.size()); }
   int roomRate(int index) const { return roomRates[static_cast<std::size_t>(index)]; }
 

@@ -12,11 +12,14 @@ class WShop : public platform::Object {
   void setCMCCAuthCode();
   void onCreateOrderCompleted(int status, const char* tag, const char* body);
   void doQuickPayFinish();
+  void clearPayItems() { ++payItemReloads; }
+  void loadPayItems() {}
 
   int m_nPayResult = 0;
   std::string m_sCMCCAuthCode;
 
   int payResponses = 0;
+  int payItemReloads = 0;
   int authCodesShown = 0;
   int quickPayFinishes = 0;
   int lastOrderStatus = 0;

@@ -6,6 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "AppFrame/config/UIConfig.h"
+#include "AppFrame/login/SceneLogin.h"
+#include "AppFrame/login/WLogin.h"
+#include "VKControls/widgets/VButton.h"
+#include "src/login/Accounts.h"
+#include "src/web/Signature.h"
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/dialogs/WMsgBoxInput.h"
@@ -94,6 +100,11 @@ class WindowDialogsJourneyTest : public ::testing::Test {
     SceneManager::singleton()->scene()->controlLayer()->sendToBack(backdrop.get());
     layout = CommonLayout::singleton();
     ASSERT_NE(layout, nullptr);
+    // Journeys before this one share the process: clear what they left up.
+    for (int guard = 0; layout->m_pMsgBox->isVisible() && guard < 64; ++guard) {
+      layout->m_pMsgBox->onBtnClicked(layout->m_pMsgBox->okButton(), platform::Point{});
+    }
+    layout->hideWaiting();
     recorder = new Recorder();
     recorder->release();
     platform::Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
@@ -239,12 +250,28 @@ void WindowDialogsJourneyTest::serverDialogAnswersWithItsCommand() {
     std::string command(body.begin() + 5, body.begin() + 5 + std::min<std::size_t>(body[4], body.size() - 5));
     answers.emplace_back(dialog, practice::fromGbk(command));
   });
-  NetManager::Singleton()->ConnectToServer("127.0.0.1", server.port());
-  // The connect runs on its own thread; each step waits for it, bounded.
-  for (int attempt = 0; attempt < kConnectSteps && NetManager::Singleton()->connState() != NetManager::kConnected;
-       ++attempt) {
+  // The server dialog comes to a logged-in player: log in for real.
+  practice::Accounts(session->service()->store())
+      .create(practice::NewAccount{"dialogs01", practice::md5Hex("pass01"), "青竹", 1, 0});
+  WLogin* window = SceneLogin::singleton()->m_pLogin.get();
+  // Journeys before this one ran their own services on other ports, and the
+  // window's server list was read once: point it at this journey's servers.
+  NetManager::Singleton()->Close();
+  window->m_bConnected = false;
+  window->m_bLoggedIn = false;
+  for (LOGINCONFIG& entry : window->m_vecLoginConfig) {
+    practice::GameServer& target = entry.gameId == 4 ? server : session->service()->twoPlayer();
+    entry.port = static_cast<std::int16_t>(target.port());
+  }
+  ASSERT_TRUE(run("step 100"));
+  window->setAccountText("dialogs01");
+  window->setPasswordText("pass01");
+  UIConfig::nLastGameType = -1;  // the four-seat server, whatever an earlier journey chose
+  window->changeGameByType(0, "");
+  for (int attempt = 0; attempt < kConnectSteps && !window->m_bLoggedIn; ++attempt) {
     ASSERT_TRUE(run("step 100"));
   }
+  ASSERT_TRUE(window->m_bLoggedIn);
   ASSERT_EQ(NetManager::Singleton()->connState(), NetManager::kConnected);
 
   server.forEachSession([](practice::GameSession& client) {

@@ -1,7 +1,7 @@
 #include "ClientCore/players/PlayerTestSupport.h"
 #include "ClientCore/text/MD5.h"
 #include "Pending/Share.h"
-#include "Pending/WLogin.h"
+#include "AppFrame/login/WLogin.h"
 #include "Pending/WShareActivity.h"
 #include "Platform/http/HttpClient.h"
 #include "Platform/storage/Deployment.h"

@@ -6,7 +6,7 @@
 #include "AppFrame/dialogs/DialogTestSupport.h"
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "ClientCore/protocol/LoginMessages.h"
-#include "Pending/WLogin.h"
+#include "AppFrame/login/WLogin.h"
 #include "VKControls/widgets/VButton.h"
 
 namespace {
@@ -18,7 +18,7 @@ class WMerchantDlgTest : public dialogtest::DialogTest {
     layout = CommonLayout::singleton();
     ASSERT_NE(layout, nullptr);
     dialog = layout->m_pMerchantDlg.get();
-    WLogin::shared()->m_nCurGameId = 4;
+    WLogin::shared()->m_nGameId = 4;
   }
   void TearDown() override {
     dialog->hide();
@@ -52,7 +52,7 @@ TEST_F(WMerchantDlgTest, ServerTextOpensTheDialogAndHidesTheMessageBox) {
 }
 
 TEST_F(WMerchantDlgTest, OtherGamesOpenNoDialog) {
-  WLogin::shared()->m_nCurGameId = 5;
+  WLogin::shared()->m_nGameId = 5;
   layout->m_nMerchantId = 0;
   say(32, "掌柜", "欢迎");
   EXPECT_FALSE(dialog->isVisible());

@@ -1,10 +1,14 @@
+#include "AppFrame/dialogs/WWaiting.h"
+#include "AppFrame/support/ShownBoxes.h"
 #include "AppFrame/scene/SceneSplash.h"
 
+#include "AppFrame/login/SceneLogin.h"
+#include "AppFrame/login/WLogin.h"
 #include "AppFrame/support/AppTestEnvironment.h"
 #include "ClientCore/app/AppDelegate.h"
 #include "ClientCore/app/SceneManager.h"
-#include "Pending/SceneLogin.h"
-#include "Pending/WLogin.h"
+#include "Pending/CommonLayout.h"
+#include "Pending/WRegister.h"
 #include "Platform/http/HttpClient.h"
 #include "Platform/support/LoopbackServer.h"
 
@@ -19,8 +23,8 @@ class SceneSplashTest : public AppTestEnvironment {
     SceneSplash::singleton()->visit();
   }
 
-  void waitForAnswers(int wanted) {
-    for (int round = 0; round < 100 && SceneLogin::singleton()->versionReplies < wanted; ++round) {
+  void waitForVersion(int curcode) {
+    for (int round = 0; round < 100 && SceneLogin::singleton()->m_nCurCode != curcode; ++round) {
       platform::HttpClient::shared().waitForActivity(50);
       platform::HttpClient::shared().poll();
     }
@@ -35,8 +39,10 @@ TEST_F(SceneSplashTest, LoadsTheLayoutAfterOneSecondAndAsksForTheVersionAfterTwo
     return reply;
   });
   AppDelegate::setArgs("");
-  int presses = WLogin::shared()->startPresses;
-  int replies = SceneLogin::singleton()->versionReplies;
+  SceneLogin::singleton()->m_nCurCode = 0;
+  SceneLogin::singleton()->m_pLogin->setAccountText("");
+  SceneLogin::singleton()->m_pLogin->setPasswordText("");
+  int registrations = WRegister::existing() != nullptr ? WRegister::existing()->autoRegisters : 0;
   SceneSplash* splash = SceneSplash::singleton();
   SceneManager::singleton()->changeScene(splash);
   EXPECT_EQ(splash->getName(), "splash");
@@ -56,13 +62,16 @@ TEST_F(SceneSplashTest, LoadsTheLayoutAfterOneSecondAndAsksForTheVersionAfterTwo
   EXPECT_EQ(SceneManager::singleton()->previousScene(), splash);
   visitAt(5000);
   visitAt(9000);
-  waitForAnswers(replies + 1);
-  EXPECT_EQ(SceneLogin::singleton()->versionReplies, replies + 1);
+  waitForVersion(1);
+  EXPECT_EQ(SceneLogin::singleton()->m_nCurCode, 1);
   std::vector<platform::testing::LoopbackServer::Request> requests = server.requests();
   ASSERT_EQ(requests.size(), 1u);
   long long minute = clock.epochSeconds() / 60;
   EXPECT_EQ(requests[0].target, "/version?v=" + std::to_string(minute));
-  EXPECT_EQ(SceneLogin::singleton()->m_pLogin->startPresses, presses) << "no launch arguments, no press";
+  // An empty form after the splash presses start once, which registers.
+  ASSERT_NE(WRegister::existing(), nullptr);
+  EXPECT_EQ(WRegister::existing()->autoRegisters, registrations + 1);
+  EXPECT_FALSE(CommonLayout::singleton()->isWaitingShown()) << "no launch arguments, no login";
 
   // Coming back with launch arguments on another scene logs in again.
   host->commands.clear();
@@ -72,11 +81,14 @@ TEST_F(SceneSplashTest, LoadsTheLayoutAfterOneSecondAndAsksForTheVersionAfterTwo
   EXPECT_FALSE(platform::Director::shared().isAnimating());
   app.onForeground();
   EXPECT_TRUE(platform::Director::shared().isAnimating());
-  EXPECT_EQ(SceneLogin::singleton()->m_pLogin->startPresses, presses + 1);
+  EXPECT_EQ(SceneLogin::singleton()->m_pLogin->getUserID(), "user");
+  EXPECT_TRUE(CommonLayout::singleton()->isWaitingShown()) << "the filled form logs in";
+  EXPECT_EQ(CommonLayout::singleton()->m_pWaiting->shownText(), "正在登录，请稍候...");
+  CommonLayout::singleton()->hideWaiting();
   EXPECT_EQ(SceneLogin::singleton()->pauseCount(), GameScene::kPauseFrames);
   EXPECT_EQ(AppDelegate::getArgs(), "") << "the login scene's open took the arguments";
   app.onForeground();
-  EXPECT_EQ(SceneLogin::singleton()->m_pLogin->startPresses, presses + 1) << "without arguments only the sound resumes";
+  EXPECT_FALSE(CommonLayout::singleton()->isWaitingShown()) << "without arguments only the sound resumes";
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
+#include "AppFrame/dialogs/WWaiting.h"
 #include "ClientCore/app/AppDelegate.h"
 
+#include "AppFrame/login/SceneLogin.h"
+#include "AppFrame/login/WLogin.h"
 #include "AppFrame/scene/SceneSplash.h"
 #include "AppFrame/support/AppTestEnvironment.h"
 #include "ClientCore/app/SceneManager.h"
+#include "Pending/CommonLayout.h"
 #include "Pending/SceneGame.h"
-#include "Pending/SceneLogin.h"
-#include "Pending/WLogin.h"
 
 namespace {
 
@@ -57,9 +59,11 @@ TEST_F(LaunchArgsTest, StartByAnotherAppNeedsSixParts) {
 
   // Anywhere else they start a fresh login, which takes them.
   SceneManager::singleton()->changeScene(SceneGame::singleton());
-  int presses = WLogin::shared()->startPresses;
+  CommonLayout::singleton()->hideWaiting();
   app.launchedFromOtherApp("a&b&c&d&e&f");
-  EXPECT_EQ(WLogin::shared()->startPresses, presses + 1);
+  EXPECT_EQ(WLogin::shared()->getUserID(), "a");
+  EXPECT_EQ(WLogin::shared()->getPassword(), "b");
+  EXPECT_EQ(CommonLayout::singleton()->m_pWaiting->shownText(), "正在登录，请稍候...") << "the start press logs in";
   EXPECT_EQ(SceneManager::singleton()->scene(), SceneLogin::singleton());
   EXPECT_EQ(AppDelegate::getArgs(), "");
 }

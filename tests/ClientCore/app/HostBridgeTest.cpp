@@ -3,16 +3,18 @@
 #include <atomic>
 #include <thread>
 
+#include "AppFrame/config/UIConfig.h"
+#include "AppFrame/login/SceneLogin.h"
+#include "AppFrame/login/WLogin.h"
 #include "AppFrame/support/AppTestEnvironment.h"
 #include "ClientCore/app/AppDelegate.h"
 #include "ClientCore/app/SceneManager.h"
+#include "ClientCore/net/NetManager.h"
 #include "ClientCore/players/PlayerTestSupport.h"
 #include "Pending/CommonLayout.h"
 #include "Pending/SceneGame.h"
 #include "Pending/SceneHall.h"
-#include "Pending/SceneLogin.h"
 #include "Pending/Share.h"
-#include "Pending/WLogin.h"
 #include "Pending/WMsgBox.h"
 #include "Pending/WShop.h"
 
@@ -145,12 +147,18 @@ TEST_F(HostBridgeTest, KitRequestsAreCheckedAndActedOnNextFrame) {
   ASSERT_EQ(failed.size(), 1u);
   EXPECT_EQ(failed[0].text, "账号异常");
 
-  int clicks = login->loginClicks;
+  NetManager::Singleton()->Close();
+  // The kit's builds log in with its token in place of a password.
+  UIConfig::newSdk = true;
   HostEntries::call("onSDKRequest", {R"({"comndType":5,"resultCode":1,"userName":"kit","userPw":"token"})"});
   frameAfter(0);
   EXPECT_EQ(login->getUserID(), "kit");
   EXPECT_EQ(login->m_sToken, "token");
-  EXPECT_EQ(login->loginClicks, clicks + 1);
+  for (const apptest::ShownMessage& message : shown()) {
+    EXPECT_NE(message.text, "请输入账号和密码！") << "the kit's login goes on with its token";
+  }
+  NetManager::Singleton()->Close();
+  UIConfig::newSdk = false;
 
   int leaves = SceneHall::singleton()->leaves;
   HostEntries::call("onSDKRequest", {R"({"comndType":7,"resultCode":1,"userName":"k2","userPw":"t2"})"});

@@ -10,7 +10,7 @@
 #include "ClientCore/text/StringUtils.h"
 #include "Pending/CommonLayout.h"
 #include "Pending/Share.h"
-#include "Pending/WLogin.h"
+#include "AppFrame/login/WLogin.h"
 #include "Pending/WMsgBox.h"
 #include "Pending/WShareActivity.h"
 #include "Platform/core/Clock.h"

@@ -5,6 +5,7 @@
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/dialogs/WMsgBoxInput.h"
 #include "AppFrame/dialogs/WWaiting.h"
+#include "Pending/FunctionPrompt.h"
 #include "Pending/WShop.h"
 #include "Platform/core/Log.h"
 #include "VKControls/layer/VUIManager.h"
@@ -72,6 +73,12 @@ void CommonLayout::hideWaiting() {
     m_pWaiting->setVisible(false);
   }
 }
+
+bool CommonLayout::isWaitingShown() const { return m_pWaiting && m_pWaiting->isVisible(); }
+
+void CommonLayout::showPrompt(int sceneType, bool exclude, int tag) { pending::showFeatureHint(sceneType, exclude, tag); }
+
+void CommonLayout::hidePrompt(int tag, bool force) { pending::hideFeatureHint(tag, force); }
 
 void CommonLayout::updateGoldShow() { ++goldShows; }
 

@@ -28,6 +28,10 @@ class CommonLayout : public platform::Object {
 
   void showWaiting(const char* text, bool modal);
   void hideWaiting();
+  bool isWaitingShown() const;
+  // Feature hints: the hint window is not built yet (Pending/FunctionPrompt).
+  void showPrompt(int sceneType, bool exclude, int tag);
+  void hidePrompt(int tag, bool force);
   void onRichTextItemClicked(VControl* sender, COMMANDITEM* command);
 
   void updateGoldShow();

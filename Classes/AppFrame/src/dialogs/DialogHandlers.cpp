@@ -6,7 +6,7 @@
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "ClientCore/players/Player.h"
 #include "ClientCore/protocol/LoginMessages.h"
-#include "Pending/WLogin.h"
+#include "AppFrame/login/WLogin.h"
 #include "Platform/core/Log.h"
 
 namespace {
@@ -48,7 +48,7 @@ int SCMerchantSayHandle::Execute(SCMerchantSay* message, Player*) {
   if (layout == nullptr) {
     return EXECUTE_DONE;
   }
-  if (WLogin::shared()->m_nCurGameId != kDialogGameId) {
+  if (WLogin::shared()->m_nGameId != kDialogGameId) {
     platform::Log::write("server dialog %d ignored outside game %d", message->m_nDialog, kDialogGameId);
     return EXECUTE_DONE;
   }

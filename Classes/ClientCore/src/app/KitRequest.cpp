@@ -7,8 +7,8 @@
 
 #include "Pending/CommonLayout.h"
 #include "Pending/SceneHall.h"
-#include "Pending/SceneLogin.h"
-#include "Pending/WLogin.h"
+#include "AppFrame/login/SceneLogin.h"
+#include "AppFrame/login/WLogin.h"
 #include "Pending/WMsgBox.h"
 #include "Pending/WShop.h"
 

@@ -11,7 +11,7 @@
 #include "ClientCore/protocol/SocialMessages.h"
 #include "Pending/CommonLayout.h"
 #include "Pending/LoginRewards.h"
-#include "Pending/WLogin.h"
+#include "AppFrame/login/WLogin.h"
 #include "Pending/WMsgBox.h"
 #include "Platform/core/Log.h"
 

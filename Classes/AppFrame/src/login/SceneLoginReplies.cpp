@@ -1,0 +1,261 @@
+// The login scene's web replies: the version file, the item descriptions
+// and the notice list.
+#include <tinyxml.h>
+
+#include <string>
+
+#include "AppFrame/config/UIConfig.h"
+#include "AppFrame/login/SceneLogin.h"
+#include "ClientCore/app/AppDelegate.h"
+#include "ClientCore/app/SceneManager.h"
+#include "ClientCore/text/CharsetConvert.h"
+#include "ClientCore/text/NumberFormat.h"
+#include "ClientCore/text/XmlText.h"
+#include "ClientCore/time/TimeManager.h"
+#include "Pending/CommonLayout.h"
+#include "Pending/SceneHall.h"
+#include "Pending/WBag.h"
+#include "Pending/WMsgBox.h"
+#include "Pending/WNotice.h"
+#include "Pending/WShareActivity.h"
+#include "Pending/WShop.h"
+#include "Platform/core/Log.h"
+#include "Platform/host/Host.h"
+#include "Platform/http/HttpClient.h"
+#include "Platform/scene/Director.h"
+#include "Platform/storage/FileUtils.h"
+#include "Platform/storage/PropertyList.h"
+
+namespace {
+
+constexpr int kStatusOk = 200;
+constexpr int kNoticeAlways = 2;
+constexpr int kNoticeDaily = 1;
+constexpr int kNoticeTimed = 4;
+constexpr int kVerTypeNoSuffix = 3;
+constexpr const char* kReviewChannel = "apple";
+
+// A missing or empty element reads as "".
+std::string itemText(TiXmlElement* parent, const char* name) {
+  const char* text = getXmlItemText(parent, name);
+  return text != nullptr ? text : "";
+}
+
+int itemInt(TiXmlElement* parent, const char* name) { return strToInt(itemText(parent, name).c_str()); }
+
+bool itemFlag(TiXmlElement* parent, const char* name) { return itemInt(parent, name) == 1; }
+
+std::string markupOf(std::string text) {
+  for (char& c : text) {
+    if (c == '{') {
+      c = '<';
+    } else if (c == '}') {
+      c = '>';
+    }
+  }
+  return text;
+}
+
+std::string withLineBreaks(std::string text) {
+  for (char& c : text) {
+    if (c == '\\') {
+      c = '\n';
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+void SceneLogin::onHttpRequestCompleted(const platform::HttpResponse& response) {
+  if (response.status != kStatusOk) {
+    if (response.tag == "version") {
+      platform::Log::write("获取最新版本号失败，错误码：%d", response.status);
+    } else {
+      platform::Log::write("获取最新%s失败，错误码：%d，信息：%zu bytes", response.tag.c_str(), response.status,
+                           response.body.size());
+    }
+    return;
+  }
+  if (response.tag == "version") {
+    readVersionReply(response.body);
+  } else if (response.tag == "itemdesc") {
+    storeItemDescriptions(response);
+  } else if (response.tag != "notice") {
+    platform::Log::write("login scene: the %s reply waits for the platform logins", response.tag.c_str());
+  }
+}
+
+void SceneLogin::readVersionReply(const std::string& body) {
+  TiXmlDocument document;
+  document.Parse(body.c_str());
+  TiXmlElement* root = document.Error() ? nullptr : document.RootElement();
+  TiXmlElement* version = root != nullptr ? root->FirstChildElement("version") : nullptr;
+  if (version == nullptr) {
+    platform::Log::write("the version reply does not parse; nothing changes");
+    return;
+  }
+  m_nLowCode = itemInt(version, "lowcode");
+  m_nCurCode = itemInt(version, "curcode");
+  m_sVerName = itemText(version, "name");
+  m_sDownUrl = itemText(version, "url");
+  UIConfig::payList = itemText(version, "pay");
+  UIConfig::closeTheCasino = itemFlag(version, "closeTheCasino");
+  UIConfig::closeRecommend = itemFlag(version, "closeRecommend");
+  UIConfig::closeShareActivity = itemFlag(version, "closeShareActivity");
+  UIConfig::closeLoginByRegion = itemFlag(version, "closeLoginByRegion");
+  m_sSize = itemText(version, "size");
+  int itemDesc = itemInt(version, "itemdesc");
+  m_sUpdateMsg = itemText(version, "msg");
+  applyReviewMode();
+  if (SceneManager::singleton()->scene() != this) {
+    SceneHall::singleton()->updateForAuditing();
+  }
+  if (!UIConfig::payList.empty()) {
+    CommonLayout::singleton()->m_pShop->clearPayItems();
+    CommonLayout::singleton()->m_pShop->loadPayItems();
+  }
+  UIConfig::writeBool("closeTheCasino", UIConfig::closeTheCasino);
+  requestItemDescriptions(itemDesc);
+  offerUpdate();
+}
+
+void SceneLogin::applyReviewMode() {
+  if (UIConfig::channelCode == kReviewChannel && m_nCurCode < UIConfig::versionBuild) {
+    UIConfig::auditing = true;
+    UIConfig::closeTheCasino = true;
+    UIConfig::closeShareActivity = true;
+    UIConfig::payList.clear();
+  }
+}
+
+void SceneLogin::requestItemDescriptions(int serverVersion) {
+  if (serverVersion <= UIConfig::itemDescVersion || UIConfig::commonFileUrl.empty()) {
+    return;
+  }
+  UIConfig::itemDescNewVersion = serverVersion;
+  std::string url = UIConfig::commonFileUrl + "itemdesc.plist?v=" + UIConfig::versionName;
+  platform::HttpClient::shared().get(url, "itemdesc",
+                                     platform::HttpCallback(this, &SceneLogin::onHttpRequestCompleted));
+}
+
+std::string SceneLogin::updateText() const {
+  int build = AppDelegate::getVersionBuild();
+  if (build >= m_nCurCode) {
+    return "";
+  }
+  std::string head = "<C=255>" + UIConfig::myName + m_sVerName + "</>有新的版本可更新，是否立即下载？";
+  if (!m_sSize.empty()) {
+    head += "(大小：" + m_sSize + ")";
+  }
+  std::string tail;
+  if (build < m_nLowCode) {
+    tail = "\n<C=255>注意：必须更新才能继续游戏。</>";
+  }
+  if (m_sUpdateMsg.empty()) {
+    return head + tail;
+  }
+  // The server's update text is cut so that the whole text still fits the
+  // box: a long text must not hide a mandatory update.
+  std::string lead = "\n<C=255>更新内容：</>";
+  std::size_t fixed = head.size() + lead.size() + tail.size();
+  std::size_t room = fixed < kMaxBoxText ? kMaxBoxText - fixed : 0;
+  std::string message = m_sUpdateMsg.substr(0, utf8PrefixLength(m_sUpdateMsg, room));
+  return head + lead + message + tail;
+}
+
+void SceneLogin::offerUpdate() {
+  std::string text = updateText();
+  if (text.empty()) {
+    return;
+  }
+  m_bMustUpdate = AppDelegate::getVersionBuild() < m_nLowCode;
+  CommonLayout::singleton()->m_pMsgBox->showMsg(text.c_str(), true, true, this, &SceneLogin::onUpdateMsgbox);
+}
+
+void SceneLogin::onUpdateMsgbox(VControl*) {
+  if (CommonLayout::singleton()->m_pMsgBox->getModalResult() == WMsgBox::kResultOk) {
+    std::string title = UIConfig::myName + m_sVerName;
+    if (!m_sSize.empty()) {
+      title += ",大小：" + m_sSize;
+    }
+    std::string url = m_sDownUrl;
+    if (UIConfig::verType != kVerTypeNoSuffix) {
+      url += "?v=" + UIConfig::versionName;
+    }
+    platform::Host::current().startDownLoad(title, withLineBreaks(m_sUpdateMsg), url);
+    return;
+  }
+  if (AppDelegate::getVersionBuild() < m_nLowCode) {
+    platform::Director::shared().end();
+  }
+}
+
+void SceneLogin::storeItemDescriptions(const platform::HttpResponse& response) {
+  // Only a property list that parses replaces the stored descriptions.
+  if (!platform::PropertyList::parse(response.body)) {
+    platform::Log::write("itemdesc.plist format error ");
+    return;
+  }
+  std::string path = platform::FileUtils::shared().getWritablePath() + "itemdesc.plist";
+  if (!platform::FileUtils::writeFileAtomically(path, response.body)) {
+    platform::Log::write("itemdesc.plist could not be written");
+    return;
+  }
+  WBag::singleton()->loadItemDesc();
+  UIConfig::writeInt("itemdesc", UIConfig::itemDescNewVersion);
+}
+
+void SceneLogin::onHttpGetNoticeCompleted(const platform::HttpResponse& response) {
+  if (response.status != kStatusOk) {
+    platform::Log::write("获取最新版公告失败，错误码：%d", response.status);
+    return;
+  }
+  TiXmlDocument document;
+  document.Parse(response.body.c_str());
+  TiXmlElement* root = document.Error() ? nullptr : document.RootElement();
+  if (root == nullptr) {
+    platform::Log::write("the notice list does not parse");
+    return;
+  }
+  for (TiXmlElement* notice = root->FirstChildElement("notice"); notice != nullptr;
+       notice = notice->NextSiblingElement()) {
+    readNotice(notice);
+  }
+  if (!m_bNoticeChanged || m_mapNotice.empty()) {
+    return;
+  }
+  UIConfig::writeInt(("lastNoticeId_" + std::to_string(kNoticeKey)).c_str(), UIConfig::lastNoticeId);
+  UIConfig::writeInt("lastNoticeTime", UIConfig::lastNoticeTime);
+  UIConfig::flush();
+  WNotice::singleton()->m_bShown = false;
+  if (!m_sAccount.empty() && !m_sPassword.empty()) {
+    WNotice::singleton()->showFreeGift();
+  }
+}
+
+void SceneLogin::readNotice(void* element) {
+  auto* notice = static_cast<TiXmlElement*>(element);
+  NOTICEITEM item;
+  item.id = itemInt(notice, "id");
+  item.type = itemInt(notice, "type");
+  item.time = itemText(notice, "time");
+  WNotice* window = WNotice::singleton();
+  window->m_nCurType = item.type;
+  if (item.type == kNoticeTimed) {
+    window->setShowTime(item.time);
+  }
+  int today = TimeManager::singleton()->GetDayTime();
+  bool daily = item.type == kNoticeDaily && UIConfig::lastNoticeTime != today;
+  if (item.id > UIConfig::lastNoticeId || item.type == kNoticeAlways || daily) {
+    m_bNoticeChanged = true;
+    UIConfig::lastNoticeId = item.id;
+    UIConfig::lastNoticeTime = today;
+  }
+  item.title = itemText(notice, "title");
+  item.url = itemText(notice, "url");
+  item.view = itemInt(notice, "view");
+  item.text = markupOf(itemText(notice, "text"));
+  item.op = itemInt(notice, "op");
+  m_mapNotice.emplace(item.id, item);
+}

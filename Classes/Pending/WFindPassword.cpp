@@ -1,0 +1,6 @@
+#include "Pending/WFindPassword.h"
+
+WFindPassword* WFindPassword::singleton() {
+  static WFindPassword* window = new WFindPassword();
+  return window;
+}

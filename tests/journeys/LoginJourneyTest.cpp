@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "AppFrame/support/ShownBoxes.h"
+#include "AppFrame/login/SceneLogin.h"
+#include "AppFrame/login/WLogin.h"
+#include "ClientCore/app/SceneManager.h"
+#include "ClientCore/net/NetManager.h"
+#include "DriveSession.h"
+#include "Pending/CommonLayout.h"
+#include "Pending/SceneHall.h"
+#include "Pending/WMsgBox.h"
+#include "src/login/Accounts.h"
+#include "src/login/GameLogin.h"
+#include "src/web/Signature.h"
+
+namespace {
+
+constexpr const char* kAccount = "player01";
+// Characters that would split a query or a form if they went unencoded.
+constexpr const char* kPassword = "a&b=c";
+
+std::string resourceRoot() {
+  std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe");
+  return (executable.parent_path().parent_path() / "res").string() + "/";
+}
+
+std::string readAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The client logs in to the practice service inside the driver, for real:
+// greeting, login with the password's digest, the result and player data.
+class LoginJourneyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data = std::filesystem::temp_directory_path() / ("journey-login-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    desktop::Options options;
+    options.dataDirectory = data.string();
+    options.width = 1280;
+    options.height = 720;
+    session = std::make_unique<drive::DriveSession>(options);
+    std::string error;
+    ASSERT_TRUE(session->start(resourceRoot(), error)) << error;
+    practice::Accounts(session->service()->store())
+        .create(practice::NewAccount{kAccount, practice::md5Hex(kPassword), "青竹", 1, 0});
+    login = session->service()->module<practice::GameLogin>();
+    session->step(3000);
+    pointAtThisService();
+  }
+
+  // The login window lives for the process and read its servers when this
+  // binary's first journey started; each journey's service has ports of its own.
+  void pointAtThisService() {
+    WLogin* window = SceneLogin::singleton()->m_pLogin.get();
+    for (LOGINCONFIG& entry : window->m_vecLoginConfig) {
+      bool two = entry.type == 2;
+      entry.port = static_cast<std::int16_t>(two ? session->service()->twoPlayer().port()
+                                                 : session->service()->fourSeat().port());
+    }
+    window->m_wPort = session->service()->fourSeat().port();
+    window->m_nGameId = WLogin::kNoGameId;
+    // An earlier journey's form may have logged in by itself: start over
+    // on the login scene, unconnected.
+    NetManager::Singleton()->Close();
+    session->step(100);
+    window->m_bConnected = false;
+    window->m_bLoggedIn = false;
+    if (SceneManager::singleton()->scene() != SceneLogin::singleton()) {
+      SceneManager::singleton()->changeScene(SceneLogin::singleton());
+      session->step(100);
+    }
+    shownTexts();
+  }
+
+  void TearDown() override {
+    // The next journey's first open must not log in with this form.
+    WLogin* window = SceneLogin::singleton()->m_pLogin.get();
+    window->setAccountText("");
+    window->setPasswordText("");
+    NetManager::Singleton()->Close();
+    session->step(100);
+    session.reset();
+    std::filesystem::remove_all(data);
+  }
+
+  void fillForm() {
+    WLogin* window = SceneLogin::singleton()->m_pLogin.get();
+    window->setAccountText(kAccount);
+    window->setPasswordText(kPassword);
+  }
+
+  bool trailHas(practice::GameServerKind server, std::uint16_t id) const {
+    for (const auto& received : login->trail()) {
+      if (received.server == server && received.id == id) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  std::vector<std::string> shownTexts() {
+    std::vector<std::string> texts;
+    for (const apptest::ShownBox& shown : apptest::takeShownBoxes()) {
+      texts.push_back(shown.text);
+    }
+    return texts;
+  }
+
+  std::filesystem::path data;
+  std::unique_ptr<drive::DriveSession> session;
+  practice::GameLogin* login = nullptr;
+};
+
+TEST_F(LoginJourneyTest, LogsInKeepsThePasswordSealedAndRestoresTheForm) {
+  ASSERT_EQ(session->frame()["scene"].asString(), "login");
+  EXPECT_TRUE(session->execute("shot " + (data / "login.png").string())["ok"].asBool());
+  fillForm();
+  ASSERT_TRUE(session->tapControl("btnStart"));
+  session->step(2000);
+  EXPECT_TRUE(trailHas(practice::GameServerKind::fourSeat, 2)) << "the login left";
+  EXPECT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton()) << "the login was accepted";
+  WLogin* window = SceneLogin::singleton()->m_pLogin.get();
+  EXPECT_TRUE(window->m_bLoggedIn);
+  EXPECT_EQ(window->m_sSentPassword, practice::md5Hex(kPassword));
+
+  // No file of the writable directory holds the password in clear.
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+    if (entry.is_regular_file()) {
+      EXPECT_EQ(readAll(entry.path()).find(kPassword), std::string::npos) << entry.path();
+    }
+  }
+  ASSERT_TRUE(std::filesystem::exists(data / WLogin::kRecordFile));
+
+  // A dropped connection logs in again by itself.
+  int logins = 0;
+  for (const auto& received : login->trail()) {
+    logins += received.id == 2 ? 1 : 0;
+  }
+  shownTexts();
+  NetManager::Singleton()->Close();
+  session->step(2000);
+  EXPECT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton()) << "back in the lobby";
+  int again = 0;
+  for (const auto& received : login->trail()) {
+    again += received.id == 2 ? 1 : 0;
+  }
+  EXPECT_EQ(again, logins + 1);
+  EXPECT_TRUE(SceneLogin::singleton()->m_pLogin->m_bLoggedIn);
+
+  // What a new start reads back: the record fills the form again.
+  window->setAccountText("");
+  window->setPasswordText("");
+  window->readAccRecord();
+  EXPECT_EQ(window->getUserID(), kAccount);
+  EXPECT_EQ(window->getPassword(), kPassword);
+}
+
+TEST_F(LoginJourneyTest, RedirectSendsSoftCloseThenTheRedirectLogin) {
+  login->redirectAfterLogin(practice::GameServerKind::fourSeat, practice::GameServerKind::twoPlayer);
+  fillForm();
+  ASSERT_TRUE(session->tapControl("btnStart"));
+  session->step(3000);
+  login->clearRedirects();
+  EXPECT_TRUE(trailHas(practice::GameServerKind::fourSeat, 243));
+  EXPECT_TRUE(trailHas(practice::GameServerKind::twoPlayer, 215));
+  EXPECT_FALSE(trailHas(practice::GameServerKind::twoPlayer, 2)) << "a redirect never logs in afresh";
+  EXPECT_TRUE(SceneLogin::singleton()->m_pLogin->m_bLoggedIn);
+}
+
+TEST_F(LoginJourneyTest, AGreetingNamingTheOtherServerMovesThereQuietly) {
+  login->greetWith(practice::GameServerKind::fourSeat, practice::GameServerKind::twoPlayer);
+  fillForm();
+  ASSERT_TRUE(session->tapControl("btnStart"));
+  session->step(3000);
+  login->clearRedirects();
+  EXPECT_FALSE(trailHas(practice::GameServerKind::fourSeat, 2)) << "no login on the server that sent us on";
+  EXPECT_TRUE(trailHas(practice::GameServerKind::twoPlayer, 2));
+  EXPECT_TRUE(SceneLogin::singleton()->m_pLogin->m_bLoggedIn);
+  for (const std::string& text : shownTexts()) {
+    EXPECT_NE(text, "已断开服务器连接!") << "the move is quiet";
+  }
+}
+
+TEST_F(LoginJourneyTest, WithNoServerThePlayerIsToldAndCanTryAgain) {
+  WLogin* window = SceneLogin::singleton()->m_pLogin.get();
+  for (LOGINCONFIG& entry : window->m_vecLoginConfig) {
+    entry.port = 1;  // nothing listens there
+  }
+  fillForm();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    ASSERT_TRUE(session->tapControl("btnStart")) << "the screen stays usable";
+    session->step(2000);
+    std::vector<std::string> texts = shownTexts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "连接服务器失败，请检查网络！");
+    EXPECT_FALSE(CommonLayout::singleton()->isWaitingShown());
+    EXPECT_EQ(session->frame()["scene"].asString(), "login");
+    window->m_nGameId = WLogin::kNoGameId;
+  }
+}
+
+TEST_F(LoginJourneyTest, EveryRefusalShowsItsText) {
+  fillForm();
+  for (int code : {-1, 1, 2, 3, 5, 9, 16, 17}) {
+    login->forceResult(practice::GameLogin::ForcedResult{code, "", 0});
+    shownTexts();
+    WLogin* window = SceneLogin::singleton()->m_pLogin.get();
+    window->onLoginClick(nullptr, {});
+    session->step(1000);
+    std::vector<std::string> texts = shownTexts();
+    ASSERT_FALSE(texts.empty()) << code;
+    EXPECT_EQ(texts.back(), WLogin::resultText(code, "")) << code;
+    EXPECT_FALSE(window->m_bConnected) << code;
+  }
+  login->forceResult(std::nullopt);
+}
+
+TEST_F(LoginJourneyTest, ASilentServerTimesOutAfterTwentySeconds) {
+  fillForm();
+  login->forceResult(std::nullopt);
+  WLogin* window = SceneLogin::singleton()->m_pLogin.get();
+  shownTexts();
+  // Connected but never answered: the login timer runs from the connect.
+  window->m_bLoggedIn = false;
+  window->setConnected(true);
+  session->step(19000);
+  for (const std::string& text : shownTexts()) {
+    EXPECT_EQ(text.find("登录超时"), std::string::npos) << "not before 20 s";
+  }
+  window->m_bLoggedIn = false;
+  window->setConnected(true);
+  session->step(100);
+  ASSERT_TRUE(window->m_bConnected);
+  session->step(20000);
+  std::vector<std::string> texts = shownTexts();
+  bool timedOut = false;
+  for (const std::string& text : texts) {
+    timedOut = timedOut || text.find("登录超时") != std::string::npos;
+  }
+  EXPECT_TRUE(timedOut);
+}
+
+}  // namespace
