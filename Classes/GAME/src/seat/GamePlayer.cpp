@@ -1,0 +1,281 @@
+#include "GAME/seat/GamePlayer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "GAME/messages/TableContext.h"
+#include "GAME/rules/CardSort.h"
+#include "GAME/rules/Tiles.h"
+#include "GAME/seat/TableMarks.h"
+#include "Platform/core/Log.h"
+
+namespace {
+
+// What each start-hand kind of the server adds to the flags.
+unsigned char startHandFlag(unsigned char kind) {
+  switch (kind) {
+    case 1:
+      return GamePlayer::kStartFourOfAKind;
+    case 2:
+      return GamePlayer::kStartNoTwoFiveEight;
+    case 3:
+      return GamePlayer::kStartSuitMissing;
+    case 4:
+      return GamePlayer::kStartTwoTriplets;
+    default:
+      return 0;
+  }
+}
+
+// Concealed tiles a claim takes from a hand whose tiles I cannot see.
+int hiddenTilesTaken(unsigned char kind, bool addedKong) {
+  switch (kind) {
+    case seat::kClaimChow:
+    case seat::kClaimPung:
+      return 2;
+    case seat::kClaimKong:
+      return addedKong ? 1 : 3;
+    case seat::kClaimConcealedKong:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+bool hasPungOf(const EATCARD* melds, int meldCount, unsigned char tile) {
+  for (int i = 0; i < meldCount; ++i) {
+    if (melds[i].m_btKind == kEatPung && melds[i].m_btFirst == tile) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+GamePlayer* GamePlayer::create(CLIENTUSER* user) {
+  auto* player = new GamePlayer();
+  if (!player->init()) {
+    delete player;
+    return nullptr;
+  }
+  if (user != nullptr) {
+    player->setUserData(*user);
+  }
+  player->autorelease();
+  player->retain();
+  return player;
+}
+
+GamePlayer::GamePlayer() { m_vecCPGCards.reserve(kMeldSpritesReserved); }
+
+int GamePlayer::getDir() const { return seat::seatDirection(m_nSeatIndex, table::gameType()); }
+
+void GamePlayer::gameStart() {
+  m_nCardCount = 0;
+  std::memset(m_btCards, 0, sizeof(m_btCards));
+  m_btPiao = kNoPiao;
+  m_bCardsKnown = false;
+  m_nEatCount = 0;
+  m_bInGame = true;
+  m_nOutCount = 0;
+  m_btStartHu = 0;
+  m_vecCards.clear();
+  m_vecCPGCards.clear();
+  m_vecCards2.clear();
+  m_nBirdCount = 0;
+  m_bHu = false;
+  m_bTing = false;
+  m_bDeclaredTing = false;
+  m_btDoubling = 0;
+  hideTimer();
+  if (m_nSeatIndex != kNoSeat && table::gameType() == table::kGameTwoPlayer) {
+    setTotalFan(0);
+    setTingFlag(false, false);
+  }
+  m_bDragged = false;
+}
+
+void GamePlayer::gameOver() {
+  Player::gameOver();
+  m_bInGame = false;
+  if (m_nSeatIndex != kNoSeat && table::gameType() == table::kGameTwoPlayer) {
+    setTotalFan(0);
+    setTingFlag(false, false);
+  }
+}
+
+void GamePlayer::leaveTable() {
+  m_vecCPGCards.clear();
+  m_vecCards2.clear();
+  Player::leaveTable();
+}
+
+bool GamePlayer::getCard(unsigned char tile, char replacement) {
+  (void)replacement;
+  if (tile != kFaceDownTile && !seat::isTile(tile)) {
+    platform::Log::write("seat: drawn tile byte %d is no tile, skipped", tile);
+    return false;
+  }
+  if (m_nCardCount < 0 || m_nCardCount >= seat::kMaxConcealed) {
+    platform::Log::write("seat: a draw onto %d concealed tiles, skipped", m_nCardCount);
+    return false;
+  }
+  m_btCards[m_nCardCount] = tile;
+  ++m_nCardCount;
+  return true;
+}
+
+void GamePlayer::outCards(unsigned char* cards, int count, CARDTYPE kind, unsigned char from) {
+  (void)count;
+  (void)kind;
+  (void)from;
+  if (cards == nullptr) {
+    return;
+  }
+  bool fullHand = tilesInPlay() == seat::kFullHand + 1;
+  if (!takeDiscard(cards[0])) {
+    return;
+  }
+  TableMarks& marks = table::marks();
+  if (fullHand) {
+    marks.previousDiscard = marks.lastDiscard.get();
+  }
+  marks.lastTile = cards[0];
+  marks.lastDiscarder = this;
+}
+
+bool GamePlayer::takeDiscard(unsigned char tile) {
+  if (!seat::isTile(tile)) {
+    platform::Log::write("seat: discarded tile byte %d is no tile, skipped", tile);
+    return false;
+  }
+  if (m_nOutCount < 0 || m_nOutCount >= kDiscardBytes) {
+    platform::Log::write("seat: discard count %d is out of range, skipped", m_nOutCount);
+    return false;
+  }
+  if (m_bCardsKnown) {
+    removeFirstConcealed(tile);
+  } else if (m_nCardCount > 0) {
+    --m_nCardCount;
+  }
+  m_btOutCards[m_nOutCount] = tile;
+  ++m_nOutCount;
+  return true;
+}
+
+void GamePlayer::removeFirstConcealed(unsigned char tile) {
+  clampHandCount();
+  unsigned char* end = m_btCards + m_nCardCount;
+  unsigned char* found = std::find(m_btCards, end, tile);
+  if (found == end) {
+    platform::Log::write("seat: tile %d is not in the hand", tile);
+    return;
+  }
+  std::copy(found + 1, end, found);
+  --m_nCardCount;
+  m_btCards[m_nCardCount] = 0;
+  sortConcealed();
+}
+
+void GamePlayer::removeAllConcealed(unsigned char tile) {
+  clampHandCount();
+  unsigned char* end = m_btCards + m_nCardCount;
+  unsigned char* kept = std::remove(m_btCards, end, tile);
+  std::fill(kept, end, 0);
+  m_nCardCount = static_cast<int>(kept - m_btCards);
+  sortConcealed();
+}
+
+void GamePlayer::CPG(unsigned char kind, unsigned char* tiles) {
+  if (tiles == nullptr) {
+    return;
+  }
+  bool addedKong = kind == seat::kClaimKong && hasPungOf(m_EatCards, m_nEatCount, tiles[0]);
+  if (!seat::applyClaim(m_EatCards, m_nEatCount, kind, tiles)) {
+    platform::Log::write("seat: claim kind %d with %d melds cannot apply, skipped", kind, m_nEatCount);
+    return;
+  }
+  if (m_bCardsKnown) {
+    takeClaimedTiles(kind, tiles);
+    return;
+  }
+  m_nCardCount = std::max(0, m_nCardCount - hiddenTilesTaken(kind, addedKong));
+}
+
+void GamePlayer::takeClaimedTiles(unsigned char kind, const unsigned char* tiles) {
+  switch (kind) {
+    case seat::kClaimChow:
+    case seat::kClaimPung:
+      removeFirstConcealed(tiles[0]);
+      removeFirstConcealed(tiles[2]);
+      break;
+    case seat::kClaimKong:
+    case seat::kClaimConcealedKong:
+      removeAllConcealed(tiles[2]);
+      break;
+    default:
+      break;
+  }
+}
+
+void GamePlayer::callHu(GamePlayer* discarder, unsigned char winKind, unsigned char meldCount, EATCARD* melds,
+                        unsigned char groupCount, EATCARD* groups) {
+  (void)discarder;
+  table::marks().lastWin = winKind != 0;
+  int kept = std::min<int>(meldCount, seat::kMaxMelds);
+  if (meldCount > seat::kMaxMelds) {
+    platform::Log::write("seat: a win with %d melds, only %d kept", meldCount, seat::kMaxMelds);
+  }
+  if (melds == nullptr) {
+    kept = 0;
+  }
+  std::memset(m_EatCards, 0, sizeof(m_EatCards));
+  std::copy(melds, melds + kept, m_EatCards);
+  m_nEatCount = kept;
+  if (groups != nullptr) {
+    std::memset(m_btCards, 0, sizeof(m_btCards));
+    m_nCardCount = seat::tilesFromGroups(groups, groupCount, m_btCards, seat::kMaxConcealed);
+  }
+  m_bHu = true;
+  m_bCardsKnown = true;
+}
+
+void GamePlayer::startHu(unsigned char kind, unsigned char count, unsigned char* tiles) {
+  (void)count;
+  (void)tiles;
+  m_btStartHu |= startHandFlag(kind);
+}
+
+void GamePlayer::showPiao(unsigned char stake) { m_btPiao = stake; }
+
+void GamePlayer::setTotalFan(int fan) {
+  if (table::gameType() == table::kGameTwoPlayer) {
+    m_nTotalFan = fan;
+  }
+}
+
+void GamePlayer::setTingFlag(bool ting, bool declared) {
+  m_bTing = ting;
+  if (declared) {
+    m_bDeclaredTing = true;
+  }
+  if (!ting) {
+    m_bDeclaredTing = false;
+  }
+}
+
+void GamePlayer::sortConcealed() {
+  clampHandCount();
+  sortCardB(m_btCards, m_nCardCount);
+}
+
+void GamePlayer::clampHandCount() {
+  if (m_nCardCount > seat::kMaxConcealed) {
+    platform::Log::write("提示：手牌数量超多限制：%d", m_nCardCount);
+    m_nCardCount = seat::kFullHand;
+  }
+  if (m_nCardCount < 0) {
+    m_nCardCount = 0;
+  }
+}
