@@ -6,8 +6,12 @@
 #include "GAME/messages/TableContext.h"
 #include "GAME/rules/CardSort.h"
 #include "GAME/rules/Tiles.h"
+#include "GAME/seat/SeatTableHooks.h"
 #include "GAME/seat/TableMarks.h"
+#include "GAME/table/MJCardLayout.h"
+#include "GAME/table/MJCardSprite.h"
 #include "Platform/core/Log.h"
+#include "Platform/scene/Node.h"
 
 namespace {
 
@@ -49,6 +53,21 @@ bool hasPungOf(const EATCARD* melds, int meldCount, unsigned char tile) {
     }
   }
   return false;
+}
+
+constexpr float kNearMeldScale = 0.9F;
+// After a kong's replacement a fifteen-tile hand leaves a gap before the
+// fourteenth tile.
+constexpr int kGapBeforeTile = 13;
+constexpr int kHandWithGap = 15;
+
+void endSprites(std::vector<platform::Ref<CardSprite>>& sprites) {
+  for (platform::Ref<CardSprite>& sprite : sprites) {
+    if (sprite) {
+      sprite->removeFromParent();
+    }
+  }
+  sprites.clear();
 }
 
 }  // namespace
@@ -277,5 +296,66 @@ void GamePlayer::clampHandCount() {
   }
   if (m_nCardCount < 0) {
     m_nCardCount = 0;
+  }
+}
+
+platform::Ref<CardSprite> GamePlayer::placeTile(unsigned char tile, int slot, int kind) {
+  int dir = getDir();
+  if (dir < 0 || dir >= MJCardLayout::kSeats) {
+    platform::Log::write("seat: seat %d has no place on the table, tile %d not shown", m_nSeatIndex, tile);
+    return nullptr;
+  }
+  MJCardSprite* sprite = MJCardSprite::create(tile, static_cast<unsigned char>(dir), static_cast<unsigned char>(slot),
+                                              static_cast<CARDSPRITETYPE>(kind));
+  if (sprite == nullptr) {
+    platform::Log::write("错误：生成麻将牌出错，点数：%d", tile);
+    return nullptr;
+  }
+  sprite->setOwner(this);
+  if (platform::Node* window = table::backWindow()) {
+    window->addChild(sprite);
+  }
+  return platform::Ref<CardSprite>(sprite);
+}
+
+void GamePlayer::makeCPGSprites() {
+  endSprites(m_vecCPGCards);
+  bool near = isMyself() || m_nSeatIndex == 0;
+  for (int m = 0; m < m_nEatCount && m < seat::kMaxMelds; ++m) {
+    unsigned char tiles[seat::kTilesPerMeldSlot] = {};
+    int n = seat::meldTiles(m_EatCards[m], tiles);
+    for (int i = 0; i < n; ++i) {
+      platform::Ref<CardSprite> sprite = placeTile(tiles[i], seat::kTilesPerMeldSlot * m + i, CARDSPRITETYPE_MELD);
+      if (!sprite) {
+        continue;
+      }
+      if (near) {
+        static_cast<MJCardSprite*>(sprite.get())->setCardScal(kNearMeldScale);
+      }
+      m_vecCPGCards.push_back(sprite);
+    }
+  }
+}
+
+void GamePlayer::makeCardSprites() {
+  endSprites(m_vecCards);
+  clampHandCount();
+  int total = tilesInPlay();
+  int slot = seat::firstHandSlot(m_nCardCount, m_nEatCount);
+  bool twoPlayer = table::gameType() == table::kGameTwoPlayer;
+  int kind = m_bHu ? CARDSPRITETYPE_DOWN : CARDSPRITETYPE_HAND;
+  for (int i = 0; i < m_nCardCount; ++i, ++slot) {
+    if (i == kGapBeforeTile && total == kHandWithGap) {
+      ++slot;
+    }
+    unsigned char tile = m_btCards[i];
+    if (tile == kNoTile && !twoPlayer) {
+      continue;
+    }
+    unsigned char shown = (m_bCardsKnown && tile != kNoTile) ? tile : kFaceDownTile;
+    platform::Ref<CardSprite> sprite = placeTile(shown, slot, kind);
+    if (sprite) {
+      m_vecCards.push_back(sprite);
+    }
   }
 }

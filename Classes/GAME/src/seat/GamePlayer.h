@@ -37,6 +37,8 @@ class GamePlayer : public Player {
   // A discard of cards[0]; the other arguments are those of the base hook
   // and are not used.
   void outCards(unsigned char* cards, int count, CARDTYPE kind, unsigned char from) override;
+  // Rebuilds the hand's sprites from the concealed tiles.
+  void makeCardSprites() override;
 
   // --- events of a hand ------------------------------------------------------
   // A draw: appends the tile to the concealed tiles; a full hand or a byte
@@ -55,6 +57,8 @@ class GamePlayer : public Player {
   void setTotalFan(int fan);
   void setTingFlag(bool ting, bool declared);
   int getDir() const;
+  // Rebuilds the meld sprites from the melds.
+  void makeCPGSprites();
 
   // --- what the table reads --------------------------------------------------
   int handCount() const { return m_nCardCount; }
@@ -100,4 +104,7 @@ class GamePlayer : public Player {
   void takeClaimedTiles(unsigned char kind, const unsigned char* tiles);
   void sortConcealed();
   void clampHandCount();
+  // A tile sprite owned by this seat on the back window; null (logged) when
+  // the seat has no direction on the table or the sprite cannot be made.
+  platform::Ref<CardSprite> placeTile(unsigned char tile, int slot, int kind);
 };
