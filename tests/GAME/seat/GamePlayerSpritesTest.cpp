@@ -11,6 +11,7 @@
 #include "GAME/table/MJCardSprite.h"
 #include "Pending/SeatTableHooks.h"
 #include "Pending/TableContext.h"
+#include "Platform/core/AutoreleasePool.h"
 #include "Platform/scene/Node.h"
 #include "VKControls/base/VSpriteEngine.h"
 #include "VKControls/support/ToolkitHarness.h"
@@ -164,6 +165,71 @@ TEST_F(GamePlayerSpritesTest, ASeatWithoutAPlaceShowsNothing) {
   ASSERT_TRUE(player->getCard(kFaceDownTile, 0));
   player->makeCardSprites();
   EXPECT_TRUE(player->m_vecCards.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GamePlayerSpritesTest, AHiddenDiscardReusesTheLastHandSprite) {
+  for (int i = 0; i < 14; ++i) {
+    ASSERT_TRUE(player->getCard(kFaceDownTile, 0));
+  }
+  player->makeCardSprites();
+  CardSprite* last = player->m_vecCards.back().get();
+  unsigned char out[1] = {17};
+  player->outCards(out, 1, CARDTYPE{}, 0);
+  ASSERT_EQ(player->m_vecCards2.size(), 1U);
+  EXPECT_EQ(player->m_vecCards2[0].get(), last);
+  EXPECT_EQ(last->getCard(), 17);
+  EXPECT_EQ(player->m_vecCards.size(), 13U);
+  EXPECT_EQ(table::marks().lastDiscard.get(), last);
+
+  player->m_vecCards.clear();
+  player->outCards(out, 1, CARDTYPE{}, 0);
+  ASSERT_EQ(player->m_vecCards2.size(), 2U) << "with no hand sprite left a new one is made";
+  EXPECT_NE(player->m_vecCards2[1].get(), last);
+}
+
+TEST_F(GamePlayerSpritesTest, AClaimedDiscardLeavesItsDiscardersRow) {
+  Ref<GamePlayer> other = Ref<GamePlayer>::adopt(GamePlayer::create(nullptr));
+  other->m_nSeatIndex = 1;
+  other->gameStart();
+  other->m_bCardsKnown = true;
+  for (unsigned char t : {4, 4, 8}) {
+    ASSERT_TRUE(other->getCard(t, 0));
+  }
+  other->makeCardSprites();
+  unsigned char out[1] = {8};
+  other->outCards(out, 1, CARDTYPE{}, 0);
+  ASSERT_EQ(other->discardCount(), 1);
+  Ref<CardSprite> discard = other->m_vecCards2[0];
+  EXPECT_EQ(discard->getParent(), window.get());
+
+  player->m_bCardsKnown = true;
+  for (unsigned char t : {8, 8, 1}) {
+    ASSERT_TRUE(player->getCard(t, 0));
+  }
+  unsigned char pung[3] = {8, 8, 8};
+  player->CPG(seat::kClaimPung, pung);
+  EXPECT_EQ(other->discardCount(), 0);
+  EXPECT_TRUE(other->m_vecCards2.empty());
+  EXPECT_EQ(discard->getParent(), nullptr);
+  EXPECT_EQ(table::marks().lastDiscard.get(), nullptr);
+  EXPECT_EQ(std::vector<int>(player->concealed(), player->concealed() + player->handCount()), std::vector<int>{1});
+}
+
+TEST_F(GamePlayerSpritesTest, DestroyedDiscardSpritesClearFromTheTable) {
+  ASSERT_TRUE(player->getCard(kFaceDownTile, 0));
+  unsigned char out[1] = {5};
+  player->outCards(out, 1, CARDTYPE{}, 0);
+  ASSERT_NE(table::marks().lastDiscard.get(), nullptr);
+  player->leaveTable();
+  VSpriteEngine::singleton()->deadAll();
+  window->removeAllChildren();
+  platform::AutoreleasePool::current().drain();
+  EXPECT_EQ(table::marks().lastDiscard.get(), nullptr);
+  player->turnOutCard(0);
 }
 
 }  // namespace

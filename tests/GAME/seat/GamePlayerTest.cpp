@@ -23,6 +23,11 @@ class GamePlayerTest : public ::testing::Test {
     player->gameStart();
   }
 
+  void TearDown() override {
+    player = nullptr;
+    platform::AutoreleasePool::current().drain();
+  }
+
   void deal(std::vector<unsigned char> tiles) {
     player->m_bCardsKnown = true;
     for (unsigned char t : tiles) {

@@ -70,6 +70,16 @@ void endSprites(std::vector<platform::Ref<CardSprite>>& sprites) {
   sprites.clear();
 }
 
+// Discards fly through the show slot, past the hand's slots.
+constexpr int kShowSlot = 14;
+
+// Only the last two discards carry the yellow tint; older ones lose it.
+void untint(CardSprite* sprite) {
+  if (sprite != nullptr) {
+    sprite->setColor(platform::colors::kWhite);
+  }
+}
+
 }  // namespace
 
 GamePlayer* GamePlayer::create(CLIENTUSER* user) {
@@ -152,16 +162,107 @@ void GamePlayer::outCards(unsigned char* cards, int count, CARDTYPE kind, unsign
   if (cards == nullptr) {
     return;
   }
+  TableMarks& marks = table::marks();
+  untint(marks.lastDiscard.get());
+  untint(marks.previousDiscard.get());
   bool fullHand = tilesInPlay() == seat::kFullHand + 1;
+  bool known = m_bCardsKnown;
   if (!takeDiscard(cards[0])) {
     return;
   }
+  showDiscard(cards[0], known, fullHand);
+  marks.lastTile = cards[0];
+  marks.lastDiscarder = this;
+  if (known && tilesInPlay() == seat::kFullHand) {
+    sortConcealed();
+    makeCardSprites();
+  }
+}
+
+void GamePlayer::showDiscard(unsigned char tile, bool known, bool fullHand) {
+  platform::Ref<CardSprite> sprite = takeDiscardSprite(tile, known);
+  if (!sprite) {
+    return;
+  }
+  auto* mj = static_cast<MJCardSprite*>(sprite.get());
+  mj->hitCard(static_cast<unsigned char>(m_nOutCount - 1));
+  m_vecCards2.push_back(sprite);
   TableMarks& marks = table::marks();
   if (fullHand) {
     marks.previousDiscard = marks.lastDiscard.get();
   }
-  marks.lastTile = cards[0];
-  marks.lastDiscarder = this;
+  marks.lastDiscard = sprite.get();
+}
+
+platform::Ref<CardSprite> GamePlayer::takeDiscardSprite(unsigned char tile, bool known) {
+  if (!known) {
+    if (!m_vecCards.empty() && static_cast<int>(m_vecCards.size()) > m_nCardCount) {
+      platform::Ref<CardSprite> last = m_vecCards[m_nCardCount];
+      m_vecCards.erase(m_vecCards.begin() + m_nCardCount);
+      last->setCard(tile);
+      return last;
+    }
+    return placeTile(tile, kShowSlot, CARDSPRITETYPE_HAND);
+  }
+  auto shows = [tile](const platform::Ref<CardSprite>& s) { return s && s->getCard() == tile; };
+  auto raised = [&shows](const platform::Ref<CardSprite>& s) { return shows(s) && s->isChecked(); };
+  auto it = std::find_if(m_vecCards.begin(), m_vecCards.end(), raised);
+  if (it == m_vecCards.end()) {
+    it = std::find_if(m_vecCards.begin(), m_vecCards.end(), shows);
+  }
+  if (it == m_vecCards.end()) {
+    return placeTile(tile, kShowSlot, CARDSPRITETYPE_HAND);
+  }
+  platform::Ref<CardSprite> sprite = *it;
+  m_vecCards.erase(it);
+  auto* mj = static_cast<MJCardSprite*>(sprite.get());
+  platform::Point at = mj->getPosition();
+  platform::Ref<CardSprite> discard = placeTile(tile, kShowSlot, CARDSPRITETYPE_HAND);
+  mj->removeFromParent();
+  if (discard) {
+    discard->setPosition(at);
+  }
+  return discard;
+}
+
+void GamePlayer::turnOutCard(unsigned char card) {
+  (void)card;
+  TableMarks& marks = table::marks();
+  if (auto* last = static_cast<MJCardSprite*>(marks.lastDiscard.get())) {
+    last->hitToOut();
+  }
+  if (auto* previous = static_cast<MJCardSprite*>(marks.previousDiscard.get())) {
+    previous->hitToOut();
+    untint(previous);
+    marks.previousDiscard = nullptr;
+  }
+}
+
+void GamePlayer::takeClaimedDiscard(unsigned char kind, const unsigned char* tiles) {
+  TableMarks& marks = table::marks();
+  CardSprite* last = marks.lastDiscard.get();
+  untint(last);
+  unsigned char claimed = kind == seat::kClaimChow ? tiles[1] : tiles[2];
+  if (last != nullptr && last->getCard() == claimed) {
+    if (GamePlayer* discarder = marks.lastDiscarder.get()) {
+      discarder->forgetDiscard(last);
+    }
+    last->removeFromParent();
+  }
+  marks.lastDiscard = nullptr;
+}
+
+void GamePlayer::forgetDiscard(CardSprite* sprite) {
+  auto it = std::find_if(m_vecCards2.begin(), m_vecCards2.end(),
+                         [sprite](const platform::Ref<CardSprite>& s) { return s.get() == sprite; });
+  if (it == m_vecCards2.end()) {
+    return;
+  }
+  m_vecCards2.erase(it);
+  if (m_nOutCount > 0) {
+    --m_nOutCount;
+    m_btOutCards[m_nOutCount] = 0;
+  }
 }
 
 bool GamePlayer::takeDiscard(unsigned char tile) {
@@ -210,6 +311,7 @@ void GamePlayer::CPG(unsigned char kind, unsigned char* tiles) {
   if (tiles == nullptr) {
     return;
   }
+  takeClaimedDiscard(kind, tiles);
   bool addedKong = kind == seat::kClaimKong && hasPungOf(m_EatCards, m_nEatCount, tiles[0]);
   if (!seat::applyClaim(m_EatCards, m_nEatCount, kind, tiles)) {
     platform::Log::write("seat: claim kind %d with %d melds cannot apply, skipped", kind, m_nEatCount);

@@ -37,6 +37,8 @@ class GamePlayer : public Player {
   // A discard of cards[0]; the other arguments are those of the base hook
   // and are not used.
   void outCards(unsigned char* cards, int count, CARDTYPE kind, unsigned char from) override;
+  // My turn begins: the discards still in the show slot go to their rows.
+  void turnOutCard(unsigned char card) override;
   // Rebuilds the hand's sprites from the concealed tiles.
   void makeCardSprites() override;
 
@@ -56,6 +58,8 @@ class GamePlayer : public Player {
   void showPiao(unsigned char stake);
   void setTotalFan(int fan);
   void setTingFlag(bool ting, bool declared);
+  // A discard of mine that another seat claimed leaves my row.
+  void forgetDiscard(CardSprite* sprite);
   int getDir() const;
   // Rebuilds the meld sprites from the melds.
   void makeCPGSprites();
@@ -107,4 +111,9 @@ class GamePlayer : public Player {
   // A tile sprite owned by this seat on the back window; null (logged) when
   // the seat has no direction on the table or the sprite cannot be made.
   platform::Ref<CardSprite> placeTile(unsigned char tile, int slot, int kind);
+  // The sprite a discard of the tile flies from: a hand sprite, or a new one.
+  platform::Ref<CardSprite> takeDiscardSprite(unsigned char tile, bool known);
+  void showDiscard(unsigned char tile, bool known, bool fullHand);
+  // A claimed discard leaves its discarder's row.
+  void takeClaimedDiscard(unsigned char kind, const unsigned char* tiles);
 };
