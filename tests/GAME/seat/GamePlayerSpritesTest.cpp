@@ -233,3 +233,31 @@ TEST_F(GamePlayerSpritesTest, DestroyedDiscardSpritesClearFromTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GamePlayerSpritesTest, AReplacementDrawSitsOneSlotFurther) {
+  player->m_bCardsKnown = true;
+  ASSERT_TRUE(player->getCard(3, 0));
+  ASSERT_TRUE(player->getCard(4, 1));
+  EXPECT_EQ(shown(player->m_vecCards), (std::vector<Shown>{{3, 0}, {4, 2}}));
+}
+
+TEST_F(GamePlayerSpritesTest, AWinOnADiscardTakesItOffTheTable) {
+  Ref<GamePlayer> other = Ref<GamePlayer>::adopt(GamePlayer::create(nullptr));
+  other->m_nSeatIndex = 3;
+  other->gameStart();
+  ASSERT_TRUE(other->getCard(kFaceDownTile, 0));
+  unsigned char out[1] = {11};
+  other->outCards(out, 1, CARDTYPE{}, 0);
+  Ref<CardSprite> discard = other->m_vecCards2[0];
+
+  EATCARD groups[] = {{kEatPair, 2, 2}, {kEatChow, 11, 11}};
+  player->callHu(other.get(), 1, 0, nullptr, 2, groups);
+  EXPECT_EQ(discard->getParent(), nullptr);
+  EXPECT_EQ(other->discardCount(), 0);
+  EXPECT_EQ(table::marks().lastDiscard.get(), nullptr);
+  EXPECT_EQ(player->m_vecCards.size(), 5U);
+}
+
+}  // namespace

@@ -141,7 +141,6 @@ void GamePlayer::leaveTable() {
 }
 
 bool GamePlayer::getCard(unsigned char tile, char replacement) {
-  (void)replacement;
   if (tile != kFaceDownTile && !seat::isTile(tile)) {
     platform::Log::write("seat: drawn tile byte %d is no tile, skipped", tile);
     return false;
@@ -149,6 +148,11 @@ bool GamePlayer::getCard(unsigned char tile, char replacement) {
   if (m_nCardCount < 0 || m_nCardCount >= seat::kMaxConcealed) {
     platform::Log::write("seat: a draw onto %d concealed tiles, skipped", m_nCardCount);
     return false;
+  }
+  int slot = (replacement != 0 ? 1 : 0) + tilesInPlay();
+  platform::Ref<CardSprite> sprite = placeTile(tile, slot, CARDSPRITETYPE_HAND);
+  if (sprite) {
+    m_vecCards.push_back(sprite);
   }
   m_btCards[m_nCardCount] = tile;
   ++m_nCardCount;
@@ -319,9 +323,11 @@ void GamePlayer::CPG(unsigned char kind, unsigned char* tiles) {
   }
   if (m_bCardsKnown) {
     takeClaimedTiles(kind, tiles);
-    return;
+  } else {
+    m_nCardCount = std::max(0, m_nCardCount - hiddenTilesTaken(kind, addedKong));
   }
-  m_nCardCount = std::max(0, m_nCardCount - hiddenTilesTaken(kind, addedKong));
+  makeCPGSprites();
+  makeCardSprites();
 }
 
 void GamePlayer::takeClaimedTiles(unsigned char kind, const unsigned char* tiles) {
@@ -358,8 +364,34 @@ void GamePlayer::callHu(GamePlayer* discarder, unsigned char winKind, unsigned c
     std::memset(m_btCards, 0, sizeof(m_btCards));
     m_nCardCount = seat::tilesFromGroups(groups, groupCount, m_btCards, seat::kMaxConcealed);
   }
+  makeCPGSprites();
+  clearWonDiscards(winKind);
   m_bHu = true;
   m_bCardsKnown = true;
+  makeCardSprites();
+}
+
+void GamePlayer::clearWonDiscards(unsigned char winKind) {
+  TableMarks& marks = table::marks();
+  unsigned char winning = m_nCardCount > 0 ? m_btCards[m_nCardCount - 1] : kNoTile;
+  bool clearing = winKind == 1 || marks.previousDiscard;
+  for (platform::Weak<CardSprite>* mark : {&marks.lastDiscard, &marks.previousDiscard}) {
+    CardSprite* sprite = mark->get();
+    if (sprite == nullptr) {
+      continue;
+    }
+    if (clearing && sprite->getCard() == winning) {
+      if (auto* owner = dynamic_cast<GamePlayer*>(sprite->getOwner())) {
+        owner->forgetDiscard(sprite);
+      }
+      sprite->removeFromParent();
+    } else {
+      static_cast<MJCardSprite*>(sprite)->hitToOut();
+    }
+    if (clearing) {
+      *mark = nullptr;
+    }
+  }
 }
 
 void GamePlayer::startHu(unsigned char kind, unsigned char count, unsigned char* tiles) {

@@ -116,4 +116,6 @@ class GamePlayer : public Player {
   void showDiscard(unsigned char tile, bool known, bool fullHand);
   // A claimed discard leaves its discarder's row.
   void takeClaimedDiscard(unsigned char kind, const unsigned char* tiles);
+  // The discards that made a win leave the table; the rest go to their rows.
+  void clearWonDiscards(unsigned char winKind);
 };
