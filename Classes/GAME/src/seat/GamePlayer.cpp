@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ClientCore/net/NetManager.h"
 #include "GAME/messages/TableContext.h"
+#include "GAME/rules/CardChecker.h"
 #include "GAME/rules/CardSort.h"
 #include "GAME/rules/Tiles.h"
 #include "GAME/seat/SeatTableHooks.h"
 #include "GAME/seat/TableMarks.h"
 #include "GAME/table/MJCardLayout.h"
 #include "GAME/table/MJCardSprite.h"
+#include "GAME/widgets/TableEffectHooks.h"
 #include "Platform/core/Log.h"
 #include "Platform/scene/Node.h"
 
@@ -69,6 +72,17 @@ void endSprites(std::vector<platform::Ref<CardSprite>>& sprites) {
   }
   sprites.clear();
 }
+
+// How long the message queue waits for each animation, in ms.
+constexpr int kHoldDraw = 300;
+constexpr int kHoldReplacementDraw = 500;
+constexpr int kHoldDiscard = 700;
+constexpr int kHoldStartHand = 3100;
+constexpr int kHoldWin = 1000;
+// The claim message's id, whose block a meld ends.
+constexpr std::uint16_t kEatMessageId = 157;
+
+void holdQueue(int ms) { NetManager::Singleton()->BlockProcess(ms); }
 
 // Discards fly through the show slot, past the hand's slots.
 constexpr int kShowSlot = 14;
@@ -149,6 +163,10 @@ bool GamePlayer::getCard(unsigned char tile, char replacement) {
     platform::Log::write("seat: a draw onto %d concealed tiles, skipped", m_nCardCount);
     return false;
   }
+  if (isMyself() && m_bCardsKnown && tilesInPlay() == seat::kFullHand) {
+    setTingFlag(waitsForATile(), false);
+  }
+  table::playTableEffect(m_bTing ? "tingget" : "get");
   int slot = (replacement != 0 ? 1 : 0) + tilesInPlay();
   platform::Ref<CardSprite> sprite = placeTile(tile, slot, CARDSPRITETYPE_HAND);
   if (sprite) {
@@ -156,7 +174,15 @@ bool GamePlayer::getCard(unsigned char tile, char replacement) {
   }
   m_btCards[m_nCardCount] = tile;
   ++m_nCardCount;
+  holdQueue(replacement != 0 ? kHoldReplacementDraw : kHoldDraw);
   return true;
+}
+
+bool GamePlayer::waitsForATile() const {
+  CardChecker checker;
+  checker.setCards(m_btCards, m_nCardCount);
+  checker.setEatCards(m_EatCards, m_nEatCount);
+  return checker.canTing() != 0;
 }
 
 void GamePlayer::outCards(unsigned char* cards, int count, CARDTYPE kind, unsigned char from) {
@@ -169,6 +195,8 @@ void GamePlayer::outCards(unsigned char* cards, int count, CARDTYPE kind, unsign
   TableMarks& marks = table::marks();
   untint(marks.lastDiscard.get());
   untint(marks.previousDiscard.get());
+  hideTimer();
+  table::playTableEffect("send");
   bool fullHand = tilesInPlay() == seat::kFullHand + 1;
   bool known = m_bCardsKnown;
   if (!takeDiscard(cards[0])) {
@@ -181,6 +209,7 @@ void GamePlayer::outCards(unsigned char* cards, int count, CARDTYPE kind, unsign
     sortConcealed();
     makeCardSprites();
   }
+  holdQueue(kHoldDiscard);
 }
 
 void GamePlayer::showDiscard(unsigned char tile, bool known, bool fullHand) {
@@ -328,6 +357,8 @@ void GamePlayer::CPG(unsigned char kind, unsigned char* tiles) {
   }
   makeCPGSprites();
   makeCardSprites();
+  NetManager::Singleton()->UnblockProcess(kEatMessageId);
+  table::playTableEffect("send");
 }
 
 void GamePlayer::takeClaimedTiles(unsigned char kind, const unsigned char* tiles) {
@@ -350,6 +381,8 @@ void GamePlayer::callHu(GamePlayer* discarder, unsigned char winKind, unsigned c
                         unsigned char groupCount, EATCARD* groups) {
   (void)discarder;
   table::marks().lastWin = winKind != 0;
+  hideTimer();
+  table::playTableEffect("carddown");
   int kept = std::min<int>(meldCount, seat::kMaxMelds);
   if (meldCount > seat::kMaxMelds) {
     platform::Log::write("seat: a win with %d melds, only %d kept", meldCount, seat::kMaxMelds);
@@ -369,6 +402,7 @@ void GamePlayer::callHu(GamePlayer* discarder, unsigned char winKind, unsigned c
   m_bHu = true;
   m_bCardsKnown = true;
   makeCardSprites();
+  holdQueue(kHoldWin);
 }
 
 void GamePlayer::clearWonDiscards(unsigned char winKind) {
@@ -397,7 +431,9 @@ void GamePlayer::clearWonDiscards(unsigned char winKind) {
 void GamePlayer::startHu(unsigned char kind, unsigned char count, unsigned char* tiles) {
   (void)count;
   (void)tiles;
+  holdQueue(kHoldStartHand);
   m_btStartHu |= startHandFlag(kind);
+  hideTimer();
 }
 
 void GamePlayer::showPiao(unsigned char stake) { m_btPiao = stake; }

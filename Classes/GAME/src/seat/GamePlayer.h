@@ -108,6 +108,8 @@ class GamePlayer : public Player {
   void takeClaimedTiles(unsigned char kind, const unsigned char* tiles);
   void sortConcealed();
   void clampHandCount();
+  // The hand of thirteen waits for a tile.
+  bool waitsForATile() const;
   // A tile sprite owned by this seat on the back window; null (logged) when
   // the seat has no direction on the table or the sprite cannot be made.
   platform::Ref<CardSprite> placeTile(unsigned char tile, int slot, int kind);
