@@ -7,6 +7,7 @@
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/seat/TableMarks.h"
 #include "Pending/TableContext.h"
+#include "Pending/TableEffectHooks.h"
 #include "Platform/core/AutoreleasePool.h"
 
 using platform::Ref;
@@ -188,10 +189,20 @@ TEST_F(GamePlayerTest, TingAndStartHandMarks) {
   player->setTingFlag(false, true);
   EXPECT_FALSE(player->m_bDeclaredTing);
 
+  pending::seatFaceIcons().clear();
   player->startHu(1, 0, nullptr);
   player->startHu(4, 0, nullptr);
   player->startHu(9, 0, nullptr);
   EXPECT_EQ(player->m_btStartHu, GamePlayer::kStartFourOfAKind | GamePlayer::kStartTwoTriplets);
+
+  pending::seatFaceIcons().clear();
+  player->showStartHu(0xF);
+  std::vector<std::string> icons;
+  for (const auto& [direction, name] : pending::seatFaceIcons()) {
+    EXPECT_EQ(direction, 1);
+    icons.push_back(name);
+  }
+  EXPECT_EQ(icons, (std::vector<std::string>{"banbanhu.png", "queyise.png", "sixi.png", "liuliushun.png"}));
 }
 
 }  // namespace

@@ -432,8 +432,29 @@ void GamePlayer::startHu(unsigned char kind, unsigned char count, unsigned char*
   (void)count;
   (void)tiles;
   holdQueue(kHoldStartHand);
-  m_btStartHu |= startHandFlag(kind);
+  unsigned char flag = startHandFlag(kind);
+  m_btStartHu |= flag;
+  showStartHu(flag);
   hideTimer();
+}
+
+void GamePlayer::showStartHu(unsigned char flags) {
+  struct Icon {
+    unsigned char flag;
+    const char* picture;
+  };
+  // The seat face shows them in this order, whatever the bits' order.
+  static constexpr Icon kIcons[] = {
+      {kStartNoTwoFiveEight, "banbanhu.png"},
+      {kStartSuitMissing, "queyise.png"},
+      {kStartFourOfAKind, "sixi.png"},
+      {kStartTwoTriplets, "liuliushun.png"},
+  };
+  for (const Icon& icon : kIcons) {
+    if ((flags & icon.flag) != 0) {
+      table::addSeatFaceIcon(getDir(), icon.picture);
+    }
+  }
 }
 
 void GamePlayer::showPiao(unsigned char stake) { m_btPiao = stake; }

@@ -55,6 +55,8 @@ class GamePlayer : public Player {
               unsigned char groupCount, EATCARD* groups);
   // A start hand: the flag of the kind is added to the start-hand flags.
   void startHu(unsigned char kind, unsigned char count, unsigned char* tiles);
+  // Adds the pictures of the start hands in the flags to the seat face.
+  void showStartHu(unsigned char flags);
   void showPiao(unsigned char stake);
   void setTotalFan(int fan);
   void setTingFlag(bool ting, bool declared);
