@@ -1,6 +1,7 @@
 #include "RoomService.h"
 
 #include <cstdio>
+#include <string>
 
 #include "../login/GameLogin.h"
 #include "../login/LoginState.h"
@@ -20,6 +21,12 @@ void RoomService::install(PracticeService& service) {
   } else {
     std::fprintf(stderr, "practice rooms: no login module; room lists are not sent\n");
   }
+  service.web().get(kOnlinePath, [this](const WebRequest&) {
+    WebReply reply;
+    reply.contentType = "text/xml; charset=utf-8";
+    reply.body = "<online>" + std::to_string(onlineCount()) + "</online>";
+    return reply;
+  });
   if (tables_ == nullptr) {
     std::fprintf(stderr, "practice rooms: no table module; queues never reach a table\n");
   }
@@ -103,6 +110,19 @@ int RoomService::queueLength(GameServer& server, int roomId) {
     return 0;
   }
   return static_cast<int>(floor->rooms[roomId].queue.size());
+}
+
+int RoomService::onlineCount() {
+  int count = 0;
+  for (Floor& floor : floors_) {
+    floor.server->forEachSession([&count](GameSession& session) {
+      const LoginState* login = findLoginState(session);
+      if (login != nullptr && login->loggedIn) {
+        ++count;
+      }
+    });
+  }
+  return count;
 }
 
 void RoomService::greet(GameServer& server, GameSession& session) {

@@ -41,6 +41,10 @@ class RoomService : public ServiceModule {
   // Players in a room, and those of them queued.
   int playersIn(GameServer& server, int roomId);
   int queueLength(GameServer& server, int roomId);
+  // Logged-in players on both servers: the lobby's online count, also
+  // served on the web as an XML document at kOnlinePath.
+  int onlineCount();
+  static constexpr const char* kOnlinePath = "/online";
 
  private:
   struct Room {

@@ -287,6 +287,14 @@ TEST_F(RoomServiceTest, EnteringBringsTheMarqueeAndThePlayerCount) {
   EXPECT_EQ(count.i32(), 1);
 }
 
+TEST_F(RoomServiceTest, TheOnlineCountCountsLoggedInPlayers) {
+  player("one", 100);
+  player("two", 100);
+  testing::WebAnswer answer = testing::webGet(harness.service(), RoomService::kOnlinePath, {{"gameid", "4"}});
+  EXPECT_EQ(answer.status, 200);
+  EXPECT_EQ(answer.body, "<online>2</online>");
+}
+
 TEST_F(RoomServiceTest, AFullQueueIsSeatedAtOnceTogether) {
   std::vector<TableClient*> players;
   for (int n = 0; n < 4; ++n) {
