@@ -100,7 +100,9 @@ void RoomService::seatQueue(Floor& floor, int roomId, std::size_t count) {
       continue;
     }
     session->send(kMsgQueueState, queueStateMessage(false));
-    const int table = tables_->seatPlayer(*floor.server, *session);
+    TableSettings settings = tables_->settings();
+    settings.rate = room.settings.rate;
+    const int table = tables_->seatPlayer(*floor.server, *session, roomId, settings);
     if (table < 0) {
       std::fprintf(stderr, "practice rooms: session %llu could not be seated\n", static_cast<unsigned long long>(id));
     }

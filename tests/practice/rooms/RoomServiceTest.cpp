@@ -311,6 +311,27 @@ TEST_F(RoomServiceTest, AFullQueueIsSeatedAtOnceTogether) {
   for (TableClient* client : players) {
     EXPECT_GE(table->seatOfSession(client->session), 0);
   }
+  EXPECT_EQ(table->settings().rate, defaultRooms()[0].rate);
+}
+
+TEST_F(RoomServiceTest, PlayersOfDifferentRoomsGetTablesOfTheirOwnRate) {
+  TableClient& low = player("low", 6000);
+  TableClient& high = player("high", 6000);
+  ASSERT_EQ(enter(low, 0).result, 0);
+  ASSERT_EQ(enter(high, 1).result, 0);
+  low.send(kMsgQueueRequest);
+  high.send(kMsgQueueRequest);
+  harness.settle();
+  harness.advanceClock(RoomService::kBotWaitMs);
+  PracticeTable* first = harness.tables().table(harness.server(), 0);
+  PracticeTable* second = harness.tables().table(harness.server(), 1);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  PracticeTable* lowTable = first->seatOfSession(low.session) >= 0 ? first : second;
+  PracticeTable* highTable = lowTable == first ? second : first;
+  EXPECT_GE(highTable->seatOfSession(high.session), 0);
+  EXPECT_EQ(lowTable->settings().rate, defaultRooms()[0].rate);
+  EXPECT_EQ(highTable->settings().rate, defaultRooms()[1].rate);
 }
 
 TEST_F(RoomServiceTest, ALoneQueuedPlayerIsSeatedWithBotsAfterTheWait) {
