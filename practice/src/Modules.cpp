@@ -1,5 +1,6 @@
 #include "PracticeService.h"
 #include "login/GameLogin.h"
+#include "rooms/RoomService.h"
 #include "tablenet/TableService.h"
 #include "web/AccountWeb.h"
 #include "web/LaunchWeb.h"
@@ -12,6 +13,8 @@ std::vector<std::unique_ptr<ServiceModule>> PracticeService::makeModules() {
   std::vector<std::unique_ptr<ServiceModule>> modules;
   modules.push_back(std::make_unique<GameLogin>());
   modules.push_back(std::make_unique<TableService>());
+  // After the login and the tables, which the rooms hand players to.
+  modules.push_back(std::make_unique<RoomService>());
   modules.push_back(std::make_unique<LaunchWeb>());
   modules.push_back(std::make_unique<AccountWeb>());
   modules.push_back(std::make_unique<PlatformLoginWeb>());

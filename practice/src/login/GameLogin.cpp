@@ -125,7 +125,10 @@ void GameLogin::onLogin(GameServerKind kind, GameSession& session, const Receive
     return;
   }
   welcome(kind, session, *account, fields, false);
-  sendOnward(kind, session, account->id);
+  // A player sent on to another server is greeted there, not here.
+  if (!sendOnward(kind, session, account->id)) {
+    tellListeners(kind, session);
+  }
 }
 
 void GameLogin::onRedirectLogin(GameServerKind kind, GameSession& session, const ReceivedFrame& frame) {
@@ -141,6 +144,7 @@ void GameLogin::onRedirectLogin(GameServerKind kind, GameSession& session, const
   std::optional<Account> account = checkLogin(kind, session, fields, ticket);
   if (account) {
     welcome(kind, session, *account, fields, true);
+    tellListeners(kind, session);
   }
 }
 
@@ -276,10 +280,16 @@ void GameLogin::welcome(GameServerKind kind, GameSession& session, const Account
   session.send(kMsgLove, loveMessage(user.chrId, static_cast<std::uint32_t>(std::max<std::int64_t>(account.love, 0))));
 }
 
-void GameLogin::sendOnward(GameServerKind from, GameSession& session, std::int64_t accountId) {
+void GameLogin::tellListeners(GameServerKind kind, GameSession& session) {
+  for (const LoginListener& listener : loginListeners_) {
+    listener(serverOf(kind), session);
+  }
+}
+
+bool GameLogin::sendOnward(GameServerKind from, GameSession& session, std::int64_t accountId) {
   auto redirect = redirects_.find(from);
   if (redirect == redirects_.end()) {
-    return;
+    return false;
   }
   std::uniform_int_distribution<int> draw(0, 0xFFFF);
   IssuedTicket issued;
@@ -293,6 +303,7 @@ void GameLogin::sendOnward(GameServerKind from, GameSession& session, std::int64
   tickets_.push_back(issued);
   session.send(kMsgRedirect,
                redirectMessage(session.dialledAddress(), serverOf(redirect->second).port(), issued.ticket));
+  return true;
 }
 
 void GameLogin::onSoftClose(GameServerKind kind, GameSession& session) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -56,6 +57,10 @@ class GameLogin : public ServiceModule {
   void redirectAfterLogin(GameServerKind from, GameServerKind to);
   void clearRedirects();
   void forceResult(std::optional<ForcedResult> forced) { forced_ = std::move(forced); }
+  // Modules that greet a player once logged in (the room list, say) hear of
+  // every successful login, after the player's own data has been sent.
+  using LoginListener = std::function<void(GameServer&, GameSession&)>;
+  void onLoggedIn(LoginListener listener) { loginListeners_.push_back(std::move(listener)); }
 
   // The login-family messages received, oldest first (the last 64).
   const std::deque<Received>& trail() const { return trail_; }
@@ -103,7 +108,9 @@ class GameLogin : public ServiceModule {
 
   void welcome(GameServerKind kind, GameSession& session, const Account& account, const LoginFields& fields,
                bool redirected);
-  void sendOnward(GameServerKind from, GameSession& session, std::int64_t accountId);
+  // True when the player was redirected to another server.
+  bool sendOnward(GameServerKind from, GameSession& session, std::int64_t accountId);
+  void tellListeners(GameServerKind kind, GameSession& session);
 
   PracticeService* service_ = nullptr;
   std::unique_ptr<Accounts> accounts_;
@@ -116,6 +123,7 @@ class GameLogin : public ServiceModule {
   std::map<std::int64_t, Failures> failures_;
   std::deque<Received> trail_;
   std::optional<ForcedResult> forced_;
+  std::vector<LoginListener> loginListeners_;
 };
 
 }  // namespace practice

@@ -31,7 +31,7 @@ void TableService::install(PracticeService& service) {
 }
 
 void TableService::installOn(GameServer& server, GameType game) {
-  floors_.push_back(Floor{&server, game, {}});
+  floors_.push_back(Floor{&server, game, {}, {}});
   auto handler = [this, &server](GameSession& session, const ReceivedFrame& frame) { route(server, session, frame); };
   for (std::uint16_t id : kTableRequests) {
     server.on(id, handler);
@@ -65,15 +65,16 @@ PracticeTable* TableService::table(GameServer& server, int tableNumber) {
   return floor->tables[tableNumber].get();
 }
 
-PracticeTable& TableService::openTable(Floor& floor) {
-  for (auto& table : floor.tables) {
-    if (table->freeSeat() >= 0) {
-      return *table;
+PracticeTable& TableService::openTable(Floor& floor, int room, const TableSettings& settings) {
+  for (std::size_t index = 0; index < floor.tables.size(); ++index) {
+    if (floor.roomOfTable[index] == room && floor.tables[index]->freeSeat() >= 0) {
+      return *floor.tables[index];
     }
   }
   const int number = static_cast<int>(floor.tables.size());
   floor.tables.push_back(std::make_unique<PracticeTable>(floor.game, number, *floor.server, service_->timers(),
-                                                         service_->clock(), service_->random(), settings_));
+                                                         service_->clock(), service_->random(), settings));
+  floor.roomOfTable.push_back(room);
   if (wallSource_) {
     floor.tables.back()->setWallSource(wallSource_);
   }
@@ -81,6 +82,10 @@ PracticeTable& TableService::openTable(Floor& floor) {
 }
 
 int TableService::seatPlayer(GameServer& server, GameSession& session) {
+  return seatPlayer(server, session, kNoRoom, settings_);
+}
+
+int TableService::seatPlayer(GameServer& server, GameSession& session, int room, const TableSettings& settings) {
   Floor* floor = floorOf(server);
   const LoginState* login = findLoginState(session);
   if (floor == nullptr || login == nullptr || !login->loggedIn) {
@@ -106,7 +111,7 @@ int TableService::seatPlayer(GameServer& server, GameSession& session) {
       return -1;
     }
   }
-  PracticeTable& table = openTable(*floor);
+  PracticeTable& table = openTable(*floor, room, settings);
   table.seatPlayer(session, user, account->gold);
   return table.number();
 }

@@ -23,6 +23,9 @@ class TableService : public ServiceModule {
   // already at a table, whose connection was lost, goes back to it). The
   // table number, or -1 when the session is not logged in.
   int seatPlayer(GameServer& server, GameSession& session);
+  // The same for a player of a room: seated only with players of that room,
+  // at a table that plays for `settings` when a new one is opened.
+  int seatPlayer(GameServer& server, GameSession& session, int room, const TableSettings& settings);
   // Lets the session watch a table; false when there is no such table.
   bool watch(GameServer& server, GameSession& session, int tableNumber);
 
@@ -38,7 +41,9 @@ class TableService : public ServiceModule {
     GameServer* server = nullptr;
     GameType game = GameType::FourSeat;
     std::vector<std::unique_ptr<PracticeTable>> tables;
+    std::vector<int> roomOfTable;  // kNoRoom for tables outside the rooms
   };
+  static constexpr int kNoRoom = -1;
 
   void installOn(GameServer& server, GameType game);
   Floor* floorOf(GameServer& server);
@@ -47,7 +52,7 @@ class TableService : public ServiceModule {
   void route(GameServer& server, GameSession& session, const ReceivedFrame& frame);
   void dispatch(PracticeTable& table, int seat, GameSession& session, const ReceivedFrame& frame);
   void disconnected(GameServer& server, GameSession& session);
-  PracticeTable& openTable(Floor& floor);
+  PracticeTable& openTable(Floor& floor, int room, const TableSettings& settings);
 
   PracticeService* service_ = nullptr;
   std::unique_ptr<Accounts> accounts_;

@@ -106,6 +106,9 @@ TEST_F(GameLoginTest, ALoginGetsTheUserRecordTheIdTheCurrencyNamesAndLove) {
   EXPECT_EQ(reader.str(), "爱心点");
   EXPECT_TRUE(reader.atEnd());
   EXPECT_EQ(client->expect(123).body.size(), 22u);
+  // The room list and its hours follow.
+  client->expect(6);
+  client->expect(372);
 
   client->send(46, WireWriter());
   EXPECT_TRUE(client->expect(46).body.empty());
@@ -275,6 +278,8 @@ TEST_F(GameLoginTest, ARedirectLeadsToTheOtherServerWithItsTicketOnce) {
   second.expect(117);
   second.expect(62);
   second.expect(123);
+  second.expect(6);
+  second.expect(372);
   ReceivedFrame none;
   EXPECT_FALSE(second.receive(none)) << "a redirected login is not redirected again";
 
@@ -289,7 +294,7 @@ TEST_F(GameLoginTest, ARedirectLeadsToTheOtherServerWithItsTicketOnce) {
 
 TEST_F(GameLoginTest, MobileDataTellsAndBindsThePhoneOfTheLoggedInPlayer) {
   auto client = loggedIn(service.fourSeat().port(), loginBody(kByAccount, "player01", md5Hex("secret1")));
-  for (std::uint16_t id : {3, 117, 62, 123}) {
+  for (std::uint16_t id : {3, 117, 62, 123, 6, 372}) {
     client->expect(id);
   }
   auto mobileData = [](std::uint8_t kind, const std::string& data) {

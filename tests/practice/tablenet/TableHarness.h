@@ -95,6 +95,12 @@ class TableClient {
     frames_.clear();
     return taken;
   }
+  // Everything received since the last call, login and room traffic too.
+  std::vector<ReceivedFrame> takeAll() {
+    std::vector<ReceivedFrame> taken;
+    taken.swap(frames_);
+    return taken;
+  }
   std::vector<std::uint16_t> takeIds() {
     std::vector<std::uint16_t> ids;
     for (const ReceivedFrame& received : take()) {

@@ -1,5 +1,6 @@
 #include "AppFrame/dialogs/WMerchantDlg.h"
 
+#include "AppFrame/config/SharedLayout.h"
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/DialogZoom.h"
@@ -27,11 +28,7 @@ bool WMerchantDlg::init() {
   }
   buildControls();
   setLayoutName(kNavigateLayout);
-  platform::Dictionary* layout = UIConfig::sharedDict();
-  if (layout == nullptr || layout->dictionary(kSection) == nullptr) {
-    platform::Log::write("WMerchantDlg: the layout has no \"%s\" section", kSection);
-  }
-  readFromPlist(layout, kSection);
+  readSharedLayout(this, "WMerchantDlg", kSection);
   VControl::setVisible(false);
   return true;
 }

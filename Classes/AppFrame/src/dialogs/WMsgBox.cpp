@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "AppFrame/config/SharedLayout.h"
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/DialogZoom.h"
@@ -26,11 +27,7 @@ bool WMsgBox::init() {
   }
   buildControls();
   setLayoutName(kNavigateLayout);
-  platform::Dictionary* layout = UIConfig::sharedDict();
-  if (layout == nullptr || layout->dictionary(kSection) == nullptr) {
-    platform::Log::write("WMsgBox: the layout has no \"%s\" section", kSection);
-  }
-  readFromPlist(layout, kSection);
+  readSharedLayout(this, "WMsgBox", kSection);
   VControl::setVisible(false);
   return true;
 }

@@ -1,5 +1,6 @@
 #include "AppFrame/dialogs/WMsgBoxInput.h"
 
+#include "AppFrame/config/SharedLayout.h"
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/DialogZoom.h"
 #include "AppFrame/dialogs/WMsgBox.h"
@@ -28,11 +29,7 @@ bool WMsgBoxInput::init() {
   }
   buildControls();
   setLayoutName(kNavigateLayout);
-  platform::Dictionary* layout = UIConfig::sharedDict();
-  if (layout == nullptr || layout->dictionary(kSection) == nullptr) {
-    platform::Log::write("WMsgBoxInput: the layout has no \"%s\" section", kSection);
-  }
-  readFromPlist(layout, kSection);
+  readSharedLayout(this, "WMsgBoxInput", kSection);
   VControl::setVisible(false);
   m_pInputTxt->setVisible(false, false);
   return true;

@@ -1,5 +1,6 @@
 #include "AppFrame/dialogs/WWaiting.h"
 
+#include "AppFrame/config/SharedLayout.h"
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/DialogZoom.h"
 #include "AppFrame/dialogs/DimScreen.h"
@@ -28,11 +29,7 @@ bool WWaiting::init() {
   addChild(m_pBack.get());
   m_pBack->addChild(m_pImgWaiting.get());
   m_pBack->addChild(m_pMsg.get());
-  platform::Dictionary* layout = UIConfig::sharedDict();
-  if (layout == nullptr || layout->dictionary(kSection) == nullptr) {
-    platform::Log::write("WWaiting: the layout has no \"%s\" section", kSection);
-  }
-  readFromPlist(layout, kSection);
+  readSharedLayout(this, "WWaiting", kSection);
   VControl::setVisible(false);
   return true;
 }

@@ -5,7 +5,7 @@
 
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/players/Player.h"
-#include "Pending/GamePlayer.h"
+#include "GAME/seat/GamePlayer.h"
 #include "Pending/SceneGame.h"
 #include "Pending/SceneHall.h"
 #include "Pending/SceneRoom.h"

@@ -5,8 +5,8 @@
 
 #include "ClientCore/text/CheckedFormat.h"
 #include "ClientCore/text/NumberFormat.h"
+#include "GAME/seat/GamePlayer.h"
 #include "GAME/seat/SeatFaceHooks.h"
-#include "Pending/GamePlayer.h"
 #include "Pending/SceneRoom.h"
 #include "Pending/WGameGift.h"
 #include "Pending/WMatchPlayerList.h"

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ClientCore/players/Player.h"
+#include "GAME/rules/EatCard.h"
+#include "GAME/seat/SeatTiles.h"
+#include "Platform/core/Geometry.h"
+
+// The mahjong seat player: a player at my table with its hand, melds and
+// discards. The table's handlers call the operations below for each event
+// of a hand; the player keeps the seat's tiles consistent whatever the
+// server sends (counts, tile bytes and meld numbers are bounded).
+class GamePlayer : public Player {
+ public:
+  static constexpr int kHandBytes = 108;
+  static constexpr int kDiscardBytes = 54;
+  static constexpr unsigned char kNoPiao = 255;
+  static constexpr std::size_t kMeldSpritesReserved = 20;
+
+  // Start-hand flags (four-seat game).
+  enum StartHand : unsigned char {
+    kStartFourOfAKind = 1,
+    kStartNoTwoFiveEight = 2,
+    kStartSuitMissing = 4,
+    kStartTwoTriplets = 8,
+  };
+
+  // Null when init fails; otherwise autoreleased with one reference kept.
+  static GamePlayer* create(CLIENTUSER* user);
+  GamePlayer();
+
+  // --- hooks of the table ----------------------------------------------------
+  void gameStart() override;
+  void gameOver() override;
+  void leaveTable() override;
+  // A discard of cards[0]; the other arguments are those of the base hook
+  // and are not used.
+  void outCards(unsigned char* cards, int count, CARDTYPE kind, unsigned char from) override;
+  // My turn begins: the discards still in the show slot go to their rows.
+  void turnOutCard(unsigned char card) override;
+  // Rebuilds the hand's sprites from the concealed tiles.
+  void makeCardSprites() override;
+
+  // --- events of a hand ------------------------------------------------------
+  // A draw: appends the tile to the concealed tiles; a full hand or a byte
+  // that is no tile is refused with a log line. False when refused.
+  bool getCard(unsigned char tile, char replacement);
+  // A meld claimed by this seat (kinds 0 chow to 4 reveal of a concealed
+  // kong): updates the melds and takes the tiles out of the hand.
+  void CPG(unsigned char kind, unsigned char* tiles);
+  // A win: the melds and the hand's groups, laid down face up. The
+  // discarder may be null (a self-drawn win, or a discarder who left).
+  void callHu(GamePlayer* discarder, unsigned char winKind, unsigned char meldCount, EATCARD* melds,
+              unsigned char groupCount, EATCARD* groups);
+  // A start hand: the flag of the kind is added to the start-hand flags.
+  void startHu(unsigned char kind, unsigned char count, unsigned char* tiles);
+  // Adds the pictures of the start hands in the flags to the seat face.
+  void showStartHu(unsigned char flags);
+  void showPiao(unsigned char stake);
+  void setTotalFan(int fan);
+  void setTingFlag(bool ting, bool declared);
+  // A discard of mine that another seat claimed leaves my row.
+  void forgetDiscard(CardSprite* sprite);
+  int getDir() const;
+  // Rebuilds the meld sprites from the melds.
+  void makeCPGSprites();
+
+  // --- what the table reads --------------------------------------------------
+  int handCount() const { return m_nCardCount; }
+  const unsigned char* concealed() const { return m_btCards; }
+  int discardCount() const { return m_nOutCount; }
+  const unsigned char* discards() const { return m_btOutCards; }
+  int meldCount() const { return m_nEatCount; }
+  const EATCARD* melds() const { return m_EatCards; }
+  // Hand tiles plus three per meld: 13 waiting, 14 about to discard.
+  int tilesInPlay() const { return m_nCardCount + 3 * m_nEatCount; }
+
+  // --- table state of the seat (Player's hand of the table) ------------------
+  int m_nCardCount = 0;
+  unsigned char m_btCards[kHandBytes] = {};
+  int m_nOutCount = 0;
+  unsigned char m_btOutCards[kDiscardBytes] = {};
+  bool m_bCardsKnown = false;
+  bool m_bInGame = false;
+
+  // --- what the seat player adds ---------------------------------------------
+  platform::Point m_touchStart = {};
+  bool m_bDragged = false;
+  int m_nEatCount = 0;
+  unsigned char m_btPiao = 0;
+  unsigned char m_btStartHu = 0;
+  std::vector<platform::Ref<CardSprite>> m_vecCPGCards;
+  int m_nBirdCount = 0;
+  bool m_bHu = false;
+  bool m_bTing = false;
+  bool m_bDeclaredTing = false;
+  EATCARD m_EatCards[seat::kMaxMelds] = {};
+  bool m_bRaisedAgain = false;
+  bool m_bLifted = false;
+  unsigned char m_btDoubling = 0;
+  int m_nTotalFan = 0;
+
+ private:
+  // A discard: the tile leaves the hand and joins the discards. False when
+  // the tile byte or the counts cannot be taken.
+  bool takeDiscard(unsigned char tile);
+  void removeFirstConcealed(unsigned char tile);
+  void removeAllConcealed(unsigned char tile);
+  void takeClaimedTiles(unsigned char kind, const unsigned char* tiles);
+  void sortConcealed();
+  void clampHandCount();
+  // The hand of thirteen waits for a tile.
+  bool waitsForATile() const;
+  // A tile sprite owned by this seat on the back window; null (logged) when
+  // the seat has no direction on the table or the sprite cannot be made.
+  platform::Ref<CardSprite> placeTile(unsigned char tile, int slot, int kind);
+  // The sprite a discard of the tile flies from: a hand sprite, or a new one.
+  platform::Ref<CardSprite> takeDiscardSprite(unsigned char tile, bool known);
+  void showDiscard(unsigned char tile, bool known, bool fullHand);
+  // A claimed discard leaves its discarder's row.
+  void takeClaimedDiscard(unsigned char kind, const unsigned char* tiles);
+  // The discards that made a win leave the table; the rest go to their rows.
+  void clearWonDiscards(unsigned char winKind);
+};
