@@ -12,7 +12,7 @@
 #include "ClientCore/net/NetManager.h"
 #include "DriveSession.h"
 #include "Pending/CommonLayout.h"
-#include "Pending/SceneHall.h"
+#include "Lobby/hall/SceneHall.h"
 #include "Pending/WMsgBox.h"
 #include "src/login/Accounts.h"
 #include "src/login/GameLogin.h"

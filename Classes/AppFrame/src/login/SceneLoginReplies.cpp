@@ -13,7 +13,7 @@
 #include "ClientCore/text/XmlText.h"
 #include "ClientCore/time/TimeManager.h"
 #include "Pending/CommonLayout.h"
-#include "Pending/SceneHall.h"
+#include "Lobby/hall/SceneHall.h"
 #include "Pending/WBag.h"
 #include "Pending/WMsgBox.h"
 #include "Pending/WNotice.h"

@@ -1,0 +1,32 @@
+#include "Pending/WChooseRoom.h"
+
+#include "VKControls/widgets/VButton.h"
+
+WChooseRoom* WChooseRoom::create() { return platform::createAutoreleased<WChooseRoom>(); }
+
+bool WChooseRoom::init() {
+  if (!VWindow::init()) {
+    return false;
+  }
+  m_pBack = VWindow::create();
+  addChild(m_pBack.get());
+  m_pBtnQuickstart = VButton::create();
+  m_pBack->addChild(m_pBtnQuickstart.get(), 50);
+  return true;
+}
+
+void WChooseRoom::readFromPlist(platform::Dictionary* dict, const char* key) {
+  platform::Dictionary* section = getSectionByKey(dict, key);
+  if (section == nullptr) {
+    return;
+  }
+  VWindow::readFromPlist(dict, key);
+  m_pBack->readFromPlist(section, "wBack");
+  m_pBtnQuickstart->readFromPlist(section, "btnQuickstart");
+}
+
+void WChooseRoom::show(int index) {
+  m_nShownIndex = index;
+  setVisible(true);
+  m_bNeverShown = false;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "VKControls/windows/VWindow.h"
+
+struct TITLEMATCHINFO;
+
+// Stands in for the match list until it is built: a window laid out from its
+// section that is shown and hidden; it holds no matches yet.
+class WMatchList : public VWindow {
+ public:
+  static WMatchList* create();
+  TITLEMATCHINFO* getTitleMatchInfo(std::uint16_t matchId) { return nullptr; }
+  void updateMatchInfo(TITLEMATCHINFO* info) { ++updates; }
+
+  int updates = 0;
+};

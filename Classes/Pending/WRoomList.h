@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "ClientCore/protocol/ROOMINFO.h"
+#include "VKControls/windows/VWindow.h"
+
+// Stands in for the room list until it is built: a window laid out from its
+// section that keeps the room records it was handed.
+class WRoomList : public VWindow {
+ public:
+  static WRoomList* create();
+  void setRoomCount(int count, ROOMINFO* rooms);
+  void showRoomList() { ++listBuilds; }
+  void enterRoom(int roomId) { enteredRoom = roomId; }
+  int roomCount() const { return static_cast<int>(m_vecRooms.size()); }
+  int roomRate(int index) const;
+
+  std::vector<ROOMINFO> m_vecRooms;
+  int listBuilds = 0;
+  int enteredRoom = -1;
+};
