@@ -1,6 +1,7 @@
 #include "Pending/WChooseRoom.h"
 
 #include "VKControls/widgets/VButton.h"
+#include "VKControls/widgets/VCheckBox.h"
 
 WChooseRoom* WChooseRoom::create() { return platform::createAutoreleased<WChooseRoom>(); }
 
@@ -12,6 +13,8 @@ bool WChooseRoom::init() {
   addChild(m_pBack.get());
   m_pBtnQuickstart = VButton::create();
   m_pBack->addChild(m_pBtnQuickstart.get(), 50);
+  m_pCbMatch = VCheckBox::create();
+  m_pCbEntertainment = VCheckBox::create();
   return true;
 }
 
@@ -25,8 +28,9 @@ void WChooseRoom::readFromPlist(platform::Dictionary* dict, const char* key) {
   m_pBtnQuickstart->readFromPlist(section, "btnQuickstart");
 }
 
-void WChooseRoom::show(int index) {
-  m_nShownIndex = index;
+void WChooseRoom::show(RoomIndex index) {
+  m_pCbMatch->setChecked(index == ROOMINDEX_MATCH);
+  m_pCbEntertainment->setChecked(index == ROOMINDEX_CASINO);
   setVisible(true);
   m_bNeverShown = false;
 }

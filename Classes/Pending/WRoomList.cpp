@@ -4,16 +4,16 @@
 
 WRoomList* WRoomList::create() { return platform::createAutoreleased<WRoomList>(); }
 
-void WRoomList::setRoomCount(int count, ROOMINFO* rooms) {
-  m_vecRooms.clear();
+void WRoomList::setRoomCount(int count, const ROOMINFO* rooms) {
+  m_aRooms.clear();
   for (int index = 0; rooms != nullptr && index < count; ++index) {
-    m_vecRooms.push_back(rooms[index]);
+    m_aRooms.push_back(rooms[index]);
   }
 }
 
-int WRoomList::roomRate(int index) const {
-  if (index < 0 || index >= roomCount()) {
+int WRoomList::getRoomRate(int roomId) const {
+  if (roomId < 0 || roomId >= getRoomCount()) {
     return 0;
   }
-  return m_vecRooms[static_cast<std::size_t>(index)].m_nRate;
+  return m_aRooms[static_cast<std::size_t>(roomId)].m_nRate;
 }

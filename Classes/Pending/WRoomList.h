@@ -10,13 +10,13 @@
 class WRoomList : public VWindow {
  public:
   static WRoomList* create();
-  void setRoomCount(int count, ROOMINFO* rooms);
+  void setRoomCount(int count, const ROOMINFO* rooms);
   void showRoomList() { ++listBuilds; }
   void enterRoom(int roomId) { enteredRoom = roomId; }
-  int roomCount() const { return static_cast<int>(m_vecRooms.size()); }
-  int roomRate(int index) const;
+  int getRoomCount() const { return static_cast<int>(m_aRooms.size()); }
+  int getRoomRate(int roomId) const;
 
-  std::vector<ROOMINFO> m_vecRooms;
+  std::vector<ROOMINFO> m_aRooms;
   int listBuilds = 0;
   int enteredRoom = -1;
 };

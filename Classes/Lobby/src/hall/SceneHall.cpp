@@ -383,7 +383,7 @@ void SceneHall::buildChooser(platform::Dictionary* hall) {
 }
 
 void SceneHall::buildLists(platform::Dictionary* hall) {
-  VWindow* pane = m_pChooseRoom->pane();
+  VWindow* pane = m_pChooseRoom->getBackWindow();
   m_pRoomList = WRoomList::create();
   m_pRoomList->readFromPlist(hall, "roomlist");
   m_pRoomList->setVisible(false);

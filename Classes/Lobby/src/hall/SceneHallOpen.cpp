@@ -39,6 +39,7 @@
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/widgets/VButton.h"
+#include "VKControls/widgets/VCheckBox.h"
 #include "VKControls/widgets/VEditBox.h"
 #include "VKControls/widgets/VImage.h"
 #include "VKControls/windows/VPopupWnd.h"
@@ -47,7 +48,6 @@ namespace {
 
 constexpr int kGameId = 4;
 constexpr int kViewLobby = 1;
-constexpr int kChooserOrdinaryTab = 2;
 constexpr int kFullTurn = 360;
 constexpr std::size_t kLongestOnlineUrl = 1024;
 constexpr const char* kOnlineTag = "online";
@@ -188,7 +188,7 @@ void SceneHall::visit() {
   WLogin* login = SceneLogin::singleton()->m_pLogin.get();
   if (login != nullptr && login->testConnectState() == 0 && m_pChooseRoom != nullptr && m_pChooseRoom->isVisible()) {
     m_pRoomList->setVisible(false);
-    m_pChooseRoom->quickStartButton()->setVisible(false);
+    m_pChooseRoom->getQuickstartButton()->setVisible(false);
   }
   VSpriteEngine::singleton()->dead();
   bindCountdownStep();
@@ -201,9 +201,9 @@ void SceneHall::useNavigateLayout() {
   platform::Log::write("SceneHall::useNavigateLayout");
   const char* layout = kNavigateLayoutMain;
   if (m_pChooseRoom != nullptr && m_pChooseRoom->isVisible()) {
-    layout = m_pChooseRoom->isCasinoTabChecked()  ? "Entertainments"
-             : m_pChooseRoom->isMatchTabChecked() ? "Matchs"
-                                                  : "Rooms";
+    layout = m_pChooseRoom->getEntertainmentTab()->isChecked() ? "Entertainments"
+             : m_pChooseRoom->getMatchTab()->isChecked()       ? "Matchs"
+                                                               : "Rooms";
   }
   controlLayer()->useLayout(layout);
 }
@@ -259,8 +259,8 @@ void SceneHall::updateForAuditing() {
 
 void SceneHall::setRoomCount(int count, ROOMINFO* rooms) {
   m_pRoomList->setRoomCount(count, rooms);
-  if (m_bAutoEnterRoomList && !pending::autoQuickStartMark() && m_pChooseRoom->m_bNeverShown) {
-    m_pChooseRoom->show(kChooserOrdinaryTab);
+  if (m_bAutoEnterRoomList && !pending::autoQuickStartMark() && m_pChooseRoom->isNeverShown()) {
+    m_pChooseRoom->show(ROOMINDEX_ORDINARY);
   }
 }
 
@@ -276,9 +276,9 @@ void SceneHall::enterRoom(int roomId) { m_pRoomList->enterRoom(roomId); }
 
 int SceneHall::currentRoomID() const { return SceneRoom::singleton()->m_nRoomIndex; }
 
-int SceneHall::roomCount() const { return m_pRoomList->roomCount(); }
+int SceneHall::roomCount() const { return m_pRoomList->getRoomCount(); }
 
-int SceneHall::roomRate(int index) const { return m_pRoomList->roomRate(index); }
+int SceneHall::roomRate(int index) const { return m_pRoomList->getRoomRate(index); }
 
 bool SceneHall::checkUsefulRange(platform::Node* node, platform::Point point) {
   if (node == nullptr) {

@@ -194,7 +194,7 @@ VButton* WHallContent::buttonOfIndex(int index) const {
 void WHallContent::openChooser(int index) {
   WChooseRoom* chooser = SceneHall::singleton()->chooser();
   if (chooser != nullptr) {
-    chooser->show(index);
+    chooser->show(static_cast<RoomIndex>(index));
   }
 }
 
