@@ -232,15 +232,15 @@ def declare_bind_panel(bind, w, h):
     back = bind.add(window("wback", widgets.panel(pw, ph)))
     back.add(window("wtop", widgets.ribbon(220, 46), anchor=("centre", "top"), at=(0, -22)))
     back.add(window("winName", widgets.title("绑定手机"), anchor=("centre", "top"), at=(0, -19)))
-    back.add(window("wmiddle", widgets.edit_frame(620, 150), size=(620, 150), anchor=("centre", "top"), at=(0, 60)))
-    back.add(window("wbottom", widgets.separator(600), anchor=("centre", "bottom"), at=(0, 86)))
+    back.add(window("wmiddle", widgets.edit_frame(620, 196), size=(620, 196), anchor=("centre", "top"), at=(0, 58)))
+    back.add(window("wbottom", widgets.separator(600), anchor=("centre", "bottom"), at=(0, 80)))
     back.add(window("wpattern", art.pattern(), anchor=("left", "top"), at=(15, 10)))
     back.add(close_button("btnclose", at=(-12, -12)))
     back.add(button("btnok", "gold", (180, 52), "确定绑定", anchor=("centre", "bottom"), at=(0, 20)))
     field = (300, 44)
     edit = {"fontsize": "22", "fontcolor": "{%d,%d,%d}" % TEXT_DARK}
     frame = widgets.edit_frame(*field)
-    for key, words, top in (("titleAcc", "账号", 72), ("titlePhone", "手机号码", 122), ("titleAuthCode", "验证码", 172)):
+    for key, words, top in (("titleAcc", "账号", 74), ("titlePhone", "手机号码", 134), ("titleAuthCode", "验证码", 194)):
         values = {}
         if key != "titleAcc":
             values = {"boxBack": nested((130, 0), field, filename9=frame.picture, imgRect=frame.image_rect(),
@@ -248,13 +248,13 @@ def declare_bind_panel(bind, w, h):
                       "edBox": nested((140, 4), (280, 36), **edit)}
         back.add(window(key, art.field_label(words), anchor=("left", "top"), at=(40, top), **values))
     back.add(label("lbaccount", (300, 36), font_size=22, colour=TEXT_DARK, align=0, anchor=("left", "top"),
-                   at=(170, 76)))
-    code = back.add(button("btnAuthCode", "slate", (150, 44), anchor=("left", "top"), at=(486, 122)))
+                   at=(170, 78)))
+    code = back.add(button("btnAuthCode", "slate", (150, 44), anchor=("left", "top"), at=(486, 134)))
     code.values["lbauthcode"] = nested((0, 8), (150, 28), fontsize="18", fontcolor="{%d,%d,%d}" % TEXT_LIGHT,
                                        align="0")
-    back.add(rich_text("lbhint", (600, 44), font_size=16, colour=TEXT_DARK, anchor=("left", "top"), at=(40, 228)))
+    back.add(rich_text("lbhint", (600, 26), font_size=16, colour=TEXT_DARK, anchor=("left", "top"), at=(40, 262)))
     back.add(label("lbophint", (600, 28), font_size=18, colour=(194, 59, 46), align=0, anchor=("left", "top"),
-                   at=(40, 272)))
+                   at=(40, 290)))
 
 
 def declare_marquee(section, w, h):

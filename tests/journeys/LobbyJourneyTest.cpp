@@ -6,19 +6,26 @@
 #include <string>
 #include <vector>
 
+#include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/net/NetManager.h"
+#include "ClientCore/players/Player.h"
+#include "ClientCore/players/PlayerManager.h"
 #include "DriveSession.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/hall/WMsgBanner.h"
 #include "Pending/CommonLayoutBanner.h"
 #include "Pending/WChooseRoom.h"
 #include "VKControls/lists/VLabelTTF.h"
+#include "VKControls/widgets/VButton.h"
+#include "VKControls/widgets/VEditBox.h"
 #include "VKControls/windows/VPopupWnd.h"
 #include "src/PracticeService.h"
 #include "src/login/Accounts.h"
+#include "src/web/AccountWeb.h"
 #include "src/web/Signature.h"
 
 namespace {
@@ -165,6 +172,38 @@ TEST_F(LobbyJourneyTest, BackClosesTheChooserThenAsksThenReturnsToTheLoginPage) 
   EXPECT_FALSE(pending::commonBanner()->isVisible()) << "leaving empties the marquee";
   session->step(2000);
   EXPECT_EQ(SceneManager::singleton()->scene(), SceneLogin::singleton()) << "no login starts by itself";
+}
+
+TEST_F(LobbyJourneyTest, BindsAPhoneWithACodeSentToIt) {
+  SceneHall* hall = SceneHall::singleton();
+  practice::AccountWeb* web = session->service()->module<practice::AccountWeb>();
+  ASSERT_NE(web, nullptr);
+  hall->onBtnBindClick(hall->giftButton(), {});
+  session->step(200);
+  ASSERT_TRUE(hall->bindPanel()->isVisible());
+  EXPECT_EQ(hall->bindAccountLabel()->getCaption(), kAccount);
+  EXPECT_FALSE(hall->bindOkButton()->isEnabled());
+  shot("hall-bindphone-1280x720.png");
+
+  // A number with a character that would split the query goes out encoded.
+  hall->phoneBox()->setInputText("13800138000");
+  ASSERT_TRUE(session->tapControl("btnAuthCode"));
+  session->step(1000);
+  ASSERT_FALSE(web->phoneMessages().empty()) << "the signed code request was accepted";
+  const std::string& text = web->phoneMessages().back().text;
+  std::size_t colon = text.find("：");
+  ASSERT_NE(colon, std::string::npos);
+  std::string code = text.substr(colon + std::string("：").size(), 6);
+  EXPECT_TRUE(hall->isCountingDown());
+  EXPECT_EQ(hall->getCodeLabel()->getCaption().rfind("获取验证码(", 0), 0u);
+  EXPECT_TRUE(hall->bindOkButton()->isEnabled());
+
+  hall->codeBox()->setInputText(code);
+  ASSERT_TRUE(session->tapControl("btnok"));
+  session->step(1000);
+  EXPECT_FALSE(hall->bindPanel()->isVisible());
+  EXPECT_EQ(PlayerManager::Singleton()->Myself()->m_sPhoneNum, "13800138000");
+  EXPECT_TRUE(frameShows(session->frame(), "手机绑定成功"));
 }
 
 struct ScreenSize {
