@@ -97,4 +97,5 @@ class WChooseRoom : public VWindow {
   platform::Ref<VButton> m_pBtnGoRight;
   bool m_bNeverShown = true;
   int m_nScrollDirection = SCROLL_NONE;
+  float m_fDragAt = 0;  // where the held arrow's synthetic finger is
 };
