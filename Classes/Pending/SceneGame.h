@@ -34,7 +34,13 @@ class SceneGame : public GameScene {
   void onBtnReady(VControl* sender, platform::Point at);
   VControl* readyButton() const { return nullptr; }
   void setReadyButtonVisible(bool visible) { readyButtonVisible = visible; }
-  void showTableInfo() {}
+  void showTableInfo() { ++tableInfoShows; }
+  void showMatchInfo() { ++matchInfoShows; }
+  bool isMatch() { return false; }
+  unsigned char gameType() const { return m_btGameType; }
+  unsigned char m_btGameType = 0;
+  int tableInfoShows = 0;
+  int matchInfoShows = 0;
   bool hasCurrentPlayer() const { return false; }
   void playReConnectCurPlayTurnOutCard(int) {}
   void clearGameOverFlag() {}

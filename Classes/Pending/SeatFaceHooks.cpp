@@ -1,6 +1,6 @@
 #include "GAME/seat/SeatFaceHooks.h"
 
-#include "Pending/SceneRoom.h"
+#include "Lobby/room/SceneRoom.h"
 #include "Pending/SeatFaceHooks.h"
 
 // Stands in for the table scene's overlay and pictures, the room's flags

@@ -8,6 +8,7 @@ class Share {
 
   static Share* singleton();
   void shareSuccess() { ++successes; }
+  void setSharePoint(int point) { m_nSharePoint = point; }
 
   int m_nSharePoint = 0;
   int m_nAwardGold = 0;

@@ -7,10 +7,11 @@
 struct TITLEMATCHINFO;
 
 // Stands in for the match list until it is built: a window laid out from its
-// section that is shown and hidden; it holds no matches yet.
+// section that is shown and hidden; it holds no matches and no prize lines.
 class WMatchList : public VWindow {
  public:
   static WMatchList* create();
+  static bool getMatchPrize(int matchId) { return false; }
   TITLEMATCHINFO* getTitleMatchInfo(std::uint16_t matchId) { return nullptr; }
   void updateMatchInfo(TITLEMATCHINFO* info) { ++updates; }
 

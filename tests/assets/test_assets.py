@@ -17,7 +17,8 @@ from layout.controls import button, window  # noqa: E402
 from layout.model import SCREENS, point  # noqa: E402
 
 GROUPS = "layout,config,fonts,anim"
-RESOURCE = re.compile(r"^(pic|pic2|fonts|sound)/.+\.(png|jpg|anim|fnt|ogg)$")
+# A name format ("card_%d.png") is filled in by the client; the files it names are checked as files.
+RESOURCE = re.compile(r"^(pic|pic2|fonts|sound)/[^%]+\.(png|jpg|anim|fnt|ogg)$")
 
 
 def build(out, groups=GROUPS):

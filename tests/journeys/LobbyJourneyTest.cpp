@@ -18,7 +18,7 @@
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/hall/WMsgBanner.h"
 #include "Pending/CommonLayoutBanner.h"
-#include "Pending/WChooseRoom.h"
+#include "Lobby/room/WChooseRoom.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VEditBox.h"

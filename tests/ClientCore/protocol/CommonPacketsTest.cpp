@@ -99,7 +99,7 @@ TEST(CommonPackets, AReceivedMessageRunsItsHandler) {
   CommonPackets::init(registry);
   std::vector<std::string> lines;
   platform::Log::setSink([&lines](std::string_view line) { lines.emplace_back(line); });
-  Packet* queueLength = registry.CreatePacket(25);
+  Packet* queueLength = registry.CreatePacket(27);
   Packet* betArrived = registry.CreatePacket(323);
   ASSERT_NE(queueLength, nullptr);
   ASSERT_NE(betArrived, nullptr);
@@ -107,7 +107,7 @@ TEST(CommonPackets, AReceivedMessageRunsItsHandler) {
   EXPECT_EQ(betArrived->Execute(nullptr), EXECUTE_DONE);
   platform::Log::resetSink();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("SCQueueLen"), std::string::npos);
+  EXPECT_NE(lines[0].find("SCTurn"), std::string::npos);
   registry.RemovePacket(queueLength);
   registry.RemovePacket(betArrived);
 }

@@ -10,7 +10,7 @@
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/seat/WMJPlayerFace.h"
 #include "GAME/seat/WPlayerInfo.h"
-#include "Pending/SceneRoom.h"
+#include "Lobby/room/SceneRoom.h"
 #include "Pending/SeatFaceHooks.h"
 #include "Pending/TableContext.h"
 #include "Pending/WGameGift.h"

@@ -6,7 +6,7 @@
 #include "ClientCore/app/SceneManager.h"
 #include "Lobby/hall/HallTestSupport.h"
 #include "Pending/LobbyActions.h"
-#include "Pending/WChooseRoom.h"
+#include "Lobby/room/WChooseRoom.h"
 #include "Pending/WEntertainment.h"
 #include "Pending/WMyInfoBar.h"
 #include "Platform/audio/AudioEngine.h"
@@ -78,6 +78,7 @@ TEST_F(SceneHallTest, BackClosesOneLayerAPress) {
   EXPECT_FALSE(hall->leavePopup()->isVisible()) << "only the personal centre closed";
 
   hall->chooser()->show(ROOMINDEX_ORDINARY);
+  CommonLayout::singleton()->hideWaiting();  // the tab's server switch waits for no one here
   back();
   EXPECT_FALSE(hall->chooser()->isVisible());
   EXPECT_FALSE(hall->leavePopup()->isVisible());

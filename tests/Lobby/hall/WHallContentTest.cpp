@@ -3,7 +3,7 @@
 #include "AppFrame/config/UIConfig.h"
 #include "Lobby/hall/HallTestSupport.h"
 #include "Lobby/hall/SceneHall.h"
-#include "Pending/WChooseRoom.h"
+#include "Lobby/room/WChooseRoom.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VCheckBox.h"
 

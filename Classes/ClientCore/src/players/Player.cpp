@@ -9,7 +9,7 @@
 #include "ClientCore/players/PlayerManager.h"
 #include "Pending/CommonLayout.h"
 #include "Pending/SceneGame.h"
-#include "Pending/SceneRoom.h"
+#include "Lobby/room/SceneRoom.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Log.h"
 #include "Platform/core/Random.h"

@@ -8,7 +8,7 @@
 #include "GAME/seat/GamePlayer.h"
 #include "Pending/SceneGame.h"
 #include "Lobby/hall/SceneHall.h"
-#include "Pending/SceneRoom.h"
+#include "Lobby/room/SceneRoom.h"
 #include "Pending/WMatchPlayerList.h"
 #include "Platform/core/Log.h"
 

@@ -7,7 +7,7 @@
 #include "ClientCore/text/NumberFormat.h"
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/seat/SeatFaceHooks.h"
-#include "Pending/SceneRoom.h"
+#include "Lobby/room/SceneRoom.h"
 #include "Pending/WGameGift.h"
 #include "Pending/WMatchPlayerList.h"
 

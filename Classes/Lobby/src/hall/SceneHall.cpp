@@ -12,16 +12,16 @@
 #include "Lobby/hall/WHallCircular.h"
 #include "Lobby/hall/WHallContent.h"
 #include "Lobby/hall/WMsgBanner.h"
+#include "Lobby/room/WChooseRoom.h"
+#include "Lobby/room/WRoomList.h"
 #include "Pending/CommonLayoutBanner.h"
 #include "Pending/LobbyActions.h"
 #include "Pending/WBindMobile.h"
-#include "Pending/WChooseRoom.h"
 #include "Pending/WEntertainment.h"
 #include "Pending/WMatchInfo.h"
 #include "Pending/WMatchList.h"
 #include "Pending/WMyInfoBar.h"
 #include "Pending/WOtherGame.h"
-#include "Pending/WRoomList.h"
 #include "Platform/actions/CallFunc.h"
 #include "Platform/actions/ColorActions.h"
 #include "Platform/actions/Repeat.h"
@@ -181,32 +181,32 @@ void SceneHall::buildBackground(platform::Dictionary* hall) {
   m_pBack = VWindow::create();
   m_pBack->setFitScreen(true);
   m_pBack->readFromPlist(hall, "back");
-  controlLayer()->addControl(m_pBack.get());
-  m_pContentLayer = VWindow::create();
-  m_pBack->addChild(m_pContentLayer.get(), kContentLayerDepth);
+  controlLayer()->addControl(m_pBack);
+  m_pContent = VWindow::create();
+  m_pBack->addChild(m_pContent, kContentLayerDepth);
   m_pHallContent = WHallContent::create();
   m_pHallContent->readFromPlist(hall, "hallContent");
-  m_pContentLayer->addChild(m_pHallContent.get(), 0);
+  m_pContent->addChild(m_pHallContent.get(), 0);
   if (hasKey(hall, "imgright1")) {
-    m_pImgRight1 = addImage(m_pContentLayer.get(), hall, "imgright1", false);
+    m_pImgRight1 = addImage(m_pContent, hall, "imgright1", false);
   }
 }
 
 void SceneHall::buildBars(platform::Dictionary* hall) {
   m_pBgDown = VWindow::create();
   m_pBgDown->readFromPlist(hall, "bgdown");
-  m_pBack->addChild(m_pBgDown.get(), kBarsDepth);
+  m_pBack->addChild(m_pBgDown, kBarsDepth);
   m_pBgAccCenter = VWindow::create();
   m_pBgAccCenter->readFromPlist(hall, "bgAccCenter");
-  m_pBack->addChild(m_pBgAccCenter.get(), kBarsDepth);
-  m_pLightCZ = addImage(m_pBack.get(), hall, "lightCZ", false);
+  m_pBack->addChild(m_pBgAccCenter, kBarsDepth);
+  m_pLightCZ = addImage(m_pBack, hall, "lightCZ", false);
   m_pLightCZ->setScale(kLightCZScale);
-  m_pLightDownShop = addImage(m_pBgDown.get(), hall, "lightdownshop", false);
+  m_pLightDownShop = addImage(m_pBgDown, hall, "lightdownshop", false);
 }
 
 void SceneHall::buildBottomButtons(platform::Dictionary* hall) {
-  m_pBtnBag = addButton(m_pBgDown.get(), hall, "btnBag", &SceneHall::onBtnBagClicked);
-  m_pBtnExchange = addButton(m_pBgDown.get(), hall, "btnExchange", &SceneHall::onBtnExchangeClicked);
+  m_pBtnBag = addButton(m_pBgDown, hall, "btnBag", &SceneHall::onBtnBagClicked);
+  m_pBtnExchange = addButton(m_pBgDown, hall, "btnExchange", &SceneHall::onBtnExchangeClicked);
   // The help button is laid out only in D-pad builds.
   m_pBtnHallHelp = VButton::create(this, &SceneHall::onbtnHelpClick);
   if (hasKey(hall, "btnGame")) {
@@ -215,11 +215,11 @@ void SceneHall::buildBottomButtons(platform::Dictionary* hall) {
       m_pBgDown->addChild(m_pBtnGame.get());
     }
   }
-  m_pBtnFeedback = addButton(m_pBgDown.get(), hall, "btnFeedback", &SceneHall::onBtnFeedbackClicked);
+  m_pBtnFeedback = addButton(m_pBgDown, hall, "btnFeedback", &SceneHall::onBtnFeedbackClicked);
 }
 
 void SceneHall::buildTopBar(platform::Dictionary* hall) {
-  VWindow* top = m_pBgAccCenter.get();
+  VWindow* top = m_pBgAccCenter;
   m_pImgTxtName = addImage(top, hall, "imgtxtname", false);
   m_pNickname = VLabelTTF::create("", kLabelFont, kLabelFontSize);
   m_pNickname->readFromPlist(hall, "nikename");
@@ -242,7 +242,7 @@ void SceneHall::buildTopBar(platform::Dictionary* hall) {
   m_pHeadBg = addButton(top, hall, "headbg", &SceneHall::onbtnAccCenterClick);
   m_pHeadPic = addButton(m_pHeadBg.get(), hall, "headPic", &SceneHall::onbtnAccCenterClick);
   if (hasKey(hall, "btnLeaderboard")) {
-    m_pBtnLeaderboard = addButton(m_pBgDown.get(), hall, "btnLeaderboard", &SceneHall::onbtnLeaderboardClick);
+    m_pBtnLeaderboard = addButton(m_pBgDown, hall, "btnLeaderboard", &SceneHall::onbtnLeaderboardClick);
   }
   if (hasKey(hall, "accCenterSign")) {
     m_pAccCenterSign = addImage(top, hall, "accCenterSign", false);
@@ -254,12 +254,12 @@ void SceneHall::buildTopBar(platform::Dictionary* hall) {
 }
 
 void SceneHall::buildPromotion(platform::Dictionary* hall) {
-  m_pBtnPromotion = addButton(m_pBgAccCenter.get(), hall, "btnPromotion", &SceneHall::onbtnPromotionClick);
+  m_pBtnPromotion = addButton(m_pBgAccCenter, hall, "btnPromotion", &SceneHall::onbtnPromotionClick);
   if (UIConfig::verType != kVerTypeOwn) {
     m_pBtnPromotion->setVisible(false);
     return;
   }
-  m_pImgLightPromotion = addImage(m_pBgAccCenter.get(), hall, "imgLightPromotion", false);
+  m_pImgLightPromotion = addImage(m_pBgAccCenter, hall, "imgLightPromotion", false);
   platform::Size light = m_pImgLightPromotion->getContentSize();
   platform::Size button = m_pBtnPromotion->getContentSize();
   platform::Point at = m_pBtnPromotion->getPosition();
@@ -269,31 +269,31 @@ void SceneHall::buildPromotion(platform::Dictionary* hall) {
 }
 
 void SceneHall::buildControlPanel(platform::Dictionary* hall) {
-  m_pCbOpenCtrlPnl = VCheckBox::create(this, &SceneHall::onCbOpenCtrlPnlClick);
-  m_pCbOpenCtrlPnl->readFromPlist(hall, "cbOpenCtrlPnl");
-  m_pBgAccCenter->addChild(m_pCbOpenCtrlPnl.get(), kControlPanelDepth);
+  m_pCtrlPnlBox = VCheckBox::create(this, &SceneHall::onCbOpenCtrlPnlClick);
+  m_pCtrlPnlBox->readFromPlist(hall, "cbOpenCtrlPnl");
+  m_pBgAccCenter->addChild(m_pCtrlPnlBox, kControlPanelDepth);
   m_pCtrlPnl = VWindow::create();
   m_pCtrlPnl->readFromPlist(hall, "wCtrlPnl");
   m_pCtrlPnl->setVisible(false);
-  m_pBgAccCenter->addChild(m_pCtrlPnl.get(), kControlPanelDepth);
+  m_pBgAccCenter->addChild(m_pCtrlPnl, kControlPanelDepth);
   platform::Dictionary* panel = VControl::getSectionByKey(hall, "wCtrlPnl");
-  m_pBtnNotice = addButton(m_pCtrlPnl.get(), panel, "btnNotice", &SceneHall::onNoticeClick);
-  m_pBtnSet = addButton(m_pCtrlPnl.get(), panel, "btnSet", &SceneHall::onbtnSetClick);
-  m_pBtnRelogin = addButton(m_pCtrlPnl.get(), panel, "relogin", &SceneHall::onReLoginClick);
-  m_pBtnRelogin2 = addButton(m_pBgAccCenter.get(), hall, "relogin2", &SceneHall::onReLoginClick, kControlPanelDepth);
-  m_pBtnRelogin2->setVisible(false);
+  m_pBtnNotice = addButton(m_pCtrlPnl, panel, "btnNotice", &SceneHall::onNoticeClick);
+  m_pBtnSet = addButton(m_pCtrlPnl, panel, "btnSet", &SceneHall::onbtnSetClick);
+  m_pBtnRelogin = addButton(m_pCtrlPnl, panel, "relogin", &SceneHall::onReLoginClick);
+  m_pRelogin2 = addButton(m_pBgAccCenter, hall, "relogin2", &SceneHall::onReLoginClick, kControlPanelDepth);
+  m_pRelogin2->setVisible(false);
 }
 
 void SceneHall::buildShopAndGift(platform::Dictionary* hall) {
-  VWindow* shopParent = flagIsOne(hall, "ShopUpDown") ? m_pBgAccCenter.get() : m_pBgDown.get();
+  VWindow* shopParent = flagIsOne(hall, "ShopUpDown") ? m_pBgAccCenter : m_pBgDown;
   m_pBtnShop = addButton(shopParent, hall, "btnShop", &SceneHall::onBtnShopClicked);
   bool giftUp = hasKey(hall, "btnGift_up");
-  m_pBtnGift = addButton(giftUp ? m_pBgAccCenter.get() : m_pBgDown.get(), hall, giftUp ? "btnGift_up" : "btnGift",
+  m_pBtnGift = addButton(giftUp ? m_pBgAccCenter : m_pBgDown, hall, giftUp ? "btnGift_up" : "btnGift",
                          &SceneHall::onbtnGiftClick);
 }
 
 void SceneHall::buildQuickStart(platform::Dictionary* hall) {
-  m_pBtnQuickStart = addButton(m_pBgDown.get(), hall, "btnquickstart", &SceneHall::onbtnQuickStartClick);
+  m_pBtnQuickStart = addButton(m_pBgDown, hall, "btnquickstart", &SceneHall::onbtnQuickStartClick);
   m_ptQuickStart = m_pBtnQuickStart->getPosition();
   m_pQuickstartSweep = MoveLight::create();
   if (m_pQuickstartSweep != nullptr) {
@@ -348,7 +348,7 @@ void SceneHall::buildOnlineCount(platform::Dictionary* hall) {
 
 void SceneHall::buildActivityButton(platform::Dictionary* hall) {
   bool up = hasKey(hall, "btnActivity_up");
-  m_pBtnActivity = addButton(up ? m_pBgAccCenter.get() : m_pBgDown.get(), hall, up ? "btnActivity_up" : "btnActivity",
+  m_pBtnActivity = addButton(up ? m_pBgAccCenter : m_pBgDown, hall, up ? "btnActivity_up" : "btnActivity",
                              &SceneHall::onbtnActivityClick);
   m_pBtnActivity->m_pfnOnDraw = VSenderCallback(this, &SceneHall::onBtnActivityOnDraw);
 }
@@ -373,12 +373,12 @@ void SceneHall::buildChooser(platform::Dictionary* hall) {
   m_pChooseRoom = WChooseRoom::create();
   m_pChooseRoom->readFromPlist(hall, "wChooseRoom");
   m_pChooseRoom->setVisible(false);
-  m_pBack->addChild(m_pChooseRoom.get(), kChooserDepth);
+  m_pBack->addChild(m_pChooseRoom, kChooserDepth);
   if (hasKey(hall, "wChooseRoomBack")) {
     m_pChooseRoomBack = VWindow::create();
     m_pChooseRoomBack->readFromPlist(hall, "wChooseRoomBack");
     m_pChooseRoomBack->setVisible(false);
-    m_pBack->addChild(m_pChooseRoomBack.get(), kChooserBackDepth);
+    m_pBack->addChild(m_pChooseRoomBack, kChooserBackDepth);
   }
 }
 
@@ -387,15 +387,15 @@ void SceneHall::buildLists(platform::Dictionary* hall) {
   m_pRoomList = WRoomList::create();
   m_pRoomList->readFromPlist(hall, "roomlist");
   m_pRoomList->setVisible(false);
-  pane->addChild(m_pRoomList.get(), kRoomListDepth);
+  pane->addChild(m_pRoomList, kRoomListDepth);
   m_pMatchList = WMatchList::create();
   m_pMatchList->readFromPlist(hall, "matchlist");
   m_pMatchList->setVisible(false);
-  pane->addChild(m_pMatchList.get(), kMatchListDepth);
+  pane->addChild(m_pMatchList, kMatchListDepth);
   m_pEntertainment = WEntertainment::create();
   m_pEntertainment->readFromPlist(hall, "entertainmentlist");
   m_pEntertainment->setVisible(false);
-  pane->addChild(m_pEntertainment.get(), kCasinoListDepth);
+  pane->addChild(m_pEntertainment, kCasinoListDepth);
   WMatchInfo* matchInfo = WMatchInfo::singleton();
   if (matchInfo->getParent() == nullptr) {
     m_pBack->addChild(matchInfo, kMatchInfoDepth);
@@ -403,12 +403,11 @@ void SceneHall::buildLists(platform::Dictionary* hall) {
   m_pOtherGame = WOtherGame::create();
   m_pOtherGame->readFromPlist(hall, "gamelist");
   m_pOtherGame->setVisible(false);
-  m_pBack->addChild(m_pOtherGame.get(), kMoreGamesDepth);
+  m_pBack->addChild(m_pOtherGame, kMoreGamesDepth);
   if (hasKey(hall, "imgGameTitle")) {
-    m_pImgGameTitle = addImage(m_pBack.get(), hall, "imgGameTitle", false);
+    m_pImgGameTitle = addImage(m_pBack, hall, "imgGameTitle", false);
   }
-  m_apPanels = {m_pHallContent.get(), m_pMatchList.get(), m_pRoomList.get(), m_pOtherGame.get(),
-                m_pEntertainment.get()};
+  m_apPanels = {m_pHallContent.get(), m_pMatchList, m_pRoomList, m_pOtherGame, m_pEntertainment};
 }
 
 void SceneHall::buildLeavePopup(platform::Dictionary* hall) {

@@ -10,6 +10,10 @@
 #include "Platform/core/Ref.h"
 #include "Platform/http/HttpResponse.h"
 #include "Platform/storage/Value.h"
+// The lists others reach through the lobby are complete types for them.
+#include "Pending/WEntertainment.h"
+#include "Pending/WMatchList.h"
+#include "Pending/WOtherGame.h"
 
 struct ROOMINFO;
 struct TITLEMATCHINFO;
@@ -25,12 +29,9 @@ class VRichText;
 class VWindow;
 class WBindMobile;
 class WChooseRoom;
-class WEntertainment;
 class WHallCircular;
 class WHallContent;
-class WMatchList;
 class WMyInfoBar;
-class WOtherGame;
 class WRoomList;
 
 // The lobby: the scene a player reaches after logging in and returns to from
@@ -90,7 +91,7 @@ class SceneHall : public GameScene {
   void useNavigateLayout() override;
 
   // --- what other parts call ---
-  void setRoomCount(int count, ROOMINFO* rooms);
+  void setRoomCount(int count, const ROOMINFO* rooms);
   void leaveHall();
   void updateForAuditing();
   TITLEMATCHINFO* getTitleMatchInfo(unsigned short matchId);
@@ -128,6 +129,7 @@ class SceneHall : public GameScene {
   void onBtnActivityOnDraw(VControl* sender);
   void doChoosePay(VControl* sender);
   void doChooseAutoEnterRoom(VControl* sender);
+  void showScEnterRoomInfo(unsigned char result);
   void httpResponseOnline(const platform::HttpResponse& response);
   void requestOnlineCount();
 
@@ -152,31 +154,31 @@ class SceneHall : public GameScene {
 
   // --- what other parts read ---
   VWindow* panel(int index) const;
-  WChooseRoom* chooser() const { return m_pChooseRoom.get(); }
-  VWindow* chooserBack() const { return m_pChooseRoomBack.get(); }
+  WChooseRoom* chooser() const { return m_pChooseRoom; }
+  VWindow* chooserBack() const { return m_pChooseRoomBack; }
   WHallCircular* carousel() const { return m_pHallCircular.get(); }
   WHallContent* content() const { return m_pHallContent.get(); }
-  WRoomList* roomList() const { return m_pRoomList.get(); }
-  WMatchList* matchList() const { return m_pMatchList.get(); }
-  WEntertainment* casinoList() const { return m_pEntertainment.get(); }
-  WOtherGame* moreGames() const { return m_pOtherGame.get(); }
+  WRoomList* roomList() const { return m_pRoomList; }
+  WMatchList* matchList() const { return m_pMatchList; }
+  WEntertainment* casinoList() const { return m_pEntertainment; }
+  WOtherGame* moreGames() const { return m_pOtherGame; }
   WMyInfoBar* personalCentre() const { return m_pMyInfoBar.get(); }
   WBindMobile* bindMobile() const { return m_pBindMobile.get(); }
-  VWindow* backWindow() const { return m_pBack.get(); }
-  VWindow* contentLayer() const { return m_pContentLayer.get(); }
-  VWindow* bottomBar() const { return m_pBgDown.get(); }
-  VWindow* topBar() const { return m_pBgAccCenter.get(); }
-  VWindow* controlPanel() const { return m_pCtrlPnl.get(); }
+  VWindow* backWindow() const { return m_pBack; }
+  VWindow* contentLayer() const { return m_pContent; }
+  VWindow* bottomBar() const { return m_pBgDown; }
+  VWindow* topBar() const { return m_pBgAccCenter; }
+  VWindow* controlPanel() const { return m_pCtrlPnl; }
   VWindow* bindPanel() const { return m_pBindPhone.get(); }
   VWindow* bindPanelInner() const { return m_pBindPhoneInner.get(); }
   VPopupWnd* leavePopup() const { return m_pLeaveHint.get(); }
   VButton* giftButton() const { return m_pBtnGift.get(); }
   VButton* gameButton() const { return m_pBtnGame.get(); }
-  VButton* relogin2() const { return m_pBtnRelogin2.get(); }
-  VButton* shareButton() const { return m_pBtnShare.get(); }
-  VButton* promotionButton() const { return m_pBtnPromotion.get(); }
+  VButton* relogin2() const { return m_pRelogin2; }
+  VButton* shareButton() const { return m_pBtnShare; }
+  VButton* promotionButton() const { return m_pBtnPromotion; }
   VButton* quickStartButton() const { return m_pBtnQuickStart.get(); }
-  VCheckBox* controlPanelBox() const { return m_pCbOpenCtrlPnl.get(); }
+  VCheckBox* controlPanelBox() const { return m_pCtrlPnlBox; }
   VLabelTTF* onlineLabel() const { return m_pLbOnlineNumber.get(); }
   VLabelTTF* nicknameLabel() const { return m_pNickname.get(); }
   VLabelTTF* goldLabel() const { return m_pLbGold.get(); }
@@ -202,6 +204,26 @@ class SceneHall : public GameScene {
   bool m_bNoCircular = false;
   bool m_bAutoEnterRoomList = false;
   bool m_bFromLogin = false;
+
+  // Panels and controls other parts work on directly; the scene's node tree
+  // owns them.
+  VWindow* m_pBack = nullptr;
+  VWindow* m_pContent = nullptr;
+  VWindow* m_pBgDown = nullptr;
+  VWindow* m_pBgAccCenter = nullptr;
+  VWindow* m_pCtrlPnl = nullptr;
+  WChooseRoom* m_pChooseRoom = nullptr;
+  VWindow* m_pChooseRoomBack = nullptr;
+  WRoomList* m_pRoomList = nullptr;
+  WMatchList* m_pMatchList = nullptr;
+  WEntertainment* m_pEntertainment = nullptr;
+  WOtherGame* m_pOtherGame = nullptr;
+  VCheckBox* m_pCtrlPnlBox = nullptr;
+  VButton* m_pRelogin2 = nullptr;
+  VButton* m_pBtnShare = nullptr;
+  VButton* m_pBtnPromotion = nullptr;
+  VButton* m_pBtnExchange = nullptr;
+  VButton* m_pBtnHallCloseTv = nullptr;
 
  private:
   // Steps of initialize, in order.
@@ -252,20 +274,9 @@ class SceneHall : public GameScene {
   void answerBindReply(const std::string& text);
   void turnLights();
 
-  platform::Ref<VWindow> m_pBack;
-  platform::Ref<VWindow> m_pContentLayer;
-  platform::Ref<VWindow> m_pBgDown;
-  platform::Ref<VWindow> m_pBgAccCenter;
-  platform::Ref<VWindow> m_pCtrlPnl;
-  platform::Ref<WChooseRoom> m_pChooseRoom;
-  platform::Ref<VWindow> m_pChooseRoomBack;
   platform::Ref<VPopupWnd> m_pLeaveHint;
   platform::Ref<WHallContent> m_pHallContent;
   platform::Ref<WHallCircular> m_pHallCircular;
-  platform::Ref<WRoomList> m_pRoomList;
-  platform::Ref<WMatchList> m_pMatchList;
-  platform::Ref<WEntertainment> m_pEntertainment;
-  platform::Ref<WOtherGame> m_pOtherGame;
   platform::Ref<WMyInfoBar> m_pMyInfoBar;
   platform::Ref<WBindMobile> m_pBindMobile;
   // Content panel, room list, match list, more games and casino list.
@@ -290,17 +301,12 @@ class SceneHall : public GameScene {
   platform::Ref<VImage> m_pImgSilverIcon;
   platform::Ref<VLabelTTF> m_pLbSilver;
   platform::Ref<VButton> m_pBtnPay2;
-  platform::Ref<VButton> m_pBtnShare;
-  platform::Ref<VButton> m_pBtnPromotion;
   platform::Ref<VImage> m_pImgLightPromotion;
-  platform::Ref<VCheckBox> m_pCbOpenCtrlPnl;
   platform::Ref<VButton> m_pBtnNotice;
   platform::Ref<VButton> m_pBtnSet;
   platform::Ref<VButton> m_pBtnRelogin;
-  platform::Ref<VButton> m_pBtnRelogin2;
   // Bottom bar.
   platform::Ref<VButton> m_pBtnBag;
-  platform::Ref<VButton> m_pBtnExchange;
   platform::Ref<VButton> m_pBtnHallHelp;
   platform::Ref<VButton> m_pBtnGame;
   platform::Ref<VButton> m_pBtnFeedback;
@@ -324,7 +330,6 @@ class SceneHall : public GameScene {
   platform::Ref<VButton> m_pBtnDontLeaveAndPlayMiniGame;
   platform::Ref<VRichText> m_pLbLeaveHint;
   // D-pad builds only.
-  platform::Ref<VButton> m_pBtnHallCloseTv;
   platform::Ref<platform::KeyframeAnimation> m_pAniButtonOnTV;
   // Phone-binding panel.
   platform::Ref<VWindow> m_pBindPhone;

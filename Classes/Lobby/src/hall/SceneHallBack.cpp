@@ -18,14 +18,14 @@
 #include "Lobby/hall/WHallCircular.h"
 #include "Lobby/hall/WHallContent.h"
 #include "Lobby/hall/WMsgBanner.h"
+#include "Lobby/room/WChooseRoom.h"
+#include "Lobby/room/WRoomList.h"
 #include "Pending/CommonLayoutBanner.h"
-#include "Pending/WChooseRoom.h"
 #include "Pending/WEntertainment.h"
 #include "Pending/WMatchInfo.h"
 #include "Pending/WMatchList.h"
 #include "Pending/WMyInfoBar.h"
 #include "Pending/WOtherGame.h"
-#include "Pending/WRoomList.h"
 #include "Platform/core/Log.h"
 #include "Platform/host/Host.h"
 #include "Platform/scene/Director.h"
@@ -64,7 +64,7 @@ bool SceneHall::closeOneLayer() {
     return true;
   }
   VControl* front = controlLayer()->getFrontVisibleControl();
-  if (auto* window = dynamic_cast<VWindow*>(front); window != nullptr && window != m_pBack.get()) {
+  if (auto* window = dynamic_cast<VWindow*>(front); window != nullptr && window != m_pBack) {
     window->setVisible(false);
     return true;
   }
@@ -112,13 +112,13 @@ bool SceneHall::closeListOfNoCircular() {
   VWindow* list = nullptr;
   VImage* name = nullptr;
   if (m_pMatchList->isVisible()) {
-    list = m_pMatchList.get();
+    list = m_pMatchList;
     name = carousel->m_pImgMatchName.get();
   } else if (m_pRoomList->isVisible()) {
-    list = m_pRoomList.get();
+    list = m_pRoomList;
     name = carousel->m_pImgOrdinaryName.get();
   } else if (m_pOtherGame->isVisible()) {
-    list = m_pOtherGame.get();
+    list = m_pOtherGame;
   } else {
     return false;
   }

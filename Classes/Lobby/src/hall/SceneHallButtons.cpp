@@ -6,6 +6,7 @@
 #include "ClientCore/protocol/BagShopMessages.h"
 #include "ClientCore/protocol/RoomMessages.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Pending/CommonLayoutActions.h"
 #include "Pending/LobbyActions.h"
 #include "Pending/Share.h"
 #include "Pending/WMyInfoBar.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr const char* kEnteringText = "正在进入，请稍候...";
 constexpr int kRelieveQueryOrigin = 2;
 
 }  // namespace
@@ -61,11 +61,7 @@ void SceneHall::onbtnAccCenterClick(VControl*, platform::Point) {
   }
 }
 
-void SceneHall::onbtnQuickStartClick(VControl*, platform::Point) {
-  Packets::CSDoFastPlay request;
-  NetManager::SendPacket(&request);
-  CommonLayout::singleton()->showWaiting(kEnteringText, true);
-}
+void SceneHall::onbtnQuickStartClick(VControl*, platform::Point) { CommonLayoutActions::singleton()->doQuickStart(); }
 
 void SceneHall::onbtnPromotionClick(VControl*, platform::Point) { pending::lobbyAction("promotion"); }
 
@@ -111,11 +107,11 @@ void SceneHall::onbtnShareClick(VControl*, platform::Point) {
 }
 
 void SceneHall::onCbOpenCtrlPnlClick(VControl*, platform::Point) {
-  bool open = m_pCbOpenCtrlPnl->isChecked();
+  bool open = m_pCtrlPnlBox->isChecked();
   m_pCtrlPnl->setVisible(open);
   if (open) {
     m_pBtnNotice->setFocus();
   } else {
-    m_pCbOpenCtrlPnl->setFocus();
+    m_pCtrlPnlBox->setFocus();
   }
 }

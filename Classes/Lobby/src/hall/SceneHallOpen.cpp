@@ -22,15 +22,15 @@
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/hall/WHallCircular.h"
 #include "Lobby/hall/WHallContent.h"
+#include "Lobby/room/SceneRoom.h"
+#include "Lobby/room/WChooseRoom.h"
+#include "Lobby/room/WRoomList.h"
 #include "Pending/FunctionPrompt.h"
 #include "Pending/LobbyActions.h"
-#include "Pending/SceneRoom.h"
 #include "Pending/WBag.h"
-#include "Pending/WChooseRoom.h"
 #include "Pending/WEntertainment.h"
 #include "Pending/WMatchInfo.h"
 #include "Pending/WMatchList.h"
-#include "Pending/WRoomList.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Log.h"
 #include "Platform/http/HttpClient.h"
@@ -257,7 +257,7 @@ void SceneHall::updateForAuditing() {
   }
 }
 
-void SceneHall::setRoomCount(int count, ROOMINFO* rooms) {
+void SceneHall::setRoomCount(int count, const ROOMINFO* rooms) {
   m_pRoomList->setRoomCount(count, rooms);
   if (m_bAutoEnterRoomList && !pending::autoQuickStartMark() && m_pChooseRoom->isNeverShown()) {
     m_pChooseRoom->show(ROOMINDEX_ORDINARY);
@@ -302,12 +302,5 @@ void SceneHall::setBtnFocusWithAniOff(const char* name) {}
 void SceneHall::doChoosePay(VControl*) {
   if (CommonLayout::singleton()->m_pMsgBox->getModalResult() == WMsgBox::kResultOk) {
     pending::lobbyAction("money shop");
-  }
-}
-
-void SceneHall::doChooseAutoEnterRoom(VControl*) {
-  if (CommonLayout::singleton()->m_pMsgBox->getModalResult() == WMsgBox::kResultOk) {
-    Packets::CSDoFastPlay request;
-    NetManager::SendPacket(&request);
   }
 }
