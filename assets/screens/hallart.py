@@ -116,7 +116,7 @@ def rays(side, tone=p.GOLD):
     c = side / 2
     beams = "".join(at(c, c, path(f"M0 0L{-side * .09} {-c * .95}L{side * .09} {-c * .95}Z", tone, 'opacity=".16"'),
                        turn=k * 30) for k in range(12))
-    body = f'<g filter="url(#soft)">{beams}</g>' + disc(c, c, c * .42, "url(#glow)", 'opacity=".55"')
+    body = f'<g filter="url(#soft)">{beams}</g>'
     return Picture(f"{FOLDER}/rays_{side}.png", side, side, body)
 
 

@@ -17,14 +17,15 @@
 #include "DriveSession.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/hall/WMsgBanner.h"
-#include "Pending/CommonLayoutBanner.h"
 #include "Lobby/room/WChooseRoom.h"
+#include "Pending/CommonLayoutBanner.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VEditBox.h"
 #include "VKControls/windows/VPopupWnd.h"
 #include "src/PracticeService.h"
 #include "src/login/Accounts.h"
+#include "src/rooms/RoomService.h"
 #include "src/web/AccountWeb.h"
 #include "src/web/Signature.h"
 
@@ -121,9 +122,10 @@ TEST_F(LobbyJourneyTest, ShowsThePlayerAndTheOnlineCountFromTheService) {
 }
 
 TEST_F(LobbyJourneyTest, MarqueeTextsScrollInTurn) {
-  pending::addBannerMsg("第一条系统公告");
-  pending::addBannerMsg("第二条系统公告");
-  session->step(200);
+  // The server's marquee messages, two in one go.
+  practice::PracticeService* service = session->service();
+  service->module<practice::RoomService>()->announce(service->fourSeat(), {"第一条系统公告", "第二条系统公告"});
+  session->step(300);
   Json::Value first = session->frame();
   EXPECT_TRUE(frameShows(first, "第一条系统公告"));
   EXPECT_FALSE(frameShows(first, "第二条系统公告")) << "the second waits for the first";
