@@ -16,7 +16,7 @@
 #include "Pending/WFindPassword.h"
 #include "Pending/WMsgBox.h"
 #include "Pending/WNotice.h"
-#include "Pending/WRegister.h"
+#include "AppFrame/login/WRegister.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Log.h"
 #include "Platform/core/Random.h"

@@ -18,6 +18,7 @@ class VEditBox;
 class VImage;
 class VLabelTTF;
 class VUIManager;
+class SignedRequest;
 
 // One entry of the server list.
 struct LOGINCONFIG {
@@ -121,11 +122,15 @@ class WLogin : public VWindow {
   VWindow* loginPanel() const { return m_pLoginPanel.get(); }
   VWindow* infoPanel() const { return m_pInfoPanel.get(); }
 
-  // Platform logins (built with them).
+  // Platform logins: the host's values are traded for an account and a
+  // token of the service.
   void on360Login();
   void onBaiduLogin();
   void onQifanLogin();
   void onAndGameLogin();
+  static bool isPlatformLoginTag(const std::string& tag);
+  void onPlatformLoginReply(const platform::HttpResponse& response);
+  void send360Login();
 
   // Defined with the bridge.
   void sendPushBind();
@@ -178,6 +183,7 @@ class WLogin : public VWindow {
   VButton* addButton(VControl* parent, platform::Dictionary* section, const char* key,
                      void (WLogin::*member)(VControl*, platform::Point));
   void buildPromoterWindow();
+  void sendPlatformLogin(const char* tag, const char* format, const SignedRequest& fields);
 
   // Steps of the protocol.
   bool isPlatformLoginBuild() const;

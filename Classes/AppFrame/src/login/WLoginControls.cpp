@@ -9,7 +9,7 @@
 #include "Pending/CommonLayout.h"
 #include "Pending/WFindPassword.h"
 #include "Pending/WNotice.h"
-#include "Pending/WRegister.h"
+#include "AppFrame/login/WRegister.h"
 #include "Platform/core/Log.h"
 #include "Platform/host/Host.h"
 #include "VKControls/base/VBaseSprite.h"

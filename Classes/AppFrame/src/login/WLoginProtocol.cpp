@@ -16,7 +16,7 @@
 #include "ClientCore/time/TimeManager.h"
 #include "Pending/CommonLayout.h"
 #include "Pending/WMsgBox.h"
-#include "Pending/WRegister.h"
+#include "AppFrame/login/WRegister.h"
 #include "Platform/core/Log.h"
 
 namespace {
