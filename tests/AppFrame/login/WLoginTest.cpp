@@ -1,5 +1,5 @@
-#include "AppFrame/support/ShownBoxes.h"
 #include "AppFrame/login/WLogin.h"
+#include "AppFrame/support/ShownBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/login/SceneLogin.h"
+#include "AppFrame/login/WRegister.h"
 #include "AppFrame/support/AppTestEnvironment.h"
 #include "ClientCore/net/NetManager.h"
 #include "Pending/CommonLayout.h"
 #include "Pending/WMsgBox.h"
-#include "AppFrame/login/WRegister.h"
 #include "Platform/storage/KeyStore.h"
 #include "Platform/storage/UserDefault.h"
 

@@ -123,6 +123,7 @@ void WRegister::buildControls() {
   m_pBack = VWindow::create();
   m_pBtnReturn = VButton::create(this, &WRegister::onBtnReturnClicked);
   m_pTitle = VImage::create();
+  m_pTop = VWindow::create();
   m_pBoxInput = VWindow::create();
   m_pImgEditBack = VImage::create();
   m_pAccount = VEditBox::create(nullptr);
@@ -136,6 +137,7 @@ void WRegister::buildControls() {
   m_pHint = VRichText::create();
   addChild(m_pBack.get());
   m_pBack->addChild(m_pBtnReturn.get());
+  m_pBack->addChild(m_pTop.get());
   m_pBack->addChild(m_pTitle.get());
   m_pBack->addChild(m_pBoxInput.get());
   m_pBoxInput->addChild(m_pImgEditBack.get());
@@ -172,8 +174,12 @@ void WRegister::buildChooser() {
   m_pChooserBack = VWindow::create();
   m_pBtnClose = VButton::create(this, &WRegister::onBtnCloseChooseAvatar);
   m_pHeadList = VListView::create();
+  m_pLace = VWindow::create();
+  m_pContent = VImage::create();
   addChild(m_pChooser.get());
   m_pChooser->addChild(m_pChooserBack.get());
+  m_pChooserBack->addChild(m_pLace.get());
+  m_pChooserBack->addChild(m_pContent.get());
   m_pChooserBack->addChild(m_pHeadList.get());
   m_pChooserBack->addChild(m_pBtnClose.get());
   m_pChooser->VControl::setVisible(false);
@@ -187,6 +193,7 @@ void WRegister::readFromPlist(platform::Dictionary* dict, const char* key) {
   }
   m_pBack->readFromPlist(section, "back");
   m_pBtnReturn->readFromPlist(section, "btnReturn");
+  m_pTop->readFromPlist(section, "wtop");
   m_pTitle->readFromPlist(section, "title");
   m_pBoxInput->readFromPlist(section, "boxInput");
   m_pImgEditBack->readFromPlist(section, "imgEditBack");
@@ -201,7 +208,10 @@ void WRegister::readFromPlist(platform::Dictionary* dict, const char* key) {
   m_pHint->readFromPlist(section, "rtHint");
   m_pChooser->readFromPlist(section, "wChooseAvatar");
   m_pChooserBack->readFromPlist(section, "wChooseAvatarBack");
+  m_pLace->readFromPlist(section, "wLace");
+  m_pContent->readFromPlist(section, "wContent");
   m_pBtnClose->readFromPlist(section, "btnClose");
+  m_sCheckedFlag = readPListString(dict, key, "checkedflag");
   m_pHeadList->readFromPlist(section, "lvHeadList");
   // The layout may name fonts for the fields; their byte limits are ours.
   m_pAccount->setMaxLength(kFieldBytes);
@@ -313,7 +323,7 @@ void WRegister::rebuildHeadList() {
     picture->setOnTouches(this, nullptr, nullptr, &WRegister::onSelHeadItemClicked);
     if (i == m_nAvatar) {
       VImage* mark = VImage::create();
-      mark->loadImage("pic/login/checkedflag.png");
+      mark->loadImage(m_sCheckedFlag.c_str());
       picture->addChild(mark, 1, kCheckedMarkTag);
     }
     row->addSubitem(picture, i % columns);

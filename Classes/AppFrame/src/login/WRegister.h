@@ -99,6 +99,10 @@ class WRegister : public VPopupWnd {
   platform::Ref<VWindow> m_pBack;
   platform::Ref<VButton> m_pBtnReturn;
   platform::Ref<VImage> m_pTitle;
+  platform::Ref<VWindow> m_pTop;
+  platform::Ref<VWindow> m_pLace;
+  platform::Ref<VImage> m_pContent;
+  std::string m_sCheckedFlag;
   platform::Ref<VWindow> m_pBoxInput;
   platform::Ref<VImage> m_pImgEditBack;
   platform::Ref<VEditBox> m_pAccount;
