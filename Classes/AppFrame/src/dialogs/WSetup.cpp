@@ -159,6 +159,9 @@ void WSetup::placeKnob(VButton* knob, VImage* fill, float volume) {
 }
 
 void WSetup::cutFill(VImage* fill, float width) {
+  // A fill shows its picture from the left edge up to its own width.
+  fill->setAutoSize(false);
+  fill->setStretch(false);
   fill->setContentSize(platform::Size{std::clamp(width, 0.0f, m_fTrackLength), m_fFillHeight});
 }
 

@@ -14,7 +14,6 @@
 #include "ClientCore/text/StringUtils.h"
 #include "ClientCore/time/TimeManager.h"
 #include "Pending/CommonLayout.h"
-#include "Pending/WFindPassword.h"
 #include "Pending/WMsgBox.h"
 #include "Pending/WNotice.h"
 #include "Platform/audio/AudioEngine.h"
@@ -301,10 +300,9 @@ void SceneLogin::visit() {
 }
 
 void SceneLogin::onKeypadBackClicked(VUIManager*) {
-  WFindPassword* findPassword = WFindPassword::singleton();
   WRegister* registration = WRegister::existing();
-  if (findPassword->isVisible()) {
-    findPassword->close();
+  if (m_pLogin->isFindPasswordVisible()) {
+    m_pLogin->closeFindPassword();
   } else if (WNotice::singleton()->isVisible()) {
     WNotice::singleton()->onBtnCloseClick();
   } else if (registration != nullptr && registration->isVisible()) {

@@ -8,7 +8,6 @@
 #include "ClientCore/app/AppDelegate.h"
 #include "ClientCore/time/TimeManager.h"
 #include "Pending/CommonLayout.h"
-#include "Pending/WFindPassword.h"
 #include "Pending/WNotice.h"
 #include "Platform/core/Log.h"
 #include "Platform/host/Host.h"
@@ -111,8 +110,6 @@ void WLogin::onRegisterClick(VControl*, platform::Point) {
     CommonLayout::singleton()->showPrompt(kPromptRegister, false, -1);
   }
 }
-
-void WLogin::onBtnGetpswdClick(VControl*, platform::Point) { WFindPassword::singleton()->open(); }
 
 void WLogin::onWRegisterVisible(VControl*, bool visible) { setEditBoxesVisible(!visible); }
 
