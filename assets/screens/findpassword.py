@@ -21,11 +21,12 @@ WAYS = (
 
 def inside(screen, panel_size, control):
     """Places a control given on a centred panel directly on the screen."""
-    pw, ph = panel_size
     px, py = place((screen.width, screen.height), panel_size, ("centre", "centre"), (0, 0))
     x, y = place(panel_size, control.size, control.anchor, control.offset)
-    control.anchor = ("left", "bottom")
-    control.offset = (px + x, py + y)
+    # Anchored on the screen's centre, as the panel is: the same distance on every height.
+    w, h = control.size
+    control.anchor = ("centre", "centre")
+    control.offset = (px + x - (screen.width - w) / 2, py + y - (screen.height - h) / 2)
     return control
 
 
