@@ -6,6 +6,7 @@
 
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WBindMobile.h"
 #include "AppFrame/dialogs/WFunctionPrompt.h"
 #include "AppFrame/dialogs/WSetup.h"
 #include "AppFrame/login/SceneLogin.h"
@@ -14,6 +15,7 @@
 #include "AppFrame/support/ShownBoxes.h"
 #include "DriveSession.h"
 #include "Platform/storage/UserDefault.h"
+#include "VKControls/layer/VUIManager.h"
 #include "VKControls/widgets/VEditBox.h"
 #include "src/PracticeService.h"
 #include "src/login/Accounts.h"
@@ -122,6 +124,17 @@ TEST_P(AccountWindowsJourney, RegistrationHintFindPasswordAndSettings) {
   // What the settings file holds is what the next start reads, kill or not.
   platform::UserDefault::shared().setFilePath(platform::UserDefault::shared().filePath());
   EXPECT_EQ(UIConfig::readBool("PlayBgm", muted), !muted);
+  CommonLayout::singleton()->m_pSetup->setVisible(false);
+
+  // The phone binding is the lobby's; its look is the same on any scene.
+  platform::Ref<WBindMobile> bind(WBindMobile::create());
+  SceneLogin::singleton()->controlLayer()->addControl(bind.get());
+  bind->setVisible(true);
+  EXPECT_FALSE(bind->bindUrl().empty()) << "the layout names the binding address";
+  session->step(100);
+  shot("bindmobile");
+  bind->setVisible(false);
+  SceneLogin::singleton()->controlLayer()->delControl(bind.get());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, AccountWindowsJourney,
