@@ -5,9 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "AppFrame/support/ShownBoxes.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
+#include "AppFrame/login/WRegister.h"
+#include "AppFrame/support/ShownBoxes.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/net/NetManager.h"
 #include "DriveSession.h"
@@ -78,6 +79,11 @@ class LoginJourneyTest : public ::testing::Test {
     if (SceneManager::singleton()->scene() != SceneLogin::singleton()) {
       SceneManager::singleton()->changeScene(SceneLogin::singleton());
       session->step(100);
+    }
+    // An empty data directory opens the registration at the first start;
+    // these journeys log in with an account of their own.
+    if (WRegister* registration = WRegister::existing()) {
+      registration->onBtnReturnClicked(nullptr, {});
     }
     shownTexts();
   }
