@@ -243,6 +243,10 @@ TEST_P(LobbyLookTest, TheLobbyIsDrawnWhole) {
   pending::addBannerMsg("欢迎来到墨竹湾麻将，祝您游戏愉快！");
   session->step(1500);
   shot("hall-" + name + ".png");
+  ASSERT_TRUE(session->tapControl("btnOrdinary"));
+  session->step(1000);
+  ASSERT_TRUE(SceneHall::singleton()->chooser()->isVisible());
+  shot("hall-chooser-" + name + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LobbyLookTest,
