@@ -180,6 +180,7 @@ TEST_F(RoomListTest, LookupsAndATapOnARoomThatIsNotThere) {
 
   platform::Ref<VButton> stray(VButton::create());
   stray->setTag(9);
+  apptest::takeShownBoxes();  // what earlier tests left showing
   list->onBtnRoomClick(stray.get(), {});
   std::vector<apptest::ShownBox> shown = apptest::takeShownBoxes();
   ASSERT_EQ(shown.size(), 1u);
