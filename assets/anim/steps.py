@@ -2,12 +2,18 @@
 from anim.banners import ANIMATIONS
 from anim.keyframes import write_animation
 from buildkit.steps import Step
+from layout.collect import screen_modules
 from layout.steps import picture_step
+
+
+def _makers():
+    """The shared animations, then those a screen module ships beside its layout."""
+    return list(ANIMATIONS) + [make for module in screen_modules() for make in getattr(module, "ANIMATIONS", ())]
 
 
 def steps():
     out, pictures = [], {}
-    for make in ANIMATIONS:
+    for make in _makers():
         animation = make()
         out.append(Step(f"anim {animation.path}", [animation.path], write_animation,
                         {"path": animation.path, "document": animation.as_json()}, ("anim/keyframes.py",)))

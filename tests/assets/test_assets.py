@@ -75,6 +75,8 @@ class GeneratedTree(unittest.TestCase):
         for path, tree in self.lists.items():
             for value in strings_in(tree):
                 if RESOURCE.match(value):
+                    if value.startswith("sound/") and "sound" not in GROUPS:
+                        continue  # the sounds are not made for this test
                     named += 1
                     self.assertTrue(os.path.isfile(os.path.join(self.out, value)), f"{path} names missing {value}")
         self.assertGreater(named, 10)

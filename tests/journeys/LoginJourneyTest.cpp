@@ -5,14 +5,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "AppFrame/support/ShownBoxes.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
+#include "AppFrame/login/WRegister.h"
+#include "AppFrame/support/ShownBoxes.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/net/NetManager.h"
 #include "DriveSession.h"
 #include "Pending/CommonLayout.h"
-#include "Pending/SceneHall.h"
+#include "Lobby/hall/SceneHall.h"
 #include "Pending/WMsgBox.h"
 #include "src/login/Accounts.h"
 #include "src/login/GameLogin.h"
@@ -78,6 +79,11 @@ class LoginJourneyTest : public ::testing::Test {
     if (SceneManager::singleton()->scene() != SceneLogin::singleton()) {
       SceneManager::singleton()->changeScene(SceneLogin::singleton());
       session->step(100);
+    }
+    // An empty data directory opens the registration at the first start;
+    // these journeys log in with an account of their own.
+    if (WRegister* registration = WRegister::existing()) {
+      registration->onBtnReturnClicked(nullptr, {});
     }
     shownTexts();
   }

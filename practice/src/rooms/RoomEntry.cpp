@@ -173,4 +173,15 @@ void RoomService::announcePlayerCount(Floor& floor, int roomId) {
 
 void RoomService::disconnected(Floor& floor, GameSession& session) { removeFromRoom(floor, session.id()); }
 
+void RoomService::announce(GameServer& server, const std::vector<std::string>& texts) {
+  server.forEachSession([&texts](GameSession& session) {
+    if (!session.open()) {
+      return;
+    }
+    for (const std::string& text : texts) {
+      session.send(kMsgSay, sayMessage(SayKind::marquee, text));
+    }
+  });
+}
+
 }  // namespace practice

@@ -36,6 +36,9 @@ class RoomService : public ServiceModule {
   std::vector<PracticeRoom> rooms(GameServer& server);
   // The marquee text sent to a player who enters a room; empty: none.
   void setMarquee(std::string text) { marquee_ = std::move(text); }
+  // Sends the texts, in order, as marquee messages to every player logged in
+  // on the server; the lobby shows them one after another.
+  void announce(GameServer& server, const std::vector<std::string>& texts);
   // The room a session is in, or kNoRoom.
   int roomOf(GameServer& server, SessionId session);
   // Players in a room, and those of them queued.

@@ -1,5 +1,5 @@
-#include "AppFrame/support/ShownBoxes.h"
 #include "AppFrame/login/SceneLogin.h"
+#include "AppFrame/support/ShownBoxes.h"
 
 #include <gtest/gtest.h>
 

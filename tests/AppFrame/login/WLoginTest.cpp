@@ -1,5 +1,5 @@
-#include "AppFrame/support/ShownBoxes.h"
 #include "AppFrame/login/WLogin.h"
+#include "AppFrame/support/ShownBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/login/SceneLogin.h"
+#include "AppFrame/login/WRegister.h"
 #include "AppFrame/support/AppTestEnvironment.h"
 #include "ClientCore/net/NetManager.h"
 #include "Pending/CommonLayout.h"
 #include "Pending/WMsgBox.h"
-#include "Pending/WRegister.h"
 #include "Platform/storage/KeyStore.h"
 #include "Platform/storage/UserDefault.h"
 
@@ -127,16 +127,16 @@ TEST_F(WLoginTest, TheRegionChoosesTheServer) {
   login->setAccountText("a");
   login->setPasswordText("b");
   UIConfig::nLastGameType = -1;
-  WRegister::open()->region = "广东";
+  WRegister::open()->m_sRegion = "广东";
   login->onLoginClick(nullptr, {});
   EXPECT_EQ(login->m_nGameId, 5) << "another region plays on the two-player server";
   NetManager::Singleton()->Close();
   login->m_bConnected = false;
-  WRegister::open()->region = "湖南长沙";
+  WRegister::open()->m_sRegion = "湖南长沙";
   login->onLoginClick(nullptr, {});
   EXPECT_EQ(login->m_nGameId, 4);
   NetManager::Singleton()->Close();
-  WRegister::open()->region.clear();
+  WRegister::open()->m_sRegion.clear();
   login->m_bConnected = true;
   EXPECT_EQ(login->changeGameByType(0, ""), 0) << "already on that server";
   login->m_bConnected = false;

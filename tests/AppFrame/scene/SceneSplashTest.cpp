@@ -8,7 +8,8 @@
 #include "ClientCore/app/AppDelegate.h"
 #include "ClientCore/app/SceneManager.h"
 #include "Pending/CommonLayout.h"
-#include "Pending/WRegister.h"
+#include "AppFrame/login/WRegister.h"
+#include "VKControls/widgets/VEditBox.h"
 #include "Platform/http/HttpClient.h"
 #include "Platform/support/LoopbackServer.h"
 
@@ -42,7 +43,9 @@ TEST_F(SceneSplashTest, LoadsTheLayoutAfterOneSecondAndAsksForTheVersionAfterTwo
   SceneLogin::singleton()->m_nCurCode = 0;
   SceneLogin::singleton()->m_pLogin->setAccountText("");
   SceneLogin::singleton()->m_pLogin->setPasswordText("");
-  int registrations = WRegister::existing() != nullptr ? WRegister::existing()->autoRegisters : 0;
+  if (WRegister::existing() != nullptr) {
+    WRegister::existing()->setVisible(false);
+  }
   SceneSplash* splash = SceneSplash::singleton();
   SceneManager::singleton()->changeScene(splash);
   EXPECT_EQ(splash->getName(), "splash");
@@ -70,7 +73,8 @@ TEST_F(SceneSplashTest, LoadsTheLayoutAfterOneSecondAndAsksForTheVersionAfterTwo
   EXPECT_EQ(requests[0].target, "/version?v=" + std::to_string(minute));
   // An empty form after the splash presses start once, which registers.
   ASSERT_NE(WRegister::existing(), nullptr);
-  EXPECT_EQ(WRegister::existing()->autoRegisters, registrations + 1);
+  EXPECT_TRUE(WRegister::existing()->isVisible());
+  EXPECT_EQ(WRegister::existing()->accountField()->getInputText().substr(0, 1), "K");
   EXPECT_FALSE(CommonLayout::singleton()->isWaitingShown()) << "no launch arguments, no login";
 
   // Coming back with launch arguments on another scene logs in again.

@@ -13,7 +13,7 @@
 #include "ClientCore/players/PlayerTestSupport.h"
 #include "Pending/CommonLayout.h"
 #include "Pending/SceneGame.h"
-#include "Pending/SceneHall.h"
+#include "Lobby/hall/SceneHall.h"
 #include "Pending/Share.h"
 #include "Pending/WMsgBox.h"
 #include "Pending/WShop.h"
@@ -160,12 +160,12 @@ TEST_F(HostBridgeTest, KitRequestsAreCheckedAndActedOnNextFrame) {
   NetManager::Singleton()->Close();
   UIConfig::newSdk = false;
 
-  int leaves = SceneHall::singleton()->leaves;
+  SceneManager::singleton()->changeScene(SceneHall::singleton());
   HostEntries::call("onSDKRequest", {R"({"comndType":7,"resultCode":1,"userName":"k2","userPw":"t2"})"});
   HostEntries::call("onSDKRequest",
                     {R"({"comndType":6,"resultCode":0,"errorCode":500,"param":{"reqTage":"createOrd|x"}})"});
   frameAfter(0);
-  EXPECT_EQ(SceneHall::singleton()->leaves, leaves + 1);
+  EXPECT_EQ(SceneManager::singleton()->scene(), SceneLogin::singleton()) << "the account switch left the lobby";
   EXPECT_EQ(shop->lastOrderStatus, 500);
   EXPECT_EQ(shop->lastOrderTag, "createOrd|x");
 }

@@ -1,11 +1,12 @@
 #include "AppFrame/dialogs/CommonLayout.h"
 
 #include "AppFrame/config/UIConfig.h"
+#include "AppFrame/dialogs/WFunctionPrompt.h"
 #include "AppFrame/dialogs/WMerchantDlg.h"
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/dialogs/WMsgBoxInput.h"
+#include "AppFrame/dialogs/WSetup.h"
 #include "AppFrame/dialogs/WWaiting.h"
-#include "Pending/FunctionPrompt.h"
 #include "Pending/WShop.h"
 #include "Platform/core/Log.h"
 #include "VKControls/layer/VUIManager.h"
@@ -41,7 +42,8 @@ bool CommonLayout::init() {
   m_pMerchantDlg = WMerchantDlg::create();
   m_pShop = new WShop();
   m_pShop->release();
-  return m_pMsgBox && m_pMerchantDlg && m_pShop;
+  m_pFunctionPrompt = WFunctionPrompt::create();
+  return m_pMsgBox && m_pMerchantDlg && m_pShop && m_pFunctionPrompt;
 }
 
 void CommonLayout::readAvatarSet() {
@@ -76,9 +78,52 @@ void CommonLayout::hideWaiting() {
 
 bool CommonLayout::isWaitingShown() const { return m_pWaiting && m_pWaiting->isVisible(); }
 
-void CommonLayout::showPrompt(int sceneType, bool exclude, int tag) { pending::showFeatureHint(sceneType, exclude, tag); }
+void CommonLayout::showPrompt(int sceneType, bool exclude, int tag) {
+  // The bubble draws over the running scene's windows.
+  VUIManager* layer = currentSceneControlLayer();
+  if (layer != nullptr && !layer->hasControl(m_pFunctionPrompt.get())) {
+    layer->addControl(m_pFunctionPrompt.get());
+  } else if (layer != nullptr) {
+    layer->bringToFront(m_pFunctionPrompt.get());
+  }
+  auto scene = static_cast<SCENETYPE>(sceneType);
+  if (exclude) {
+    m_pFunctionPrompt->showPromptExcept(scene, tag);
+  } else {
+    m_pFunctionPrompt->showPrompt(scene, tag);
+  }
+}
 
-void CommonLayout::hidePrompt(int tag, bool force) { pending::hideFeatureHint(tag, force); }
+void CommonLayout::hidePrompt(int tag, bool force) {
+  if (force || m_pFunctionPrompt->curPromptTag() == tag) {
+    m_pFunctionPrompt->hidePrompt();
+  }
+}
+
+void CommonLayout::onBtnSetupClick(VControl* sender, platform::Point) {
+  UIConfig::saveNetBytes();
+  if (!m_pSetup) {
+    m_pSetup = WSetup::create();
+    if (!m_pSetup) {
+      return;
+    }
+  }
+  VUIManager* layer = currentSceneControlLayer();
+  if (layer != nullptr && !layer->hasControl(m_pSetup.get())) {
+    layer->addControl(m_pSetup.get());
+    if (UIConfig::keyboard) {
+      m_pSetup->registeControls(layer);
+    }
+  }
+  m_pSetup->setVisible(true);
+  hideHintOf(sender);
+}
+
+void CommonLayout::hideHintOf(VControl* sender) {
+  if (UIConfig::functionPrompt && sender != nullptr) {
+    hidePrompt(sender->getHintTag(), false);
+  }
+}
 
 void CommonLayout::updateGoldShow() { ++goldShows; }
 

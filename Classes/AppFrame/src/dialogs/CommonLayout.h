@@ -2,14 +2,17 @@
 
 #include <string>
 
+#include "Platform/core/Geometry.h"
 #include "Platform/core/Object.h"
 #include "Platform/core/Ref.h"
 
 struct COMMANDITEM;
 class VControl;
+class WFunctionPrompt;
 class WMerchantDlg;
 class WMsgBox;
 class WMsgBoxInput;
+class WSetup;
 class WShop;
 class WWaiting;
 
@@ -29,9 +32,11 @@ class CommonLayout : public platform::Object {
   void showWaiting(const char* text, bool modal);
   void hideWaiting();
   bool isWaitingShown() const;
-  // Feature hints: the hint window is not built yet (Pending/FunctionPrompt).
+  // Feature hints: with exclude, any hint of the scene but tag.
   void showPrompt(int sceneType, bool exclude, int tag);
+  // Hides the bubble when forced, or when it points at tag.
   void hidePrompt(int tag, bool force);
+  void onBtnSetupClick(VControl* sender, platform::Point at);
   void onRichTextItemClicked(VControl* sender, COMMANDITEM* command);
 
   void updateGoldShow();
@@ -44,6 +49,9 @@ class CommonLayout : public platform::Object {
   platform::Ref<WMsgBoxInput> m_pMsgBoxInput;
   platform::Ref<WMerchantDlg> m_pMerchantDlg;
   platform::Ref<WShop> m_pShop;
+  platform::Ref<WFunctionPrompt> m_pFunctionPrompt;
+  // Made on the first settings click.
+  platform::Ref<WSetup> m_pSetup;
   std::string m_sFacePath;
   int m_nFaceCount = 0;
   std::string m_asGoldName[4] = {"手气", "墨竹点", "财气", "爱心点"};
@@ -56,6 +64,7 @@ class CommonLayout : public platform::Object {
 
  private:
   void readAvatarSet();
+  void hideHintOf(VControl* sender);
   void openWebLink(const std::string& text);
   void sendSms(const std::string& text);
   void answerMerchant(const std::string& text);

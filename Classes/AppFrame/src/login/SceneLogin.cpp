@@ -6,6 +6,7 @@
 #include "AppFrame/bridge/StatisticalData.h"
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/login/WLogin.h"
+#include "AppFrame/login/WRegister.h"
 #include "AppFrame/scene/SceneSplash.h"
 #include "ClientCore/app/AppDelegate.h"
 #include "ClientCore/app/SceneManager.h"
@@ -13,10 +14,8 @@
 #include "ClientCore/text/StringUtils.h"
 #include "ClientCore/time/TimeManager.h"
 #include "Pending/CommonLayout.h"
-#include "Pending/WFindPassword.h"
 #include "Pending/WMsgBox.h"
 #include "Pending/WNotice.h"
-#include "Pending/WRegister.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Log.h"
 #include "Platform/core/Random.h"
@@ -301,10 +300,9 @@ void SceneLogin::visit() {
 }
 
 void SceneLogin::onKeypadBackClicked(VUIManager*) {
-  WFindPassword* findPassword = WFindPassword::singleton();
   WRegister* registration = WRegister::existing();
-  if (findPassword->isVisible()) {
-    findPassword->close();
+  if (m_pLogin->isFindPasswordVisible()) {
+    m_pLogin->closeFindPassword();
   } else if (WNotice::singleton()->isVisible()) {
     WNotice::singleton()->onBtnCloseClick();
   } else if (registration != nullptr && registration->isVisible()) {

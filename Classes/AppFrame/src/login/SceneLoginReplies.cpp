@@ -6,6 +6,7 @@
 
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/login/SceneLogin.h"
+#include "AppFrame/login/WLogin.h"
 #include "ClientCore/app/AppDelegate.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/text/CharsetConvert.h"
@@ -13,7 +14,7 @@
 #include "ClientCore/text/XmlText.h"
 #include "ClientCore/time/TimeManager.h"
 #include "Pending/CommonLayout.h"
-#include "Pending/SceneHall.h"
+#include "Lobby/hall/SceneHall.h"
 #include "Pending/WBag.h"
 #include "Pending/WMsgBox.h"
 #include "Pending/WNotice.h"
@@ -68,6 +69,10 @@ std::string withLineBreaks(std::string text) {
 }  // namespace
 
 void SceneLogin::onHttpRequestCompleted(const platform::HttpResponse& response) {
+  if (WLogin::isPlatformLoginTag(response.tag)) {
+    m_pLogin->onPlatformLoginReply(response);
+    return;
+  }
   if (response.status != kStatusOk) {
     if (response.tag == "version") {
       platform::Log::write("获取最新版本号失败，错误码：%d", response.status);
@@ -81,8 +86,6 @@ void SceneLogin::onHttpRequestCompleted(const platform::HttpResponse& response) 
     readVersionReply(response.body);
   } else if (response.tag == "itemdesc") {
     storeItemDescriptions(response);
-  } else if (response.tag != "notice") {
-    platform::Log::write("login scene: the %s reply waits for the platform logins", response.tag.c_str());
   }
 }
 

@@ -18,6 +18,7 @@ class VEditBox;
 class VImage;
 class VLabelTTF;
 class VUIManager;
+class SignedRequest;
 
 // One entry of the server list.
 struct LOGINCONFIG {
@@ -121,11 +122,32 @@ class WLogin : public VWindow {
   VWindow* loginPanel() const { return m_pLoginPanel.get(); }
   VWindow* infoPanel() const { return m_pInfoPanel.get(); }
 
-  // Platform logins (built with them).
+  // Platform logins: the host's values are traded for an account and a
+  // token of the service.
   void on360Login();
   void onBaiduLogin();
   void onQifanLogin();
   void onAndGameLogin();
+  static bool isPlatformLoginTag(const std::string& tag);
+
+  // --- find password: by this device, by phone, or on the web page ---
+  void onBtnFindPwdClick(VControl* sender, platform::Point at);
+  void onBtnCloseClick(VControl* sender, platform::Point at);
+  void onWinEdVisible(VControl* sender, bool visible);
+  void showOpHint(const char* text, bool phoneWindow);
+  void HttpRequest(bool byPhone);
+  void httpResponse(const platform::HttpResponse& response);
+  bool isFindPasswordVisible() const;
+  bool isPhoneWindowVisible() const;
+  // The back key: the phone window first, then the find window.
+  void closeFindPassword();
+  VWindow* findWindow() const { return m_pFindPwd.get(); }
+  VWindow* phoneWindow() const { return m_pInputPhone.get(); }
+  VEditBox* findAccountBox() const { return m_pFindAccount.get(); }
+  VEditBox* findPhoneBox() const { return m_pFindPhone.get(); }
+  const std::string& findHint(bool phoneWindow) const;
+  void onPlatformLoginReply(const platform::HttpResponse& response);
+  void send360Login();
 
   // Defined with the bridge.
   void sendPushBind();
@@ -178,6 +200,11 @@ class WLogin : public VWindow {
   VButton* addButton(VControl* parent, platform::Dictionary* section, const char* key,
                      void (WLogin::*member)(VControl*, platform::Point));
   void buildPromoterWindow();
+  void buildFindPassword();
+  void buildPhoneWindow(platform::Dictionary* find);
+  void readFindFrame(VWindow* window, platform::Dictionary* section, const char* const* keys, std::size_t count,
+                     platform::Point turnedPatternAt);
+  void sendPlatformLogin(const char* tag, const char* format, const SignedRequest& fields);
 
   // Steps of the protocol.
   bool isPlatformLoginBuild() const;
@@ -215,6 +242,20 @@ class WLogin : public VWindow {
   platform::Ref<VCheckBox> m_pChkAutoLogin;
   platform::Ref<VWindow> m_pPromoter;
   platform::Ref<VEditBox> m_pPromoterEdit;
+  platform::Ref<VWindow> m_pFindPwd;
+  platform::Ref<VEditBox> m_pFindAccount;
+  platform::Ref<VLabelTTF> m_pFindHint;
+  platform::Ref<VButton> m_pBtnByDevice;
+  platform::Ref<VButton> m_pBtnByWeb;
+  platform::Ref<VButton> m_pBtnByPhone;
+  platform::Ref<VButton> m_pBtnFindClose;
+  platform::Ref<VWindow> m_pInputPhone;
+  platform::Ref<VEditBox> m_pFindPhone;
+  platform::Ref<VLabelTTF> m_pPhoneHint;
+  platform::Ref<VButton> m_pBtnPhoneOk;
+  platform::Ref<VButton> m_pBtnPhoneClose;
+  std::string m_sFindHint;
+  std::string m_sPhoneHint;
   bool m_bNoticeRangeChecked = false;
   unsigned m_dwLightStart = 0;
   int m_nVersionTaps = 0;

@@ -4,12 +4,11 @@
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
+#include "AppFrame/login/WRegister.h"
 #include "ClientCore/app/AppDelegate.h"
 #include "ClientCore/time/TimeManager.h"
 #include "Pending/CommonLayout.h"
-#include "Pending/WFindPassword.h"
 #include "Pending/WNotice.h"
-#include "Pending/WRegister.h"
 #include "Platform/core/Log.h"
 #include "Platform/host/Host.h"
 #include "VKControls/base/VBaseSprite.h"
@@ -111,8 +110,6 @@ void WLogin::onRegisterClick(VControl*, platform::Point) {
     CommonLayout::singleton()->showPrompt(kPromptRegister, false, -1);
   }
 }
-
-void WLogin::onBtnGetpswdClick(VControl*, platform::Point) { WFindPassword::singleton()->open(); }
 
 void WLogin::onWRegisterVisible(VControl*, bool visible) { setEditBoxesVisible(!visible); }
 

@@ -6,6 +6,7 @@
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
+#include "AppFrame/login/WRegister.h"
 #include "ClientCore/app/AppDelegate.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/net/NetManager.h"
@@ -16,7 +17,6 @@
 #include "ClientCore/time/TimeManager.h"
 #include "Pending/CommonLayout.h"
 #include "Pending/WMsgBox.h"
-#include "Pending/WRegister.h"
 #include "Platform/core/Log.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "ClientCore/time/TimeManager.h"
 #include "Pending/CommonLayout.h"
 #include "Pending/SceneGame.h"
-#include "Pending/SceneHall.h"
+#include "Lobby/hall/SceneHall.h"
 #include "Pending/WMsgBox.h"
 #include "Platform/core/Log.h"
 #include "Platform/host/Host.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "Pending/CommonLayout.h"
-#include "Pending/SceneHall.h"
+#include "Lobby/hall/SceneHall.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
 #include "Pending/WMsgBox.h"

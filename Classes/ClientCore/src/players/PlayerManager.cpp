@@ -7,7 +7,7 @@
 #include "ClientCore/players/Player.h"
 #include "GAME/seat/GamePlayer.h"
 #include "Pending/SceneGame.h"
-#include "Pending/SceneHall.h"
+#include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Pending/WMatchPlayerList.h"
 #include "Platform/core/Log.h"

@@ -365,6 +365,7 @@ class CSMobileData : public ClientRequest<315> {
     kKindAskBoundPhone = 0,
     kKindBindPhone = 1,
     kKindChannel = 2,
+    kKindPlatformLogin = 3,
     kKindDeviceTexts = 5,
   };
 

@@ -12,7 +12,7 @@
 #include "Pending/CommonLayoutActions.h"
 #include "Pending/QuickPayment.h"
 #include "Pending/SceneGame.h"
-#include "Pending/SceneHall.h"
+#include "Lobby/hall/SceneHall.h"
 #include "Pending/WQuickPayMsgBox.h"
 #include "Pending/WReliefMsgBox.h"
 

@@ -10,11 +10,12 @@
 #include "ClientCore/players/Player.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/protocol/RoomMessages.h"
+#include "ClientCore/protocol/TITLEMATCHINFO.h"
+#include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WRoomList.h"
 #include "Pending/CommonLayoutActions.h"
 #include "Pending/SceneGame.h"
-#include "Pending/SceneHall.h"
 #include "Pending/Share.h"
 #include "Pending/WMatchInfo.h"
 #include "Pending/WMatchPlayerList.h"
@@ -77,7 +78,8 @@ void offerMatchShare() {
   if (VControl::AllowNavigate) {
     return;
   }
-  const char* title = SceneHall::singleton()->getTitleMatchInfo(SceneRoom::singleton()->m_wMatchID);
+  const TITLEMATCHINFO* match = SceneHall::singleton()->getTitleMatchInfo(SceneRoom::singleton()->m_wMatchID);
+  const char* title = match != nullptr ? match->m_sTitle : nullptr;
   if (title == nullptr) {
     platform::Log::write("the signed-up match is no longer listed; no share offer");
     return;

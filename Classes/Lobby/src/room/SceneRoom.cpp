@@ -16,7 +16,7 @@
 #include "ClientCore/time/TimeManager.h"
 #include "Lobby/room/WRoomAnimation.h"
 #include "Lobby/room/WRoomDesc.h"
-#include "Pending/SceneHall.h"
+#include "Lobby/hall/SceneHall.h"
 #include "Pending/WMatchInfo.h"
 #include "Pending/WMatchPlayerList.h"
 #include "Pending/WMatchWaiting.h"

@@ -18,7 +18,7 @@
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WRoomAnimation.h"
 #include "Lobby/room/WRoomList.h"
-#include "Pending/SceneHall.h"
+#include "Lobby/hall/SceneHall.h"
 #include "Pending/WBag.h"
 #include "Pending/WMatchInfo.h"
 #include "Pending/WMatchList.h"

@@ -3,9 +3,9 @@
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/login/WLogin.h"
+#include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/WRoomList.h"
 #include "Pending/CommonLayoutActions.h"
-#include "Pending/SceneHall.h"
 #include "Platform/actions/KeyframeAnimation.h"
 #include "Platform/actions/KeyframeData.h"
 #include "VKControls/layer/VUIManager.h"
@@ -391,7 +391,8 @@ void WChooseRoom::visit() {
 void WChooseRoom::dragVisibleList() {
   SceneHall* hall = SceneHall::singleton();
   VListView* view = nullptr;
-  for (VControl* list : {static_cast<VControl*>(hall->m_pRoomList), hall->m_pMatchList, hall->m_pEntertainment}) {
+  for (VControl* list : {static_cast<VControl*>(hall->m_pRoomList), static_cast<VControl*>(hall->m_pMatchList),
+                         static_cast<VControl*>(hall->m_pEntertainment)}) {
     if (list != nullptr && list->isVisible()) {
       view = listViewOf(list);
       break;

@@ -9,7 +9,7 @@
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/protocol/RoomMessages.h"
 #include "ClientCore/text/NumberFormat.h"
-#include "Pending/SceneHall.h"
+#include "Lobby/hall/SceneHall.h"
 #include "Platform/actions/KeyframeAnimation.h"
 #include "Platform/actions/KeyframeData.h"
 #include "Platform/core/Log.h"

@@ -1,0 +1,117 @@
+// What the lobby's buttons do. Windows that are not built yet are asked for
+// through the lobby's stand-in actions.
+#include "AppFrame/config/UIConfig.h"
+#include "AppFrame/dialogs/CommonLayout.h"
+#include "ClientCore/net/NetManager.h"
+#include "ClientCore/protocol/BagShopMessages.h"
+#include "ClientCore/protocol/RoomMessages.h"
+#include "Lobby/hall/SceneHall.h"
+#include "Pending/CommonLayoutActions.h"
+#include "Pending/LobbyActions.h"
+#include "Pending/Share.h"
+#include "Pending/WMyInfoBar.h"
+#include "Pending/WNotice.h"
+#include "Pending/WOtherGame.h"
+#include "Pending/WShareActivity.h"
+#include "VKControls/base/VControl.h"
+#include "VKControls/layer/VUIManager.h"
+#include "VKControls/widgets/VButton.h"
+#include "VKControls/widgets/VCheckBox.h"
+#include "VKControls/widgets/VEditBox.h"
+#include "VKControls/windows/VWindow.h"
+
+namespace {
+
+constexpr int kRelieveQueryOrigin = 2;
+
+}  // namespace
+
+void SceneHall::onBtnBagClicked(VControl*, platform::Point) { pending::lobbyAction("bag"); }
+
+void SceneHall::onBtnExchangeClicked(VControl* sender, platform::Point) {
+  pending::lobbyAction("exchange");
+  if (sender != nullptr) {
+    CommonLayout::singleton()->hidePrompt(sender->getHintTag(), false);
+  }
+}
+
+void SceneHall::onbtnHelpClick(VControl*, platform::Point) { pending::lobbyAction("help"); }
+
+void SceneHall::onbtnGameClick(VControl*, platform::Point) {
+  if (m_pOtherGame->isVisible()) {
+    return;
+  }
+  m_pOtherGame->setVisible(true);
+  if (VControl::AllowNavigate) {
+    controlLayer()->useLayout("OtherGame");
+  }
+}
+
+void SceneHall::onBtnFeedbackClicked(VControl*, platform::Point) { pending::lobbyAction("feedback"); }
+
+void SceneHall::onBtnShopClicked(VControl*, platform::Point) { pending::lobbyAction("money shop"); }
+
+void SceneHall::onBtnGameShopClicked(VControl*, platform::Point) { pending::lobbyAction("game shop"); }
+
+void SceneHall::onbtnAccCenterClick(VControl*, platform::Point) {
+  bool show = !m_pMyInfoBar->isVisible();
+  m_pMyInfoBar->setVisible(show);
+  if (show && UIConfig::functionPrompt) {
+    CommonLayout::singleton()->hidePrompt(kHintHead, false);
+  }
+}
+
+void SceneHall::onbtnQuickStartClick(VControl*, platform::Point) { CommonLayoutActions::singleton()->doQuickStart(); }
+
+void SceneHall::onbtnPromotionClick(VControl*, platform::Point) { pending::lobbyAction("promotion"); }
+
+void SceneHall::onNoticeClick(VControl*, platform::Point) { WNotice::singleton()->showFreeGift(); }
+
+void SceneHall::onbtnSetClick(VControl*, platform::Point) { pending::lobbyAction("settings"); }
+
+void SceneHall::onbtnActivityClick(VControl*, platform::Point) { pending::lobbyAction("activities"); }
+
+void SceneHall::onBtnActivityOnDraw(VControl* sender) {
+  // The activity window that keeps the pending-hint mark is not built yet;
+  // until then the button draws as any other.
+  if (sender != nullptr) {
+    sender->doDraw();
+  }
+}
+
+void SceneHall::onbtnLeaderboardClick(VControl*, platform::Point) {
+  if (pending::hasLeaderboards()) {
+    pending::lobbyAction("leaderboard");
+  }
+}
+
+void SceneHall::onbtnGiftClick(VControl* sender, platform::Point) {
+  pending::lobbyAction("gift centre");
+  // The relief box's query origin is the gift button's.
+  pending::lobbyAction("relief query origin " + std::to_string(kRelieveQueryOrigin));
+  Packets::CSRelief query;
+  query.m_btRequest = Packets::CSRelief::kAskState;
+  NetManager::SendPacket(&query);
+  if (sender != nullptr) {
+    CommonLayout::singleton()->hidePrompt(sender->getHintTag(), false);
+  }
+}
+
+void SceneHall::onbtnShareClick(VControl*, platform::Point) {
+  if (!UIConfig::closeShareActivity) {
+    pending::lobbyAction("share activity");
+    return;
+  }
+  Share::singleton()->m_nSharePoint = Share::kWelfarePoint;
+  pending::lobbyAction("share channels");
+}
+
+void SceneHall::onCbOpenCtrlPnlClick(VControl*, platform::Point) {
+  bool open = m_pCtrlPnlBox->isChecked();
+  m_pCtrlPnl->setVisible(open);
+  if (open) {
+    m_pBtnNotice->setFocus();
+  } else {
+    m_pCtrlPnlBox->setFocus();
+  }
+}

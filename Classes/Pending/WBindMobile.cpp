@@ -1,0 +1,5 @@
+#include "Pending/WBindMobile.h"
+
+#include "Platform/core/Ref.h"
+
+WBindMobile* WBindMobile::create() { return platform::createAutoreleased<WBindMobile>(); }

@@ -1,0 +1,214 @@
+#include "Lobby/hall/SceneHall.h"
+
+#include "AppFrame/config/UIConfig.h"
+#include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/login/SceneLogin.h"
+#include "ClientCore/app/SceneManager.h"
+#include "Lobby/hall/HallTestSupport.h"
+#include "Pending/LobbyActions.h"
+#include "Lobby/room/WChooseRoom.h"
+#include "Pending/WEntertainment.h"
+#include "Pending/WMyInfoBar.h"
+#include "Platform/audio/AudioEngine.h"
+#include "Platform/http/HttpClient.h"
+#include "VKControls/layer/VUIManager.h"
+#include "VKControls/lists/VLabelTTF.h"
+#include "VKControls/widgets/VButton.h"
+#include "VKControls/widgets/VEditBox.h"
+#include "VKControls/windows/VPopupWnd.h"
+
+namespace {
+
+class SceneHallTest : public halltest::HallTest {
+ protected:
+  void SetUp() override {
+    HallTest::SetUp();
+    hall = SceneHall::singleton();
+    // Tests before this one share the lobby: nothing of theirs stays up.
+    VUIManager* layer = hall->controlLayer();
+    for (std::size_t index = 0; index < layer->getControlCount(); ++index) {
+      VControl* control = layer->getControl(index);
+      if (control != hall->backWindow()) {
+        control->setVisible(false);
+      }
+    }
+  }
+  void TearDown() override {
+    hall->leavePopup()->setVisible(false);
+    hall->personalCentre()->setVisible(false);
+    hall->bindPanel()->setVisible(false);
+    hall->chooser()->hide();
+    CommonLayout::singleton()->hideWaiting();
+    hall->casinoList()->miniGames = 0;
+    UIConfig::launchGameCenter = false;
+    UIConfig::closeShare = false;
+    UIConfig::verType = 0;
+    HallTest::TearDown();
+  }
+  void back() { hall->onKeypadBackClicked(hall->controlLayer()); }
+  static platform::HttpResponse reply(int status, const char* tag, const char* body) {
+    return platform::HttpResponse{status, tag, body};
+  }
+
+  SceneHall* hall = nullptr;
+};
+
+TEST_F(SceneHallTest, TheOnlineCountShowsOnlyAnAnswerItCanTrust) {
+  VLabelTTF* count = hall->onlineLabel();
+  ASSERT_NE(count, nullptr) << "the layout names the label";
+  EXPECT_NE(hall->onlineUrl().find("%d"), std::string::npos);
+  hall->httpResponseOnline(reply(200, "online", "<online>1234</online>"));
+  EXPECT_EQ(count->getCaption(), "在线人数1234");
+  for (const auto& ignored : {reply(200, "online", "<online>-1</online>"), reply(500, "online", "<online>9</online>"),
+                              reply(200, "online", "<online>many</online>"), reply(200, "online", "not xml <")}) {
+    hall->httpResponseOnline(ignored);
+    EXPECT_EQ(count->getCaption(), "在线人数1234") << ignored.body;
+  }
+}
+
+TEST_F(SceneHallTest, BackClosesOneLayerAPress) {
+  CommonLayout::singleton()->showWaiting("请稍候", true);
+  hall->personalCentre()->setVisible(true);
+  back();
+  EXPECT_TRUE(hall->personalCentre()->isVisible()) << "nothing while the waiting box shows";
+  CommonLayout::singleton()->hideWaiting();
+
+  back();
+  EXPECT_FALSE(hall->personalCentre()->isVisible());
+  EXPECT_FALSE(hall->leavePopup()->isVisible()) << "only the personal centre closed";
+
+  hall->chooser()->show(ROOMINDEX_ORDINARY);
+  CommonLayout::singleton()->hideWaiting();  // the tab's server switch waits for no one here
+  back();
+  EXPECT_FALSE(hall->chooser()->isVisible());
+  EXPECT_FALSE(hall->leavePopup()->isVisible());
+
+  back();
+  ASSERT_TRUE(hall->leavePopup()->isVisible());
+  EXPECT_TRUE(hall->stayButton()->isVisible()) << "no casino game to offer";
+  EXPECT_FALSE(hall->stayAndPlayButton()->isVisible());
+  // (The popup, shown over the running lobby, is the front window the next
+  // press closes; the lobby journey walks that.)
+  hall->askLeaveHall(hall->stayButton(), {});
+  EXPECT_FALSE(hall->leavePopup()->isVisible());
+
+  hall->casinoList()->miniGames = 1;
+  back();
+  EXPECT_FALSE(hall->stayButton()->isVisible());
+  EXPECT_TRUE(hall->stayAndPlayButton()->isVisible());
+  hall->askLeaveHall(hall->stayAndPlayButton(), {});
+  EXPECT_FALSE(hall->leavePopup()->isVisible());
+  EXPECT_EQ(hall->casinoList()->miniGamesStarted, 1);
+}
+
+TEST_F(SceneHallTest, BackWithTheBindingPanelOpenFromTheGiftCentreOnlyClosesIt) {
+  hall->onBtnBindClick(hall->giftButton(), {});
+  ASSERT_TRUE(hall->bindPanel()->isVisible());
+  back();
+  EXPECT_FALSE(hall->bindPanel()->isVisible());
+  EXPECT_FALSE(hall->leavePopup()->isVisible());
+}
+
+TEST_F(SceneHallTest, InAGameCentreBuildTheLastBackEndsTheProgram) {
+  UIConfig::launchGameCenter = true;
+  back();
+  EXPECT_FALSE(hall->leavePopup()->isVisible());
+  EXPECT_TRUE(platform::Director::shared().hasEnded());
+  platform::Director::shared() = platform::Director();
+}
+
+TEST_F(SceneHallTest, BindingInputIsCheckedBeforeAnythingIsSent) {
+  hall->onBtnBindClick(hall->giftButton(), {});
+  std::size_t pending = platform::HttpClient::shared().pendingCount();
+  hall->phoneBox()->setInputText("1380013800");
+  hall->onWBindClick(hall->getCodeButton(), {});
+  EXPECT_EQ(hall->bindHintLabel()->getCaption(), "请输入正确的手机号码");
+
+  hall->phoneBox()->setInputText("13800138000");
+  hall->codeBox()->setInputText("12345");
+  hall->onWBindClick(hall->bindOkButton(), {});
+  EXPECT_EQ(hall->bindHintLabel()->getCaption(), "请输入6位验证码");
+
+  hall->codeBox()->setInputText("123456");
+  hall->onWBindClick(hall->bindOkButton(), {});
+  EXPECT_EQ(hall->bindHintLabel()->getCaption(), "手机号码已更改，请重新获取验证码。");
+  EXPECT_EQ(platform::HttpClient::shared().pendingCount(), pending) << "nothing was sent";
+}
+
+TEST_F(SceneHallTest, ACodeReplyStartsThreeMinutesOfCountdown) {
+  hall->onBtnBindClick(hall->giftButton(), {});
+  hall->httpResponse(reply(200, "Code", "1|验证码已发送"));
+  EXPECT_EQ(hall->bindHintLabel()->getCaption(), "验证码已发送");
+  EXPECT_EQ(hall->getCodeLabel()->getCaption(), "获取验证码(180)");
+  EXPECT_FALSE(hall->getCodeButton()->isEnabled());
+  EXPECT_TRUE(hall->bindOkButton()->isEnabled());
+  clock.advance(179500);
+  hall->bindCountdownStep();
+  EXPECT_EQ(hall->getCodeLabel()->getCaption(), "获取验证码(1)");
+  clock.advance(1000);
+  hall->bindCountdownStep();
+  EXPECT_EQ(hall->getCodeLabel()->getCaption(), "获取验证码");
+  EXPECT_TRUE(hall->getCodeButton()->isEnabled());
+  clock.advance(1000);
+  hall->bindCountdownStep();
+  EXPECT_FALSE(hall->isCountingDown());
+}
+
+TEST_F(SceneHallTest, ARefusedOrShortReplyChangesOnlyTheHint) {
+  hall->onBtnBindClick(hall->giftButton(), {});
+  CommonLayout::singleton()->showWaiting("请稍后。。。", true);
+  hall->httpResponse(reply(200, "bind", "nothing to split"));
+  EXPECT_FALSE(CommonLayout::singleton()->isWaitingShown());
+  EXPECT_EQ(hall->bindHintLabel()->getCaption(), " ");
+  EXPECT_TRUE(hall->bindPanel()->isVisible());
+  hall->httpResponse(reply(200, "bind", "0|验证码错误"));
+  EXPECT_EQ(hall->bindHintLabel()->getCaption(), "验证码错误");
+  EXPECT_TRUE(hall->bindPanel()->isVisible());
+}
+
+class PhoneHost : public apptest::RecordingHost {
+ public:
+  using RecordingHost::RecordingHost;
+  std::string getPhoneNum() override { return "+8613900139000"; }
+};
+
+TEST_F(SceneHallTest, TheHostsNumberFillsThePhoneBoxWithoutItsCountryPrefix) {
+  platform::DesktopHost::Settings settings;
+  PhoneHost phone(settings);
+  platform::Host::install(&phone);
+  hall->onBtnBindClick(hall->giftButton(), {});
+  EXPECT_EQ(hall->phoneBox()->getInputText(), "13900139000");
+  platform::Host::install(host.get());
+}
+
+TEST_F(SceneHallTest, ShareAndPromotionFollowTheBuild) {
+  struct Case {
+    bool closeShare;
+    int verType;
+    bool shareShown;
+    bool promotionShown;
+  };
+  for (const Case& build : {Case{false, 0, true, true}, Case{true, 0, false, true}, Case{false, 7, false, false},
+                            Case{false, 3, true, false}}) {
+    UIConfig::closeShare = build.closeShare;
+    UIConfig::verType = build.verType;
+    platform::Ref<SceneHall> lobby = SceneHall::create();
+    lobby->initialize();
+    EXPECT_EQ(lobby->shareButton()->isVisible(), build.shareShown) << build.verType;
+    EXPECT_EQ(lobby->promotionButton()->isVisible(), build.promotionShown) << build.verType;
+  }
+  // The fresh lobbies borrowed the shared banner; the lobby takes it back.
+  SceneHall::singleton()->finalize();
+  SceneHall::singleton();
+}
+
+TEST_F(SceneHallTest, RightAfterAnAutomaticRegistrationTheLobbyQuickStartsWithoutMusic) {
+  pending::freshAutoRegistration() = true;
+  hall->openScene();
+  EXPECT_TRUE(pending::autoQuickStartMark());
+  EXPECT_FALSE(pending::freshAutoRegistration());
+  EXPECT_FALSE(platform::AudioEngine::shared().isBackgroundMusicPlaying());
+  hall->closeScene();
+}
+
+}  // namespace
