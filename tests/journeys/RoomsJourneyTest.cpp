@@ -15,7 +15,7 @@
 #include "Lobby/room/WChooseRoom.h"
 #include "Lobby/room/WRoomList.h"
 #include "Pending/CommonLayoutActions.h"
-#include "Pending/SceneHall.h"
+#include "Lobby/hall/SceneHall.h"
 #include "Platform/render/LabelTTF.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
@@ -108,11 +108,12 @@ class RoomsJourneyTest : public ::testing::Test {
     window->setPasswordText(kPassword);
     ASSERT_TRUE(session->tapControl("btnStart"));
     session->step(2000);
-    ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton());
+    ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton())
+        << SceneManager::singleton()->scene()->sectionName() << " " << apptest::takeShownBoxes().size();
     apptest::takeShownBoxes();
   }
 
-  WRoomList* roomList() const { return SceneHall::singleton()->m_pRoomList; }
+  WRoomList* roomList() const { return SceneHall::singleton()->roomList(); }
 
   // The room id of the list's n-th button, in the order the list shows them.
   int buttonRoom(int position) const {
@@ -158,7 +159,7 @@ class RoomsJourneyTest : public ::testing::Test {
 
 TEST_F(RoomsJourneyTest, TheRecommendedRoomLeadsATapQueuesOnceAndReturnLeadsBack) {
   logIn();
-  WChooseRoom* chooser = SceneHall::singleton()->m_pChooseRoom;
+  WChooseRoom* chooser = SceneHall::singleton()->chooser();
   ASSERT_TRUE(chooser->isVisible()) << "the room records open the chooser on the four-seat tab";
   EXPECT_TRUE(chooser->getOrdinaryTab()->isChecked());
   ASSERT_EQ(roomList()->getRoomCount(), 4);
@@ -239,7 +240,7 @@ TEST_F(RoomsJourneyTest, EachRefusalShowsItsDialogAndItsOkDoesWhatItSays) {
 
 TEST_F(RoomsJourneyTest, TheTabsMoveBetweenTheTwoServersAndBack) {
   logIn();
-  WChooseRoom* chooser = SceneHall::singleton()->m_pChooseRoom;
+  WChooseRoom* chooser = SceneHall::singleton()->chooser();
   WLogin* login = SceneLogin::singleton()->m_pLogin.get();
   int fourSeatGame = login->m_nGameId;
   ASSERT_TRUE(session->tapControl("cbOrdinary2"));

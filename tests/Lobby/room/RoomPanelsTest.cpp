@@ -5,7 +5,7 @@
 #include "Lobby/room/WChooseRoom.h"
 #include "Lobby/room/WRoomAnimation.h"
 #include "Lobby/room/WRoomList.h"
-#include "Pending/SceneHall.h"
+#include "Lobby/hall/SceneHall.h"
 #include "Platform/render/Sprite.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VCheckBox.h"
@@ -79,12 +79,12 @@ TEST_F(RoomPanelsTest, ARunnerWithoutAPictureNeverAnimates) {
 }
 
 TEST_F(RoomPanelsTest, TheChooserOpensOnTheAskedTabAndATabTappedAgainStays) {
-  WChooseRoom* chooser = SceneHall::singleton()->m_pChooseRoom;
+  WChooseRoom* chooser = SceneHall::singleton()->chooser();
   chooser->show(ROOMINDEX_MOREGAMES);
   EXPECT_TRUE(chooser->isVisible());
   EXPECT_FALSE(chooser->getOrdinaryTab()->isChecked());
   EXPECT_FALSE(chooser->getMatchTab()->isChecked());
-  EXPECT_FALSE(SceneHall::singleton()->m_pRoomList->isVisible());
+  EXPECT_FALSE(SceneHall::singleton()->roomList()->isVisible());
   EXPECT_FALSE(chooser->isNeverShown());
 
   chooser->show(static_cast<RoomIndex>(0));
@@ -95,26 +95,26 @@ TEST_F(RoomPanelsTest, TheChooserOpensOnTheAskedTabAndATabTappedAgainStays) {
 
   chooser->show(ROOMINDEX_ORDINARY);
   EXPECT_TRUE(chooser->getOrdinaryTab()->isChecked());
-  EXPECT_TRUE(SceneHall::singleton()->m_pRoomList->isVisible());
+  EXPECT_TRUE(SceneHall::singleton()->roomList()->isVisible());
   // A check box flips before its callback runs: tapped again, it reads unchecked.
   chooser->getOrdinaryTab()->setChecked(false);
   chooser->onCbOrdinaryClick(chooser->getOrdinaryTab(), {});
   EXPECT_TRUE(chooser->getOrdinaryTab()->isChecked());
-  EXPECT_TRUE(SceneHall::singleton()->m_pRoomList->isVisible());
+  EXPECT_TRUE(SceneHall::singleton()->roomList()->isVisible());
 
   chooser->updateForTheCasino();
   EXPECT_FALSE(chooser->getEntertainmentTab()->isVisible());
   chooser->show(ROOMINDEX_CASINO);
   EXPECT_TRUE(chooser->getEntertainmentTab()->isChecked());
   EXPECT_FALSE(chooser->getQuickstartButton()->isVisible());
-  EXPECT_FALSE(SceneHall::singleton()->m_pRoomList->isVisible());
+  EXPECT_FALSE(SceneHall::singleton()->roomList()->isVisible());
 
   chooser->hide();
   EXPECT_FALSE(chooser->isVisible());
 }
 
 TEST_F(RoomPanelsTest, AHeldArrowWithNoListShownDoesNothingAndStopsOnRelease) {
-  WChooseRoom* chooser = SceneHall::singleton()->m_pChooseRoom;
+  WChooseRoom* chooser = SceneHall::singleton()->chooser();
   chooser->show(ROOMINDEX_MOREGAMES);
   chooser->onbtnNextTouchBegan(nullptr, {});
   chooser->visit();

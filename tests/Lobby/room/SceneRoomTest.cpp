@@ -14,7 +14,7 @@
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WRoomList.h"
 #include "Pending/CommonLayoutActions.h"
-#include "Pending/SceneHall.h"
+#include "Lobby/hall/SceneHall.h"
 #include "Platform/render/LabelTTF.h"
 #include "VKControls/lists/VLabelTTF.h"
 
@@ -39,7 +39,7 @@ class SceneRoomTest : public apptest::AppTestEnvironment {
   void SetUp() override {
     AppTestEnvironment::SetUp();
     std::vector<ROOMINFO> rooms = {room(0, "新手房", 0), room(1, "初级房", 5000)};
-    SceneHall::singleton()->m_pRoomList->setRoomCount(2, rooms.data());
+    SceneHall::singleton()->roomList()->setRoomCount(2, rooms.data());
     scene = SceneRoom::singleton();
     scene->m_nRoomIndex = SceneRoom::kNoRoom;
     scene->m_wMatchID = 0;
@@ -61,7 +61,7 @@ class SceneRoomTest : public apptest::AppTestEnvironment {
 };
 
 TEST_F(SceneRoomTest, AnOrdinaryRoomOpensWithItsNameAndRateAndQueuesOnlyWhenTheRoomChanges) {
-  SceneHall::singleton()->m_pRoomList->setLastRoomId(1);
+  SceneHall::singleton()->roomList()->setLastRoomId(1);
   reply(SCEnterRoom::kResultEntered, 1);
   ASSERT_EQ(SceneManager::singleton()->scene(), scene);
   EXPECT_EQ(scene->m_nRoomIndex, 1);
@@ -95,7 +95,7 @@ TEST_F(SceneRoomTest, ARoomIdBelowMinusOneIsARefusalAndAnUnknownResultOnlyClears
 }
 
 TEST_F(SceneRoomTest, RefusalsShowTheirDialogs) {
-  SceneHall::singleton()->m_pRoomList->setLastRoomId(1);
+  SceneHall::singleton()->roomList()->setLastRoomId(1);
   struct Case {
     std::uint8_t result;
     std::string text;
