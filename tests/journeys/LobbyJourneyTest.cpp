@@ -10,6 +10,7 @@
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
+#include "AppFrame/login/WRegister.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/players/Player.h"
@@ -66,6 +67,11 @@ class LobbyJourney {
     practice::Accounts(session->service()->store())
         .create(practice::NewAccount{kAccount, practice::md5Hex(kPassword), "青竹", 1, 0});
     session->step(3000);
+    // An empty data directory opens the registration at the first start;
+    // this journey logs in with an account of its own.
+    if (WRegister* registration = WRegister::existing()) {
+      registration->onBtnReturnClicked(nullptr, {});
+    }
     WLogin* window = SceneLogin::singleton()->m_pLogin.get();
     for (LOGINCONFIG& entry : window->m_vecLoginConfig) {
       bool two = entry.type == 2;

@@ -16,7 +16,7 @@
 #include "Lobby/room/WRoomList.h"
 #include "Pending/CommonLayoutBanner.h"
 #include "Pending/LobbyActions.h"
-#include "Pending/WBindMobile.h"
+#include "AppFrame/dialogs/WBindMobile.h"
 #include "Pending/WEntertainment.h"
 #include "Pending/WMatchInfo.h"
 #include "Pending/WMatchList.h"

@@ -25,7 +25,6 @@
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WChooseRoom.h"
 #include "Lobby/room/WRoomList.h"
-#include "Pending/FunctionPrompt.h"
 #include "Pending/LobbyActions.h"
 #include "Pending/WBag.h"
 #include "Pending/WEntertainment.h"
