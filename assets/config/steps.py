@@ -8,6 +8,14 @@ from config.channels import CHANNELS
 from config.settings import ref, web
 from screens import faces
 
+# The room scene's tips while the player waits to be seated (the "tips" section).
+ROOM_TIPS = (
+    "二五八作将，胡牌更稳当。",
+    "听牌时多看看牌池里的张数。",
+    "手气不足时，可在商城补充。",
+    "快速开始会为您挑选合适的房间。",
+)
+
 FOUR_SEAT_GAME_ID = "4"
 TWO_PLAYER_GAME_ID = "5"
 
@@ -24,6 +32,7 @@ def configuration():
         "update": update,
         "quickpay": {"configurl": web("quickpay?game=%d&channel=%s")},
         "other": {"haveMatch": "1", "hallTop": "0"},
+        "tips": {str(index): tip for index, tip in enumerate(ROOM_TIPS)},
         "Server": {"Address": ref("gameHost"), "Port": ref("gamePort")},
         "Server0": {"GameID": FOUR_SEAT_GAME_ID, "Address": ref("gameHost"), "Port": ref("gamePort")},
         "Server2": {"GameID": TWO_PLAYER_GAME_ID, "Address": ref("game2Host"), "Port": ref("game2Port")},

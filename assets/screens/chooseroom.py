@@ -79,15 +79,17 @@ def declare_chooser(chooser, w, h):
 
 
 def declare_room_list(rooms, w, h):
-    """The list lies between the two bars; the window reaches down from the list's top only, so the
-    tabs above it stay free to touch."""
-    list_h = h - TOP_BAR - BOTTOM_BAR - 8
+    """The list lies between the two bars, one row of cards high, more rooms scrolling; the
+    window reaches up to the list's top only, so the tabs above it stay free to touch."""
+    band = h - TOP_BAR - BOTTOM_BAR
+    list_h = min(band - 8, ROW_H)
+    list_bottom = BOTTOM_BAR + (band - list_h) / 2
     list_w = COLUMNS * COLUMN_W
     rooms.value("pos", point(0, 0))
-    rooms.value("size", point(w, BOTTOM_BAR + list_h))
+    rooms.value("size", point(w, list_bottom + list_h))
     columns = [(COLUMN_W, 1, 1)] * COLUMNS
     values = {
-        "pos": point((w - list_w) / 2, BOTTOM_BAR + 4),
+        "pos": point((w - list_w) / 2, list_bottom),
         "size": point(list_w, list_h),
         "ItemHeight": str(ROW_H),
         "columns": str(COLUMNS),

@@ -83,8 +83,8 @@ def declare_room(room, w, h, match):
     loading = room.add(window("wLoadingBack", roomart.side_panel(LOADING_W, LOADING_H), anchor=("right", "top"),
                               at=(30, TOP_BAR + 18)))
     loading.add(image("imgLoadingGirl", roomart.loading_figure(), anchor=("left", "centre"), at=(8, 0)))
-    room.add(label("lbTips", (300, 120), font_size=17, colour=TEXT_LIGHT, align=0, anchor=("right", "top"),
-                   at=(44, TOP_BAR + 44)))
+    room.add(label("lbTips", (300, 40), font_size=18, colour=TEXT_LIGHT, anchor=("right", "top"),
+                   at=(40, TOP_BAR + 18 + (LOADING_H - 40) / 2)))
     room.add(window("wRoomAnimation", size=(ROAD_W, ROAD_H), anchor=("right", "bottom"), at=(40, 118),
                     **queue_scene()))
     room.add(queue_box())
@@ -92,17 +92,26 @@ def declare_room(room, w, h, match):
     room.add(image("ccpQueueRoom", roomart.queue_button("准备", "gold", QUEUE_W, QUEUE_H), anchor=("centre", "bottom"),
                    at=(0, 22)))
     room.add(image("ccpHintRoom", widgets.separator(2), anchor=("centre", "bottom"), at=(-320, 90)))
-    desc = room.add(window("imgDesc", size=(DESC_W, DESC_H), anchor=("right", "top"), at=(30, TOP_BAR + 18)))
-    desc.add(image("bg", roomart.side_panel(DESC_W, DESC_H)))
-    desc.add(window("box9right", size=(DESC_W, DESC_H)))
-    desc.add(image("imgArticle", roomart.prize_title(), anchor=("centre", "top"), at=(0, 14)))
+    room.add(window("imgDesc", size=(DESC_W, DESC_H), anchor=("right", "top"), at=(30, TOP_BAR + 18), **desc_parts()))
     room.value("lbMatchState", {"pos": point(24, DESC_H - 110), "size": point(DESC_W - 48, 30), "fontsize": "20",
                                 "fontcolor": "{%d,%d,%d}" % TEXT_LIGHT, "align": "0"})
     room.value("lbMatchDownTime", {"pos": point(150, 0), "size": point(DESC_W - 200, 30), "fontsize": "22",
                                    "fontcolor": "{%d,%d,%d}" % GOLD_TEXT, "align": "0"})
     room.add(image("ccpRoomName", widgets.separator(2), anchor=("centre", "top"), at=(80, 14)))
-    room.add(image("ccpTips", widgets.separator(2), anchor=("right", "top"), at=(44, TOP_BAR + 44)))
+    room.add(image("ccpTips", widgets.separator(2), anchor=("right", "top"), at=(40, TOP_BAR + 18 + LOADING_H / 2)))
     del match
+
+
+def placed(picture, x=0, y=0):
+    return {"pos": point(x, y), "size": point(picture.width, picture.height), "autosize": "1", "filename": picture}
+
+
+def desc_parts():
+    """The description panel reads its parts from its own section, in its own points."""
+    title = roomart.prize_title()
+    return {"bg": placed(roomart.side_panel(DESC_W, DESC_H)),
+            "box9right": {"pos": point(0, 0), "size": point(DESC_W, DESC_H)},
+            "imgArticle": placed(title, (DESC_W - title.width) / 2, DESC_H - title.height - 14)}
 
 
 def queue_scene():

@@ -133,8 +133,8 @@ def runner():
     for frame, (front, back) in enumerate(swings):
         y = frame * h
         cx = w / 2
-        legs = (path(f"M{cx} {y + 58}L{cx + front} {y + 82}", "none", f'stroke="{p.INK}" stroke-width="6" stroke-linecap="round"')
-                + path(f"M{cx} {y + 58}L{cx + back} {y + 82}", "none", f'stroke="{p.INK}" stroke-width="6" stroke-linecap="round"'))
+        legs = (path(f"M{cx} {y + 58}L{cx + front} {y + 82}", "none", f'stroke="{p.PAPER}" stroke-width="6" stroke-linecap="round"')
+                + path(f"M{cx} {y + 58}L{cx + back} {y + 82}", "none", f'stroke="#d9d1b8" stroke-width="6" stroke-linecap="round"'))
         arms = path(f"M{cx - 14 + back * .6} {y + 52}L{cx} {y + 36}L{cx + 14 + front * .6} {y + 52}", "none",
                     f'stroke="#f8d6b3" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"')
         body += legs + rect(cx - 11, y + 30, 22, 32, "url(#jade)", 8) + arms

@@ -269,20 +269,17 @@ void SceneRoom::readLabels(platform::Dictionary* room) {
   m_ptTipsDesc = pointOf(room, "ccpTips");
 }
 
+// The panel's parts are entries of the room section, placed in the panel.
 void SceneRoom::readPlayerPanel(platform::Dictionary* room) {
   m_pPlayerPanel->readFromPlist(room, "wPlayerPanel");
-  platform::Dictionary* panel = room->dictionary("wPlayerPanel");
-  if (panel == nullptr) {
-    return;
-  }
-  m_pImgPanel->readFromPlist(panel, "imgPanel");
-  m_pImgHead->readFromPlist(panel, "imgHead");
-  m_pImgHeadFrame->readFromPlist(panel, "imgHeadFrame");
-  m_pLbNickname->readFromPlist(panel, "lbNickName");
-  m_pLbMoney->readFromPlist(panel, "lbMoney");
-  m_pImgMoney->readFromPlist(panel, "imgMoney");
-  m_pImgRank->readFromPlist(panel, "imgRank");
-  m_pLbRank->readFromPlist(panel, "lbRank");
+  m_pImgPanel->readFromPlist(room, "imgPanel");
+  m_pImgHead->readFromPlist(room, "imgHead");
+  m_pImgHeadFrame->readFromPlist(room, "imgHeadFrame");
+  m_pLbNickname->readFromPlist(room, "lbNickName");
+  m_pLbMoney->readFromPlist(room, "lbMoney");
+  m_pImgMoney->readFromPlist(room, "imgMoney");
+  m_pImgRank->readFromPlist(room, "imgRank");
+  m_pLbRank->readFromPlist(room, "lbRank");
 }
 
 void SceneRoom::readTips() {

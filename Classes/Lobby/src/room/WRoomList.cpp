@@ -311,6 +311,9 @@ void WRoomList::addRoomItem(int index, const ROOMINFO* room, const ROOMTIME* hou
   VListItem* item = nullptr;
   if (index % columns == 0) {
     item = VListItem::create();
+    // A row without a picture takes the list's width and row height, so that
+    // a touch on any of its buttons reaches it.
+    item->setContentSize(platform::Size{m_pListView->getContentSize().width, m_pListView->getItemHeight()});
     m_pListView->addChild(item, 0, row);
   } else {
     item = dynamic_cast<VListItem*>(m_pListView->getChildByTag(row));
