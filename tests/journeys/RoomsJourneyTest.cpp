@@ -7,6 +7,7 @@
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
+#include "AppFrame/login/WRegister.h"
 #include "AppFrame/support/ShownBoxes.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/net/NetManager.h"
@@ -98,6 +99,10 @@ class RoomsJourneyTest : public ::testing::Test {
     if (SceneManager::singleton()->scene() != SceneLogin::singleton()) {
       SceneManager::singleton()->changeScene(SceneLogin::singleton());
       session->step(100);
+    }
+    // An empty data directory opens the registration at the first start.
+    if (WRegister* registration = WRegister::existing()) {
+      registration->onBtnReturnClicked(nullptr, {});
     }
     apptest::takeShownBoxes();
   }
