@@ -73,6 +73,19 @@ TEST_F(SceneHallTest, TheOnlineCountShowsOnlyAnAnswerItCanTrust) {
   }
 }
 
+TEST_F(SceneHallTest, TheNoticesAreTitledOrLinked) {
+  std::map<int, NOTICEITEM>& notices = SceneLogin::singleton()->m_mapNotice;
+  notices.clear();
+  EXPECT_EQ(hall->showNotices(), "    暂无公告");
+  notices[1] = NOTICEITEM{1, "维护通知", "", 0, "今晚维护", 0, 0, ""};
+  notices[2] = NOTICEITEM{2, "新活动", "http://example.test/a", 0, "快来参加", 0, 0, ""};
+  EXPECT_EQ(hall->showNotices(), "<C=$00FFFF>维护通知</>\n今晚维护\n<URL=http://example.test/a>新活动</>\n快来参加");
+  notices.clear();
+  notices[3] = NOTICEITEM{3, "<C=$FF0000>假", "", 0, "", 0, 0, ""};
+  EXPECT_EQ(hall->showNotices(), "<C=$00FFFF>＜C=$FF0000＞假</>\n") << "a title opens no run of its own";
+  notices.clear();
+}
+
 TEST_F(SceneHallTest, BackClosesOneLayerAPress) {
   CommonLayout::singleton()->showWaiting("请稍候", true);
   hall->personalCentre()->setVisible(true);

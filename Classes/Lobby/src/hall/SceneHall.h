@@ -102,7 +102,9 @@ class SceneHall : public GameScene {
   int roomCount() const;
   int roomRate(int index) const;
   static bool checkUsefulRange(platform::Node* node, platform::Point point);
-  void showNotices();
+  // The login scene's notices as one markup: titles in cyan, or links where a
+  // notice has an address; "    暂无公告" without any.
+  std::string showNotices() const;
   void showNeedPayHint(const char* text);
   void setBtnFocusWithAniOn(const char* name);
   void setBtnFocusWithAniOff(const char* name);

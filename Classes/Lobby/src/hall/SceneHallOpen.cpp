@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "AppFrame/bridge/StatisticalData.h"
@@ -50,6 +51,23 @@ constexpr int kViewLobby = 1;
 constexpr int kFullTurn = 360;
 constexpr std::size_t kLongestOnlineUrl = 1024;
 constexpr const char* kOnlineTag = "online";
+constexpr const char* kNoNotices = "    暂无公告";
+
+// A title or address from the notice list cannot open or close a run of the
+// markup it is put into: its angle brackets become full-width ones.
+std::string plainInMarkup(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '<') {
+      out += "＜";
+    } else if (c == '>') {
+      out += "＞";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -288,7 +306,25 @@ bool SceneHall::checkUsefulRange(platform::Node* node, platform::Point point) {
   return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
 }
 
-void SceneHall::showNotices() { pending::lobbyAction("notices"); }
+std::string SceneHall::showNotices() const {
+  const std::map<int, NOTICEITEM>& notices = SceneLogin::singleton()->m_mapNotice;
+  if (notices.empty()) {
+    return kNoNotices;
+  }
+  std::string markup;
+  for (const auto& [id, notice] : notices) {
+    if (!markup.empty()) {
+      markup += "\n";
+    }
+    if (notice.url.empty()) {
+      markup += "<C=$00FFFF>" + plainInMarkup(notice.title) + "</>";
+    } else {
+      markup += "<URL=" + plainInMarkup(notice.url) + ">" + plainInMarkup(notice.title) + "</>";
+    }
+    markup += "\n" + notice.text;
+  }
+  return markup;
+}
 
 void SceneHall::showNeedPayHint(const char* text) {
   CommonLayout::singleton()->m_pMsgBox->showMsg(text, true, true, this, &SceneHall::doChoosePay);
