@@ -7,15 +7,16 @@
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
+#include "AppFrame/login/WRegister.h"
 #include "AppFrame/support/ShownBoxes.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/net/NetManager.h"
 #include "DriveSession.h"
+#include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WChooseRoom.h"
 #include "Lobby/room/WRoomList.h"
 #include "Pending/CommonLayoutActions.h"
-#include "Lobby/hall/SceneHall.h"
 #include "Platform/render/LabelTTF.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
@@ -63,6 +64,11 @@ class RoomsJourneyTest : public ::testing::Test {
     setGold(kRichGold);
     rooms = session->service()->module<practice::RoomService>();
     session->step(3000);
+    // An empty data directory opens the registration at the first start;
+    // this journey logs in with an account of its own.
+    if (WRegister* registration = WRegister::existing()) {
+      registration->onBtnReturnClicked(nullptr, {});
+    }
     pointAtThisService();
   }
 
@@ -108,8 +114,11 @@ class RoomsJourneyTest : public ::testing::Test {
     window->setPasswordText(kPassword);
     ASSERT_TRUE(session->tapControl("btnStart"));
     session->step(2000);
-    ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton())
-        << SceneManager::singleton()->scene()->sectionName() << " " << apptest::takeShownBoxes().size();
+    ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton());
+    apptest::takeShownBoxes();
+    // The lobby's four-seat card opens the chooser on its room list.
+    ASSERT_TRUE(session->tapControl("btnOrdinary"));
+    session->step(1000);
     apptest::takeShownBoxes();
   }
 
@@ -160,7 +169,7 @@ class RoomsJourneyTest : public ::testing::Test {
 TEST_F(RoomsJourneyTest, TheRecommendedRoomLeadsATapQueuesOnceAndReturnLeadsBack) {
   logIn();
   WChooseRoom* chooser = SceneHall::singleton()->chooser();
-  ASSERT_TRUE(chooser->isVisible()) << "the room records open the chooser on the four-seat tab";
+  ASSERT_TRUE(chooser->isVisible()) << "the lobby's card opened the chooser on the four-seat tab";
   EXPECT_TRUE(chooser->getOrdinaryTab()->isChecked());
   ASSERT_EQ(roomList()->getRoomCount(), 4);
   EXPECT_EQ(roomList()->autoGetRoomId(), kMiddleRoom);
