@@ -5,6 +5,7 @@
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/protocol/RoomMessages.h"
 #include "Pending/CommonLayoutBanner.h"
+#include "Pending/CommonLayoutBanner.h"
 #include "Platform/core/Log.h"
 
 CommonLayoutActions* CommonLayoutActions::singleton() {
@@ -34,5 +35,6 @@ void CommonLayoutActions::doShare(VControl*) {
 void CommonLayoutActions::addBannerMsg(const std::string& text) {
   lastBanner = text;
   ++banners;
+  pending::addBannerMsg(text.c_str());
   pending::addBannerMsg(text.c_str());
 }
