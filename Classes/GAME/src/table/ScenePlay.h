@@ -2,10 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "GAME/messages/TableContext.h"
 #include "GAME/table/SceneGame.h"
+#include "Platform/core/Geometry.h"
 #include "Platform/core/Ref.h"
 
 class CardSprite;
@@ -29,12 +33,14 @@ struct GAMERESULT;
 namespace platform {
 class Dictionary;
 class KeyframeAnimation;
+enum class KeyframeEventKind;
 class Sprite;
 }  // namespace platform
 
 namespace Packets {
 class SCNoticeSlt;
-}
+class SCReconnect;
+}  // namespace Packets
 
 // The table's state: idle before a hand and after game over, started from
 // the start message to the deal, playing from the deal.
@@ -135,6 +141,15 @@ class ScenePlay : public SceneGame {
   // The deal-done mark: the deal finished or a snapshot gave the tiles.
   bool dealDone() const { return m_bDealDone; }
   void setDealDone(bool done) { m_bDealDone = done; }
+  // The turn timer for a player's seat; nothing without a player.
+  void showTurnTimer(GamePlayer* player, int seconds);
+  // The control panel's button takes touches while I sit at the table.
+  void enablePanelWhenSeated();
+  // The bonus pool reads its place again before it shows a new amount.
+  void readHandselPoolLayout();
+  // The four-seat reconnection's table: state, pool, marks and every seat.
+  void reconnectFourSeat(Packets::SCReconnect& message);
+  static TABLESTATE tableStateOfSnapshot(unsigned char state);
 
   // --- button and touch handlers -------------------------------------------
   void onBackTouchEnded(VControl* sender, platform::Point at);
@@ -233,6 +248,66 @@ class ScenePlay : public SceneGame {
   bool m_bMatch = false;
 
  private:
+  static constexpr int kHaidiBoxTag = 900;
+
+  void hideTransientWindows();
+  void setHidden(VControl* control);
+  void applyRoomKind();
+  void showSeatFaces();
+  void startMusic();
+  void setTableLine(const std::string& line);
+  int matchGameNumber() const;
+  // Keys the table leaves to its windows.
+  void onKeypadIgnored(VUIManager* sender);
+  int onBackNavigateKey(VControl* node, int key);
+  void onMenuButtonClick(VControl* sender, platform::Point at);
+  // Draws the ready flag over each ready seat after the back window.
+  void onWBackVisit(VControl* sender);
+  void onTingRange(VControl* sender, platform::Point at, bool* inRange);
+  void buildDoubleHintControls();
+  void giveOrderButtonItsTouches();
+  void runAfter(float seconds, void (ScenePlay::*member)());
+  void showPoolWinDetails();
+  int opponentGold() const;
+  void endOfHand();
+  void settleTwoPlayer(GamePlayer* player, int amount, bool won);
+  void dealTilesOfStep(int step);
+  void turnDealtTilesDown();
+  void finishDeal();
+  void clearTingTiles();
+  void addTingLabel(const std::string& text, const std::string& font, platform::Point at);
+  void readPiaoMarks(platform::Dictionary* piao);
+  void readDoubleHint(platform::Dictionary* hint);
+  // Building and laying out, step by step.
+  void buildBackWindow();
+  void buildTableControls();
+  void buildSeatControls();
+  void buildLayerWindows();
+  void addSharedWindows();
+  void readSectionControls(platform::Dictionary* section);
+  void readAnimations(platform::Dictionary* section);
+  platform::KeyframeAnimation* makeAnimation(platform::Dictionary* entry);
+  platform::KeyframeAnimation* animationOfKind(int kind, int* movement) const;
+  void onAnimationEvent(platform::KeyframeAnimation* animation, platform::KeyframeEventKind kind,
+                        const std::string& movement, const std::string& event);
+  void refillTingPanel(const std::vector<std::pair<unsigned char, unsigned short>>& waits);
+  void slideTingButtonIn();
+  void playDrawnHand(const char* section);
+  void countResults(GAMERESULT& result);
+
+  VWindow* m_pDoubleWin = nullptr;
+  VWindow* m_pDoubleLost = nullptr;
+  VButton* m_pBtnHuInDoubleHint = nullptr;
+  VButton* m_pBtnDoubleInDoubleHint = nullptr;
+  VLabelBMFont* m_pLbDoubleWinGold = nullptr;
+  VLabelTTF* m_pLbDoubleHint = nullptr;
+  VLabelBMFont* m_pLbDoubleLostGold = nullptr;
+  // Where each animation stands in the layout; plays are offset from it.
+  std::map<platform::KeyframeAnimation*, platform::Point> m_animationPlaces;
+  static constexpr int kTingLabelSize = 19;
+  static constexpr float kOpenDelay = 0.75F;
+  platform::Ref<HintSprite> m_pOutcardHint;
+  std::vector<platform::Ref<VLabelBMFont>> m_tingLabels;
   std::string m_sLoadedSection;
   std::string m_sTableLine;
   bool m_bDealDone = false;
