@@ -65,11 +65,6 @@ int SCReturnTableHandle::Execute(SCReturnTable*, Player*) {
   return EXECUTE_DONE;
 }
 
-int SCAutoOutCardHandle::Execute(SCAutoOutCard*, Player*) {
-  platform::Log::write("SCAutoOutCard received; not handled yet");
-  return EXECUTE_DONE;
-}
-
 int SCGiftListHandle::Execute(SCGiftList*, Player*) {
   platform::Log::write("SCGiftList received; not handled yet");
   return EXECUTE_DONE;

@@ -52,8 +52,6 @@ void giveTouchesBack(VControl* button) {
 
 bool closeMiniTiger() { return !world().miniTigerStaysOpen; }
 
-platform::Node* overlay() { return world().overlay.get(); }
-
 void shareToQQ(const char* title, const char* text, const char*, const char*, const char*) {
   world().lastShare = std::string(title != nullptr ? title : "") + "|" + (text != nullptr ? text : "");
   platform::Log::write("share to QQ asked for (the table is not built yet)");
@@ -62,8 +60,6 @@ void shareToQQ(const char* title, const char* text, const char*, const char*, co
 int roomRate() { return world().rate; }
 
 int roomId() { return world().roomId; }
-
-int roomMatchId() { return world().matchId; }
 
 void askLeavePlay() { ++world().leaves; }
 

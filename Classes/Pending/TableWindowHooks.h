@@ -19,13 +19,11 @@ struct TableWindowWorld {
   int piaoStakes[4] = {};
   int rate = 0;
   int roomId = 0;
-  int matchId = 0;
   std::vector<table::LobbyRoom> rooms;
   std::int64_t gold = 0;
   bool miniTigerStaysOpen = false;
   platform::Ref<WTableControlPanel> panel;
   platform::Ref<VControl> autoButton;
-  platform::Ref<platform::Node> overlay;
   std::vector<int> autoStates;
   std::string lastShare;
   int readyPresses = 0;

@@ -23,6 +23,8 @@ class VImage;
 class VLabelBMFont;
 class VLabelTTF;
 class VListView;
+class VUIManager;
+struct EATCARD;
 class VWindow;
 
 // The end-of-hand settlement of the table. One pop-up with two faces: the
@@ -67,8 +69,11 @@ class WBalance : public VPopupWnd {
   void onBtnShareClick(VControl* sender, platform::Point at);
   void onBtnShopClick(VControl* sender, platform::Point at);
   void starVisibleAndSound(int index);
+  void onStarDelayDone(platform::Node* star);
   void setAnimotionLightAction();
 
+  // The close action (back key, touch outside) answers as Return does.
+  void onClose() override;
   void setVisible(bool visible) override;
   void visit() override;
 
@@ -112,6 +117,16 @@ class WBalance : public VPopupWnd {
     platform::Ref<VImage> banker;
   };
 
+  // Where the winning tiles go next.
+  struct TileRun {
+    platform::Point at;
+    float scale = 1.0f;
+    float raise = 0;
+    VControl* parent = nullptr;
+    platform::Point second;
+    platform::Point lastPlaced;
+  };
+
   // --- building ----------------------------------------------------------------
   void buildFourSeatPanel();
   void buildSeatRows();
@@ -131,10 +146,14 @@ class WBalance : public VPopupWnd {
   int mySeatIn(const GAMERESULT& result) const;
   bool bankerInvolved(std::uint16_t word) const;
   void drawNamePictures();
+  float nameGapAfter(int row) const;
   void speakNextName();
+  int checkedWinnerSeat() const;
+  void startStar(int index);
 
   // --- the two-player face -------------------------------------------------------
-  void showTwoPlayerWinner();
+  void showTwoPlayerWinner(platform::Dictionary* section);
+  VControl* makeItemCell(const std::string& name, const std::string& fan);
   void showHighestItem();
   void fillItemList();
   void animateTotals();
@@ -142,9 +161,13 @@ class WBalance : public VPopupWnd {
 
   // --- both ----------------------------------------------------------------------
   void finishShowing();
-  void showCountdown();
+  static bool isMatchTable();
+  void showCountdown(unsigned elapsed);
   void hideAndRelease();
-  void addTile(unsigned char tile, platform::Point& at, float scale, bool fourth, platform::Point second);
+  void moveTimerOnto(VControl* button);
+  void registerNavigation(VUIManager* layer);
+  void addMeld(const EATCARD& meld, TileRun& run);
+  void addTile(unsigned char tile, TileRun& run, bool fourth);
 
   GAMERESULT m_result = {};
   ERMJGAMERESULT m_ermjResult = {};
@@ -165,6 +188,7 @@ class WBalance : public VPopupWnd {
   platform::Point m_ptNameOrigin;
   platform::Size m_szName;
   unsigned m_nCountUpStart = 0;
+  // Set while the win amount counts up; its last value is then still to be written.
   bool m_bCountingUp = false;
 
   // Layout strings.

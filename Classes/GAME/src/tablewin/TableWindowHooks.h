@@ -4,9 +4,6 @@
 #include <string>
 #include <vector>
 
-namespace platform {
-class Node;
-}
 class VControl;
 class WTableControlPanel;
 
@@ -32,15 +29,12 @@ void autoOutCardState(int state);
 void giveTouchesBack(VControl* button);
 // Closes the table's mini slot machine when it exists; false when it stays open.
 bool closeMiniTiger();
-// The layer drawn over the table that holds announcements; may be null.
-platform::Node* overlay();
 void shareToQQ(const char* title, const char* text, const char* picKind, const char* picUrl, const char* link);
 
 // --- the room and the lobby --------------------------------------------------
 int roomRate();
 int roomId();
-// 0 none, 100 or more a match room.
-int roomMatchId();
+// The room's match id is table::roomMatchId() of GAME/seat/SeatFaceHooks.h.
 // Leaves the match table or the room.
 void askLeavePlay();
 

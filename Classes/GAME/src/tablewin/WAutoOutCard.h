@@ -25,7 +25,9 @@ class WAutoOutCard : public VPopupWnd {
   void show();
   void hide();
   void onBtnCloseClick(VControl* sender, platform::Point at);
+  // The close action (back key) also asks the server to stop.
   void onClose() override;
+  bool isInRange(platform::Point local) override;
 
   bool isShown() const { return m_bShown; }
   VWindow* back() const { return m_pBack.get(); }
@@ -34,6 +36,7 @@ class WAutoOutCard : public VPopupWnd {
  private:
   void stopPictures();
   void keepAutoPlayButtonUsable();
+  void leaveLayer();
 
   platform::Ref<VButton> m_pBtnClose;
   platform::Ref<VWindow> m_pBack;
@@ -42,4 +45,5 @@ class WAutoOutCard : public VPopupWnd {
   bool m_bShown = false;
   bool m_bButtonPlaceKept = false;
   platform::Point m_ptAutoButton;
+  platform::Point m_ptGirl;
 };

@@ -32,8 +32,11 @@ class WPiao : public VPopupWnd {
   void showModal() override;
   // Sends the sender's stake (0 without a sender) and hides the chooser.
   void onBtnPiaoClick(VControl* sender, platform::Point at);
+  // The close action (back key, touch outside) answers with no stake.
+  void onClose() override;
   void setVisible(bool visible) override;
   void visit() override;
+  int countdown() const;
 
   VButton* stakeButton(int index) const;
   VLabelBMFont* stakeLabel(int index) const;
@@ -47,4 +50,5 @@ class WPiao : public VPopupWnd {
   platform::Ref<VLabelBMFont> m_pLbTimer;
   platform::Ref<VWindow> m_pTimeBack;
   unsigned m_nShownAt = 0;
+  platform::Point m_ptLayout;
 };
