@@ -40,11 +40,6 @@ int SCVoiceEmotionHandle::Execute(SCVoiceEmotion*, Player*) {
   return EXECUTE_DONE;
 }
 
-int SCAutoOutCardHandle::Execute(SCAutoOutCard*, Player*) {
-  platform::Log::write("SCAutoOutCard received; not handled yet");
-  return EXECUTE_DONE;
-}
-
 int SCGiftListHandle::Execute(SCGiftList*, Player*) {
   platform::Log::write("SCGiftList received; not handled yet");
   return EXECUTE_DONE;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "AppFrame/dialogs/CommonLayout.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "GAME/flow/TableFlow.h"
 #include "GAME/messages/EndMessages.h"
@@ -12,10 +13,10 @@
 #include "GAME/seat/SeatTableHooks.h"
 #include "GAME/seat/SeatTiles.h"
 #include "GAME/table/ScenePlay.h"
+#include "GAME/tablewin/WAutoOutCard.h"
+#include "GAME/tablewin/WHandselPool.h"
 #include "GAME/widgets/BirdSprite.h"
 #include "GAME/widgets/VTimer.h"
-#include "Pending/WAutoOutCard.h"
-#include "Pending/WHandselPool.h"
 #include "Platform/actions/KeyframeAnimation.h"
 #include "Platform/core/Log.h"
 #include "Platform/scene/Node.h"
@@ -130,7 +131,9 @@ int SCGameOverHandle::Execute(SCGameOver* message, Player*) {
       player->gameOver();
     }
   }
-  WAutoOutCard::singleton()->hide();
+  if (WAutoOutCard* autoPlay = CommonLayout::singleton()->m_pAutoOutCard.get()) {
+    autoPlay->hide();
+  }
   if (table->turnTimer() != nullptr) {
     table->turnTimer()->hide();
   }

@@ -11,8 +11,8 @@
 #include "GAME/seat/SeatTableHooks.h"
 #include "GAME/seat/SeatTiles.h"
 #include "GAME/table/ScenePlay.h"
+#include "GAME/tablewin/WPiao.h"
 #include "GAME/widgets/VDiceSprite.h"
-#include "Pending/WPiao.h"
 #include "Platform/core/Log.h"
 #include "Platform/scene/Node.h"
 

@@ -10,8 +10,8 @@
 #include "GAME/seat/TableMarks.h"
 #include "GAME/seat/WMJPlayerFace.h"
 #include "GAME/table/ScenePlay.h"
-#include "Pending/WHandselPool.h"
-#include "Pending/WTableControlPanel.h"
+#include "GAME/tablewin/WHandselPool.h"
+#include "GAME/tablewin/WTableControlPanel.h"
 #include "Platform/core/Log.h"
 #include "VKControls/widgets/VButton.h"
 
@@ -27,8 +27,8 @@ TABLESTATE tableStateOf(unsigned char state) {
       return TABLE_STARTED;
     case TABLE_PLAYING:
       return TABLE_PLAYING;
-    case TABLE_PANEL_ONLY:
-      return TABLE_PANEL_ONLY;
+    case TABLE_CLOSED:
+      return TABLE_CLOSED;
     case TABLE_IDLE:
       return TABLE_IDLE;
     default:

@@ -9,6 +9,7 @@
 
 #include "GAME/messages/TableContext.h"
 #include "GAME/table/SceneGame.h"
+#include "GAME/tablewin/WTableControlPanel.h"
 #include "Platform/core/Geometry.h"
 #include "Platform/core/Ref.h"
 
@@ -41,15 +42,6 @@ namespace Packets {
 class SCNoticeSlt;
 class SCReconnect;
 }  // namespace Packets
-
-// The table's state: idle before a hand and after game over, started from
-// the start message to the deal, playing from the deal.
-enum TABLESTATE : int {
-  TABLE_IDLE = 0,
-  TABLE_STARTED = 2,
-  TABLE_PLAYING = 6,
-  TABLE_PANEL_ONLY = 7,
-};
 
 // The one table scene, for the four-seat game (type 0, layout "game") and
 // the two-player game (type 2, layout "gameERMJ"). The table handlers and

@@ -5,18 +5,18 @@
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "GAME/seat/WMJPlayerFace.h"
 #include "GAME/seat/WPlayerInfo.h"
+#include "GAME/settlement/WBalance.h"
 #include "GAME/table/MJCardSprite.h"
 #include "GAME/table/ScenePlay.h"
 #include "GAME/table/TableGameType.h"
+#include "GAME/tablewin/WAutoOutCard.h"
+#include "GAME/tablewin/WHandselPool.h"
+#include "GAME/tablewin/WNetBattery.h"
+#include "GAME/tablewin/WPiao.h"
+#include "GAME/tablewin/WTableControlPanel.h"
 #include "GAME/widgets/BirdSprite.h"
 #include "GAME/widgets/VTimer.h"
-#include "Pending/WAutoOutCard.h"
-#include "Pending/WBalance.h"
 #include "Pending/WCPGBar.h"
-#include "Pending/WHandselPool.h"
-#include "Pending/WNetBattery.h"
-#include "Pending/WPiao.h"
-#include "Pending/WTableControlPanel.h"
 #include "Platform/actions/KeyframeAnimation.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Log.h"
@@ -208,7 +208,9 @@ void ScenePlay::buildDoubleHintControls() {
 
 void ScenePlay::addSharedWindows() {
   VUIManager* layer = controlLayer();
-  addToLayer(layer, WAutoOutCard::singleton(), "auto-play window");
+  if (WAutoOutCard* autoPlay = CommonLayout::singleton()->m_pAutoOutCard.get()) {
+    layer->addControl(autoPlay);
+  }
 }
 
 void ScenePlay::load(const char* section) {

@@ -8,13 +8,13 @@
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/seat/WMJPlayerFace.h"
 #include "GAME/seat/WPlayerInfo.h"
+#include "GAME/settlement/WBalance.h"
 #include "GAME/table/ScenePlay.h"
-#include "Pending/WBalance.h"
+#include "GAME/tablewin/WHandselPool.h"
+#include "GAME/tablewin/WPiao.h"
+#include "GAME/tablewin/WTableControlPanel.h"
 #include "Pending/WCPGBar.h"
-#include "Pending/WHandselPool.h"
 #include "Pending/WMiniTiger.h"
-#include "Pending/WPiao.h"
-#include "Pending/WTableControlPanel.h"
 #include "Platform/actions/CallFunc.h"
 #include "Platform/actions/PositionActions.h"
 #include "Platform/actions/Sequence.h"
@@ -53,7 +53,7 @@ void ScenePlay::onBackTouchEnded(VControl*, platform::Point) {
   }
   setHidden(m_pTingPanel);
   if (m_pHandselPool != nullptr) {
-    setHidden(m_pHandselPool->detailWindow());
+    m_pHandselPool->onRulesTouched(nullptr, {});
   }
 }
 
@@ -210,16 +210,12 @@ void ScenePlay::onKeypadBackClicked(VUIManager*) {
     m_pBalance->onBtnReturnClick(nullptr, {});
     return;
   }
-  bool hidSomething = false;
-  for (VControl* shown :
-       {static_cast<VControl*>(m_pTingPanel),
-        m_pHandselPool != nullptr ? static_cast<VControl*>(m_pHandselPool->detailWindow()) : nullptr}) {
-    if (shown != nullptr && shown->isVisible()) {
-      shown->setVisible(false);
-      hidSomething = true;
-    }
+  if (m_pTingPanel != nullptr && m_pTingPanel->isVisible()) {
+    m_pTingPanel->setVisible(false);
+    return;
   }
-  if (hidSomething) {
+  if (m_pHandselPool != nullptr && m_pHandselPool->isRulesShown()) {
+    m_pHandselPool->onRulesTouched(nullptr, {});
     return;
   }
   if (m_pPiao != nullptr && m_pPiao->isVisible()) {
