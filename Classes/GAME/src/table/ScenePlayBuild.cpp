@@ -334,7 +334,8 @@ void ScenePlay::readDoubleHint(platform::Dictionary* hint) {
   if (hint == nullptr) {
     return;
   }
-  platform::Dictionary* window = hint->dictionary("wDoubleHint");
+  // The hint's parts sit beside it in the sub-section, placed inside it.
+  platform::Dictionary* window = hint;
   readControl(m_pDoubleWin, window, "wDoubleHintWin");
   readControl(m_pDoubleLost, window, "wDoubleHintLost");
   readControl(m_pBtnHuInDoubleHint, window, "btnHuInDoubleHint");
