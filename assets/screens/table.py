@@ -103,12 +103,16 @@ def _faces(game, h, two_player):
 
 
 def _info(game, h):
-    info = _sub(game, "tableInfo", (WIDTH - 400) / 2, h - 104, 400, 30)
-    info.add(window("lineBack", line_back(), anchor=BL))
-    info.add(label("tableName", (10, 20), font_size=15, anchor=BL, at=(0, 5)))
-    info.add(label("rate", (10, 20), font_size=15, anchor=BL, at=(390, 5)))
-    info.add(label("tableID", (390, 24), font_size=16, anchor=BL, at=(5, 3)))
-    info.add(label("matchHint", (390, 22), font_size=15, colour=GOLD_TEXT, anchor=BL, at=(5, -26)))
+    """The table line under the top hand. Its labels are children of the table's back
+    window, so they are placed on the screen, over the line's back."""
+    x0, y0 = (WIDTH - 400) / 2, h - 104
+    info = _sub(game, "tableInfo", x0, y0, 400, 30)
+    # The line's back is the table's second background picture, always shown.
+    game.add(image("backimg2", line_back(), anchor=BL, at=(x0, y0)))
+    info.add(label("tableName", (10, 20), font_size=15, anchor=BL, at=(x0, y0 + 5)))
+    info.add(label("rate", (10, 20), font_size=15, anchor=BL, at=(x0 + 390, y0 + 5)))
+    info.add(label("tableID", (390, 24), font_size=16, anchor=BL, at=(x0 + 5, y0 + 3)))
+    info.add(label("matchHint", (390, 22), font_size=15, colour=GOLD_TEXT, anchor=BL, at=(x0 + 5, y0 - 26)))
 
 
 def _buttons(game, h):

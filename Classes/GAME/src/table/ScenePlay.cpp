@@ -67,7 +67,10 @@ ScenePlay* ScenePlay::create() {
 
 ScenePlay* ScenePlay::singleton() { return static_cast<ScenePlay*>(SceneGame::sceneOfType(table::kGameFourSeat)); }
 
-ScenePlay::ScenePlay() { m_sSectionName = kFourSeatSection; }
+ScenePlay::ScenePlay() {
+  m_sSectionName = kFourSeatSection;
+  setName(kFourSeatSection);
+}
 
 ScenePlay::~ScenePlay() = default;
 
@@ -99,6 +102,7 @@ void ScenePlay::openScene() {
   GameScene::openScene();
   const char* section = m_btGameType == table::kGameTwoPlayer ? kTwoPlayerSection : kFourSeatSection;
   m_sSectionName = section;
+  setName(section);
   load(section);
   hideTransientWindows();
   showTableInfo();

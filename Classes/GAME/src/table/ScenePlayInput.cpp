@@ -58,6 +58,7 @@ void ScenePlay::onBackTouchEnded(VControl*, platform::Point) {
 }
 
 void ScenePlay::onWBackVisit(VControl*) {
+  m_pBackWindow->doVisit();
   if (m_eTableState != TABLE_IDLE || !m_pReadyFlag) {
     return;
   }
