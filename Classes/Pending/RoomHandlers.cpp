@@ -55,11 +55,6 @@ int SCTableStateHandle::Execute(SCTableState*, Player*) {
   return EXECUTE_DONE;
 }
 
-int SCVoiceEmotionHandle::Execute(SCVoiceEmotion*, Player*) {
-  platform::Log::write("SCVoiceEmotion received; not handled yet");
-  return EXECUTE_DONE;
-}
-
 int SCReturnTableHandle::Execute(SCReturnTable*, Player*) {
   platform::Log::write("SCReturnTable received; not handled yet");
   return EXECUTE_DONE;
@@ -70,28 +65,8 @@ int SCAutoOutCardHandle::Execute(SCAutoOutCard*, Player*) {
   return EXECUTE_DONE;
 }
 
-int SCGiftListHandle::Execute(SCGiftList*, Player*) {
-  platform::Log::write("SCGiftList received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCSendGiftHandle::Execute(SCSendGift*, Player*) {
-  platform::Log::write("SCSendGift received; not handled yet");
-  return EXECUTE_DONE;
-}
-
 int SCChangeTableHandle::Execute(SCChangeTable*, Player*) {
   platform::Log::write("SCChangeTable received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCJackPotHandle::Execute(SCJackPot*, Player*) {
-  platform::Log::write("SCJackPot received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCWinBetHandle::Execute(SCWinBet*, Player*) {
-  platform::Log::write("SCWinBet received; not handled yet");
   return EXECUTE_DONE;
 }
 
