@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "GAME/seat/WMJPlayerFace.h"
+#include "GAME/widgets/VTimer.h"
+#include "GAME/widgets/WCPGBar.h"
 #include "Platform/core/Geometry.h"
 #include "Platform/core/Ref.h"
 
 namespace platform {
 class Node;
 }
-class VTimer;
-class WCPGBar;
-class WMJPlayerFace;
 
 // Stands in for the table scene's part the seat player calls until the
 // scene is built: the pieces it is given, and what it was asked, kept so

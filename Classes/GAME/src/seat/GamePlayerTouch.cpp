@@ -47,6 +47,9 @@ int indexOf(const std::vector<platform::Ref<CardSprite>>& tiles, const CardSprit
   return -1;
 }
 
+// Where a raised tile rests; a drag is measured from there.
+float raisedPlaceY(MJCardSprite* tile) { return tile->getOrignPos().y + tile->getContentSize().height / 4; }
+
 }  // namespace
 
 bool GamePlayer::isMyTurn() const { return isMyself() && table::marks().currentPlayer.get() == this; }
@@ -170,7 +173,7 @@ void GamePlayer::onMyCardTouchEnd(VControl* sender, platform::Point at) {
     raiseOnly(tile);
     return;
   }
-  bool liftedEnough = tile->getPosition().y - tile->getOrignPos().y >= MJCardSprite::getMoveCardHeight();
+  bool liftedEnough = tile->getPosition().y - raisedPlaceY(tile) >= MJCardSprite::getMoveCardHeight();
   if ((at.y < 0 && !m_bDragged) || (m_bDragged && !liftedEnough)) {
     tile->updateSprite();
     if (!isMyTurn() && m_bDragged) {
