@@ -111,12 +111,26 @@ class SeatTable : public vktest::ToolkitTest {
   // until both ends see it.
   bool connect() {
     NetManager* net = NetManager::Singleton();
-    net->ConnectToServer("127.0.0.1", server.port());
-    for (int round = 0; round < 100 && net->connState() != NetManager::kConnected; ++round) {
-      net->Tick();
-      net->waitSocketEvent(20);
+    // An earlier test's connection may still report its end: start again
+    // until this one holds.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      net->Close();
+      net->ConnectToServer("127.0.0.1", server.port());
+      for (int round = 0; round < 100 && net->connState() != NetManager::kConnected; ++round) {
+        net->Tick();
+        net->waitSocketEvent(20);
+      }
+      if (net->connState() == NetManager::kConnected && server.accept()) {
+        for (int settle = 0; settle < 5; ++settle) {
+          net->Tick();
+          net->waitSocketEvent(5);
+        }
+        if (net->connState() == NetManager::kConnected) {
+          return true;
+        }
+      }
     }
-    return net->connState() == NetManager::kConnected && server.accept();
+    return false;
   }
 
   // The start of a frame: the connection's tick.
