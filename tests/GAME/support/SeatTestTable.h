@@ -70,42 +70,9 @@ struct Sent {
   bool operator==(const Sent&) const = default;
 };
 
-// A table of tile pictures and layout, a back window, the pending table
-// parts, myself at seat 0 and the connection to a loopback game server.
-class SeatTable : public vktest::ToolkitTest {
- protected:
-  void SetUp() override {
-    ToolkitTest::SetUp();
-    MJCardLayout::shared().reset();
-    pending::setTableGameType(table::kGameFourSeat);
-    for (const char* name : {"tile_face.png", "tile_hand.png", "tile_back.png", "tile_down.png", "tile_meld.png",
-                             "tile_out.png", "tile_hit.png"}) {
-      picture(name, static_cast<int>(kTileWidth), static_cast<int>(kTileHeight));
-    }
-    platform::Ref<platform::Dictionary> root = platform::Dictionary::make();
-    root->set("MJCard", tileSection().get());
-    ASSERT_EQ(MJCardSprite::loadResource(root.get(), "MJCard"), 1);
-    window = platform::Ref<platform::Node>(platform::Node::create());
-    pending::setBackWindow(window.get());
-    pending::seatTable() = pending::SeatTable();
-    pending::seatTable().tableState = table::kTablePlaying;
-    table::marks() = TableMarks();
-    me = platform::Ref<GamePlayer>::adopt(GamePlayer::create(nullptr));
-    me->m_nSeatIndex = 0;
-    PlayerManager::Singleton()->m_pMyself = me.get();
-    me->gameStart();
-  }
-
-  void TearDown() override {
-    NetManager::Singleton()->Close();
-    PlayerManager::Singleton()->m_pMyself = nullptr;
-    me = nullptr;
-    pending::seatTable() = pending::SeatTable();
-    pending::setBackWindow(nullptr);
-    VSpriteEngine::singleton()->deadAll();
-    MJCardLayout::shared().reset();
-    ToolkitTest::TearDown();
-  }
+// The one connection, to a loopback game server, and the frames it wrote.
+struct GameServerLink {
+  ~GameServerLink() { NetManager::Singleton()->Close(); }
 
   // Connects the one connection to the loopback server, ticking (bounded)
   // until both ends see it.
@@ -149,6 +116,50 @@ class SeatTable : public vktest::ToolkitTest {
     return !server.anythingArrives();
   }
 
+  LoopbackServer server;
+};
+
+// A table of tile pictures and layout, a back window, the pending table
+// parts, myself at seat 0 and the connection to a loopback game server.
+class SeatTable : public vktest::ToolkitTest {
+ protected:
+  void SetUp() override {
+    ToolkitTest::SetUp();
+    MJCardLayout::shared().reset();
+    pending::setTableGameType(table::kGameFourSeat);
+    for (const char* name : {"tile_face.png", "tile_hand.png", "tile_back.png", "tile_down.png", "tile_meld.png",
+                             "tile_out.png", "tile_hit.png"}) {
+      picture(name, static_cast<int>(kTileWidth), static_cast<int>(kTileHeight));
+    }
+    platform::Ref<platform::Dictionary> root = platform::Dictionary::make();
+    root->set("MJCard", tileSection().get());
+    ASSERT_EQ(MJCardSprite::loadResource(root.get(), "MJCard"), 1);
+    window = platform::Ref<platform::Node>(platform::Node::create());
+    pending::setBackWindow(window.get());
+    pending::seatTable() = pending::SeatTable();
+    pending::seatTable().tableState = table::kTablePlaying;
+    table::marks() = TableMarks();
+    me = platform::Ref<GamePlayer>::adopt(GamePlayer::create(nullptr));
+    me->m_nSeatIndex = 0;
+    PlayerManager::Singleton()->m_pMyself = me.get();
+    me->gameStart();
+  }
+
+  void TearDown() override {
+    PlayerManager::Singleton()->m_pMyself = nullptr;
+    me = nullptr;
+    pending::seatTable() = pending::SeatTable();
+    pending::setBackWindow(nullptr);
+    VSpriteEngine::singleton()->deadAll();
+    MJCardLayout::shared().reset();
+    ToolkitTest::TearDown();
+  }
+
+  bool connect() { return link.connect(); }
+  static void startFrame() { GameServerLink::startFrame(); }
+  std::vector<Sent> flushAndReceive(std::size_t expected) { return link.flushAndReceive(expected); }
+  bool nothingSent() { return link.nothingSent(); }
+
   // My concealed tiles as given, face up, each with its sprite.
   void dealMine(const std::vector<unsigned char>& tiles) {
     me->m_bCardsKnown = true;
@@ -158,7 +169,7 @@ class SeatTable : public vktest::ToolkitTest {
     me->makeCardSprites();
   }
 
-  LoopbackServer server;
+  GameServerLink link;
   platform::Ref<platform::Node> window;
   platform::Ref<GamePlayer> me;
 };

@@ -48,6 +48,8 @@ class WGameGift : public VWindow {
   void CommonLayOutCallBack(VControl* box);
   void visit() override;
 
+  // The picture of a gift; empty when its key would leave the gift folder.
+  std::string iconFileOf(const Gift& gift) const;
   GamePlayer* shownPlayer() const { return m_pPlayer.get(); }
   const std::vector<Gift>& gifts() const { return m_vecGifts; }
   VListView* getList() const { return m_pList.get(); }
@@ -58,7 +60,6 @@ class WGameGift : public VWindow {
   void onScrollBegan(VControl* sender, platform::Point at);
   void onScrollEnded(VControl* sender, platform::Point at);
   void scrollList();
-  std::string iconFileOf(const Gift& gift) const;
   void addGiftButton(VControl* item, int index);
   int roomMinimumGold() const;
 
