@@ -35,31 +35,6 @@ int SCTableStateHandle::Execute(SCTableState*, Player*) {
   return EXECUTE_DONE;
 }
 
-int SCVoiceEmotionHandle::Execute(SCVoiceEmotion*, Player*) {
-  platform::Log::write("SCVoiceEmotion received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCGiftListHandle::Execute(SCGiftList*, Player*) {
-  platform::Log::write("SCGiftList received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCSendGiftHandle::Execute(SCSendGift*, Player*) {
-  platform::Log::write("SCSendGift received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCJackPotHandle::Execute(SCJackPot*, Player*) {
-  platform::Log::write("SCJackPot received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCWinBetHandle::Execute(SCWinBet*, Player*) {
-  platform::Log::write("SCWinBet received; not handled yet");
-  return EXECUTE_DONE;
-}
-
 int SCQueryInputHandle::Execute(SCQueryInput*, Player*) {
   platform::Log::write("SCQueryInput received; not handled yet");
   return EXECUTE_DONE;

@@ -89,7 +89,13 @@ TEST_F(TableJourneyTest, FourSeatsPlayAWholeHandToTheSettlement) {
   EXPECT_EQ(dealt["scene"].asString(), "game");
   EXPECT_GT(dealt["tiles"].size(), 40u) << "four hands are on the table";
   shot("table-four-start.png");
-  std::fprintf(stderr, "DBG back vis %d size %f %f layer vis %d pos %f %f children %zu layerchildren %zu running %p table %p\n", table->backWindow()->isVisible(), table->backWindow()->getContentSize().width, table->backWindow()->getContentSize().height, table->controlLayer()->isVisible(), table->backWindow()->getPositionX(), table->backWindow()->getPositionY(), table->backWindow()->getChildren().size(), table->controlLayer()->getChildren().size(), (void*)SceneManager::singleton()->scene(), (void*)table);
+  std::fprintf(stderr,
+               "DBG back vis %d size %f %f layer vis %d pos %f %f children %zu layerchildren %zu running %p table %p\n",
+               table->backWindow()->isVisible(), table->backWindow()->getContentSize().width,
+               table->backWindow()->getContentSize().height, table->controlLayer()->isVisible(),
+               table->backWindow()->getPositionX(), table->backWindow()->getPositionY(),
+               table->backWindow()->getChildren().size(), table->controlLayer()->getChildren().size(),
+               (void*)SceneManager::singleton()->scene(), (void*)table);
   for (const Json::Value& p : dealt["pictures"]) std::fprintf(stderr, "PIC %s\n", p["file"].asString().c_str());
   for (const Json::Value& p : dealt["controls"]) std::fprintf(stderr, "CTL %s\n", p["key"].asString().c_str());
   ASSERT_TRUE(playUntilSettlement());

@@ -13,7 +13,7 @@
 #include "Pending/SceneRoom.h"
 #include "Pending/SeatFaceHooks.h"
 #include "GAME/table/TableGameType.h"
-#include "Pending/WGameGift.h"
+#include "GAME/widgets/WGameGift.h"
 #include "Pending/WMatchPlayerList.h"
 #include "VKControls/support/ToolkitHarness.h"
 
@@ -223,7 +223,7 @@ TEST_F(PlayerInfoTest, SameFaceTogglesAndAnotherFaceSwitches) {
   info->showPlayer(a.get(), Point{100, 200});
   EXPECT_TRUE(info->isVisible());
   EXPECT_EQ(info->getPosition(), (Point{100, 200}));
-  EXPECT_EQ(WGameGift::singleton()->shownPlayer, a.get());
+  EXPECT_EQ(WGameGift::singleton()->shownPlayer(), a.get());
   info->showPlayer(a.get(), Point{100, 200});
   EXPECT_FALSE(info->isVisible());
   EXPECT_EQ(info->getShownPlayer(), nullptr);

@@ -8,7 +8,7 @@
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/seat/WMJPlayerFace.h"
 #include "GAME/table/ScenePlay.h"
-#include "Pending/WCPGBar.h"
+#include "GAME/widgets/WCPGBar.h"
 #include "Platform/core/Log.h"
 #include "Platform/core/Random.h"
 

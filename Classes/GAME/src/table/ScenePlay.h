@@ -137,6 +137,9 @@ class ScenePlay : public SceneGame {
   void showTurnTimer(GamePlayer* player, int seconds);
   // The control panel's button takes touches while I sit at the table.
   void enablePanelWhenSeated();
+  // The piao label and picture of the seat drawn in a direction; an empty
+  // text hides both.
+  void showSeatPiao(int direction, const std::string& text);
   // The bonus pool reads its place again before it shows a new amount.
   void readHandselPoolLayout();
   // The four-seat reconnection's table: state, pool, marks and every seat.

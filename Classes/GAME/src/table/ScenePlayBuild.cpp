@@ -16,7 +16,7 @@
 #include "GAME/tablewin/WTableControlPanel.h"
 #include "GAME/widgets/BirdSprite.h"
 #include "GAME/widgets/VTimer.h"
-#include "Pending/WCPGBar.h"
+#include "GAME/widgets/WCPGBar.h"
 #include "Platform/actions/KeyframeAnimation.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Log.h"

@@ -14,7 +14,7 @@
 #include "GAME/table/MJCardSprite.h"
 #include "GAME/table/ScenePlay.h"
 #include "GAME/tablewin/WPiao.h"
-#include "Pending/WCPGBar.h"
+#include "GAME/widgets/WCPGBar.h"
 #include "Platform/actions/CallFunc.h"
 #include "Platform/actions/ColorActions.h"
 #include "Platform/actions/PositionActions.h"
@@ -74,7 +74,7 @@ void ScenePlay::showDeal() {
   setLastDiscard(nullptr);
   table::marks().previousDiscard = nullptr;
   if (m_pCPGBar != nullptr) {
-    m_pCPGBar->clearChoices();
+    m_pCPGBar->clearChoice();
   }
   setLastDiscardedTile(0);
   showOutcardHint(false);

@@ -420,3 +420,18 @@ void ScenePlay::onBalanceVisible(VControl*, bool visible) {
   }
   platform::Log::write("结算面板关闭");
 }
+
+void ScenePlay::showSeatPiao(int direction, const std::string& text) {
+  if (direction < 0 || direction >= kMaxSeats) {
+    return;
+  }
+  auto index = static_cast<std::size_t>(direction);
+  bool shown = !text.empty();
+  if (m_pImgShowPiao[index] != nullptr) {
+    m_pImgShowPiao[index]->setVisible(shown);
+  }
+  if (m_pLbShowPiao[index] != nullptr) {
+    m_pLbShowPiao[index]->setCaption(text);
+    m_pLbShowPiao[index]->setVisible(shown);
+  }
+}

@@ -13,7 +13,7 @@
 #include "GAME/tablewin/WHandselPool.h"
 #include "GAME/tablewin/WPiao.h"
 #include "GAME/tablewin/WTableControlPanel.h"
-#include "Pending/WCPGBar.h"
+#include "GAME/widgets/WCPGBar.h"
 #include "Pending/WMiniTiger.h"
 #include "Platform/actions/CallFunc.h"
 #include "Platform/actions/PositionActions.h"
