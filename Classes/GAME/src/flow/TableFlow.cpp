@@ -62,7 +62,9 @@ int copyTiles(const std::uint8_t* from, int count, unsigned char* out, int capac
 void rebuildDiscardSprites(GamePlayer* player) {
   for (auto& sprite : player->m_vecCards2) {
     if (sprite) {
+      // A sprite without a parent is drawn by the sprite engine: it ends here.
       sprite->removeFromParent();
+      sprite->dead();
     }
   }
   player->m_vecCards2.clear();

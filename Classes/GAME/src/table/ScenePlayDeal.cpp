@@ -265,7 +265,9 @@ void ScenePlay::slideTingButtonIn() {
 void ScenePlay::clearTingTiles() {
   for (auto& sprite : m_vecTingCards) {
     if (sprite) {
+      // A sprite without a parent is drawn by the sprite engine: it ends here.
       sprite->removeFromParent();
+      sprite->dead();
     }
   }
   m_vecTingCards.clear();

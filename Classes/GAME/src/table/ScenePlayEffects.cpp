@@ -287,6 +287,7 @@ int ScenePlay::opponentGold() const {
 void ScenePlay::showOutcardHint(bool show) {
   if (m_pOutcardHint) {
     m_pOutcardHint->removeFromParent();
+    m_pOutcardHint->dead();
     m_pOutcardHint = nullptr;
   }
   if (!show || m_pBackWindow == nullptr) {
