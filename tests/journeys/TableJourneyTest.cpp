@@ -96,8 +96,6 @@ TEST_F(TableJourneyTest, FourSeatsPlayAWholeHandToTheSettlement) {
                table->backWindow()->getPositionX(), table->backWindow()->getPositionY(),
                table->backWindow()->getChildren().size(), table->controlLayer()->getChildren().size(),
                (void*)SceneManager::singleton()->scene(), (void*)table);
-  for (const Json::Value& p : dealt["pictures"]) std::fprintf(stderr, "PIC %s\n", p["file"].asString().c_str());
-  for (const Json::Value& p : dealt["controls"]) std::fprintf(stderr, "CTL %s\n", p["key"].asString().c_str());
   ASSERT_TRUE(playUntilSettlement());
   shot("table-four-settlement.png");
 }
