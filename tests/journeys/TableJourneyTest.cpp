@@ -16,6 +16,7 @@
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/windows/VWindow.h"
 #include "src/login/Accounts.h"
+#include "src/login/GameLogin.h"
 #include "src/tablenet/TableService.h"
 #include "src/web/Signature.h"
 #include "support/Journey.h"
@@ -203,6 +204,24 @@ TEST_F(TableJourneyTest, BothGamesPlayWholeHandsInOneProcessAndSwitchBack) {
   ASSERT_TRUE(waitForDealtTable());
   EXPECT_EQ(frame()["scene"].asString(), "game");
   EXPECT_EQ(table->getMaxTableSeat(), 4);
+}
+
+// What `make run` does: the service seats a player as soon as it logs in,
+// and the client goes from the login straight to a dealt table.
+TEST_F(TableJourneyTest, ASeatRightAfterTheLoginOpensTheTable) {
+  startClient("table-seat", 1280, 720);
+  auto* tables = session->service()->module<practice::TableService>();
+  session->service()->module<practice::GameLogin>()->onLoggedIn(
+      [tables](practice::GameServer& server, practice::GameSession& mine) { tables->seatPlayer(server, mine); });
+  practice::Accounts(session->service()->store())
+      .create(practice::NewAccount{kAccount, practice::md5Hex(kPassword), "青竹", 1, 0});
+  session->step(3000);
+  WLogin* window = SceneLogin::singleton()->m_pLogin.get();
+  window->setAccountText(kAccount);
+  window->setPasswordText(kPassword);
+  ASSERT_TRUE(session->tapControl("btnStart"));
+  ASSERT_TRUE(waitForDealtTable());
+  EXPECT_EQ(frame()["scene"].asString(), "game");
 }
 
 TEST_F(TableJourneyTest, FourSeatsLateInAHandAt1280x720) { shotLateInAHand(false, 1280, 720); }
