@@ -75,6 +75,8 @@ class GeneratedTree(unittest.TestCase):
             for value in strings_in(tree):
                 if RESOURCE.match(value):
                     named += 1
+                    # A numbered pattern ("timer%d.png") names its first file.
+                    value = value.replace("%d", "0")
                     self.assertTrue(os.path.isfile(os.path.join(self.out, value)), f"{path} names missing {value}")
         self.assertGreater(named, 10)
 
