@@ -132,7 +132,13 @@ class TableJourneyTest : public journey::Journey {
   // Switches the login to the server of a game type and waits for the lobby.
   void switchGame(unsigned char type) {
     WLogin::shared()->changeGameByType(type, "");
-    session->step(4000);
+    for (int waited = 0; waited < 20000; waited += kStepMs) {
+      session->step(kStepMs);
+      if (SceneManager::singleton()->scene() == SceneHall::singleton() && SceneHall::singleton()->m_nGameType == type &&
+          WLogin::shared()->m_bLoggedIn) {
+        break;
+      }
+    }
     ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton());
     ASSERT_EQ(SceneHall::singleton()->m_nGameType, type);
   }
