@@ -125,7 +125,7 @@ void GamePlayer::hideClaimBar(bool clearChoice) {
   }
   bar->setVisible(false);
   if (clearChoice && bar->hasChoiceMarks()) {
-    bar->clearChoice();
+    bar->clearChoices();
   }
 }
 
