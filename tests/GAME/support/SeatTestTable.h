@@ -15,7 +15,7 @@
 #include "GAME/table/MJCardLayout.h"
 #include "GAME/table/MJCardSprite.h"
 #include "Pending/SeatTableHooks.h"
-#include "Pending/TableContext.h"
+#include "GAME/table/TableGameType.h"
 #include "Platform/core/Clock.h"
 #include "Platform/scene/Node.h"
 #include "VKControls/base/VSpriteEngine.h"
@@ -126,7 +126,7 @@ class SeatTable : public vktest::ToolkitTest {
   void SetUp() override {
     ToolkitTest::SetUp();
     MJCardLayout::shared().reset();
-    pending::setTableGameType(table::kGameFourSeat);
+    table::setGameType(table::kGameFourSeat);
     for (const char* name : {"tile_face.png", "tile_hand.png", "tile_back.png", "tile_down.png", "tile_meld.png",
                              "tile_out.png", "tile_hit.png"}) {
       picture(name, static_cast<int>(kTileWidth), static_cast<int>(kTileHeight));

@@ -53,7 +53,7 @@ class WCPGBarTest : public seattest::SeatTable {
   }
 
   void useTwoPlayerGame() {
-    pending::setTableGameType(table::kGameTwoPlayer);
+    table::setGameType(table::kGameTwoPlayer);
     CardChecker::setGameType(table::kGameTwoPlayer);
   }
 

@@ -5,6 +5,7 @@
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/dialogs/WMsgBoxInput.h"
 #include "AppFrame/dialogs/WWaiting.h"
+#include "GAME/tablewin/WAutoOutCard.h"
 #include "Pending/FunctionPrompt.h"
 #include "Pending/WShop.h"
 #include "Platform/core/Log.h"
@@ -39,6 +40,7 @@ bool CommonLayout::init() {
   m_pMsgBox = WMsgBox::create();
   readAvatarSet();
   m_pMerchantDlg = WMerchantDlg::create();
+  m_pAutoOutCard = WAutoOutCard::create();
   m_pShop = new WShop();
   m_pShop->release();
   return m_pMsgBox && m_pMerchantDlg && m_pShop;
@@ -76,7 +78,9 @@ void CommonLayout::hideWaiting() {
 
 bool CommonLayout::isWaitingShown() const { return m_pWaiting && m_pWaiting->isVisible(); }
 
-void CommonLayout::showPrompt(int sceneType, bool exclude, int tag) { pending::showFeatureHint(sceneType, exclude, tag); }
+void CommonLayout::showPrompt(int sceneType, bool exclude, int tag) {
+  pending::showFeatureHint(sceneType, exclude, tag);
+}
 
 void CommonLayout::hidePrompt(int tag, bool force) { pending::hideFeatureHint(tag, force); }
 

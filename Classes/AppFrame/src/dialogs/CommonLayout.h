@@ -7,6 +7,7 @@
 
 struct COMMANDITEM;
 class VControl;
+class WAutoOutCard;
 class WMerchantDlg;
 class WMsgBox;
 class WMsgBoxInput;
@@ -44,6 +45,7 @@ class CommonLayout : public platform::Object {
   platform::Ref<WMsgBoxInput> m_pMsgBoxInput;
   platform::Ref<WMerchantDlg> m_pMerchantDlg;
   platform::Ref<WShop> m_pShop;
+  platform::Ref<WAutoOutCard> m_pAutoOutCard;
   std::string m_sFacePath;
   int m_nFaceCount = 0;
   std::string m_asGoldName[4] = {"手气", "墨竹点", "财气", "爱心点"};

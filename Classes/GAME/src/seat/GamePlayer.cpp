@@ -113,6 +113,7 @@ void GamePlayer::endSprites(std::vector<platform::Ref<CardSprite>>& sprites) {
   for (platform::Ref<CardSprite>& sprite : sprites) {
     if (sprite) {
       sprite->removeFromParent();
+      sprite->dead();
     }
   }
   sprites.clear();
@@ -328,6 +329,7 @@ platform::Ref<CardSprite> GamePlayer::takeDiscardSprite(unsigned char tile, bool
   platform::Point at = mj->getPosition();
   platform::Ref<CardSprite> discard = placeTile(tile, kShowSlot, CARDSPRITETYPE_HAND);
   mj->removeFromParent();
+  mj->dead();
   if (discard) {
     discard->setPosition(at);
   }
@@ -380,6 +382,7 @@ void GamePlayer::takeClaimedDiscard(unsigned char kind, const unsigned char* til
       discarder->forgetDiscard(last);
     }
     last->removeFromParent();
+    last->dead();
   }
   marks.lastDiscard = nullptr;
 }
@@ -524,6 +527,7 @@ void GamePlayer::clearWonDiscards(unsigned char winKind) {
         owner->forgetDiscard(sprite);
       }
       sprite->removeFromParent();
+      sprite->dead();
     } else {
       static_cast<MJCardSprite*>(sprite)->hitToOut();
     }

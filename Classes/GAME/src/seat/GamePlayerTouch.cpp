@@ -70,6 +70,7 @@ void GamePlayer::raiseOnly(CardSprite* tile) {
 void GamePlayer::removeDragCopy() {
   if (CardSprite* copy = table::marks().dragCopy.get()) {
     copy->removeFromParent();
+    copy->dead();
   }
   table::marks().dragCopy = nullptr;
 }
