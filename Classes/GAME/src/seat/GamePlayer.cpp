@@ -126,7 +126,7 @@ void GamePlayer::hideClaimBar(bool clearChoice) {
   }
   bar->setVisible(false);
   if (clearChoice && bar->hasChoiceMarks()) {
-    bar->clearChoices();
+    bar->clearChoice();
   }
 }
 

@@ -161,7 +161,7 @@ void WCPGBar::registerWithNavigation() {
 void WCPGBar::showQuestEatBar(unsigned char flag) {
   if (flag == 0) {
     if (m_btChoiceMode != kChoiceNone || isTingChoosing()) {
-      clearChoices();
+      clearChoice();
     }
     setVisible(false);
     return;
@@ -181,7 +181,7 @@ void WCPGBar::showQuestEatBar(unsigned char flag) {
   setBtnState(flag);
 }
 
-void WCPGBar::clearChoices() {
+void WCPGBar::clearChoice() {
   m_btChoiceMode = kChoiceNone;
   m_btOfferedState = 0;
   setAllHighlights(false);

@@ -100,7 +100,7 @@ class WCPGBar : public VPopupWnd {
 
   // A draw or a meld ends the offer: the choice marks go and my tiles lose
   // their highlight.
-  void clearChoices();
+  void clearChoice();
   bool hasChoiceMarks() const { return m_btChoiceMode != kChoiceNone || m_btOfferedState != 0; }
   // The tile I discarded when I declared ting; the server may ask for it.
   void setTingCard(unsigned char tile) { m_btTingCard = tile; }
