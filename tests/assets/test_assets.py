@@ -73,7 +73,8 @@ class GeneratedTree(unittest.TestCase):
         named = 0
         for path, tree in self.lists.items():
             for value in strings_in(tree):
-                if RESOURCE.match(value):
+                # A format ("pic/gift/%s.png") names the files the code fills it with.
+                if RESOURCE.match(value) and "%" not in value:
                     named += 1
                     # A numbered pattern ("timer%d.png") names its first file.
                     value = value.replace("%d", "0")
