@@ -50,10 +50,8 @@ def _piao(ui, piao):
                                           "filename": normal, "filedown": pressed})
     timer = art.timer_back()
     piao.value("timeback", _part(timer, (w - timer.width) / 2, h - timer.height - 18))
-    piao.value("lbTimer", {"pos": point((w - 30) / 2, h - timer.height - 11), "size": point(30, 24),
+    piao.value("lbTimer", {"pos": point((w - 30) / 2, h - timer.height - 16), "size": point(30, 24),
                            "fontname": "fonts/whiteFont.fnt", "align": "1"})
-    title = art.words("选择飘分", 22, "#5a2d08", "piao")
-    piao.value("imgTitle", _part(title, 40, h - title.height - 22))
 
 
 def _pool(ui, pool):
@@ -66,7 +64,7 @@ def _pool(ui, pool):
                                "size": point(question.width, question.height), "filename": question,
                                "filedown": widgets.seal("?", "gold", 14, "pressed")})
     pool.value("handselPoolFontfnt", SCORE_FONT)
-    pool.value("lbMoneyNumPos", {"lbNumPos": point(panel.width - 44, 26)})
+    pool.value("lbMoneyNumPos", {"lbNumPos": point(panel.width - 40, 25)})
     rules = art.rules_panel()
     pool.value("imgRulesDisplay", _part(rules, 0, -rules.height - 6, autosize="1"))
     content = art.rules_text()
@@ -107,10 +105,11 @@ def _control_panel(ui, panel):
         tone = "red" if key == "btnReturnRoom" else "gold"
         normal = widgets.seal(glyph, tone, SEAL_R)
         x = 12 + index * (side + 6)
-        panel.value(key, {"pos": point(x, 30), "size": point(normal.width, normal.height), "filename": normal,
-                          "filedown": widgets.seal(glyph, tone, SEAL_R, "pressed"),
-                          "filelabel": widgets.caption(names[key], "slate", 16),
-                          "posLabel": point(normal.width / 2, -12)})
+        caption = widgets.caption(names[key], "slate", 16)
+        # The caption sits under its seal, centred.
+        panel.value(key, {"pos": point(x, 32), "size": point(normal.width, normal.height), "filename": normal,
+                          "filedown": widgets.seal(glyph, tone, SEAL_R, "pressed"), "filelabel": caption,
+                          "posLabel": point((normal.width - caption.width) / 2, -caption.height - 2)})
 
 
 def _auto_play(ui, auto):

@@ -146,8 +146,9 @@ def stake_button(stake, state="normal"):
     w, h = 170, 150
     fill = "url(#gold-down)" if state == "pressed" else "url(#gold)"
     body = lifted(rect(3, 2, w - 6, h - 8, fill, 22, 'stroke="#fff3cf" stroke-opacity=".8" stroke-width="2"'))
-    body += text(w / 2, 40, f"飘 ×{stake}", 30, p.BROWN, p.BRUSH, weight=700)
-    body += rect(18, 74, w - 36, 44, "#5a2d08", 12, 'fill-opacity=".85"')
+    # The amount is written by the client into the dark slot, from left of the centre.
+    body += rect(40, 36, w - 58, 50, "#5a2d08", 12, 'fill-opacity=".85"')
+    body += text(w / 2, 112, f"飘 ×{stake}", 28, p.BROWN, p.BRUSH, weight=700)
     return Picture(f"{TABLE}piao{stake}_{state}.png", w, h, body)
 
 

@@ -8,8 +8,8 @@
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/table/MJCardSprite.h"
 #include "GAME/tablewin/TableWindowHooks.h"
-#include "GAME/tablewin/WTableControlPanel.h"
 #include "GAME/tablewin/TableWindowTest.h"
+#include "GAME/tablewin/WTableControlPanel.h"
 #include "Pending/TableContext.h"
 #include "VKControls/widgets/VCheckBox.h"
 
@@ -333,7 +333,8 @@ TEST_P(WBalanceScreensTest, EveryFaceStaysOnTheScreen) {
   balance = Ref<WBalance>(WBalance::create());
   balance->readFromPlist(layoutSection("game"), WBalance::kSection);
   balance->onEnter();
-  const std::string size = std::to_string(static_cast<int>(frame.width)) + "x" + std::to_string(static_cast<int>(frame.height));
+  const std::string size =
+      std::to_string(static_cast<int>(frame.width)) + "x" + std::to_string(static_cast<int>(frame.height));
   const platform::Size design = platform::Director::shared().designSize();
   auto onScreen = [&](const platform::DrawList& list, const std::string& face) {
     for (const platform::DrawNote& note : list.notes()) {

@@ -11,8 +11,8 @@
 #include "ClientCore/net/LoopbackServer.h"
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/players/PlayerManager.h"
-#include "Pending/TableWindowHooks.h"
 #include "Pending/SceneRoom.h"
+#include "Pending/TableWindowHooks.h"
 #include "Platform/actions/ActionManager.h"
 #include "Platform/render/DrawContext.h"
 #include "Platform/render/DrawList.h"
@@ -91,15 +91,24 @@ class TableWindowTest : public apptest::AppTestEnvironment {
     return layout != nullptr ? layout->dictionary(name) : nullptr;
   }
 
-  // Connects the shared connection to the loopback server.
+  // Connects the shared connection to the loopback server. Events of an
+  // earlier connection may still be queued; they are drained first.
   bool connect() {
     NetManager* net = NetManager::Singleton();
-    net->ConnectToServer("127.0.0.1", server.port());
-    for (int round = 0; round < 100 && net->connState() != NetManager::kConnected; ++round) {
-      net->Tick();
-      net->waitSocketEvent(20);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      net->ConnectToServer("127.0.0.1", server.port());
+      for (int round = 0; round < 100 && net->connState() != NetManager::kConnected; ++round) {
+        net->Tick();
+        net->waitSocketEvent(20);
+      }
+      for (int round = 0; round < 5; ++round) {
+        net->Tick();
+      }
+      if (net->connState() == NetManager::kConnected) {
+        return server.accept();
+      }
     }
-    return net->connState() == NetManager::kConnected && server.accept();
+    return false;
   }
 
   // The bodies of the requests with the id among the next frames sent.
