@@ -64,7 +64,7 @@ def _pool(ui, pool):
                                "size": point(question.width, question.height), "filename": question,
                                "filedown": widgets.seal("?", "gold", 14, "pressed")})
     pool.value("handselPoolFontfnt", SCORE_FONT)
-    pool.value("lbMoneyNumPos", {"lbNumPos": point(panel.width - 40, 25)})
+    pool.value("lbMoneyNumPos", {"lbNumPos": point(panel.width - 50, 25)})
     rules = art.rules_panel()
     pool.value("imgRulesDisplay", _part(rules, 0, -rules.height - 6, autosize="1"))
     content = art.rules_text()

@@ -232,3 +232,62 @@ TEST_F(NetBatteryTest, RefreshesAtMostEveryTenSeconds) {
 }
 
 }  // namespace
+
+namespace {
+
+class TableWindowScreensTest : public TableWindowsTest, public ::testing::WithParamInterface<platform::Size> {
+ protected:
+  void expectOnScreen(const platform::DrawList& list, const std::string& window) {
+    const platform::Size design = platform::Director::shared().designSize();
+    for (const platform::DrawNote& note : list.notes()) {
+      if (note.kind != platform::DrawNote::Kind::Control) {
+        continue;
+      }
+      const platform::Rect& r = note.rect;
+      EXPECT_GE(r.origin.x, -1) << window << " " << note.name;
+      EXPECT_GE(r.origin.y, -1) << window << " " << note.name;
+      EXPECT_LE(r.origin.x + r.size.width, design.width + 1) << window << " " << note.name;
+      EXPECT_LE(r.origin.y + r.size.height, design.height + 1) << window << " " << note.name;
+    }
+  }
+};
+
+// The chooser, the control panel, the pool and the auto-play overlay keep
+// every part on the screen at each of the client's heights.
+TEST_P(TableWindowScreensTest, EveryWindowStaysOnTheScreen) {
+  const platform::Size frame = GetParam();
+  useScreen(frame.width, frame.height);
+  const std::string size =
+      std::to_string(static_cast<int>(frame.width)) + "x" + std::to_string(static_cast<int>(frame.height));
+  pending::tableWindowWorld().rate = 500;
+  Ref<WPiao> piao(WPiao::create());
+  piao->readFromPlist(layoutSection("game"), WPiao::kSection);
+  piao->showModal();
+  clock.advance(WPiao::kPopMs);
+  expectOnScreen(drawAndShoot(piao.get(), "piao-" + size), "piao");
+  piao->setVisible(false);
+
+  Ref<WTableControlPanel> panel(WTableControlPanel::create());
+  panel->readFromPlist(layoutSection("CommonBox"), WTableControlPanel::kSection);
+  panel->setVisible(true);
+  expectOnScreen(drawAndShoot(panel.get(), "controlpanel-" + size), "control panel");
+
+  Ref<WHandselPool> pool(WHandselPool::create());
+  pool->readFromPlist(layoutSection("game"), WHandselPool::kSection);
+  pool->setHandselPoolState(true);
+  pool->setPoolMonyNum("99999999");
+  expectOnScreen(drawAndShoot(pool.get(), "pool-" + size), "pool");
+
+  Ref<WAutoOutCard> overlay(WAutoOutCard::create());
+  overlay->setVisible(true);
+  overlay->onEnter();
+  overlay->show();
+  expectOnScreen(drawAndShoot(overlay.get(), "autoplay-" + size), "auto-play");
+  overlay->onExit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TableWindowScreensTest,
+                         ::testing::Values(platform::Size{1280, 720}, platform::Size{1280, 800},
+                                           platform::Size{1024, 768}));
+
+}  // namespace
