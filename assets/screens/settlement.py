@@ -107,7 +107,7 @@ def _title(balance):
     y = PANEL_BOTTOM + PANEL[1] + 4
     anchor = ("centre", "bottom")
     balance.add(image("imgLight", art.glow(64), anchor=anchor, at=(0, y - 30)))
-    balance.add(image("balanceLightAction", art.glow(150), anchor=anchor, at=(0, y - 50)))
+    balance.add(image("balanceLightAction", art.glow(90), anchor=anchor, at=(0, y - 45)))
     balance.add(window("wTitleWin", art.banner("恭喜胜利", "red", 26), anchor=anchor, at=(0, y)))
     balance.add(window("wTitleLost", art.banner("再接再厉", "slate", 26), anchor=anchor, at=(0, y)))
     balance.add(image("balanceLogoWin", art.badge("胜", "red", 22), anchor=anchor, at=(135, y + 2)))

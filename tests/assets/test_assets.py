@@ -73,7 +73,8 @@ class GeneratedTree(unittest.TestCase):
         named = 0
         for path, tree in self.lists.items():
             for value in strings_in(tree):
-                if RESOURCE.match(value):
+                # A name with a conversion ("bird%d.png") is a pattern the client fills in.
+                if RESOURCE.match(value) and "%" not in value:
                     named += 1
                     self.assertTrue(os.path.isfile(os.path.join(self.out, value)), f"{path} names missing {value}")
         self.assertGreater(named, 10)

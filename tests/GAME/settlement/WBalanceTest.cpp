@@ -270,6 +270,7 @@ TEST_F(WBalanceTest, TwoPlayerItemsListTheHighestFirstAndTheDoublingLine) {
   EXPECT_EQ(balance->winningTiles().size(), 13u);
   platform::DrawList frame = shownFrame("settlement-two-player-1280x720");
   EXPECT_TRUE(drew(frame, "lvHuType"));
+  EXPECT_TRUE(drewPicture(frame, "ermj_7_1.png")) << "the highest item, 清一色, has its own picture";
   EXPECT_FALSE(drew(frame, "itemback")) << "the four-seat panel stays hidden";
 }
 
@@ -288,6 +289,7 @@ TEST_F(WBalanceTest, TwoPlayerBadItemsShowEmptyNamesAndNoWinnerShowsNoTiles) {
   balance->showBalance(result);
   EXPECT_TRUE(balance->twoPlayerItems().empty());
   EXPECT_TRUE(balance->isVisible());
+  EXPECT_TRUE(drewPicture(shownFrame("settlement-no-items"), "fan_")) << "no item shows the plain-win picture";
 }
 
 TEST_F(WBalanceTest, TwoPlayerNothingToShowLeavesTheWindowHidden) {

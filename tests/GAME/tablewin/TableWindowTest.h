@@ -155,6 +155,15 @@ class TableWindowTest : public apptest::AppTestEnvironment {
     return false;
   }
 
+  static bool drewPicture(const platform::DrawList& list, std::string_view file) {
+    for (const platform::DrawNote& note : list.notes()) {
+      if (note.kind == platform::DrawNote::Kind::Picture && note.name.find(file) != std::string::npos) {
+        return true;
+      }
+    }
+    return false;
+  }
+
   static bool drewText(const platform::DrawList& list, std::string_view text) {
     for (const platform::DrawNote& note : list.notes()) {
       if (note.kind == platform::DrawNote::Kind::Text && note.name == text) {
