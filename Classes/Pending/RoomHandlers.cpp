@@ -15,21 +15,6 @@ int SCEnterRoomHandle::Execute(SCEnterRoom*, Player*) {
   return EXECUTE_DONE;
 }
 
-int SCEnterTableHandle::Execute(SCEnterTable*, Player*) {
-  platform::Log::write("SCEnterTable received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCLeaveTableHandle::Execute(SCLeaveTable*, Player*) {
-  platform::Log::write("SCLeaveTable received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCPlayerStartHandle::Execute(SCPlayerStart*, Player*) {
-  platform::Log::write("SCPlayerStart received; not handled yet");
-  return EXECUTE_DONE;
-}
-
 int SCSayHandle::Execute(SCSay*, Player*) {
   platform::Log::write("SCSay received; not handled yet");
   return EXECUTE_DONE;
@@ -45,48 +30,8 @@ int SCQueueLenHandle::Execute(SCQueueLen*, Player*) {
   return EXECUTE_DONE;
 }
 
-int SCTurnHandle::Execute(SCTurn*, Player*) {
-  platform::Log::write("SCTurn received; not handled yet");
-  return EXECUTE_DONE;
-}
-
 int SCTableStateHandle::Execute(SCTableState*, Player*) {
   platform::Log::write("SCTableState received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCVoiceEmotionHandle::Execute(SCVoiceEmotion*, Player*) {
-  platform::Log::write("SCVoiceEmotion received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCReturnTableHandle::Execute(SCReturnTable*, Player*) {
-  platform::Log::write("SCReturnTable received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCGiftListHandle::Execute(SCGiftList*, Player*) {
-  platform::Log::write("SCGiftList received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCSendGiftHandle::Execute(SCSendGift*, Player*) {
-  platform::Log::write("SCSendGift received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCChangeTableHandle::Execute(SCChangeTable*, Player*) {
-  platform::Log::write("SCChangeTable received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCJackPotHandle::Execute(SCJackPot*, Player*) {
-  platform::Log::write("SCJackPot received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCWinBetHandle::Execute(SCWinBet*, Player*) {
-  platform::Log::write("SCWinBet received; not handled yet");
   return EXECUTE_DONE;
 }
 
@@ -100,18 +45,8 @@ int SCRoomNameChangedHandle::Execute(SCRoomNameChanged*, Player*) {
   return EXECUTE_DONE;
 }
 
-int SCChangeNewTableHandle::Execute(SCChangeNewTable*, Player*) {
-  platform::Log::write("SCChangeNewTable received; not handled yet");
-  return EXECUTE_DONE;
-}
-
 int SCRoomTimeHandle::Execute(SCRoomTime*, Player*) {
   platform::Log::write("SCRoomTime received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCAskRoomFeeHandle::Execute(SCAskRoomFee*, Player*) {
-  platform::Log::write("SCAskRoomFee received; not handled yet");
   return EXECUTE_DONE;
 }
 

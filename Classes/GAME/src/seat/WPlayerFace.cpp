@@ -8,7 +8,7 @@
 #include "ClientCore/text/NumberFormat.h"
 #include "ClientCore/time/TimeManager.h"
 #include "GAME/seat/SeatFaceHooks.h"
-#include "Pending/SceneGame.h"
+#include "GAME/table/SceneGame.h"
 #include "Platform/scene/Node.h"
 
 namespace {

@@ -1,6 +1,7 @@
-#include "Pending/TableContext.h"
-
-#include "GAME/messages/TableContext.h"
+#include "GAME/seat/SeatTableHooks.h"
+#include "GAME/table/TableGameType.h"
+#include "Platform/core/Ref.h"
+#include "Platform/scene/Node.h"
 
 namespace {
 
@@ -12,22 +13,27 @@ constexpr int kNoServerYet = -1;
 unsigned char tableGameType = table::kGameFourSeat;
 int serverGameId = kNoServerYet;
 
+platform::Ref<platform::Node>& heldBackWindow() {
+  static platform::Ref<platform::Node> held;
+  return held;
+}
+
 }  // namespace
 
-namespace pending {
+namespace table {
 
-void setTableGameType(unsigned char type) { tableGameType = type; }
+void setGameType(unsigned char type) { tableGameType = type; }
 
 void setLoginGameId(int gameId) { serverGameId = gameId; }
 
-}  // namespace pending
-
-namespace table {
+void setBackWindow(platform::Node* window) { heldBackWindow() = platform::Ref<platform::Node>(window); }
 
 unsigned char gameType() { return tableGameType; }
 
 int seatCount() { return tableGameType == kGameTwoPlayer ? kTwoSeats : kFourSeats; }
 
 int loginGameId() { return serverGameId; }
+
+platform::Node* backWindow() { return heldBackWindow().get(); }
 
 }  // namespace table
