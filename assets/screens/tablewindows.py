@@ -6,7 +6,7 @@ The pool, the indicator and the control panel are small windows on the table; th
 parts are placed inside them, so their sections list them with positions of their own.
 """
 from layout.controls import button, label, window
-from layout.model import point
+from layout.model import Control, point
 from theme import settlementart as art
 from theme import widgets
 
@@ -23,7 +23,7 @@ def declare(ui):
     game = ui.section("game")
     _piao(ui, game.section("Piao"))
     _pool(ui, game.section("WHandselPool"))
-    _net_battery(ui, game.section("netBattery"))
+    _net_battery(ui, game)
     boxes = ui.section("CommonBox")
     _control_panel(ui, boxes.section("ctrlPnl"))
     _auto_play(ui, boxes.section("wAutoOutCard"))
@@ -79,17 +79,36 @@ def _pool(ui, pool):
     pool.value("lbMoneyNum", {"pos": point(240, 22), "size": point(120, 30), "fontname": SCORE_FONT, "align": "1"})
 
 
-def _net_battery(ui, net):
+def _net_battery(ui, game):
+    """The indicator's parts. The table places the indicator beside its clock; without
+    that place it goes to the top right."""
     w, h = 90, 30
-    _box(net, ui.screen.width - 80 - w, ui.screen.height - 8 - h, w, h)
-    net.value("3g", _part(art.signal("3g"), 0, 0, autosize="1"))
-    net.value("wifi", _part(art.signal("wifi"), 0, 0, autosize="1"))
+    placed = game.entries.get("netBattery")
+    if isinstance(placed, Control):
+        placed.size = (w, h)
+        parts = placed.values
+    else:
+        net = game.section("netBattery")
+        _box(net, ui.screen.width - 80 - w, ui.screen.height - 8 - h, w, h)
+        parts = _SectionValues(net)
+    parts["3g"] = _part(art.signal("3g"), 0, 0, autosize="1")
+    parts["wifi"] = _part(art.signal("wifi"), 0, 0, autosize="1")
     back = art.battery(False)
-    net.value("batteryBack", _part(back, 42, 1, autosize="1"))
+    parts["batteryBack"] = _part(back, 42, 1, autosize="1")
     level = art.battery(True)
-    net.value("battery", {"pos": point(45, 8), "size": point(level.width, level.height), "filename": level,
-                          "autosize": "0", "stretch": "1"})
-    net.value("iswidth", "1")
+    parts["battery"] = {"pos": point(45, 8), "size": point(level.width, level.height), "filename": level,
+                        "autosize": "0", "stretch": "1"}
+    parts["iswidth"] = "1"
+
+
+class _SectionValues:
+    """Lets the parts be written into a section as into the placed control's values."""
+
+    def __init__(self, section):
+        self.section = section
+
+    def __setitem__(self, key, value):
+        self.section.value(key, value)
 
 
 def _control_panel(ui, panel):

@@ -10,7 +10,6 @@
 #include "GAME/tablewin/TableWindowHooks.h"
 #include "GAME/tablewin/TableWindowTest.h"
 #include "GAME/tablewin/WTableControlPanel.h"
-#include "Pending/TableContext.h"
 #include "VKControls/widgets/VCheckBox.h"
 
 namespace {
@@ -37,7 +36,6 @@ class WBalanceTest : public tablewintest::TableWindowTest {
  protected:
   void SetUp() override {
     TableWindowTest::SetUp();
-    pending::setTableGameType(table::kGameFourSeat);
     platform::Dictionary* game = layoutSection("game");
     ASSERT_NE(game, nullptr);
     MJCardSprite::loadResource(UIConfig::sharedDict(), "MJCard");
@@ -45,9 +43,8 @@ class WBalanceTest : public tablewintest::TableWindowTest {
     balance->readFromPlist(game, WBalance::kSection);
     // Running, as on the table, so that its animations play.
     balance->onEnter();
-    auto& world = pending::tableWindowWorld();
-    world.rate = 100;
-    world.panel = Ref<WTableControlPanel>(WTableControlPanel::create());
+    pending::tableWindowWorld().rate = 100;
+    ASSERT_NE(scene->controlPanel(), nullptr);
     me = dynamic_cast<GamePlayer*>(addPlayer(kMe, "青竹"));
     addPlayer(kEast, "老周")->m_sSoundPath = "sound/0/boy/";
     addPlayer(kNorth, "小满");
@@ -81,8 +78,8 @@ class WBalanceTest : public tablewintest::TableWindowTest {
     return result;
   }
 
-  static void useTwoPlayerTiles() {
-    pending::setTableGameType(table::kGameTwoPlayer);
+  void useTwoPlayerTiles() {
+    useGameType(table::kGameTwoPlayer);
     MJCardSprite::loadResource(UIConfig::sharedDict(), "MJCardERMJ");
   }
 
@@ -96,8 +93,7 @@ class WBalanceTest : public tablewintest::TableWindowTest {
 };
 
 TEST_F(WBalanceTest, FourSeatRowsAddTheFeeBackAndShowPiaoAndBirds) {
-  pending::tableWindowWorld().piaoStakes[0] = 1;
-  pending::tableWindowWorld().piaoStakes[2] = 2;
+  scene->m_anPiao = {1, 0, 2, 0};
   balance->showBalance(fourSeatWin());
   EXPECT_EQ(balance->seatAmountText(0), "+600");
   EXPECT_EQ(balance->seatAmountText(1), "-280");
@@ -153,12 +149,14 @@ TEST_F(WBalanceTest, AWinnerBoxWithASeatOutsideTheTableDescribesNothing) {
 TEST_F(WBalanceTest, ADrawnHandShowsTheDrawnPictureAndZeros) {
   GAMERESULT result = {};
   result.m_aSeats[0].m_nChrId = kMe;
+  scene->m_pMJTable->setVisible(true);
   balance->showBalance(result);
   EXPECT_EQ(balance->fanTotalText(), "0");
   for (int seat = 0; seat < 4; ++seat) {
     EXPECT_EQ(balance->seatAmountText(seat), "0");
   }
-  EXPECT_EQ(pending::tableWindowWorld().tablePictureHides, 1);
+  ASSERT_NE(scene->m_pMJTable, nullptr);
+  EXPECT_FALSE(scene->m_pMJTable->isVisible()) << "the table picture makes way";
   platform::DrawList frame = shownFrame("settlement-drawn-1280x720");
   EXPECT_TRUE(drew(frame, "imgLiuju"));
   EXPECT_TRUE(drew(frame, "btnLiujuContinue"));
@@ -190,9 +188,10 @@ TEST_F(WBalanceTest, CountsDownAndHidesItselfWhenTheTimeIsUp) {
 TEST_F(WBalanceTest, ButtonsAnswerTheServerAndHide) {
   auto& world = pending::tableWindowWorld();
   balance->showBalance(fourSeatWin());
+  const int presses = scene->readyPresses;
   balance->onBtnContinueClick(nullptr, {});
   EXPECT_FALSE(balance->isVisible());
-  EXPECT_EQ(world.readyPresses, 1);
+  EXPECT_EQ(scene->readyPresses, presses + 1) << "Continue asks for the next hand";
 
   balance->showBalance(fourSeatWin());
   balance->onToHigherClick(nullptr, {});
@@ -222,9 +221,9 @@ TEST_F(WBalanceTest, OffersARicherRoomOnlyWhenMyGoldSuitsOne) {
   world.roomId = 2;
   EXPECT_EQ(balance->boShowToHigher(), 0) << "already in the richest room my gold suits";
   world.roomId = 1;
-  world.match = true;
+  scene->m_bMatch = true;
   EXPECT_EQ(balance->boShowToHigher(), 0);
-  world.match = false;
+  scene->m_bMatch = false;
   world.gold = 100;
   EXPECT_EQ(balance->boShowToHigher(), 0);
 }
@@ -275,7 +274,7 @@ TEST_F(WBalanceTest, TwoPlayerItemsListTheHighestFirstAndTheDoublingLine) {
 }
 
 TEST_F(WBalanceTest, TwoPlayerBadItemsShowEmptyNamesAndNoWinnerShowsNoTiles) {
-  pending::setTableGameType(table::kGameTwoPlayer);
+  useTwoPlayerTiles();
   ERMJGAMERESULT result = twoPlayerWin();
   result.m_nWinChrId = kGone;
   result.m_nMultiple = 1;
@@ -293,7 +292,7 @@ TEST_F(WBalanceTest, TwoPlayerBadItemsShowEmptyNamesAndNoWinnerShowsNoTiles) {
 }
 
 TEST_F(WBalanceTest, TwoPlayerNothingToShowLeavesTheWindowHidden) {
-  pending::setTableGameType(table::kGameTwoPlayer);
+  useTwoPlayerTiles();
   ERMJGAMERESULT result = twoPlayerWin();
   result.m_btResult = ERMJGAMERESULT::kNothingToShow;
   balance->showBalance(result);
@@ -301,7 +300,7 @@ TEST_F(WBalanceTest, TwoPlayerNothingToShowLeavesTheWindowHidden) {
 }
 
 TEST_F(WBalanceTest, TheWinAmountCountsUpAndEndsOnItsValueOnce) {
-  pending::setTableGameType(table::kGameTwoPlayer);
+  useTwoPlayerTiles();
   balance->showBalance(twoPlayerWin());
   clock.advance(WBalance::kAppearMs + 500);  // counting started 1000 ms after showing
   balance->visit();

@@ -11,6 +11,9 @@
 #include "ClientCore/net/LoopbackServer.h"
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/players/PlayerManager.h"
+#include "GAME/messages/TableContext.h"
+#include "GAME/table/ScenePlay.h"
+#include "Pending/SceneHall.h"
 #include "Pending/SceneRoom.h"
 #include "Pending/TableWindowHooks.h"
 #include "Platform/actions/ActionManager.h"
@@ -41,6 +44,7 @@ class TableWindowTest : public apptest::AppTestEnvironment {
     pending::resetTableWindowWorld();
     SceneRoom::singleton()->m_wMatchID = 0;
     useScreen(1280, 720);
+    useGameType(table::kGameFourSeat);
     effects().clear();
     VControl::setEffectPlayer(&recordEffect);
   }
@@ -49,6 +53,8 @@ class TableWindowTest : public apptest::AppTestEnvironment {
     VControl::setEffectPlayer(nullptr);
     NetManager::Singleton()->Close();
     clearPlayers();
+    scene->m_bMatch = false;
+    useGameType(table::kGameFourSeat);
     pending::resetTableWindowWorld();
     AppTestEnvironment::TearDown();
   }
@@ -74,6 +80,12 @@ class TableWindowTest : public apptest::AppTestEnvironment {
     user.m_nChrId = id;
     std::snprintf(user.m_sNickName, sizeof user.m_sNickName, "%s", nickname);
     return PlayerManager::Singleton()->newPlayer(&user);
+  }
+
+  // The table scene of the game type; the windows ask it what they need.
+  void useGameType(int type) {
+    SceneHall::singleton()->m_nGameType = type;
+    scene = static_cast<ScenePlay*>(SceneGame::singleton());
   }
 
   // A frame of that size with the design resolution the client gives it.
@@ -174,6 +186,7 @@ class TableWindowTest : public apptest::AppTestEnvironment {
   }
 
   LoopbackServer server;
+  ScenePlay* scene = nullptr;
   platform::Size frameSize{1280, 720};
 };
 

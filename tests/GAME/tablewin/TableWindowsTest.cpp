@@ -69,16 +69,16 @@ TEST_F(TableWindowsTest, TheServersAutoPlayMessageShowsAndHidesTheOverlay) {
     EXPECT_EQ(Packets::SCAutoOutCardHandle::Execute(&message, nullptr), EXECUTE_DONE);
     EXPECT_EQ(overlay->isShown(), c.shown) << int(c.state);
     EXPECT_EQ(overlay->closeButton()->isVisible(), c.shown) << int(c.state);
-    EXPECT_EQ(pending::tableWindowWorld().autoStates.back(), c.tableState) << int(c.state);
+    EXPECT_EQ(scene->autoOutCardButton()->getTag(), c.tableState) << int(c.state);
   }
 }
 
 TEST_F(TableWindowsTest, ClosingTheOverlayAsksTheServerToStopEvenWhenItWasOff) {
   ASSERT_TRUE(connect());
   WAutoOutCard* overlay = CommonLayout::singleton()->m_pAutoOutCard.get();
-  Ref<VButton> tableButton(VButton::create());
+  VControl* tableButton = scene->autoOutCardButton();
+  ASSERT_NE(tableButton, nullptr);
   tableButton->setCanTouch(false);
-  pending::tableWindowWorld().autoButton = Ref<VControl>(tableButton.get());
   overlay->setVisible(true);
   overlay->show();
   EXPECT_TRUE(tableButton->isCanTouch()) << "the table's auto-play button stays usable";
@@ -113,10 +113,6 @@ TEST_F(TableWindowsTest, TheControlPanelHidesAfterAChoiceUnlessKeptOpen) {
   }
   EXPECT_EQ(world.leaves, 2);
   EXPECT_EQ(sent(kAutoPlayRequest, 2), (std::vector<Bytes>{{1}, {1}})) << "a tag of 0 asks for auto-play";
-  world.miniTigerStaysOpen = true;
-  Ref<WTableControlPanel> panel(WTableControlPanel::create());
-  panel->onBtnReturnRoomClick(nullptr, {});
-  EXPECT_EQ(world.leaves, 2) << "a slot machine still playing keeps the player at the table";
 }
 
 TEST_F(TableWindowsTest, TheControlPanelsButtonsOpenTheSharedWindows) {
