@@ -76,6 +76,8 @@ class GeneratedTree(unittest.TestCase):
                 # A name with a conversion ("bird%d.png") is a pattern the client fills in.
                 if RESOURCE.match(value) and "%" not in value:
                     named += 1
+                    # A numbered pattern ("timer%d.png") names its first file.
+                    value = value.replace("%d", "0")
                     self.assertTrue(os.path.isfile(os.path.join(self.out, value)), f"{path} names missing {value}")
         self.assertGreater(named, 10)
 
