@@ -76,8 +76,6 @@ class GeneratedTree(unittest.TestCase):
                 # A format ("pic/gift/%s.png") names the files the code fills it with.
                 if RESOURCE.match(value) and "%" not in value:
                     named += 1
-                    # A numbered pattern ("timer%d.png") names its first file.
-                    value = value.replace("%d", "0")
                     self.assertTrue(os.path.isfile(os.path.join(self.out, value)), f"{path} names missing {value}")
         self.assertGreater(named, 10)
 
