@@ -7,7 +7,7 @@
 #include "AppFrame/support/AppTestEnvironment.h"
 #include "ClientCore/app/SceneManager.h"
 #include "Pending/CommonLayout.h"
-#include "Pending/SceneGame.h"
+#include "GAME/table/SceneGame.h"
 
 namespace {
 

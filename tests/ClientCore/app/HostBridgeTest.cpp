@@ -12,7 +12,7 @@
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/players/PlayerTestSupport.h"
 #include "Pending/CommonLayout.h"
-#include "Pending/SceneGame.h"
+#include "GAME/table/SceneGame.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Pending/Share.h"
 #include "Pending/WMsgBox.h"

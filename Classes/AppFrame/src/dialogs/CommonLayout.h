@@ -9,6 +9,7 @@
 struct COMMANDITEM;
 class VControl;
 class WFunctionPrompt;
+class WAutoOutCard;
 class WMerchantDlg;
 class WMsgBox;
 class WMsgBoxInput;
@@ -52,6 +53,7 @@ class CommonLayout : public platform::Object {
   platform::Ref<WFunctionPrompt> m_pFunctionPrompt;
   // Made on the first settings click.
   platform::Ref<WSetup> m_pSetup;
+  platform::Ref<WAutoOutCard> m_pAutoOutCard;
   std::string m_sFacePath;
   int m_nFaceCount = 0;
   std::string m_asGoldName[4] = {"手气", "墨竹点", "财气", "爱心点"};

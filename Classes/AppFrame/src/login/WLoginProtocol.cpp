@@ -15,6 +15,7 @@
 #include "ClientCore/text/CharsetConvert.h"
 #include "ClientCore/text/MD5.h"
 #include "ClientCore/time/TimeManager.h"
+#include "GAME/table/TableGameType.h"
 #include "Pending/CommonLayout.h"
 #include "Pending/WMsgBox.h"
 #include "Platform/core/Log.h"
@@ -100,6 +101,7 @@ void WLogin::changeGame(const char* address, unsigned short port, int gameId) {
   m_sHost = address != nullptr ? address : "";
   m_wPort = port;
   m_nGameId = gameId;
+  table::setLoginGameId(gameId);
   onLogin();
 }
 

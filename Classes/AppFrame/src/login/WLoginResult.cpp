@@ -15,7 +15,7 @@
 #include "ClientCore/protocol/LoginMessages.h"
 #include "ClientCore/time/TimeManager.h"
 #include "Pending/CommonLayout.h"
-#include "Pending/SceneGame.h"
+#include "GAME/table/SceneGame.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Pending/WMsgBox.h"
 #include "Platform/core/Log.h"
