@@ -11,10 +11,12 @@
 #include "AppFrame/support/ShownBoxes.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/net/NetManager.h"
+#include "ClientCore/protocol/RoomMessages.h"
 #include "DriveSession.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WChooseRoom.h"
+#include "Lobby/room/WRoomDesc.h"
 #include "Lobby/room/WRoomList.h"
 #include "Pending/CommonLayoutActions.h"
 #include "Platform/render/LabelTTF.h"
@@ -22,6 +24,7 @@
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/lists/VListItem.h"
 #include "VKControls/lists/VListView.h"
+#include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VCheckBox.h"
 #include "src/login/Accounts.h"
 #include "src/rooms/PracticeRoom.h"
@@ -267,6 +270,32 @@ TEST_F(RoomsJourneyTest, TheTabsMoveBetweenTheTwoServersAndBack) {
   EXPECT_TRUE(chooser->getOrdinaryTab()->isChecked());
   EXPECT_EQ(login->m_nGameId, fourSeatGame) << "back on the four-seat server";
   EXPECT_EQ(SceneHall::singleton()->m_nGameType, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A room past the room list is a match room: its own layout, the return
+// button hidden, and while the match runs the description panel with the clock.
+TEST_F(RoomsJourneyTest, AMatchRoomOpensItsOwnLayoutWithTheRunningClock) {
+  logIn();
+  Packets::SCEnterRoom reply;
+  reply.m_nRoomId = 120;
+  Packets::SCEnterRoomHandle::Execute(&reply, nullptr);
+  SceneRoom* room = SceneRoom::singleton();
+  ASSERT_EQ(SceneManager::singleton()->scene(), room);
+  EXPECT_EQ(room->sectionName(), SceneRoom::kSectionMatch);
+  room->m_wMatchID = 120;
+  room->m_btMatchState = SceneRoom::kMatchRunning;
+  room->m_nMatchTime = session->clock().epochSeconds() - 75;
+  room->openScene();
+  room->showMatchCaption();
+  session->step(1100);
+  EXPECT_TRUE(room->descPanel()->isVisible());
+  EXPECT_FALSE(room->returnButton()->isVisible());
+  EXPECT_EQ(room->clockLabel()->getLabel()->getString(), "00:01:16");
+  shoot("room-match.png");
 }
 
 }  // namespace
