@@ -5,11 +5,6 @@
 
 namespace Packets {
 
-int SCCharmChangedHandle::Execute(SCCharmChanged*, Player*) {
-  platform::Log::write("SCCharmChanged received; not handled yet");
-  return EXECUTE_DONE;
-}
-
 int SCOpenURLHandle::Execute(SCOpenURL*, Player*) {
   platform::Log::write("SCOpenURL received; not handled yet");
   return EXECUTE_DONE;

@@ -44,7 +44,7 @@ def room_button():
         "name": item(15, 76, inner, 36, 30, TEXT_LIGHT),
         "rate": item(15, 48, inner, 26, 19, GOLD_TEXT),
         "limit": item(15, 24, inner, 24, 16, TEXT_LIGHT),
-        "time": item(15, CARD_H - 40, inner, 24, 16, TEXT_LIGHT),
+        "time": item(20, CARD_H - 44, 120, 24, 16, TEXT_LIGHT, align=0),
         "ratefont": "rate",
         "ccpHot": point(CARD_W - 58, CARD_H - 60),
         "hotRecommend": roomart.badge("荐", "gold"),

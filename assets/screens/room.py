@@ -21,7 +21,8 @@ SEAT = 76
 QUEUE_W, QUEUE_H = 220, 62
 ROAD_W, ROAD_H = 460, 110
 LOADING_W, LOADING_H = 480, 172
-DESC_W, DESC_H = 420, 300
+DESC_W = 420
+ROAD_BOTTOM = 118
 TEXT_LIGHT = (251, 245, 230)
 GOLD_TEXT = (240, 200, 105)
 
@@ -80,38 +81,42 @@ def declare_room(room, w, h, match):
     room.add(seal_button("btnReturn", "返", "slate", 24, anchor=("left", "top"), at=(18, (TOP_BAR - 58) / 2)))
     room.add(label("lbRoomName", (280, 34), font_size=26, colour=GOLD_TEXT, anchor=("centre", "top"), at=(80, 14)))
     room.add(label("lbRoomRate", (280, 26), font_size=18, colour=TEXT_LIGHT, anchor=("centre", "top"), at=(80, 54)))
-    loading = room.add(window("wLoadingBack", roomart.side_panel(LOADING_W, LOADING_H), anchor=("right", "top"),
+    # A match room shows its description panel in the same place instead.
+    loading_back = None if match else roomart.side_panel(LOADING_W, LOADING_H)
+    loading = room.add(window("wLoadingBack", loading_back, size=(LOADING_W, LOADING_H), anchor=("right", "top"),
                               at=(30, TOP_BAR + 18)))
     loading.add(image("imgLoadingGirl", roomart.loading_figure(), anchor=("left", "centre"), at=(8, 0)))
     room.add(label("lbTips", (300, 40), font_size=18, colour=TEXT_LIGHT, anchor=("right", "top"),
                    at=(40, TOP_BAR + 18 + (LOADING_H - 40) / 2)))
-    room.add(window("wRoomAnimation", size=(ROAD_W, ROAD_H), anchor=("right", "bottom"), at=(40, 118),
+    room.add(window("wRoomAnimation", size=(ROAD_W, ROAD_H), anchor=("right", "bottom"), at=(40, ROAD_BOTTOM),
                     **queue_scene()))
     room.add(queue_box())
     room.add(label("lbRoomHint", (640, 30), font_size=20, colour=TEXT_LIGHT, anchor=("centre", "bottom"), at=(0, 90)))
     room.add(image("ccpQueueRoom", roomart.queue_button("准备", "gold", QUEUE_W, QUEUE_H), anchor=("centre", "bottom"),
                    at=(0, 22)))
     room.add(image("ccpHintRoom", widgets.separator(2), anchor=("centre", "bottom"), at=(-320, 90)))
-    room.add(window("imgDesc", size=(DESC_W, DESC_H), anchor=("right", "top"), at=(30, TOP_BAR + 18), **desc_parts()))
-    room.value("lbMatchState", {"pos": point(24, DESC_H - 110), "size": point(DESC_W - 48, 30), "fontsize": "20",
+    # The description panel reaches down to just above the queue scene.
+    desc_h = h - TOP_BAR - 18 - (ROAD_BOTTOM + ROAD_H) - 12
+    room.add(window("imgDesc", size=(DESC_W, desc_h), anchor=("right", "top"), at=(30, TOP_BAR + 18),
+                    **desc_parts(desc_h)))
+    room.value("lbMatchState", {"pos": point(24, desc_h - 110), "size": point(DESC_W - 48, 30), "fontsize": "20",
                                 "fontcolor": "{%d,%d,%d}" % TEXT_LIGHT, "align": "0"})
     room.value("lbMatchDownTime", {"pos": point(150, 0), "size": point(DESC_W - 200, 30), "fontsize": "22",
                                    "fontcolor": "{%d,%d,%d}" % GOLD_TEXT, "align": "0"})
     room.add(image("ccpRoomName", widgets.separator(2), anchor=("centre", "top"), at=(80, 14)))
     room.add(image("ccpTips", widgets.separator(2), anchor=("right", "top"), at=(40, TOP_BAR + 18 + LOADING_H / 2)))
-    del match
 
 
 def placed(picture, x=0, y=0):
     return {"pos": point(x, y), "size": point(picture.width, picture.height), "autosize": "1", "filename": picture}
 
 
-def desc_parts():
+def desc_parts(desc_h):
     """The description panel reads its parts from its own section, in its own points."""
     title = roomart.prize_title()
-    return {"bg": placed(roomart.side_panel(DESC_W, DESC_H)),
-            "box9right": {"pos": point(0, 0), "size": point(DESC_W, DESC_H)},
-            "imgArticle": placed(title, (DESC_W - title.width) / 2, DESC_H - title.height - 14)}
+    return {"bg": placed(roomart.side_panel(DESC_W, desc_h)),
+            "box9right": {"pos": point(0, 0), "size": point(DESC_W, desc_h)},
+            "imgArticle": placed(title, (DESC_W - title.width) / 2, desc_h - title.height - 14)}
 
 
 def queue_scene():

@@ -17,8 +17,7 @@ from layout.controls import button, window  # noqa: E402
 from layout.model import SCREENS, point  # noqa: E402
 
 GROUPS = "layout,config,fonts,anim"
-# A name format ("card_%d.png") is filled in by the client; the files it names are checked as files.
-RESOURCE = re.compile(r"^(pic|pic2|fonts|sound)/[^%]+\.(png|jpg|anim|fnt|ogg)$")
+RESOURCE = re.compile(r"^(pic|pic2|fonts|sound)/.+\.(png|jpg|anim|fnt|ogg)$")
 
 
 def build(out, groups=GROUPS):
@@ -74,7 +73,8 @@ class GeneratedTree(unittest.TestCase):
         named = 0
         for path, tree in self.lists.items():
             for value in strings_in(tree):
-                if RESOURCE.match(value):
+                # A format ("pic/gift/%s.png") names the files the code fills it with.
+                if RESOURCE.match(value) and "%" not in value:
                     if value.startswith("sound/") and "sound" not in GROUPS:
                         continue  # the sounds are not made for this test
                     named += 1

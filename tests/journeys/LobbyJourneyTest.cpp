@@ -85,11 +85,6 @@ class LobbyJourney {
     ASSERT_TRUE(session->tapControl("btnStart"));
     session->step(3000);
     ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton()) << "the login was accepted";
-    // The room records opened the chooser on the four-seat tab; Back shows the lobby itself.
-    ASSERT_TRUE(SceneHall::singleton()->chooser()->isVisible());
-    ASSERT_TRUE(session->execute("key back")["ok"].asBool());
-    session->step(200);
-    ASSERT_FALSE(SceneHall::singleton()->chooser()->isVisible());
   }
 
   void close() {

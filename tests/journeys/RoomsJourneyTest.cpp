@@ -11,17 +11,20 @@
 #include "AppFrame/support/ShownBoxes.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/net/NetManager.h"
+#include "ClientCore/protocol/RoomMessages.h"
 #include "DriveSession.h"
+#include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WChooseRoom.h"
+#include "Lobby/room/WRoomDesc.h"
 #include "Lobby/room/WRoomList.h"
 #include "Pending/CommonLayoutActions.h"
-#include "Lobby/hall/SceneHall.h"
 #include "Platform/render/LabelTTF.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/lists/VListItem.h"
 #include "VKControls/lists/VListView.h"
+#include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VCheckBox.h"
 #include "src/login/Accounts.h"
 #include "src/rooms/PracticeRoom.h"
@@ -64,6 +67,11 @@ class RoomsJourneyTest : public ::testing::Test {
     setGold(kRichGold);
     rooms = session->service()->module<practice::RoomService>();
     session->step(3000);
+    // An empty data directory opens the registration at the first start;
+    // this journey logs in with an account of its own.
+    if (WRegister* registration = WRegister::existing()) {
+      registration->onBtnReturnClicked(nullptr, {});
+    }
     pointAtThisService();
   }
 
@@ -113,8 +121,11 @@ class RoomsJourneyTest : public ::testing::Test {
     window->setPasswordText(kPassword);
     ASSERT_TRUE(session->tapControl("btnStart"));
     session->step(2000);
-    ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton())
-        << SceneManager::singleton()->scene()->sectionName() << " " << apptest::takeShownBoxes().size();
+    ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton());
+    apptest::takeShownBoxes();
+    // The lobby's four-seat card opens the chooser on its room list.
+    ASSERT_TRUE(session->tapControl("btnOrdinary"));
+    session->step(1000);
     apptest::takeShownBoxes();
   }
 
@@ -165,7 +176,7 @@ class RoomsJourneyTest : public ::testing::Test {
 TEST_F(RoomsJourneyTest, TheRecommendedRoomLeadsATapQueuesOnceAndReturnLeadsBack) {
   logIn();
   WChooseRoom* chooser = SceneHall::singleton()->chooser();
-  ASSERT_TRUE(chooser->isVisible()) << "the room records open the chooser on the four-seat tab";
+  ASSERT_TRUE(chooser->isVisible()) << "the lobby's card opened the chooser on the four-seat tab";
   EXPECT_TRUE(chooser->getOrdinaryTab()->isChecked());
   ASSERT_EQ(roomList()->getRoomCount(), 4);
   EXPECT_EQ(roomList()->autoGetRoomId(), kMiddleRoom);
@@ -263,6 +274,32 @@ TEST_F(RoomsJourneyTest, TheTabsMoveBetweenTheTwoServersAndBack) {
   EXPECT_TRUE(chooser->getOrdinaryTab()->isChecked());
   EXPECT_EQ(login->m_nGameId, fourSeatGame) << "back on the four-seat server";
   EXPECT_EQ(SceneHall::singleton()->m_nGameType, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A room past the room list is a match room: its own layout, the return
+// button hidden, and while the match runs the description panel with the clock.
+TEST_F(RoomsJourneyTest, AMatchRoomOpensItsOwnLayoutWithTheRunningClock) {
+  logIn();
+  Packets::SCEnterRoom reply;
+  reply.m_nRoomId = 120;
+  Packets::SCEnterRoomHandle::Execute(&reply, nullptr);
+  SceneRoom* room = SceneRoom::singleton();
+  ASSERT_EQ(SceneManager::singleton()->scene(), room);
+  EXPECT_EQ(room->sectionName(), SceneRoom::kSectionMatch);
+  room->m_wMatchID = 120;
+  room->m_btMatchState = SceneRoom::kMatchRunning;
+  room->m_nMatchTime = session->clock().epochSeconds() - 75;
+  room->openScene();
+  room->showMatchCaption();
+  session->step(1100);
+  EXPECT_TRUE(room->descPanel()->isVisible());
+  EXPECT_FALSE(room->returnButton()->isVisible());
+  EXPECT_EQ(room->clockLabel()->getLabel()->getString(), "00:01:16");
+  shoot("room-match.png");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "ClientCore/time/TimeManager.h"
 #include "GAME/messages/TableContext.h"
 #include "GAME/table/MJCardSprite.h"
-#include "Pending/TableContext.h"
+#include "GAME/table/TableGameType.h"
 #include "Platform/core/AutoreleasePool.h"
 #include "Platform/core/Clock.h"
 #include "Platform/render/DrawContext.h"
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
   platform::ManualClock clock;
   platform::ScopedClock useClock{clock};
   TimeManager::singleton()->Init();
-  pending::setTableGameType(twoPlayer ? table::kGameTwoPlayer : table::kGameFourSeat);
+  table::setGameType(twoPlayer ? table::kGameTwoPlayer : table::kGameFourSeat);
   int design = designHeight(width, height);
   platform::Ref<platform::Dictionary> layout = platform::PropertyList::readDictionary(listFor(design));
   if (!layout || MJCardSprite::loadResource(layout.get(), twoPlayer ? "MJCardERMJ" : "MJCard") != 1) {

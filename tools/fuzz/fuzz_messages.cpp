@@ -15,7 +15,7 @@
 #include "ClientCore/net/SocketInputStream.h"
 #include "ClientCore/protocol/CommonPackets.h"
 #include "GAME/messages/GamePackets.h"
-#include "Pending/TableContext.h"
+#include "GAME/table/TableGameType.h"
 #include "Platform/core/Log.h"
 
 namespace {
@@ -48,7 +48,7 @@ void useGameType(unsigned char type) {
     GamePackets::initDOVAUnique();
   }
   registeredType = type;
-  pending::setTableGameType(type);
+  table::setGameType(type);
 }
 
 std::vector<std::uint8_t> frameOf(std::uint16_t id, const std::uint8_t* body, std::size_t size) {
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   CommonPackets::init();
   GamePackets::init();
   GamePackets::initDOVAUnique();
-  pending::setTableGameType(kFourSeat);
+  table::setGameType(kFourSeat);
   return 0;
 }
 

@@ -7,7 +7,7 @@
 #include "AppFrame/scene/SceneSplash.h"
 #include "AppFrame/support/AppTestEnvironment.h"
 #include "ClientCore/app/SceneManager.h"
-#include "Pending/SceneGame.h"
+#include "GAME/table/SceneGame.h"
 
 namespace {
 

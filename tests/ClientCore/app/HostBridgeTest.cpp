@@ -13,7 +13,7 @@
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/players/PlayerTestSupport.h"
-#include "Pending/SceneGame.h"
+#include "GAME/table/SceneGame.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Pending/Share.h"
 #include "Pending/WShop.h"

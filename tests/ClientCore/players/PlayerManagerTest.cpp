@@ -2,7 +2,7 @@
 
 #include "ClientCore/net/DispatchMyself.h"
 #include "ClientCore/players/PlayerTestSupport.h"
-#include "Pending/SceneGame.h"
+#include "GAME/table/SceneGame.h"
 
 namespace {
 
@@ -121,8 +121,9 @@ TEST_F(PlayerManagerTest, EnteringTheTableSeatsMeAndPressesReady) {
   EXPECT_EQ(table->m_wTableId, 12);
   EXPECT_EQ(manager->Myself()->m_nSeatIndex, 0);
   EXPECT_EQ(table->seatPlayers[0], manager->Myself());
-  EXPECT_TRUE(table->readyButtonVisible);
+  // Seated, I am ready at once: the press sends it and hides the button.
   EXPECT_EQ(table->readyPresses, presses + 1);
+  EXPECT_FALSE(table->readyButtonVisible);
   CLIENTUSER other = userRecord(5, "other", 4);
   manager->enterTable(12, other);
   Player* arrived = manager->getPlayer(5);

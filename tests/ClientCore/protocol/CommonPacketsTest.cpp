@@ -99,16 +99,16 @@ TEST(CommonPackets, AReceivedMessageRunsItsHandler) {
   CommonPackets::init(registry);
   std::vector<std::string> lines;
   platform::Log::setSink([&lines](std::string_view line) { lines.emplace_back(line); });
-  Packet* queueLength = registry.CreatePacket(27);
+  Packet* bagItems = registry.CreatePacket(55);
   Packet* betArrived = registry.CreatePacket(323);
-  ASSERT_NE(queueLength, nullptr);
+  ASSERT_NE(bagItems, nullptr);
   ASSERT_NE(betArrived, nullptr);
-  EXPECT_EQ(queueLength->Execute(nullptr), EXECUTE_DONE);
+  EXPECT_EQ(bagItems->Execute(nullptr), EXECUTE_DONE);
   EXPECT_EQ(betArrived->Execute(nullptr), EXECUTE_DONE);
   platform::Log::resetSink();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("SCTurn"), std::string::npos);
-  registry.RemovePacket(queueLength);
+  EXPECT_NE(lines[0].find("SCBagItems"), std::string::npos);
+  registry.RemovePacket(bagItems);
   registry.RemovePacket(betArrived);
 }
 

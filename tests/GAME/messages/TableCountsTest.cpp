@@ -11,7 +11,7 @@
 #include "GAME/messages/SnapshotMessages.h"
 #include "GAME/messages/TurnMessages.h"
 #include "GAME/messages/WireBytes.h"
-#include "Pending/TableContext.h"
+#include "GAME/table/TableGameType.h"
 #include "Platform/core/Log.h"
 
 namespace {
@@ -96,8 +96,8 @@ class TableCounts : public ::testing::Test {
   }
   void TearDown() override {
     platform::Log::resetSink();
-    pending::setTableGameType(kFour);
-    pending::setLoginGameId(-1);
+    table::setGameType(kFour);
+    table::setLoginGameId(-1);
   }
 
   std::vector<std::string> lines_;
@@ -108,8 +108,8 @@ TEST_F(TableCounts, CountLargerThanItsArrayDropsTheMessageWithALogLine) {
   ASSERT_TRUE(feed.valid());
   for (const OversizedCase& c : oversizedCases()) {
     SCOPED_TRACE(c.name);
-    pending::setTableGameType(c.gameType);
-    pending::setLoginGameId(c.serverGameId);
+    table::setGameType(c.gameType);
+    table::setLoginGameId(c.serverGameId);
     lines_.clear();
     std::unique_ptr<Packet, void (*)(Packet*)> message(c.make(), [](Packet* p) { p->release(); });
     const wire::ReadOutcome outcome = feed.read(*message, c.body);
@@ -136,8 +136,8 @@ TEST_F(TableCounts, LargestBodiesFollowTheGameTypeAndTheServer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.gameType));
-    pending::setTableGameType(c.gameType);
-    pending::setLoginGameId(c.serverGameId);
+    table::setGameType(c.gameType);
+    table::setLoginGameId(c.serverGameId);
     EXPECT_EQ(SCGameOverFactory().GetPacketMaxSize(), c.gameOver);
     EXPECT_EQ(SCLookonDataFactory().GetPacketMaxSize(), c.lookon);
     EXPECT_EQ(SCReconnectFactory().GetPacketMaxSize(), c.reconnect);
@@ -146,7 +146,7 @@ TEST_F(TableCounts, LargestBodiesFollowTheGameTypeAndTheServer) {
 
 TEST_F(TableCounts, GameOverWithoutATableReadsNothing) {
   wire::Feed feed;
-  pending::setTableGameType(kNone);
+  table::setGameType(kNone);
   std::unique_ptr<Packet, void (*)(Packet*)> message(new SCGameOver(), [](Packet* p) { p->release(); });
   EXPECT_TRUE(feed.read(*message, {}).clean());
   // Any byte is then more than the message takes.

@@ -12,7 +12,7 @@
 #include "GAME/messages/TurnMessages.h"
 #include "GAME/messages/TwoPlayerMessages.h"
 #include "GAME/messages/WireBytes.h"
-#include "Pending/TableContext.h"
+#include "GAME/table/TableGameType.h"
 #include "Platform/core/Log.h"
 
 namespace {
@@ -453,13 +453,13 @@ std::vector<LayoutCase> layouts() {
 class TableLayouts : public ::testing::Test {
  protected:
   void TearDown() override {
-    pending::setTableGameType(kFour);
-    pending::setLoginGameId(-1);
+    table::setGameType(kFour);
+    table::setLoginGameId(-1);
   }
 
   static void enter(const LayoutCase& c) {
-    pending::setTableGameType(c.gameType);
-    pending::setLoginGameId(c.serverGameId);
+    table::setGameType(c.gameType);
+    table::setLoginGameId(c.serverGameId);
   }
 };
 

@@ -9,8 +9,7 @@
 #include "GAME/seat/TableMarks.h"
 #include "GAME/table/MJCardLayout.h"
 #include "GAME/table/MJCardSprite.h"
-#include "Pending/SeatTableHooks.h"
-#include "Pending/TableContext.h"
+#include "GAME/table/TableGameType.h"
 #include "Platform/core/AutoreleasePool.h"
 #include "Platform/scene/Node.h"
 #include "VKControls/base/VSpriteEngine.h"
@@ -38,7 +37,7 @@ class GamePlayerSpritesTest : public vktest::ToolkitTest {
   void SetUp() override {
     ToolkitTest::SetUp();
     MJCardLayout::shared().reset();
-    pending::setTableGameType(table::kGameFourSeat);
+    table::setGameType(table::kGameFourSeat);
     for (const char* name : {"tile_face.png", "tile_hand.png", "tile_back.png", "tile_down.png", "tile_meld.png",
                              "tile_out.png", "tile_hit.png"}) {
       picture(name, 40, 60);
@@ -47,7 +46,7 @@ class GamePlayerSpritesTest : public vktest::ToolkitTest {
     root->set("MJCard", section().get());
     ASSERT_EQ(MJCardSprite::loadResource(root.get(), "MJCard"), 1);
     window = Ref<platform::Node>(platform::Node::create());
-    pending::setBackWindow(window.get());
+    table::setBackWindow(window.get());
     table::marks() = TableMarks();
     player = Ref<GamePlayer>::adopt(GamePlayer::create(nullptr));
     player->m_nSeatIndex = 2;
@@ -56,7 +55,7 @@ class GamePlayerSpritesTest : public vktest::ToolkitTest {
 
   void TearDown() override {
     player = nullptr;
-    pending::setBackWindow(nullptr);
+    table::setBackWindow(nullptr);
     VSpriteEngine::singleton()->deadAll();
     MJCardLayout::shared().reset();
     ToolkitTest::TearDown();

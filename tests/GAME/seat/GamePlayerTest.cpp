@@ -6,7 +6,7 @@
 #include "GAME/rules/Tiles.h"
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/seat/TableMarks.h"
-#include "Pending/TableContext.h"
+#include "GAME/table/TableGameType.h"
 #include "Pending/TableEffectHooks.h"
 #include "Platform/core/AutoreleasePool.h"
 
@@ -17,7 +17,7 @@ namespace {
 class GamePlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    pending::setTableGameType(table::kGameFourSeat);
+    table::setGameType(table::kGameFourSeat);
     table::marks() = TableMarks();
     player = Ref<GamePlayer>::adopt(GamePlayer::create(nullptr));
     player->m_nSeatIndex = 1;
@@ -61,7 +61,7 @@ TEST_F(GamePlayerTest, ANewHandClearsTheSeat) {
 
 TEST_F(GamePlayerTest, DirectionFollowsTheGameType) {
   EXPECT_EQ(player->getDir(), 1);
-  pending::setTableGameType(table::kGameTwoPlayer);
+  table::setGameType(table::kGameTwoPlayer);
   EXPECT_EQ(player->getDir(), 2);
 }
 

@@ -10,10 +10,10 @@
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/seat/WMJPlayerFace.h"
 #include "GAME/seat/WPlayerInfo.h"
+#include "GAME/table/TableGameType.h"
+#include "GAME/widgets/WGameGift.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Pending/SeatFaceHooks.h"
-#include "Pending/TableContext.h"
-#include "Pending/WGameGift.h"
 #include "Pending/WMatchPlayerList.h"
 #include "VKControls/support/ToolkitHarness.h"
 
@@ -29,7 +29,7 @@ class SeatFaceTest : public vktest::ToolkitTest {
     ToolkitTest::SetUp();
     pending::seatFaceState() = pending::SeatFaceState();
     pending::seatFaceState().overlay = Ref<platform::Node>(platform::Node::create());
-    pending::setTableGameType(table::kGameFourSeat);
+    table::setGameType(table::kGameFourSeat);
     SceneRoom::singleton()->m_wMatchID = 0;
     CLIENTUSER user = {};
     std::snprintf(user.m_sNickName, sizeof user.m_sNickName, "%s", "青竹");
@@ -43,7 +43,7 @@ class SeatFaceTest : public vktest::ToolkitTest {
     PlayerManager::Singleton()->m_apSeat[1] = nullptr;
     SceneRoom::singleton()->m_wMatchID = 0;
     pending::seatFaceState() = pending::SeatFaceState();
-    pending::setTableGameType(table::kGameFourSeat);
+    table::setGameType(table::kGameFourSeat);
     ToolkitTest::TearDown();
   }
 
@@ -156,7 +156,7 @@ TEST_F(SeatFaceTest, TotalFanAndTingFlagOnlyInTheTwoPlayerGame) {
   face->setTingFlag(true);
   EXPECT_FALSE(face->getTotalFanWindow()->isVisible());
   EXPECT_FALSE(face->getTingFlag()->isVisible());
-  pending::setTableGameType(table::kGameTwoPlayer);
+  table::setGameType(table::kGameTwoPlayer);
   face->setTotalFan(6);
   face->setTingFlag(true);
   EXPECT_TRUE(face->getTotalFanWindow()->isVisible());
@@ -223,7 +223,7 @@ TEST_F(PlayerInfoTest, SameFaceTogglesAndAnotherFaceSwitches) {
   info->showPlayer(a.get(), Point{100, 200});
   EXPECT_TRUE(info->isVisible());
   EXPECT_EQ(info->getPosition(), (Point{100, 200}));
-  EXPECT_EQ(WGameGift::singleton()->shownPlayer, a.get());
+  EXPECT_EQ(WGameGift::singleton()->shownPlayer(), a.get());
   info->showPlayer(a.get(), Point{100, 200});
   EXPECT_FALSE(info->isVisible());
   EXPECT_EQ(info->getShownPlayer(), nullptr);

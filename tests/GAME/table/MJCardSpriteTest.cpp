@@ -5,7 +5,7 @@
 #include "GAME/messages/TableContext.h"
 #include "GAME/table/MJCardLayout.h"
 #include "GAME/table/MJCardSprite.h"
-#include "Pending/TableContext.h"
+#include "GAME/table/TableGameType.h"
 #include "VKControls/base/VSpriteEngine.h"
 #include "VKControls/support/ToolkitHarness.h"
 
@@ -35,7 +35,7 @@ class MJCardSpriteTest : public vktest::ToolkitTest {
   void SetUp() override {
     ToolkitTest::SetUp();
     MJCardLayout::shared().reset();
-    pending::setTableGameType(table::kGameFourSeat);
+    table::setGameType(table::kGameFourSeat);
     picture("tile_face.png", 4 * 34, 9 * 34);
     picture("tile_face2.png", 4 * 20, 9 * 20);
     picture("tile_hand.png", 40, kHandHeight);
@@ -51,7 +51,7 @@ class MJCardSpriteTest : public vktest::ToolkitTest {
 
   void TearDown() override {
     VSpriteEngine::singleton()->deadAll();
-    pending::setTableGameType(table::kGameFourSeat);
+    table::setGameType(table::kGameFourSeat);
     MJCardLayout::shared().reset();
     ToolkitTest::TearDown();
   }
@@ -171,7 +171,7 @@ TEST_F(MJCardSpriteTest, FaceSheetCellsByValue) {
 }
 
 TEST_F(MJCardSpriteTest, TwoPlayerOpponentSitsOppositeWithHonourFaces) {
-  pending::setTableGameType(table::kGameTwoPlayer);
+  table::setGameType(table::kGameTwoPlayer);
   load("MJCardERMJ");
   Ref<MJCardSprite> tile = MJCardSprite::create(22, 1, 0, CARDSPRITETYPE_OUT);
   EXPECT_EQ(tile->getSeat(), 2);

@@ -4,11 +4,11 @@
 
 #include "GAME/messages/TableContext.h"
 #include "GAME/table/MJCardLayout.h"
+#include "GAME/table/TableGameType.h"
 #include "GAME/widgets/BirdSprite.h"
 #include "GAME/widgets/HintSprite.h"
 #include "GAME/widgets/VDiceSprite.h"
 #include "GAME/widgets/VTimer.h"
-#include "Pending/TableContext.h"
 #include "Pending/TableEffectHooks.h"
 #include "VKControls/base/VSpriteEngine.h"
 #include "VKControls/support/ToolkitHarness.h"
@@ -26,12 +26,12 @@ class TableEffectsTest : public vktest::ToolkitTest {
     BirdSprite::resetResource();
     MJCardLayout::shared().reset();
     pending::seatFaceIcons().clear();
-    pending::setTableGameType(table::kGameFourSeat);
+    table::setGameType(table::kGameFourSeat);
   }
   void TearDown() override {
     VSpriteEngine::singleton()->deadAll();
     BirdSprite::resetResource();
-    pending::setTableGameType(table::kGameFourSeat);
+    table::setGameType(table::kGameFourSeat);
     ToolkitTest::TearDown();
   }
 
@@ -247,7 +247,7 @@ TEST_F(TimerTest, CountsDownBlinksAndTurnsNeutral) {
 }
 
 TEST_F(TimerTest, TwoPlayerPicturesFollowTheBanker) {
-  pending::setTableGameType(table::kGameTwoPlayer);
+  table::setGameType(table::kGameTwoPlayer);
   Ref<VTimer> timer = makeTimer();
   struct Case {
     int banker, direction;

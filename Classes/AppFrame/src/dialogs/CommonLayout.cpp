@@ -9,6 +9,7 @@
 #include "AppFrame/dialogs/WMsgBoxInput.h"
 #include "AppFrame/dialogs/WSetup.h"
 #include "AppFrame/dialogs/WWaiting.h"
+#include "GAME/tablewin/WAutoOutCard.h"
 #include "Pending/WShop.h"
 #include "Platform/core/Log.h"
 #include "VKControls/layer/VUIManager.h"
@@ -42,6 +43,7 @@ bool CommonLayout::init() {
   m_pMsgBox = WMsgBox::create();
   readAvatarSet();
   m_pMerchantDlg = WMerchantDlg::create();
+  m_pAutoOutCard = WAutoOutCard::create();
   m_pShop = new WShop();
   m_pShop->release();
   m_pFunctionPrompt = WFunctionPrompt::create();

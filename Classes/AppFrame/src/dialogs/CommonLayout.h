@@ -13,6 +13,7 @@ class VControl;
 class PictureRequest;
 class VImage;
 class WFunctionPrompt;
+class WAutoOutCard;
 class WMerchantDlg;
 class WMsgBox;
 class WMsgBoxInput;
@@ -81,6 +82,7 @@ class CommonLayout : public platform::Object {
   platform::Ref<WFunctionPrompt> m_pFunctionPrompt;
   // Made on the first settings click.
   platform::Ref<WSetup> m_pSetup;
+  platform::Ref<WAutoOutCard> m_pAutoOutCard;
   std::string m_sFacePath;
   int m_nFaceCount = 0;
   std::string m_asGoldName[4] = {"手气", "墨竹点", "财气", "爱心点"};

@@ -4,7 +4,7 @@
 #include "AppFrame/login/WLogin.h"
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/protocol/LoginMessages.h"
-#include "Pending/SceneGame.h"
+#include "GAME/table/SceneGame.h"
 
 namespace Packets {
 

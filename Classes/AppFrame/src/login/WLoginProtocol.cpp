@@ -17,6 +17,7 @@
 #include "ClientCore/text/CharsetConvert.h"
 #include "ClientCore/text/MD5.h"
 #include "ClientCore/time/TimeManager.h"
+#include "GAME/table/TableGameType.h"
 #include "Platform/core/Log.h"
 
 namespace {
@@ -100,6 +101,7 @@ void WLogin::changeGame(const char* address, unsigned short port, int gameId) {
   m_sHost = address != nullptr ? address : "";
   m_wPort = port;
   m_nGameId = gameId;
+  table::setLoginGameId(gameId);
   onLogin();
 }
 

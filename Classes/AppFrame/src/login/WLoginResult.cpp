@@ -16,7 +16,7 @@
 #include "ClientCore/protocol/CLIENTUSER.h"
 #include "ClientCore/protocol/LoginMessages.h"
 #include "ClientCore/time/TimeManager.h"
-#include "Pending/SceneGame.h"
+#include "GAME/table/SceneGame.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Platform/core/Log.h"
 #include "Platform/host/Host.h"

@@ -8,7 +8,7 @@
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/net/Packet.h"
 #include "ClientCore/players/PlayerManager.h"
-#include "Pending/SceneGame.h"
+#include "GAME/table/SceneGame.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Log.h"

@@ -6,7 +6,7 @@
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/players/Player.h"
 #include "GAME/seat/GamePlayer.h"
-#include "Pending/SceneGame.h"
+#include "GAME/table/SceneGame.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Pending/WMatchPlayerList.h"

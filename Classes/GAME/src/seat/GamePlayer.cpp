@@ -3,22 +3,41 @@
 #include <algorithm>
 #include <cstring>
 
+#include "AppFrame/config/UIConfig.h"
 #include "ClientCore/net/NetManager.h"
+#include "ClientCore/players/PlayerManager.h"
 #include "GAME/messages/TableContext.h"
 #include "GAME/rules/CardChecker.h"
 #include "GAME/rules/CardSort.h"
 #include "GAME/rules/Tiles.h"
 #include "GAME/seat/SeatTableHooks.h"
 #include "GAME/seat/TableMarks.h"
+#include "GAME/seat/WMJPlayerFace.h"
 #include "GAME/table/MJCardLayout.h"
 #include "GAME/table/MJCardSprite.h"
 #include "GAME/widgets/TableEffectHooks.h"
+#include "GAME/widgets/WCPGBar.h"
+#include "Platform/actions/PositionActions.h"
 #include "Platform/core/Log.h"
 #include "Platform/scene/Node.h"
+#include "Platform/storage/UserDefault.h"
 
 namespace {
 
 // What each start-hand kind of the server adds to the flags.
+const char* startHandVoice(unsigned char flag) {
+  switch (flag) {
+    case GamePlayer::kStartFourOfAKind:
+      return "hu/sixi";
+    case GamePlayer::kStartSuitMissing:
+      return "hu/queyise";
+    case GamePlayer::kStartTwoTriplets:
+      return "hu/liuliushun";
+    default:
+      return "hu/banbanhu";
+  }
+}
+
 unsigned char startHandFlag(unsigned char kind) {
   switch (kind) {
     case 1:
@@ -64,14 +83,8 @@ constexpr float kNearMeldScale = 0.9F;
 constexpr int kGapBeforeTile = 13;
 constexpr int kHandWithGap = 15;
 
-void endSprites(std::vector<platform::Ref<CardSprite>>& sprites) {
-  for (platform::Ref<CardSprite>& sprite : sprites) {
-    if (sprite) {
-      sprite->removeFromParent();
-    }
-  }
-  sprites.clear();
-}
+// A drawn tile drops into its place from one tile's height.
+constexpr float kDrawDropSeconds = 0.1F;
 
 // How long the message queue waits for each animation, in ms.
 constexpr int kHoldDraw = 300;
@@ -96,6 +109,27 @@ void untint(CardSprite* sprite) {
 
 }  // namespace
 
+void GamePlayer::endSprites(std::vector<platform::Ref<CardSprite>>& sprites) {
+  for (platform::Ref<CardSprite>& sprite : sprites) {
+    if (sprite) {
+      sprite->removeFromParent();
+      sprite->dead();
+    }
+  }
+  sprites.clear();
+}
+
+void GamePlayer::hideClaimBar(bool clearChoice) {
+  WCPGBar* bar = table::claimBar();
+  if (bar == nullptr) {
+    return;
+  }
+  bar->setVisible(false);
+  if (clearChoice && bar->hasChoiceMarks()) {
+    bar->clearChoice();
+  }
+}
+
 GamePlayer* GamePlayer::create(CLIENTUSER* user) {
   auto* player = new GamePlayer();
   if (!player->init()) {
@@ -115,6 +149,9 @@ GamePlayer::GamePlayer() { m_vecCPGCards.reserve(kMeldSpritesReserved); }
 int GamePlayer::getDir() const { return seat::seatDirection(m_nSeatIndex, table::gameType()); }
 
 void GamePlayer::gameStart() {
+  if (isMyself()) {
+    table::setReadyButtonVisible(false);
+  }
   m_nCardCount = 0;
   std::memset(m_btCards, 0, sizeof(m_btCards));
   m_btPiao = kNoPiao;
@@ -132,6 +169,11 @@ void GamePlayer::gameStart() {
   m_bDeclaredTing = false;
   m_btDoubling = 0;
   hideTimer();
+  if (m_nSeatIndex != kNoSeat) {
+    if (WMJPlayerFace* face = table::seatFace(getDir())) {
+      face->clearIcon();
+    }
+  }
   if (m_nSeatIndex != kNoSeat && table::gameType() == table::kGameTwoPlayer) {
     setTotalFan(0);
     setTingFlag(false, false);
@@ -151,7 +193,19 @@ void GamePlayer::gameOver() {
 void GamePlayer::leaveTable() {
   m_vecCPGCards.clear();
   m_vecCards2.clear();
+  forgetTableMarks();
   Player::leaveTable();
+}
+
+// A player who leaves is no longer the one whose turn it is, nor the last
+// discarder, nor the one the info pop-up shows.
+void GamePlayer::forgetTableMarks() {
+  TableMarks& marks = table::marks();
+  for (platform::Weak<GamePlayer>* mark : {&marks.currentPlayer, &marks.lastDiscarder, &marks.popupPlayer}) {
+    if (mark->get() == this) {
+      *mark = nullptr;
+    }
+  }
 }
 
 bool GamePlayer::getCard(unsigned char tile, char replacement) {
@@ -163,6 +217,7 @@ bool GamePlayer::getCard(unsigned char tile, char replacement) {
     platform::Log::write("seat: a draw onto %d concealed tiles, skipped", m_nCardCount);
     return false;
   }
+  hideClaimBar(true);
   if (isMyself() && m_bCardsKnown && tilesInPlay() == seat::kFullHand) {
     setTingFlag(waitsForATile(), false);
   }
@@ -174,8 +229,25 @@ bool GamePlayer::getCard(unsigned char tile, char replacement) {
   }
   m_btCards[m_nCardCount] = tile;
   ++m_nCardCount;
+  if (sprite && isMyself()) {
+    showDrawnTile(sprite.get());
+  }
   holdQueue(replacement != 0 ? kHoldReplacementDraw : kHoldDraw);
+  table::showRemainCards(table::remainCards() - 1);
   return true;
+}
+
+void GamePlayer::showDrawnTile(CardSprite* sprite) {
+  prepareHandTile(sprite);
+  if (VControl::AllowNavigate && m_vecCards.size() > 1) {
+    raiseOnly(sprite);
+    return;
+  }
+  auto* tile = static_cast<MJCardSprite*>(sprite);
+  platform::Point place = tile->getPosition();
+  float height = tile->getContentSize().height;
+  tile->setPosition(platform::Point{place.x, place.y + height});
+  tile->runAction(platform::MoveTo::create(kDrawDropSeconds, place));
 }
 
 bool GamePlayer::waitsForATile() const {
@@ -195,8 +267,12 @@ void GamePlayer::outCards(unsigned char* cards, int count, CARDTYPE kind, unsign
   TableMarks& marks = table::marks();
   untint(marks.lastDiscard.get());
   untint(marks.previousDiscard.get());
+  hideClaimBar(false);
   hideTimer();
   table::playTableEffect("send");
+  if (seat::isTile(cards[0])) {
+    playDiscardVoice(cards[0]);
+  }
   bool fullHand = tilesInPlay() == seat::kFullHand + 1;
   bool known = m_bCardsKnown;
   if (!takeDiscard(cards[0])) {
@@ -209,6 +285,7 @@ void GamePlayer::outCards(unsigned char* cards, int count, CARDTYPE kind, unsign
     sortConcealed();
     makeCardSprites();
   }
+  table::showOutcardHint(false);
   holdQueue(kHoldDiscard);
 }
 
@@ -252,6 +329,7 @@ platform::Ref<CardSprite> GamePlayer::takeDiscardSprite(unsigned char tile, bool
   platform::Point at = mj->getPosition();
   platform::Ref<CardSprite> discard = placeTile(tile, kShowSlot, CARDSPRITETYPE_HAND);
   mj->removeFromParent();
+  mj->dead();
   if (discard) {
     discard->setPosition(at);
   }
@@ -269,6 +347,29 @@ void GamePlayer::turnOutCard(unsigned char card) {
     untint(previous);
     marks.previousDiscard = nullptr;
   }
+  showTimer(turnSeconds());
+  bool dicing = table::tableState() == table::kTableDice;
+  if (!dicing && isMyself() && UIConfig::hintOutCard > 0) {
+    table::showOutcardHint(true);
+    --UIConfig::hintOutCard;
+    platform::UserDefault::shared().setIntegerForKey("hintOutCard", UIConfig::hintOutCard);
+    platform::UserDefault::shared().flush();
+  }
+  if (VControl::AllowNavigate && isMyself() && marks.currentPlayer.get() == this && !m_vecCards.empty()) {
+    for (platform::Ref<CardSprite>& tile : m_vecCards) {
+      if (tile) {
+        tile->setHighLight(false);
+      }
+    }
+    raiseOnly(m_vecCards.back().get());
+  }
+}
+
+int GamePlayer::turnSeconds() {
+  if (table::tableState() == table::kTableDice) {
+    return kDiceTurnSeconds;
+  }
+  return table::gameType() == table::kGameTwoPlayer ? kTwoPlayerTurnSeconds : kFourSeatTurnSeconds;
 }
 
 void GamePlayer::takeClaimedDiscard(unsigned char kind, const unsigned char* tiles) {
@@ -281,6 +382,7 @@ void GamePlayer::takeClaimedDiscard(unsigned char kind, const unsigned char* til
       discarder->forgetDiscard(last);
     }
     last->removeFromParent();
+    last->dead();
   }
   marks.lastDiscard = nullptr;
 }
@@ -344,6 +446,7 @@ void GamePlayer::CPG(unsigned char kind, unsigned char* tiles) {
   if (tiles == nullptr) {
     return;
   }
+  hideClaimBar(true);
   takeClaimedDiscard(kind, tiles);
   bool addedKong = kind == seat::kClaimKong && hasPungOf(m_EatCards, m_nEatCount, tiles[0]);
   if (!seat::applyClaim(m_EatCards, m_nEatCount, kind, tiles)) {
@@ -379,9 +482,13 @@ void GamePlayer::takeClaimedTiles(unsigned char kind, const unsigned char* tiles
 
 void GamePlayer::callHu(GamePlayer* discarder, unsigned char winKind, unsigned char meldCount, EATCARD* melds,
                         unsigned char groupCount, EATCARD* groups) {
-  (void)discarder;
   table::marks().lastWin = winKind != 0;
+  hideClaimBar(false);
   hideTimer();
+  if (Player* myself = PlayerManager::Singleton()->Myself()) {
+    myself->hideTimer();
+  }
+  playWinVoice(discarder != nullptr);
   table::playTableEffect("carddown");
   int kept = std::min<int>(meldCount, seat::kMaxMelds);
   if (meldCount > seat::kMaxMelds) {
@@ -402,6 +509,7 @@ void GamePlayer::callHu(GamePlayer* discarder, unsigned char winKind, unsigned c
   m_bHu = true;
   m_bCardsKnown = true;
   makeCardSprites();
+  showWinAnimations(discarder, winKind);
   holdQueue(kHoldWin);
 }
 
@@ -419,6 +527,7 @@ void GamePlayer::clearWonDiscards(unsigned char winKind) {
         owner->forgetDiscard(sprite);
       }
       sprite->removeFromParent();
+      sprite->dead();
     } else {
       static_cast<MJCardSprite*>(sprite)->hitToOut();
     }
@@ -429,13 +538,24 @@ void GamePlayer::clearWonDiscards(unsigned char winKind) {
 }
 
 void GamePlayer::startHu(unsigned char kind, unsigned char count, unsigned char* tiles) {
-  (void)count;
-  (void)tiles;
   holdQueue(kHoldStartHand);
   unsigned char flag = startHandFlag(kind);
+  playSound(startHandVoice(flag), nullptr);
   m_btStartHu |= flag;
   showStartHu(flag);
   hideTimer();
+  if (isMyself()) {
+    hideClaimBar(false);
+  }
+  if (tiles == nullptr) {
+    return;
+  }
+  unsigned char shown = count;
+  if (shown > seat::kMaxConcealed) {
+    platform::Log::write("seat: a start hand of %d tiles, only %d shown", shown, seat::kMaxConcealed);
+    shown = seat::kMaxConcealed;
+  }
+  showStartHandTiles(shown, tiles);
 }
 
 void GamePlayer::showStartHu(unsigned char flags) {
@@ -457,11 +577,21 @@ void GamePlayer::showStartHu(unsigned char flags) {
   }
 }
 
-void GamePlayer::showPiao(unsigned char stake) { m_btPiao = stake; }
+void GamePlayer::showPiao(unsigned char stake) {
+  m_btPiao = stake;
+  if (isMyself()) {
+    table::hidePiaoChooser();
+  }
+  long long amount = static_cast<long long>(stake) * table::roomRate();
+  table::showSeatPiao(getDir(), amount >= 1 ? std::to_string(amount) : std::string());
+}
 
 void GamePlayer::setTotalFan(int fan) {
   if (table::gameType() == table::kGameTwoPlayer) {
     m_nTotalFan = fan;
+  }
+  if (WMJPlayerFace* face = seatFaceOf()) {
+    face->setTotalFan(m_nTotalFan);
   }
 }
 
@@ -473,7 +603,12 @@ void GamePlayer::setTingFlag(bool ting, bool declared) {
   if (!ting) {
     m_bDeclaredTing = false;
   }
+  if (WMJPlayerFace* face = seatFaceOf()) {
+    face->setTingFlag(m_bDeclaredTing);
+  }
 }
+
+WMJPlayerFace* GamePlayer::seatFaceOf() const { return m_nSeatIndex < 0 ? nullptr : table::seatFace(getDir()); }
 
 void GamePlayer::sortConcealed() {
   clampHandCount();
@@ -546,6 +681,7 @@ void GamePlayer::makeCardSprites() {
     unsigned char shown = (m_bCardsKnown && tile != kNoTile) ? tile : kFaceDownTile;
     platform::Ref<CardSprite> sprite = placeTile(shown, slot, kind);
     if (sprite) {
+      prepareHandTile(sprite.get());
       m_vecCards.push_back(sprite);
     }
   }

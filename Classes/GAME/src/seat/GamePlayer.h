@@ -7,6 +7,12 @@
 #include "GAME/seat/SeatTiles.h"
 #include "Platform/core/Geometry.h"
 
+class MJCardSprite;
+class WMJPlayerFace;
+class VControl;
+struct ReconnectSeat;
+struct SeatTiles;
+
 // The mahjong seat player: a player at my table with its hand, melds and
 // discards. The table's handlers call the operations below for each event
 // of a hand; the player keeps the seat's tiles consistent whatever the
@@ -30,7 +36,24 @@ class GamePlayer : public Player {
   static GamePlayer* create(CLIENTUSER* user);
   GamePlayer();
 
+  // Turn timer, in seconds.
+  static constexpr int kDiceTurnSeconds = 5;
+  static constexpr int kFourSeatTurnSeconds = 15;
+  static constexpr int kTwoPlayerTurnSeconds = 8;
+  // Part of a tile's height a drag must lift it before it leaves the hand.
+  static constexpr float kLiftShare = 0.6F;
+
   // --- hooks of the table ----------------------------------------------------
+  // The turn timer shows the seconds and points at this seat.
+  void showTimer(int seconds) override;
+  void hideTimer() override;
+  // The turn ends: my tiles are lowered and the drag copy goes.
+  void turnOff() override;
+  // Shows this seat's face when the player is seated.
+  void tableChanged() override;
+  // Rebuilds every seat from a four-seat reconnection snapshot.
+  void reconnect(Packets::SCReconnect* message) override;
+  void doReady() override;
   void gameStart() override;
   void gameOver() override;
   void leaveTable() override;
@@ -43,6 +66,8 @@ class GamePlayer : public Player {
   void makeCardSprites() override;
 
   // --- events of a hand ------------------------------------------------------
+  // The dice thrown by this seat: the high nibble and the low nibble.
+  void showCallPoint(unsigned char dice);
   // A draw: appends the tile to the concealed tiles; a full hand or a byte
   // that is no tile is refused with a log line. False when refused.
   bool getCard(unsigned char tile, char replacement);
@@ -65,6 +90,18 @@ class GamePlayer : public Player {
   int getDir() const;
   // Rebuilds the meld sprites from the melds.
   void makeCPGSprites();
+
+  // --- touches on my hand tiles ----------------------------------------------
+  // A tap raises a tile, a second tap or a drag upwards discards it; the
+  // request goes out at once and the tile leaves the hand only when the
+  // server's discard arrives.
+  void onMyCardTouchBegan(VControl* sender, platform::Point at);
+  void onMyCardTouchMove(VControl* sender, platform::Point at);
+  void onMyCardTouchEnd(VControl* sender, platform::Point at);
+  // A raised tile also answers touches at its old place below.
+  void onMyCardInRange(VControl* sender, platform::Point at, bool* inRange);
+  // Draws the hand normally again once a start hand has been shown 3 s.
+  void onStartHuFrame(VControl* sprite, int elapsedMs);
 
   // --- what the table reads --------------------------------------------------
   int handCount() const { return m_nCardCount; }
@@ -102,6 +139,29 @@ class GamePlayer : public Player {
   int m_nTotalFan = 0;
 
  private:
+  static void endSprites(std::vector<platform::Ref<CardSprite>>& sprites);
+  static int turnSeconds();
+  void hideClaimBar(bool clearChoice);
+  void forgetTableMarks();
+  void showDrawnTile(CardSprite* sprite);
+  WMJPlayerFace* seatFaceOf() const;
+  void prepareHandTile(CardSprite* sprite);
+  void leaveDragCopy(MJCardSprite* tile);
+  void finishTurnTouch(MJCardSprite* tile);
+  bool isMyTurn() const;
+  void lowerAllTiles();
+  void raiseOnly(CardSprite* tile);
+  void removeDragCopy();
+  CardSprite* tileUnder(platform::Point at, CardSprite* except) const;
+  // The request a finished touch sends for the tile.
+  void sendTileChoice(unsigned char tile);
+  void reconnectSeat(const ReconnectSeat& record, bool lastDiscarder);
+  void restoreTiles(const SeatTiles& tiles);
+  void restoreTableHead(const Packets::SCReconnect& message);
+  void showStartHandTiles(unsigned char count, const unsigned char* tiles);
+  void playDiscardVoice(unsigned char tile);
+  void playWinVoice(bool fromDiscard);
+  void showWinAnimations(GamePlayer* discarder, unsigned char winKind);
   // A discard: the tile leaves the hand and joins the discards. False when
   // the tile byte or the counts cannot be taken.
   bool takeDiscard(unsigned char tile);

@@ -7,8 +7,8 @@
 #include "ClientCore/text/NumberFormat.h"
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/seat/SeatFaceHooks.h"
+#include "GAME/widgets/WGameGift.h"
 #include "Lobby/room/SceneRoom.h"
-#include "Pending/WGameGift.h"
 #include "Pending/WMatchPlayerList.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "Lobby/room/WRoomList.h"
 #include "Pending/CommonLayoutActions.h"
 #include "Pending/QuickPayment.h"
-#include "Pending/SceneGame.h"
+#include "GAME/table/SceneGame.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Pending/WQuickPayMsgBox.h"
 #include "Pending/WReliefMsgBox.h"

@@ -15,7 +15,7 @@
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WRoomList.h"
 #include "Pending/CommonLayoutActions.h"
-#include "Pending/SceneGame.h"
+#include "GAME/table/SceneGame.h"
 #include "Pending/Share.h"
 #include "Pending/WMatchInfo.h"
 #include "Pending/WMatchPlayerList.h"

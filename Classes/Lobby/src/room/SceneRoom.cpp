@@ -193,6 +193,9 @@ void SceneRoom::addSharedWindows() {
   if (common->m_pMerchantDlg) {
     layer->addControl(common->m_pMerchantDlg.get());
   }
+  if (common->m_pMsgBoxInput) {
+    layer->addControl(common->m_pMsgBoxInput.get());
+  }
   if (common->m_pMsgBox) {
     layer->addControl(common->m_pMsgBox.get());
   }

@@ -1,0 +1,194 @@
+"""The table scene: sections "game" (four seats), "gameMatch" (a match table) and "gameERMJ"
+(two players).
+
+The tiles of every seat are placed by "MJCard" / "MJCardERMJ" (tablecards.py): the hands run
+along the screen's edges and the discards sit around the centre. Everything else goes into
+the free bands between them: my face, the emotion and auto-play seals and the left seat's
+face in the band between the left hand and the left discards; the right seat's face, the top
+seat's face and the menu seal in the band on the right; the table line under the top hand,
+and the turn clock in the middle. Positions follow the design height, as the tiles do.
+"""
+from layout.controls import button, image, label, seal_button, window
+from layout.model import number, point
+from theme import palette as p
+from theme import tableart, widgets
+from theme.picture import Picture
+from theme.svg import lifted, rect, text
+
+WIDTH = 960
+FACE_W, FACE_H = 104, 126
+AVATAR = 64
+LEFT_BAND = 62     # x of the band between the left hand and the left discards
+RIGHT_BAND = 796   # x of the band between the right discards and the right hand
+GOLD_TEXT = (240, 200, 105)
+FOLDER = "pic/game/"
+
+
+def felt(h):
+    """The table cloth, with a faint inner rim where the discards lie."""
+    body = rect(0, 0, WIDTH, h, "url(#felt)")
+    body += rect(170, h / 2 - 170, WIDTH - 340, 340, "none", 28, f'stroke="{p.PAPER}" stroke-opacity=".16" stroke-width="2"')
+    return Picture(f"{FOLDER}table_felt_{int(h)}.jpg", WIDTH, h, body)
+
+
+def line_back():
+    return Picture(f"{FOLDER}table_line.png", 400, 30, rect(0, 0, 400, 30, "#0c2530", 15, 'opacity=".72"'))
+
+
+def face_back():
+    body = lifted(rect(2, 2, FACE_W - 4, FACE_H - 6, "#0c2530", 12, f'opacity=".86" stroke="{p.GOLD}" stroke-opacity=".45"'))
+    return Picture(f"{FOLDER}face_back.png", FACE_W, FACE_H, body)
+
+
+def ting_panel_back():
+    return Picture(f"{FOLDER}ting_panel.png", 120, 110, rect(1, 1, 118, 108, "#0c2530", 14, f'opacity=".9" stroke="{p.GOLD}"'))
+
+
+def ready_flag():
+    body = rect(0, 0, 56, 28, "url(#jade)", 14, f'stroke="{p.GOLD}"') + text(28, 14, "准备", 16, p.PAPER, weight=700)
+    return Picture(f"{FOLDER}ready_flag.png", 56, 28, body)
+
+
+def double_back():
+    w, h = 420, 210
+    return Picture(f"{FOLDER}double_hint.png", w, h, lifted(rect(2, 2, w - 4, h - 8, "url(#paper)", 18, f'stroke="{p.GOLD}" stroke-width="2"')))
+
+
+def _sub(parent, key, x, y, w, h, picture=None):
+    """A control whose children are read from its own dictionary: its place and size, then
+    children placed from its bottom-left corner."""
+    entry = parent.section(key)
+    entry.value("pos", point(x, y))
+    entry.value("size", point(w, h))
+    if picture is not None:
+        entry.value("filename", picture)
+    return entry
+
+
+BL = ("left", "bottom")
+TL = ("left", "top")
+
+
+def seat_face(parent, key, x, y, chat_left=False):
+    """One seat face: the avatar over its name and gold; the bubble opens towards the table."""
+    face = _sub(parent, key, x, y, FACE_W, FACE_H, face_back())
+    face.value("readyflagpos", point(FACE_W / 2 - 28, FACE_H + 4))
+    face.value("waitpos", point(FACE_W / 2, FACE_H / 2))
+    face.value("aniPos", point(FACE_W / 2, FACE_H + 40))
+    plates = tableart.face_plates()
+    top = FACE_H - 8 - AVATAR
+    face.add(window("headFrame", plates[0], anchor=BL, at=((FACE_W - 72) / 2, top - 4)))
+    face.add(window("headPic", size=(AVATAR, AVATAR), anchor=BL, at=((FACE_W - AVATAR) / 2, top)))
+    face.add(label("name", (FACE_W - 8, 22), font_size=16, anchor=BL, at=(4, 26)))
+    face.add(label("gold", (FACE_W - 8, 20), font_size=15, colour=GOLD_TEXT, anchor=BL, at=(4, 5)))
+    face.add(window("wOrd", size=(44, 44), anchor=BL, at=(FACE_W - 30, FACE_H - 30)))
+    face.add(label("lbOrd", (40, 20), font_size=15, anchor=BL, at=(FACE_W - 28, FACE_H - 20)))
+    # The bubble opens beside the face, towards the table: a face on the right
+    # side anchors the bubble at its top-right corner, so it grows leftwards.
+    bubble_at = (0, FACE_H - 6) if chat_left else (FACE_W + 4, FACE_H - 50)
+    face.add(window("wChatBack", plates[2], anchor=BL, at=bubble_at))
+    face.add(label("lbChat", (150, 24), font_size=15, colour=(16, 36, 43), anchor=BL, at=(5, 12)))
+    face.add(window("wTotalFan", plates[3], anchor=BL, at=((FACE_W - 70) / 2, FACE_H + 2)))
+    face.add(label("lbTotalFan", (66, 24), font_size=15, anchor=BL, at=((FACE_W - 66) / 2, FACE_H + 5)))
+    face.add(window("imgTingFlag", plates[4], anchor=BL, at=(2, FACE_H - 30)))
+    return face
+
+
+def _faces(game, h, two_player):
+    mid = h / 2
+    seat_face(game, "playerFace0", LEFT_BAND, 138)
+    if two_player:
+        # Opposite me, under the right band's seals.
+        seat_face(game, "playerFace1", RIGHT_BAND, h - 250, chat_left=True)
+        return
+    seat_face(game, "playerFace1", RIGHT_BAND, mid - 62, chat_left=True)
+    seat_face(game, "playerFace2", RIGHT_BAND, mid + 76, chat_left=True)
+    seat_face(game, "playerFace3", LEFT_BAND, mid + 20)
+
+
+def _info(game, h):
+    """The table line under the top hand. Its labels are children of the table's back
+    window, so they are placed on the screen, over the line's back; all keep their
+    distance from the top edge."""
+    x0, top = (WIDTH - 400) / 2, 74
+    info = _sub(game, "tableInfo", x0, h - top - 30, 400, 30)
+    # The line's back is the table's second background picture, always shown.
+    game.add(image("backimg2", line_back(), anchor=TL, at=(x0, top)))
+    info.add(label("tableName", (10, 20), font_size=15, anchor=TL, at=(x0, top + 5)))
+    info.add(label("rate", (10, 20), font_size=15, anchor=TL, at=(x0 + 390, top + 5)))
+    info.add(label("tableID", (390, 24), font_size=16, anchor=TL, at=(x0 + 5, top + 3)))
+    info.add(label("matchHint", (390, 22), font_size=15, colour=GOLD_TEXT, anchor=TL, at=(x0 + 5, top + 34)))
+
+
+def _buttons(game, h):
+    game.add(button("btnReady", "gold", (170, 58), "准备", caption_size=26, anchor=("centre", "centre"), at=(0, -70)))
+    game.add(seal_button("btnEmotion", "聊", "jade", r=20, anchor=("left", "bottom"), at=(LEFT_BAND + 4, 96)))
+    game.add(seal_button("btnAutoOutCard", "托", "blue", r=20, anchor=("left", "bottom"), at=(LEFT_BAND + 58, 96)))
+    game.add(seal_button("btnting", "听", "red", r=22, anchor=("left", "bottom"), at=(660, 92)))
+    # The slot machine, quick pay and the ranking sit in the right band under the top hand.
+    game.add(seal_button("btnMiniTiger", "虎", "plum", r=18, anchor=TL, at=(RIGHT_BAND + 70, 74)))
+    game.add(seal_button("btnNewQuickPay", "充", "gold", r=18, anchor=TL, at=(RIGHT_BAND + 26, 74)))
+    game.add(seal_button("btnOrdList", "榜", "slate", r=18, anchor=TL, at=(RIGHT_BAND - 18, 74)))
+
+
+def _clock(game, h):
+    game.add(window("timeback", size=(10, 10), anchor=("left", "top"), at=(0, 0)))
+    game.add(label("time", (64, 22), font_size=15, colour=GOLD_TEXT, anchor=TL, at=(LEFT_BAND + 2, 76)))
+    game.add(window("netBattery", size=(40, 20), anchor=TL, at=(LEFT_BAND + 66, 77)))
+
+
+def _timer(game, h):
+    timers, arrow = tableart.timer_pictures()
+    values = tableart.timer_values()
+    game.add(window("timer", timers[4], anchor=("centre", "centre"), at=(0, 0), numFont="fonts/numFont.fnt", **values))
+
+
+def _windows(game, h, two_player):
+    game.add(window("CPGBar", size=(560, 120), anchor=("left", "bottom"), at=(180, 96)))
+    game.add(window("wting", ting_panel_back(), anchor=("centre", "bottom"), at=(0, 100)))
+    game.add(window("callBoard", size=(200, 120), anchor=("centre", "centre")))
+    game.add(window("mjtable", size=(10, 10), anchor=("centre", "centre")))
+    game.value("readyFlag", ready_flag())
+    game.value("tingcount", "fonts/tingcount.fnt")
+    game.value("tingfan", "fonts/tingfan.fnt")
+    game.value("outcardHint", {"pos": point(WIDTH / 2 - 16, h / 2 - 120)})
+    game.value("aniLiuju", {"pos": point(WIDTH / 2, h / 2), "path": "pic/anim/duiju_", "frames": number(1)})
+    hint = game.section("doubleHint")
+    w, h2 = 420, 210
+    pop = _sub(hint, "wDoubleHint", (WIDTH - w) / 2, (h - h2) / 2, w, h2, double_back())
+    del pop
+    hint.add(window("wDoubleHintWin", size=(380, 60), anchor=BL, at=(20, 110)))
+    hint.add(window("wDoubleHintLost", size=(380, 60), anchor=BL, at=(20, 110)))
+    hint.add(label("lbDoubleHint", (380, 26), font_size=18, colour=(16, 36, 43), anchor=BL, at=(20, 90)))
+    hint.add(label("lbDoubleWinGold", (200, 30), font_size=22, colour=(194, 59, 46), anchor=BL, at=(110, 136)))
+    hint.add(label("lbDoubleLostGold", (200, 30), font_size=22, colour=(35, 80, 143), anchor=BL, at=(110, 136)))
+    hint.add(button("btnHuInDoubleHint", "red", (150, 52), "胡牌", anchor=BL, at=(40, 24)))
+    hint.add(button("btnDoubleInDoubleHint", "gold", (150, 52), "加倍", anchor=BL, at=(230, 24)))
+    animations = game.section("MJAnimation")
+    animations.value("aniDuiju", {"sName": "aniDuiju", "sJson": "pic/anim/aniDuiju.anim", "sPlist": "", "sPng": "",
+                                  "pos": point(WIDTH / 2, h / 2 + 40)})
+
+
+def _declare_table(ui, name, two_player):
+    h = ui.screen.height
+    game = ui.section(name)
+    game.value("pos", point(0, 0))
+    game.value("size", point(WIDTH, h))
+    game.add(window("back", size=(WIDTH, h), anchor=("left", "bottom")))
+    game.add(image("backimg1", felt(h), anchor=("left", "bottom")))
+    _info(game, h)
+    _clock(game, h)
+    _buttons(game, h)
+    _faces(game, h, two_player)
+    _timer(game, h)
+    _windows(game, h, two_player)
+    game.value("timerfile", tableart.timer_values()["timerfile"])
+    game.value("dice", tableart.dice_values(WIDTH / 2, h / 2))
+    for picture in tableart.all_pictures():
+        ui.picture(picture)
+
+
+def declare(ui):
+    _declare_table(ui, "game", two_player=False)
+    _declare_table(ui, "gameMatch", two_player=False)
+    _declare_table(ui, "gameERMJ", two_player=True)

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "AppFrame/support/AppTestEnvironment.h"
+#include "AppFrame/support/ShownBoxes.h"
+#include "ClientCore/protocol/RoomMessages.h"
+#include "GAME/support/SeatTestTable.h"
+#include "GAME/widgets/SocialTableHooks.h"
+#include "GAME/widgets/WEmotion.h"
+#include "GAME/widgets/WGameGift.h"
+#include "GAME/widgets/WJackPot.h"
+#include "Pending/SocialTableHooks.h"
+#include "Platform/audio/AudioEngine.h"
+#include "Platform/http/HttpResponse.h"
+#include "VKControls/base/VSpriteEngine.h"
+
+using platform::Dictionary;
+using platform::Ref;
+using seattest::Sent;
+
+namespace {
+
+TEST(FormatMoneyW, TenThousandsAndHundredMillionsShortenTheAmount) {
+  const std::pair<int, const char*> cases[] = {
+      {0, "0"}, {9999, "9999"}, {15000, "1.5W"}, {99999999, "10000.0W"}, {250000000, "2.5亿"},
+  };
+  for (const auto& [amount, text] : cases) {
+    EXPECT_EQ(formatMoneyW(amount), text) << amount;
+  }
+}
+
+Ref<Dictionary> phrase(int id, const char* desc, const char* sound) {
+  Ref<Dictionary> item = Dictionary::make();
+  item->set("ID", id);
+  item->set("desc", desc);
+  item->set("sound", sound);
+  item->set("time", 2);
+  return item;
+}
+
+class TableSocialTest : public apptest::AppTestEnvironment {
+ protected:
+  void SetUp() override {
+    AppTestEnvironment::SetUp();
+    pending::socialTable() = pending::SocialTable();
+    me = addPlayer(1, "me", 0);
+    other = addPlayer(2, "other", 1);
+    PlayerManager::Singleton()->m_pMyself = me.get();
+    platform::AudioEngine::shared().takePlayedSounds();
+    apptest::takeShownBoxes();
+  }
+  void TearDown() override {
+    apptest::takeShownBoxes();
+    PlayerManager* manager = PlayerManager::Singleton();
+    manager->delPlayer(me.get());
+    manager->delPlayer(other.get());
+    manager->m_pMyself = nullptr;
+    me = nullptr;
+    other = nullptr;
+    AppTestEnvironment::TearDown();
+  }
+
+  static Ref<GamePlayer> addPlayer(int id, const char* nickname, int seat) {
+    CLIENTUSER user = {};
+    user.m_nChrId = id;
+    std::snprintf(user.m_sNickName, sizeof user.m_sNickName, "%s", nickname);
+    Ref<GamePlayer> player = Ref<GamePlayer>::adopt(GamePlayer::create(&user));
+    player->m_nSeatIndex = seat;
+    PlayerManager::Singleton()->addPlayer(player.get());
+    return player;
+  }
+
+  // Phrases of boys in class 2: ids 12 and 13; the class skips its key 2.
+  Ref<Dictionary> phraseList() {
+    Ref<Dictionary> list = Dictionary::make();
+    list->set("downloadUrl", "http://127.0.0.1:1/voice/");
+    Ref<Dictionary> boys = Dictionary::make();
+    Ref<Dictionary> classTwo = Dictionary::make();
+    classTwo->set("0", phrase(12, "快点吧", "hurry").get());
+    classTwo->set("1", phrase(13, "好牌", "nice").get());
+    classTwo->set("3", phrase(14, "never read", "lost").get());
+    boys->set("class2", classTwo.get());
+    Ref<Dictionary> girls = Dictionary::make();
+    Ref<Dictionary> classZero = Dictionary::make();
+    classZero->set("0", phrase(12, "escape", "../../etc/passwd").get());
+    girls->set("class0", classZero.get());
+    list->set("sex0", boys.get());
+    list->set("sex1", girls.get());
+    return list;
+  }
+
+  seattest::GameServerLink link;
+  Ref<GamePlayer> me;
+  Ref<GamePlayer> other;
+};
+
+TEST_F(TableSocialTest, PhrasesStopAtTheFirstMissingKeyAndMissingSoundsAreQueued) {
+  Ref<WEmotion> panel = Ref<WEmotion>(WEmotion::create());
+  panel->loadPhrases(phraseList().get());
+  ASSERT_EQ(panel->phrases().size(), 3U);
+  EXPECT_EQ(panel->phrases()[1].m_sDesc, "好牌");
+  std::string writable = platform::FileUtils::shared().getWritablePath();
+  EXPECT_EQ(panel->phrases()[0].m_sSound, writable + "sound/0/boy/hurry.ogg");
+  EXPECT_TRUE(panel->phrases()[2].m_sSound.empty()) << "a sound name that leaves its folder plays nothing";
+  EXPECT_EQ(panel->downloadQueue(), (std::deque<std::string>{"sound/0/boy/hurry.ogg", "sound/0/boy/nice.ogg"}));
+}
+
+TEST_F(TableSocialTest, ADownloadedSoundLandsInAFolderMadeForItAndFailuresWriteNothing) {
+  Ref<WEmotion> panel = Ref<WEmotion>(WEmotion::create());
+  std::string writable = platform::FileUtils::shared().getWritablePath();
+  panel->onHttpRequestCompleted(platform::HttpResponse{200, "sound/0/girl/new.ogg", "OggS"});
+  EXPECT_EQ(platform::FileUtils::shared().readFile(writable + "sound/0/girl/new.ogg"),
+            std::optional<std::string>("OggS"));
+  panel->onHttpRequestCompleted(platform::HttpResponse{404, "sound/0/girl/gone.ogg", "not found"});
+  EXPECT_FALSE(std::filesystem::exists(writable + "sound/0/girl/gone.ogg"));
+  panel->onHttpRequestCompleted(platform::HttpResponse{200, "../outside.ogg", "x"});
+  EXPECT_FALSE(std::filesystem::exists(writable + "../outside.ogg"));
+}
+
+TEST_F(TableSocialTest, APhraseIsSentAsItsWordAndTheButtonCoolsDownTenSeconds) {
+  ASSERT_TRUE(link.connect());
+  Ref<WEmotion> panel = Ref<WEmotion>(WEmotion::create());
+  panel->loadPhrases(phraseList().get());
+  panel->setVisible(true);
+  ASSERT_GE(panel->getList()->getCount(), 0);
+  Ref<VControl> item = Ref<VControl>(VControl::create());
+  item->setUserValue(2 | 12 << 8);
+  link.startFrame();
+  panel->onItemClick(item.get(), platform::Point{});
+  std::vector<Sent> sent = link.flushAndReceive(1);
+  ASSERT_EQ(sent.size(), 1U);
+  EXPECT_EQ(sent[0].id, Packets::CSVoiceEmotion::kId);
+  EXPECT_EQ(sent[0].body[0], 0x02);
+  EXPECT_EQ(sent[0].body[1], 0x0C);
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_FALSE(pending::socialTable().emotionButtonEnabled);
+  clock.advance(9999);
+  VSpriteEngine::singleton()->update();
+  EXPECT_FALSE(pending::socialTable().emotionButtonEnabled);
+  clock.advance(2);
+  VSpriteEngine::singleton()->update();
+  EXPECT_TRUE(pending::socialTable().emotionButtonEnabled);
+}
+
+TEST_F(TableSocialTest, AReceivedPhrasePlaysAtItsSenderWhateverMySex) {
+  table::emotionPanel()->loadPhrases(phraseList().get());
+  me->m_User.m_btFlags = CLIENTUSER::kFlagGirl;
+  Packets::SCVoiceEmotion message;
+  message.m_wEmotion = 0x0C02;
+  message.m_nChrId = 2;
+  EXPECT_EQ(Packets::SCVoiceEmotionHandle::Execute(&message, me.get()), EXECUTE_DONE);
+  std::vector<std::string> played = platform::AudioEngine::shared().takePlayedSounds();
+  ASSERT_EQ(played.size(), 1U);
+  EXPECT_NE(played[0].find("sound/0/boy/hurry.ogg"), std::string::npos);
+
+  message.m_nChrId = 99;
+  Packets::SCVoiceEmotionHandle::Execute(&message, me.get());
+  message.m_nChrId = 2;
+  message.m_wEmotion = 0x0C03;
+  Packets::SCVoiceEmotionHandle::Execute(&message, me.get());
+  EXPECT_TRUE(platform::AudioEngine::shared().takePlayedSounds().empty()) << "unknown sender or phrase: silence";
+}
+
+GIFTITEM gift(const char* icon, const char* name, int price, unsigned char hidden = 0) {
+  GIFTITEM item = {};
+  std::snprintf(item.m_sIcon, sizeof item.m_sIcon, "%s", icon);
+  std::snprintf(item.m_sName, sizeof item.m_sName, "%s", name);
+  item.m_nPrice = price;
+  item.m_btHidden = hidden;
+  return item;
+}
+
+class GiftTest : public TableSocialTest {
+ protected:
+  void SetUp() override {
+    TableSocialTest::SetUp();
+    GIFTITEM items[] = {gift("rose", "玫瑰", 100), gift("car", "跑车", 5000, 1), gift("ring", "钻戒", 900)};
+    gifts = WGameGift::singleton();
+    gifts->setGiftItemVec(items, 3);
+    me->m_User.m_nGold = 1000;
+    pending::socialTable().roomMinimumGold = 500;
+  }
+  void touchGift(int index) {
+    Ref<VControl> item = Ref<VControl>(VControl::create());
+    item->setUserValue(index);
+    gifts->onbtnItem(item.get(), platform::Point{});
+  }
+  WGameGift* gifts = nullptr;
+};
+
+TEST_F(GiftTest, HiddenGiftsAreDroppedAndAGiftGoesToThePlayerShown) {
+  ASSERT_TRUE(link.connect());
+  ASSERT_EQ(gifts->gifts().size(), 2U);
+  EXPECT_EQ(gifts->gifts()[1].name, "钻戒");
+  gifts->setPlayer(other.get());
+  link.startFrame();
+  touchGift(0);
+  std::vector<Sent> sent = link.flushAndReceive(1);
+  ASSERT_EQ(sent.size(), 1U);
+  EXPECT_EQ(sent[0].id, Packets::CSSendGift::kId);
+}
+
+TEST_F(GiftTest, MyOwnInfoOnlyExplainsAndShortGoldOffersATopUp) {
+  gifts->setPlayer(me.get());
+  touchGift(0);
+  auto shown = apptest::takeShownBoxes();
+  ASSERT_EQ(shown.size(), 1U);
+  EXPECT_EQ(shown[0].text, "不能送给自己礼物，点击其他玩家赠送！");
+
+  gifts->setPlayer(other.get());
+  touchGift(1);
+  shown = apptest::takeShownBoxes();
+  ASSERT_EQ(shown.size(), 1U);
+  EXPECT_EQ(shown[0].text, "购买该礼物后，您的手气值不足以在本房间继续游戏，确定要购买吗？");
+
+  me->m_User.m_nGold = 50;
+  UIConfig::useQuickPay = true;
+  pending::socialTable().topUpAvailable = true;
+  pending::socialTable().topUpPriceFen = 600;
+  pending::socialTable().topUpGold = 60000;
+  touchGift(0);
+  ASSERT_EQ(pending::socialTable().quickPayBoxes.size(), 1U);
+  EXPECT_NE(pending::socialTable().quickPayBoxes[0].find("6元"), std::string::npos);
+  EXPECT_NE(pending::socialTable().quickPayBoxes[0].find("6.0W"), std::string::npos);
+
+  pending::socialTable().topUpAvailable = false;
+  touchGift(0);
+  apptest::answerShownBox(true);
+  EXPECT_EQ(pending::socialTable().shopOpened, 1) << "no top-up goods: the shop opens";
+}
+
+TEST_F(GiftTest, IconKeysStayInsideTheGiftFolderAndBadIndexesAreRefused) {
+  Ref<Dictionary> section = Dictionary::make();
+  section->set("strIconPath", "pic/gift/%s.png");
+  Ref<Dictionary> item = Dictionary::make();
+  section->set("itemGift", item.get());
+  GIFTITEM items[] = {gift("../../secret", "坏", 1), gift("rose", "玫瑰99朵", 1)};
+  gifts->setGiftItemVec(items, 2);
+  Ref<Dictionary> root = Dictionary::make();
+  root->set("WGameGift", section.get());
+  gifts->readFromPlist(root.get(), "WGameGift");
+  EXPECT_EQ(gifts->iconFileOf(gifts->gifts()[0]), "");
+  EXPECT_EQ(gifts->iconFileOf(gifts->gifts()[1]), "pic/gift/rose99.png");
+  gifts->updateListGift();
+  int columns = std::max(1, gifts->getList()->getColumnCount());
+  EXPECT_EQ(gifts->getList()->getCount(), (2 + columns - 1) / columns) << "a row every column count gifts";
+  touchGift(7);
+  EXPECT_TRUE(apptest::takeShownBoxes().empty());
+}
+
+TEST_F(TableSocialTest, TheJackpotShowsThePoolAndTheLastBigWin) {
+  ASSERT_TRUE(link.connect());
+  WJackPot* pot = table::jackPotPanel();
+  Packets::SCJackPot pool;
+  pool.m_dwJackPot = 123456;
+  pool.m_btMaxBet = 3;
+  pool.m_btBet = 0;
+  EXPECT_EQ(Packets::SCJackPotHandle::Execute(&pool, me.get()), EXECUTE_DONE);
+  EXPECT_EQ(pot->getTotalLabel()->getCaption(), "123456");
+  EXPECT_TRUE(pot->getBetBox()->isChecked()) << "no bet this hand";
+
+  Packets::SCWinBet win;
+  std::snprintf(win.m_sNickName, sizeof win.m_sNickName, "%s", "me");
+  win.m_nRate = 10;
+  win.m_nWin = 5000;
+  Packets::SCWinBetHandle::Execute(&win, me.get());
+  EXPECT_EQ(pot->getWinSentence(), "恭喜 me 在10倍率房间一把获得5000手气");
+  EXPECT_EQ(pending::socialTable().hints, std::vector<std::string>{pot->getWinSentence()});
+
+  link.startFrame();
+  pot->setAutoBet(false);
+  pot->setAutoBet(true);
+  EXPECT_EQ(link.flushAndReceive(2),
+            (std::vector<Sent>{{Packets::CSJackPot::kId, {0}}, {Packets::CSJackPot::kId, {0x85}}}));
+}
+
+}  // namespace
