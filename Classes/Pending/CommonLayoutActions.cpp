@@ -4,8 +4,6 @@
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/protocol/RoomMessages.h"
-#include "Pending/CommonLayoutBanner.h"
-#include "Pending/CommonLayoutBanner.h"
 #include "Platform/core/Log.h"
 
 CommonLayoutActions* CommonLayoutActions::singleton() {
@@ -35,6 +33,5 @@ void CommonLayoutActions::doShare(VControl*) {
 void CommonLayoutActions::addBannerMsg(const std::string& text) {
   lastBanner = text;
   ++banners;
-  pending::addBannerMsg(text.c_str());
-  pending::addBannerMsg(text.c_str());
+  CommonLayout::singleton()->addBannerMsg(text.c_str());
 }

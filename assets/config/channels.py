@@ -2,7 +2,8 @@
 
 "38zeb" is our own build and the fallback for unknown codes; "tv" is the D-pad channel.
 The rest are the build variants the client tells apart by "verType": 1 makes no desktop
-shortcut, 3 closes the casino by default, 4 to 7 log in through a phone platform.
+shortcut, 3 closes the casino by default, 4 to 7 log in through a phone platform; "kit"
+logs in and pays through the host's kit.
 """
 from config.settings import web
 
@@ -41,4 +42,6 @@ CHANNELS = {
     "baidu": channel("百度版", 5, targesdkname="baidu"),
     "qifan": channel("起凡版", 6, targesdkname="qifan"),
     "andgame": channel("和游戏版", 7, targesdkname="andgame", launchGameCenter="1"),
+    # The maker's login and payment kit: the host's command bus logs in and pays.
+    "kit": channel("联运版", 0, newsdk="1", targesdkname="vornak"),
 }

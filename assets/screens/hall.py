@@ -55,7 +55,7 @@ def declare(ui):
     hall = ui.section("hall")
     hall.value("bgm", "sound/bgm_hall.ogg")
     hall.value("boNoCircular", "0")
-    hall.value("boAutoEnterRoomList", "0")
+    hall.value("boAutoEnterRoomList", "1")
     hall.value("boHasFrame", "1")
     hall.value("ShopUpDown", "0")
     hall.value("leaveHint", LEAVE_HINT)

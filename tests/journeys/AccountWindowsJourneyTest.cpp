@@ -14,6 +14,8 @@
 #include "AppFrame/login/WRegister.h"
 #include "AppFrame/support/ShownBoxes.h"
 #include "DriveSession.h"
+#include "Platform/http/HttpResponse.h"
+#include "Platform/scene/Director.h"
 #include "Platform/storage/UserDefault.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/widgets/VEditBox.h"
@@ -140,5 +142,99 @@ TEST_P(AccountWindowsJourney, RegistrationHintFindPasswordAndSettings) {
 INSTANTIATE_TEST_SUITE_P(Sizes, AccountWindowsJourney,
                          ::testing::Values(std::make_pair(1280, 720), std::make_pair(1280, 800),
                                            std::make_pair(1024, 768)));
+
+}  // namespace
+
+namespace {
+
+class BuildLoginJourney : public ::testing::Test {
+ protected:
+  void start(const std::string& channel) {
+    data = fs::temp_directory_path() / ("journey-build-" + channel + "-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data);
+    desktop::Options options;
+    options.dataDirectory = data.string();
+    options.width = 1280;
+    options.height = 720;
+    options.channel = channel;
+    session = std::make_unique<drive::DriveSession>(options);
+    std::string error;
+    ASSERT_TRUE(session->start(resourceRoot(), error)) << error;
+  }
+
+  void TearDown() override {
+    session.reset();
+    fs::remove_all(data);
+  }
+
+  bool hostWasAsked(const Json::Value& frame, const std::string& method) {
+    for (const Json::Value& call : frame["host"]) {
+      if (call["method"].asString() == method) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  fs::path data;
+  std::unique_ptr<drive::DriveSession> session;
+};
+
+// A platform build: the start button asks the platform through the host;
+// the platform's answer is traded on the web for an account and a token,
+// which logs in.
+TEST_F(BuildLoginJourney, APlatformBuildLogsInThroughTheHost) {
+  start("qifan");
+  session->step(3000);
+  EXPECT_EQ(session->execute("frame")["scene"].asString(), "login");
+  Json::Value frame = session->execute("events");
+  EXPECT_TRUE(hostWasAsked(frame, "loginQifan")) << frame["host"].toStyledString();
+  EXPECT_TRUE(session->execute("host loginRequestQifan qf-user-42 app-7")["ok"].asBool());
+  session->step(200);
+  session->step(1000);
+  session->step(1000);
+  EXPECT_EQ(session->execute("frame")["scene"].asString(), "hall");
+  WLogin* login = SceneLogin::singleton()->m_pLogin.get();
+  EXPECT_FALSE(login->m_sToken.empty());
+  EXPECT_EQ(login->getUserID().rfind("qf_", 0), 0u) << login->getUserID();
+  EXPECT_FALSE(fs::exists(data / WLogin::kRecordFile)) << "platform logins keep no account record";
+}
+
+// A kit build: the kit answers the start button's login command with an
+// account and its credential.
+TEST_F(BuildLoginJourney, AKitBuildLogsInThroughTheHost) {
+  start("kit");
+  practice::Accounts(session->service()->store())
+      .create(practice::NewAccount{"kitplayer", practice::md5Hex("kit-secret"), "联运玩家", 0, 0});
+  session->step(3000);
+  Json::Value frame = session->execute("events");
+  EXPECT_TRUE(hostWasAsked(frame, "sendSDKComnd")) << frame["host"].toStyledString();
+  std::string answer = R"(host onSDKRequest {"comndType":5,"resultCode":1,"userName":"kitplayer","userPw":")" +
+                       practice::md5Hex("kit-secret") + "\"}";
+  EXPECT_TRUE(session->execute(answer)["ok"].asBool());
+  session->step(200);
+  session->step(1000);
+  session->step(1000);
+  EXPECT_EQ(session->execute("frame")["scene"].asString(), "hall");
+}
+
+// A mandatory update that the player refuses ends the program.
+TEST_F(BuildLoginJourney, RefusingAMandatoryUpdateEndsTheProgram) {
+  start("38zeb");
+  session->step(3000);
+  platform::HttpResponse version;
+  version.status = 200;
+  version.tag = "version";
+  version.body =
+      "<r><version><lowcode>999999</lowcode><curcode>999999</curcode><name>9.0</name>"
+      "<url>http://127.0.0.1:1/app.apk</url><msg>新版本</msg></version></r>";
+  SceneLogin::singleton()->onHttpRequestCompleted(version);
+  EXPECT_TRUE(SceneLogin::singleton()->m_bMustUpdate);
+  WMsgBox* box = CommonLayout::singleton()->m_pMsgBox.get();
+  ASSERT_TRUE(box->isVisible());
+  apptest::answerShownBox(false);
+  EXPECT_TRUE(platform::Director::shared().hasEnded());
+}
 
 }  // namespace

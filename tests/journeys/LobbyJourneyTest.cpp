@@ -85,6 +85,11 @@ class LobbyJourney {
     ASSERT_TRUE(session->tapControl("btnStart"));
     session->step(3000);
     ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton()) << "the login was accepted";
+    // The room records opened the chooser on the four-seat tab; Back shows the lobby itself.
+    ASSERT_TRUE(SceneHall::singleton()->chooser()->isVisible());
+    ASSERT_TRUE(session->execute("key back")["ok"].asBool());
+    session->step(200);
+    ASSERT_FALSE(SceneHall::singleton()->chooser()->isVisible());
   }
 
   void close() {
@@ -243,6 +248,10 @@ TEST_P(LobbyLookTest, TheLobbyIsDrawnWhole) {
   pending::addBannerMsg("欢迎来到墨竹湾麻将，祝您游戏愉快！");
   session->step(1500);
   shot("hall-" + name + ".png");
+  ASSERT_TRUE(session->tapControl("btnOrdinary"));
+  session->step(1000);
+  ASSERT_TRUE(SceneHall::singleton()->chooser()->isVisible());
+  shot("hall-chooser-" + name + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LobbyLookTest,

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
 #include "AppFrame/login/WRegister.h"
@@ -12,9 +14,7 @@
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/net/NetManager.h"
 #include "DriveSession.h"
-#include "Pending/CommonLayout.h"
 #include "Lobby/hall/SceneHall.h"
-#include "Pending/WMsgBox.h"
 #include "journeys/support/Journey.h"
 #include "src/login/Accounts.h"
 #include "src/login/GameLogin.h"

@@ -6,12 +6,12 @@
 #include <filesystem>
 
 #include "AppFrame/config/UIConfig.h"
+#include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/WLogin.h"
 #include "AppFrame/support/AppTestEnvironment.h"
 #include "ClientCore/app/AppDelegate.h"
 #include "ClientCore/time/TimeManager.h"
-#include "Pending/CommonLayout.h"
-#include "Pending/WMsgBox.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <sstream>
 
 #include "AppFrame/config/UIConfig.h"
+#include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WRegister.h"
 #include "AppFrame/support/AppTestEnvironment.h"
 #include "ClientCore/net/NetManager.h"
-#include "Pending/CommonLayout.h"
-#include "Pending/WMsgBox.h"
 #include "Platform/storage/KeyStore.h"
 #include "Platform/storage/UserDefault.h"
 

@@ -1,17 +1,17 @@
 #include "AppFrame/dialogs/WWaiting.h"
-#include "AppFrame/support/ShownBoxes.h"
 #include "AppFrame/scene/SceneSplash.h"
+#include "AppFrame/support/ShownBoxes.h"
 
+#include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
+#include "AppFrame/login/WRegister.h"
 #include "AppFrame/support/AppTestEnvironment.h"
 #include "ClientCore/app/AppDelegate.h"
 #include "ClientCore/app/SceneManager.h"
-#include "Pending/CommonLayout.h"
-#include "AppFrame/login/WRegister.h"
-#include "VKControls/widgets/VEditBox.h"
 #include "Platform/http/HttpClient.h"
 #include "Platform/support/LoopbackServer.h"
+#include "VKControls/widgets/VEditBox.h"
 
 namespace {
 

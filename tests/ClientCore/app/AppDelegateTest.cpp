@@ -1,12 +1,12 @@
 #include "AppFrame/dialogs/WWaiting.h"
 #include "ClientCore/app/AppDelegate.h"
 
+#include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
 #include "AppFrame/scene/SceneSplash.h"
 #include "AppFrame/support/AppTestEnvironment.h"
 #include "ClientCore/app/SceneManager.h"
-#include "Pending/CommonLayout.h"
 #include "GAME/table/SceneGame.h"
 
 namespace {

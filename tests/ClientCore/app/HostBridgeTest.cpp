@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "AppFrame/config/UIConfig.h"
+#include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
 #include "AppFrame/support/AppTestEnvironment.h"
@@ -11,11 +13,9 @@
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/players/PlayerTestSupport.h"
-#include "Pending/CommonLayout.h"
 #include "GAME/table/SceneGame.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Pending/Share.h"
-#include "Pending/WMsgBox.h"
 #include "Pending/WShop.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
+#include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/dialogs/WWaiting.h"
 #include "AppFrame/support/AppTestEnvironment.h"
 #include "ClientCore/players/Player.h"
 #include "ClientCore/players/PlayerManager.h"
-#include "Pending/CommonLayout.h"
-#include "Pending/WMsgBox.h"
 #include "VKControls/widgets/VButton.h"
 
 namespace apptest {

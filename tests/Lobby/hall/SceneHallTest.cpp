@@ -2,11 +2,12 @@
 
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "ClientCore/app/SceneManager.h"
 #include "Lobby/hall/HallTestSupport.h"
-#include "Pending/LobbyActions.h"
 #include "Lobby/room/WChooseRoom.h"
+#include "Pending/LobbyActions.h"
 #include "Pending/WEntertainment.h"
 #include "Pending/WMyInfoBar.h"
 #include "Platform/audio/AudioEngine.h"
@@ -24,11 +25,17 @@ class SceneHallTest : public halltest::HallTest {
   void SetUp() override {
     HallTest::SetUp();
     hall = SceneHall::singleton();
+    pretendLoggedIn();
     // Tests before this one share the lobby: nothing of theirs stays up.
+    // Boxes are answered, so that their queue moves on.
+    WMsgBox* box = CommonLayout::singleton()->m_pMsgBox.get();
+    for (int guard = 0; box->isVisible() && guard < 64; ++guard) {
+      box->onBtnClicked(box->okButton(), {});
+    }
     VUIManager* layer = hall->controlLayer();
     for (std::size_t index = 0; index < layer->getControlCount(); ++index) {
       VControl* control = layer->getControl(index);
-      if (control != hall->backWindow()) {
+      if (control != hall->backWindow() && control != box) {
         control->setVisible(false);
       }
     }
@@ -78,7 +85,6 @@ TEST_F(SceneHallTest, BackClosesOneLayerAPress) {
   EXPECT_FALSE(hall->leavePopup()->isVisible()) << "only the personal centre closed";
 
   hall->chooser()->show(ROOMINDEX_ORDINARY);
-  CommonLayout::singleton()->hideWaiting();  // the tab's server switch waits for no one here
   back();
   EXPECT_FALSE(hall->chooser()->isVisible());
   EXPECT_FALSE(hall->leavePopup()->isVisible());

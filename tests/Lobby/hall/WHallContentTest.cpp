@@ -37,6 +37,7 @@ class WHallContentTest : public halltest::HallTest {
   void SetUp() override {
     HallTest::SetUp();
     hall = SceneHall::singleton();
+    pretendLoggedIn();
     chooser = hall->chooser();
     chooser->hide();
   }

@@ -3,15 +3,15 @@
 #include <vector>
 
 #include "AppFrame/config/UIConfig.h"
+#include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMsgBox.h"
+#include "AppFrame/login/WLogin.h"
 #include "ClientCore/app/AppDelegate.h"
 #include "ClientCore/players/Player.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/text/SignedRequest.h"
 #include "ClientCore/text/StringUtils.h"
-#include "Pending/CommonLayout.h"
 #include "Pending/Share.h"
-#include "AppFrame/login/WLogin.h"
-#include "Pending/WMsgBox.h"
 #include "Pending/WShareActivity.h"
 #include "Platform/core/Clock.h"
 #include "Platform/core/Log.h"

@@ -1,5 +1,7 @@
 #include "AppFrame/dialogs/CommonLayout.h"
 
+#include "AppFrame/dialogs/PictureRequest.h"
+
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/WFunctionPrompt.h"
 #include "AppFrame/dialogs/WMerchantDlg.h"

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Platform/core/Geometry.h"
 #include "Platform/core/Object.h"
 #include "Platform/core/Ref.h"
+#include "Platform/http/HttpResponse.h"
 
 struct COMMANDITEM;
 class VControl;
+class PictureRequest;
+class VImage;
 class WFunctionPrompt;
 class WAutoOutCard;
 class WMerchantDlg;
@@ -38,6 +42,31 @@ class CommonLayout : public platform::Object {
   // Hides the bubble when forced, or when it points at tag.
   void hidePrompt(int tag, bool force);
   void onBtnSetupClick(VControl* sender, platform::Point at);
+  void onBtnTaskClick(VControl* sender, platform::Point at);
+  void onBtnRelationClick(VControl* sender, platform::Point at);
+  // Opens the customer-service page, signed with the last login's
+  // credential.
+  void onBtnTefuClick(VControl* sender, platform::Point at);
+  void doQuickStart();
+
+  // The picture cache: the writable folder, the prefix and the address's
+  // last part; empty when the address has no "/" or ends with one.
+  static std::string getLocalPathByUrl(const char* url, const char* prefix);
+  void loadImgFromUrl(const char* url);
+  void loadImgFromUrl(const char* url, VImage* image, const char* prefix);
+  void responseImgFromUrl(const platform::HttpResponse& response, const std::string& url, VImage* image);
+  void forgetPictureRequest(PictureRequest* request);
+
+  // Replaces every from with to, scanning on after each insertion.
+  static std::size_t string_replace(std::string& s, const std::string& from, const std::string& to);
+  // A banner text with its time tags turned into durations, its match
+  // element taken out and its backslashes removed.
+  static std::string bannerText(std::string text);
+  void addBannerMsg(const char* text);
+  static const char* reliveResultText(unsigned char code);
+  void hideReliveMsg(unsigned char code);
+  static std::string tefuAddress(const std::string& format, long long chrId, const std::string& account,
+                                 const std::string& credential, const std::string& imei);
   void onRichTextItemClicked(VControl* sender, COMMANDITEM* command);
 
   void updateGoldShow();
@@ -60,6 +89,9 @@ class CommonLayout : public platform::Object {
   // The open server dialog, named again in its answers.
   int m_nMerchantId = 0;
 
+  // Set when the quick start runs by itself after login.
+  bool m_bAutoQuickStart = false;
+
   // The balance labels are not built yet: their refreshes are counted.
   int goldShows = 0;
   int loveShows = 0;
@@ -67,6 +99,8 @@ class CommonLayout : public platform::Object {
  private:
   void readAvatarSet();
   void hideHintOf(VControl* sender);
+
+  std::vector<platform::Ref<PictureRequest>> m_pictureRequests;
   void openWebLink(const std::string& text);
   void sendSms(const std::string& text);
   void answerMerchant(const std::string& text);

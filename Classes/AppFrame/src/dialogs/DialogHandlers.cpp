@@ -4,9 +4,9 @@
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WMerchantDlg.h"
 #include "AppFrame/dialogs/WMsgBox.h"
+#include "AppFrame/login/WLogin.h"
 #include "ClientCore/players/Player.h"
 #include "ClientCore/protocol/LoginMessages.h"
-#include "AppFrame/login/WLogin.h"
 #include "Platform/core/Log.h"
 
 namespace {

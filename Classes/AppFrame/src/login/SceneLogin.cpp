@@ -5,6 +5,8 @@
 
 #include "AppFrame/bridge/StatisticalData.h"
 #include "AppFrame/config/UIConfig.h"
+#include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/WLogin.h"
 #include "AppFrame/login/WRegister.h"
 #include "AppFrame/scene/SceneSplash.h"
@@ -13,8 +15,6 @@
 #include "ClientCore/text/NumberFormat.h"
 #include "ClientCore/text/StringUtils.h"
 #include "ClientCore/time/TimeManager.h"
-#include "Pending/CommonLayout.h"
-#include "Pending/WMsgBox.h"
 #include "Pending/WNotice.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Log.h"

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "AppFrame/config/UIConfig.h"
+#include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
 #include "ClientCore/app/AppDelegate.h"
@@ -13,10 +15,8 @@
 #include "ClientCore/text/NumberFormat.h"
 #include "ClientCore/text/XmlText.h"
 #include "ClientCore/time/TimeManager.h"
-#include "Pending/CommonLayout.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Pending/WBag.h"
-#include "Pending/WMsgBox.h"
 #include "Pending/WNotice.h"
 #include "Pending/WShareActivity.h"
 #include "Pending/WShop.h"

@@ -2,12 +2,12 @@
 #include <algorithm>
 
 #include "AppFrame/config/UIConfig.h"
+#include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
 #include "AppFrame/login/WRegister.h"
 #include "ClientCore/app/AppDelegate.h"
 #include "ClientCore/time/TimeManager.h"
-#include "Pending/CommonLayout.h"
 #include "Pending/WNotice.h"
 #include "Platform/core/Log.h"
 #include "Platform/host/Host.h"

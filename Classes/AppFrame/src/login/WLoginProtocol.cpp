@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "AppFrame/config/UIConfig.h"
+#include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
 #include "AppFrame/login/WRegister.h"
@@ -16,8 +18,6 @@
 #include "ClientCore/text/MD5.h"
 #include "ClientCore/time/TimeManager.h"
 #include "GAME/table/TableGameType.h"
-#include "Pending/CommonLayout.h"
-#include "Pending/WMsgBox.h"
 #include "Platform/core/Log.h"
 
 namespace {

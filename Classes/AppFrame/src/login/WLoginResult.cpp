@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "AppFrame/config/UIConfig.h"
+#include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
 #include "ClientCore/app/AppDelegate.h"
@@ -14,10 +16,8 @@
 #include "ClientCore/protocol/CLIENTUSER.h"
 #include "ClientCore/protocol/LoginMessages.h"
 #include "ClientCore/time/TimeManager.h"
-#include "Pending/CommonLayout.h"
 #include "GAME/table/SceneGame.h"
 #include "Lobby/hall/SceneHall.h"
-#include "Pending/WMsgBox.h"
 #include "Platform/core/Log.h"
 #include "Platform/host/Host.h"
 #include "Platform/scene/Director.h"

@@ -9,6 +9,9 @@
 #include <thread>
 
 #include "AppFrame/config/UIConfig.h"
+#include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/login/SceneLogin.h"
+#include "AppFrame/login/WLogin.h"
 #include "ClientCore/app/AppDelegate.h"
 #include "ClientCore/app/KitRequest.h"
 #include "ClientCore/app/SceneManager.h"
@@ -16,9 +19,6 @@
 #include "ClientCore/players/Player.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/time/TimeManager.h"
-#include "Pending/CommonLayout.h"
-#include "AppFrame/login/SceneLogin.h"
-#include "AppFrame/login/WLogin.h"
 #include "Pending/WShop.h"
 #include "Platform/core/FrameQueue.h"
 #include "Platform/core/Log.h"

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "Pending/CommonLayout.h"
-#include "Lobby/hall/SceneHall.h"
+#include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
-#include "Pending/WMsgBox.h"
+#include "Lobby/hall/SceneHall.h"
 #include "Pending/WShop.h"
 
 namespace {

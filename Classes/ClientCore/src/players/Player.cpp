@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "AppFrame/config/UIConfig.h"
+#include "AppFrame/dialogs/CommonLayout.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/net/Packet.h"
 #include "ClientCore/players/PlayerManager.h"
-#include "Pending/CommonLayout.h"
 #include "GAME/table/SceneGame.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Platform/audio/AudioEngine.h"

@@ -4,15 +4,15 @@
 #include <cstring>
 #include <map>
 
+#include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMsgBox.h"
+#include "AppFrame/login/WLogin.h"
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/players/Player.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/protocol/LoginMessages.h"
 #include "ClientCore/protocol/SocialMessages.h"
-#include "Pending/CommonLayout.h"
 #include "Pending/LoginRewards.h"
-#include "AppFrame/login/WLogin.h"
-#include "Pending/WMsgBox.h"
 #include "Platform/core/Log.h"
 
 namespace Packets {

@@ -4,6 +4,8 @@
 
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WBindMobile.h"
+#include "AppFrame/dialogs/WFunctionPrompt.h"
 #include "AppFrame/dialogs/WMerchantDlg.h"
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/dialogs/WMsgBoxInput.h"
@@ -16,7 +18,6 @@
 #include "Lobby/room/WRoomList.h"
 #include "Pending/CommonLayoutBanner.h"
 #include "Pending/LobbyActions.h"
-#include "AppFrame/dialogs/WBindMobile.h"
 #include "Pending/WEntertainment.h"
 #include "Pending/WMatchInfo.h"
 #include "Pending/WMatchList.h"
@@ -454,6 +455,7 @@ void SceneHall::addToLayer(VControl* control) {
 
 void SceneHall::addSharedWindows() {
   CommonLayout* common = CommonLayout::singleton();
+  addToLayer(common->m_pFunctionPrompt.get());
   addToLayer(common->m_pMerchantDlg.get());
   addToLayer(m_pMyInfoBar.get());
   addToLayer(m_pBindPhone.get());
@@ -472,6 +474,8 @@ void SceneHall::addSharedWindows() {
       banner->removeFromParent(false);
     }
     m_pBack->addChild(banner, kBannerDepth);
+    // At the same depth the chooser, when open, covers the marquee under its tab bar.
+    m_pBack->reorderChild(m_pChooseRoom, kChooserDepth);
   }
 }
 

@@ -2,6 +2,7 @@
 // through the lobby's stand-in actions.
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WSetup.h"
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/protocol/BagShopMessages.h"
 #include "ClientCore/protocol/RoomMessages.h"
@@ -35,7 +36,14 @@ void SceneHall::onBtnExchangeClicked(VControl* sender, platform::Point) {
   }
 }
 
-void SceneHall::onbtnHelpClick(VControl*, platform::Point) { pending::lobbyAction("help"); }
+void SceneHall::onbtnHelpClick(VControl* sender, platform::Point at) {
+  CommonLayout* common = CommonLayout::singleton();
+  common->onBtnSetupClick(sender, at);
+  if (common->m_pSetup) {
+    common->m_pSetup->setVisible(false);
+    common->m_pSetup->onBtnHelpClicked(sender, at);
+  }
+}
 
 void SceneHall::onbtnGameClick(VControl*, platform::Point) {
   if (m_pOtherGame->isVisible()) {
@@ -67,7 +75,9 @@ void SceneHall::onbtnPromotionClick(VControl*, platform::Point) { pending::lobby
 
 void SceneHall::onNoticeClick(VControl*, platform::Point) { WNotice::singleton()->showFreeGift(); }
 
-void SceneHall::onbtnSetClick(VControl*, platform::Point) { pending::lobbyAction("settings"); }
+void SceneHall::onbtnSetClick(VControl* sender, platform::Point at) {
+  CommonLayout::singleton()->onBtnSetupClick(sender, at);
+}
 
 void SceneHall::onbtnActivityClick(VControl*, platform::Point) { pending::lobbyAction("activities"); }
 

@@ -90,7 +90,7 @@ void SceneHall::openScene() {
 
 void SceneHall::hideSharedOnOpen() {
   pending::lobbyAction("hide activities, exchange and gift centre");
-  WBag::singleton();
+  WBag::singleton()->setVisible(false);
   WMatchInfo::singleton()->showInSceneRoom(false);
 }
 

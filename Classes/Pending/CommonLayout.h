@@ -1,4 +1,0 @@
-#pragma once
-
-// The shared windows have moved; this name stays until its last users change.
-#include "AppFrame/dialogs/CommonLayout.h"
