@@ -167,6 +167,11 @@ def _windows(game, h, two_player):
     animations = game.section("MJAnimation")
     animations.value("aniDuiju", {"sName": "aniDuiju", "sJson": "pic/anim/aniDuiju.anim", "sPlist": "", "sPng": "",
                                   "pos": point(WIDTH / 2, h / 2 + 40)})
+    # A claim plays at the seat face's point: these places are offsets from it.
+    for key in ("aniAct", "aniHu", "aniDouble"):
+        animations.value(key, {"sName": key, "csbFile": f"pic/anim/{key}.anim", "pos": point(0, 0)})
+    animations.value("aniTesupaixin", {"sName": "aniTesupaixin", "sJson": "pic/anim/aniTesupaixin.anim", "sPlist": "",
+                                       "sPng": "", "pos": point(WIDTH / 2, h / 2 + 90)})
 
 
 def _declare_table(ui, name, two_player):

@@ -13,6 +13,7 @@
 #include "GAME/tablewin/WTableControlPanel.h"
 #include "GAME/widgets/WCPGBar.h"
 #include "Pending/SceneHall.h"
+#include "Platform/actions/KeyframeAnimation.h"
 #include "Platform/core/Log.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/widgets/VButton.h"
@@ -127,8 +128,22 @@ class TableJourneyTest : public journey::Journey {
       }
       answerClaimByTap();
       discardByTaps();
+      noteAnnouncements();
     }
     return false;
+  }
+
+  // Counts the frames in which a claim or win announcement plays at a seat.
+  void noteAnnouncements() {
+    ScenePlay* table = ScenePlay::singleton();
+    platform::Node* act = table != nullptr ? table->m_pAniAct : nullptr;
+    if (act == nullptr || !act->isVisible()) {
+      return;
+    }
+    ++announcements;
+    if (announcements == 1) {
+      shot("table-announcement.png");
+    }
   }
 
   // Switches the login to the server of a game type and waits for the lobby.
@@ -179,6 +194,7 @@ class TableJourneyTest : public journey::Journey {
   }
 
   int discards = 0;
+  int announcements = 0;
   int claims = 0;
 };
 
@@ -197,6 +213,7 @@ TEST_F(TableJourneyTest, BothGamesPlayWholeHandsInOneProcessAndSwitchBack) {
   ASSERT_TRUE(playUntilSettlement());
   shot("table-four-end.png");
   EXPECT_GT(discards, 0) << "my discards were made by taps";
+  EXPECT_GT(announcements, 0) << "claims and the win were announced at their seats";
 
   switchGame(table::kGameTwoPlayer);
   sitDownAt(session->service()->twoPlayer());
