@@ -56,12 +56,12 @@ class GamePlayerTableTest : public seattest::SeatTable {
 
 TEST_F(GamePlayerTableTest, TheTurnTimerFollowsTheTableStateAndGameType) {
   VTimer* timer = pending::seatTable().timer.get();
-  pending::seatTable().tableState = table::kTableIdle;
+  setTableState(table::kTableIdle);
   timer->setVisible(false);
   other->turnOutCard(0);
   EXPECT_FALSE(timer->isVisible()) << "no timer while the table waits";
 
-  pending::seatTable().tableState = table::kTablePlaying;
+  setTableState(table::kTablePlaying);
   other->turnOutCard(0);
   EXPECT_TRUE(timer->isVisible());
   EXPECT_EQ(timer->getDir(), 1);
@@ -72,7 +72,7 @@ TEST_F(GamePlayerTableTest, TheTurnTimerFollowsTheTableStateAndGameType) {
   EXPECT_EQ(timer->getDir(), 2) << "the two-player opponent sits opposite";
   EXPECT_EQ(timerText(), "08");
 
-  pending::seatTable().tableState = table::kTableDice;
+  setTableState(table::kTableDice);
   other->turnOutCard(0);
   EXPECT_EQ(timerText(), "05");
 }
