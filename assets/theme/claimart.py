@@ -53,7 +53,7 @@ def phrase_line(w):
 # Gift icons by key: (glyph, fill, stem colour)
 GIFTS = {
     "rose": ("玫", p.RED), "flower": ("花", p.RED), "kiss": ("吻", "#d94f8a"), "egg": ("蛋", "#b9ad8c"),
-    "car": ("车", p.BLUE), "ring": ("戒", p.GOLD), "beer": ("酒", "#d89a2b"),
+    "car": ("车", p.BLUE), "ring": ("戒", p.GOLD), "beer": ("酒", "#d89a2b"), "cake": ("糕", "#d89a2b"),
 }
 
 

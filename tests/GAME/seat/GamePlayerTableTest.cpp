@@ -202,3 +202,27 @@ TEST_F(GamePlayerTableTest, AReconnectionRebuildsEachSeatAndTheTableHead) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GamePlayerTableTest, AStartHandLaysItsTilesDownForThreeSeconds) {
+  dealMine({2, 2, 2, 2, 5, 13});
+  unsigned char shown[] = {2, 2, 2, 2};
+  me->startHu(1, 4, shown);
+  EXPECT_EQ(me->m_btStartHu, GamePlayer::kStartFourOfAKind);
+  ASSERT_EQ(me->m_vecCards.size(), 6U);
+  int laidDown = 0;
+  for (const Ref<CardSprite>& tile : me->m_vecCards) {
+    laidDown += static_cast<MJCardSprite*>(tile.get())->getKind() == CARDSPRITETYPE_DOWN ? 1 : 0;
+  }
+  EXPECT_EQ(laidDown, 4);
+  EXPECT_EQ(static_cast<MJCardSprite*>(me->m_vecCards[0].get())->getCard(), 5) << "the rest stand from slot 0";
+
+  advance(3000);
+  VSpriteEngine::singleton()->update();
+  for (const Ref<CardSprite>& tile : me->m_vecCards) {
+    EXPECT_EQ(static_cast<MJCardSprite*>(tile.get())->getKind(), CARDSPRITETYPE_HAND) << "drawn normally again";
+  }
+}
+
+}  // namespace
