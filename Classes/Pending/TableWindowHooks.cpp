@@ -35,7 +35,6 @@ std::int64_t myGold() { return world().gold; }
 
 void openSetup() { ++world().setups; }
 
-
 void openBag() { ++world().bags; }
 
 void openEmotion() { ++world().emotions; }

@@ -9,25 +9,16 @@
 
 class VControl;
 
-// Stands in for the table scene, the room, the lobby and the shared windows
-// until they define the table:: functions the table windows call. Holds the
+// Stands in for the room, the lobby and the shared windows until they define
+// the table:: functions the table windows call. Holds the
 // values they would give and counts what they would be asked to do.
 namespace pending {
 
 struct TableWindowWorld {
-  bool match = false;
-  int piaoStakes[4] = {};
   int rate = 0;
   int roomId = 0;
   std::vector<table::LobbyRoom> rooms;
   std::int64_t gold = 0;
-  bool miniTigerStaysOpen = false;
-  platform::Ref<WTableControlPanel> panel;
-  platform::Ref<VControl> autoButton;
-  std::vector<int> autoStates;
-  std::string lastShare;
-  int readyPresses = 0;
-  int tablePictureHides = 0;
   int leaves = 0;
   int setups = 0;
   int shops = 0;
@@ -35,7 +26,6 @@ struct TableWindowWorld {
   int emotions = 0;
   int quickStarts = 0;
   int boxHides = 0;
-  int touchesGivenBack = 0;
 };
 
 TableWindowWorld& tableWindowWorld();

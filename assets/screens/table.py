@@ -66,6 +66,7 @@ def _sub(parent, key, x, y, w, h, picture=None):
 
 
 BL = ("left", "bottom")
+TL = ("left", "top")
 
 
 def seat_face(parent, key, x, y, chat_left=False):
@@ -82,12 +83,14 @@ def seat_face(parent, key, x, y, chat_left=False):
     face.add(label("gold", (FACE_W - 8, 20), font_size=15, colour=GOLD_TEXT, anchor=BL, at=(4, 5)))
     face.add(window("wOrd", size=(44, 44), anchor=BL, at=(FACE_W - 30, FACE_H - 30)))
     face.add(label("lbOrd", (40, 20), font_size=15, anchor=BL, at=(FACE_W - 28, FACE_H - 20)))
-    bubble_x = -164 if chat_left else FACE_W + 4
-    face.add(window("wChatBack", plates[2], anchor=BL, at=(bubble_x, FACE_H - 50)))
-    face.add(label("lbChat", (150, 24), font_size=15, colour=(16, 36, 43), anchor=BL, at=(bubble_x + 5, FACE_H - 44)))
+    # The bubble opens beside the face, towards the table: a face on the right
+    # side anchors the bubble at its top-right corner, so it grows leftwards.
+    bubble_at = (0, FACE_H - 6) if chat_left else (FACE_W + 4, FACE_H - 50)
+    face.add(window("wChatBack", plates[2], anchor=BL, at=bubble_at))
+    face.add(label("lbChat", (150, 24), font_size=15, colour=(16, 36, 43), anchor=BL, at=(5, 12)))
     face.add(window("wTotalFan", plates[3], anchor=BL, at=((FACE_W - 70) / 2, FACE_H + 2)))
     face.add(label("lbTotalFan", (66, 24), font_size=15, anchor=BL, at=((FACE_W - 66) / 2, FACE_H + 5)))
-    face.add(window("imgTingFlag", plates[4], anchor=BL, at=(-8, FACE_H - 24)))
+    face.add(window("imgTingFlag", plates[4], anchor=BL, at=(2, FACE_H - 30)))
     return face
 
 
@@ -95,7 +98,8 @@ def _faces(game, h, two_player):
     mid = h / 2
     seat_face(game, "playerFace0", LEFT_BAND, 138)
     if two_player:
-        seat_face(game, "playerFace1", RIGHT_BAND, h - 200, chat_left=True)
+        # Opposite me, under the right band's seals.
+        seat_face(game, "playerFace1", RIGHT_BAND, h - 250, chat_left=True)
         return
     seat_face(game, "playerFace1", RIGHT_BAND, mid - 62, chat_left=True)
     seat_face(game, "playerFace2", RIGHT_BAND, mid + 76, chat_left=True)
@@ -104,15 +108,16 @@ def _faces(game, h, two_player):
 
 def _info(game, h):
     """The table line under the top hand. Its labels are children of the table's back
-    window, so they are placed on the screen, over the line's back."""
-    x0, y0 = (WIDTH - 400) / 2, h - 104
-    info = _sub(game, "tableInfo", x0, y0, 400, 30)
+    window, so they are placed on the screen, over the line's back; all keep their
+    distance from the top edge."""
+    x0, top = (WIDTH - 400) / 2, 74
+    info = _sub(game, "tableInfo", x0, h - top - 30, 400, 30)
     # The line's back is the table's second background picture, always shown.
-    game.add(image("backimg2", line_back(), anchor=BL, at=(x0, y0)))
-    info.add(label("tableName", (10, 20), font_size=15, anchor=BL, at=(x0, y0 + 5)))
-    info.add(label("rate", (10, 20), font_size=15, anchor=BL, at=(x0 + 390, y0 + 5)))
-    info.add(label("tableID", (390, 24), font_size=16, anchor=BL, at=(x0 + 5, y0 + 3)))
-    info.add(label("matchHint", (390, 22), font_size=15, colour=GOLD_TEXT, anchor=BL, at=(x0 + 5, y0 - 26)))
+    game.add(image("backimg2", line_back(), anchor=TL, at=(x0, top)))
+    info.add(label("tableName", (10, 20), font_size=15, anchor=TL, at=(x0, top + 5)))
+    info.add(label("rate", (10, 20), font_size=15, anchor=TL, at=(x0 + 390, top + 5)))
+    info.add(label("tableID", (390, 24), font_size=16, anchor=TL, at=(x0 + 5, top + 3)))
+    info.add(label("matchHint", (390, 22), font_size=15, colour=GOLD_TEXT, anchor=TL, at=(x0 + 5, top + 34)))
 
 
 def _buttons(game, h):
@@ -120,15 +125,16 @@ def _buttons(game, h):
     game.add(seal_button("btnEmotion", "聊", "jade", r=20, anchor=("left", "bottom"), at=(LEFT_BAND + 4, 96)))
     game.add(seal_button("btnAutoOutCard", "托", "blue", r=20, anchor=("left", "bottom"), at=(LEFT_BAND + 58, 96)))
     game.add(seal_button("btnting", "听", "red", r=22, anchor=("left", "bottom"), at=(660, 92)))
-    game.add(seal_button("btnMiniTiger", "虎", "plum", r=18, anchor=("right", "top"), at=(-(WIDTH - RIGHT_BAND - 36), -12)))
-    game.add(seal_button("btnNewQuickPay", "充", "gold", r=18, anchor=("right", "top"), at=(-(WIDTH - RIGHT_BAND - 76), -12)))
-    game.add(seal_button("btnOrdList", "榜", "slate", r=18, anchor=("right", "top"), at=(-(WIDTH - RIGHT_BAND + 8), -12)))
+    # The slot machine, quick pay and the ranking sit in the right band under the top hand.
+    game.add(seal_button("btnMiniTiger", "虎", "plum", r=18, anchor=TL, at=(RIGHT_BAND + 70, 74)))
+    game.add(seal_button("btnNewQuickPay", "充", "gold", r=18, anchor=TL, at=(RIGHT_BAND + 26, 74)))
+    game.add(seal_button("btnOrdList", "榜", "slate", r=18, anchor=TL, at=(RIGHT_BAND - 18, 74)))
 
 
 def _clock(game, h):
     game.add(window("timeback", size=(10, 10), anchor=("left", "top"), at=(0, 0)))
-    game.add(label("time", (64, 22), font_size=15, colour=GOLD_TEXT, anchor=("left", "top"), at=(LEFT_BAND + 2, -60)))
-    game.add(window("netBattery", size=(40, 20), anchor=("left", "top"), at=(LEFT_BAND + 66, -60)))
+    game.add(label("time", (64, 22), font_size=15, colour=GOLD_TEXT, anchor=TL, at=(LEFT_BAND + 2, 76)))
+    game.add(window("netBattery", size=(40, 20), anchor=TL, at=(LEFT_BAND + 66, 77)))
 
 
 def _timer(game, h):
@@ -145,7 +151,6 @@ def _windows(game, h, two_player):
     game.value("readyFlag", ready_flag())
     game.value("tingcount", "fonts/tingcount.fnt")
     game.value("tingfan", "fonts/tingfan.fnt")
-    game.value("bgm", "sound/bgm_game.ogg")
     game.value("outcardHint", {"pos": point(WIDTH / 2 - 16, h / 2 - 120)})
     game.value("aniLiuju", {"pos": point(WIDTH / 2, h / 2), "path": "pic/anim/duiju_", "frames": number(1)})
     hint = game.section("doubleHint")

@@ -30,6 +30,10 @@ EFFECTS = {
     # A hand starts: a gong-like low swell.
     "start": (2, ["synth", "1.0", "sine", "196", "sine", "294", "remix", "-", "tremolo", "5", "20",
                   "fade", "0.02", "1.0", "0.7", "norm", "-5"]),
+    # --- the settlement's stars, each a step higher ---
+    "star1": (1, ["synth", "0.35", "pluck", "E6", "fade", "0", "0.35", "0.25", "reverb", "20", "norm", "-6"]),
+    "star2": (1, ["synth", "0.35", "pluck", "G6", "fade", "0", "0.35", "0.25", "reverb", "20", "norm", "-6"]),
+    "star3": (1, ["synth", "0.5", "pluck", "C7", "fade", "0", "0.5", "0.35", "reverb", "30", "norm", "-5"]),
 }
 
 

@@ -21,6 +21,23 @@ VOICE_TABLE = {
     "hu1": "hu2",
     "hu2": "hu2 le5",
     "zimo1": "zi4 mo1",
+    # --- the settlement speaks the shapes of the chosen win ---
+    "hu/pengpenghu": "peng4 peng4 hu2",
+    "hu/jiangjianghu": "jiang4 jiang4 hu2",
+    "hu/qingyise": "qing1 yi2 se4",
+    "hu/quanqiuren": "quan2 qiu2 ren2",
+    "hu/qiqiaodui": "qi1 xiao3 dui4",
+    "hu/haohuaqidui": "hao2 hua2 qi1 dui4",
+    "hu/chaohaohuaqidui": "chao1 hao2 hua2 qi1 dui4",
+    "hu/gangshanghua": "gang4 shang4 kai1 hua1",
+    "hu/shuanggangshanghua": "shuang1 gang4 kai1 hua1",
+    "hu/gangshangpao": "gang4 shang4 pao4",
+    "hu/shuanggangshangpao": "shuang1 gang4 shang4 pao4",
+    "hu/haidilaoyue": "hai3 di3 lao1 yue4",
+    "hu/haidipao": "hai3 di3 pao4",
+    "hu/qiangganghu": "qiang3 gang4 hu2",
+    "hu/tianhu": "tian1 hu2",
+    "hu/dihu": "di4 hu2",
 }
 
 

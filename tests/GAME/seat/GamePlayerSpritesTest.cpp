@@ -10,7 +10,6 @@
 #include "GAME/table/MJCardLayout.h"
 #include "GAME/table/MJCardSprite.h"
 #include "GAME/table/TableGameType.h"
-#include "GAME/table/TableGameType.h"
 #include "Platform/core/AutoreleasePool.h"
 #include "Platform/scene/Node.h"
 #include "VKControls/base/VSpriteEngine.h"

@@ -10,10 +10,10 @@
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/seat/WMJPlayerFace.h"
 #include "GAME/seat/WPlayerInfo.h"
-#include "Pending/SceneRoom.h"
-#include "Pending/SeatFaceHooks.h"
 #include "GAME/table/TableGameType.h"
 #include "GAME/widgets/WGameGift.h"
+#include "Pending/SceneRoom.h"
+#include "Pending/SeatFaceHooks.h"
 #include "Pending/WMatchPlayerList.h"
 #include "VKControls/support/ToolkitHarness.h"
 

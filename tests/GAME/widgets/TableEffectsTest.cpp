@@ -4,11 +4,11 @@
 
 #include "GAME/messages/TableContext.h"
 #include "GAME/table/MJCardLayout.h"
+#include "GAME/table/TableGameType.h"
 #include "GAME/widgets/BirdSprite.h"
 #include "GAME/widgets/HintSprite.h"
 #include "GAME/widgets/VDiceSprite.h"
 #include "GAME/widgets/VTimer.h"
-#include "GAME/table/TableGameType.h"
 #include "Pending/TableEffectHooks.h"
 #include "VKControls/base/VSpriteEngine.h"
 #include "VKControls/support/ToolkitHarness.h"

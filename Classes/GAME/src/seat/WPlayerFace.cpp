@@ -77,6 +77,9 @@ void WPlayerFace::readFromPlist(platform::Dictionary* dict, const char* key) {
   m_pOrd->readFromPlist(section, "wOrd");
   m_pOrdLabel->readFromPlist(section, "lbOrd");
   if (section->dictionary("gold") != nullptr) {
+    if (m_pGold) {
+      m_pGold->removeFromParent();
+    }
     m_pGold = make<VLabelTTF>();
     if (section->contains("wGoldBack")) {
       m_pGoldBack->readFromPlist(section, "wGoldBack");

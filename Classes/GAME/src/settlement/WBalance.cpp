@@ -108,8 +108,10 @@ void WBalance::buildFourSeatPanel() {
            m_pBtnDrawnContinue.get(), m_pBtnShare.get(),  m_pBtnHigher.get(), m_pBtnRecharge.get()}) {
     addChild(control);
   }
-  m_pBack->addChild(m_pItemLightLost.get());
-  m_pBack->addChild(m_pItemLightWon.get());
+  // My row's highlight lies over the rows.
+  constexpr int kOverRows = 100;
+  m_pBack->addChild(m_pItemLightLost.get(), kOverRows);
+  m_pBack->addChild(m_pItemLightWon.get(), kOverRows);
   m_pTimerBack->addChild(m_pLbTimer.get());
   m_pBtnContinue->addChild(m_pTimerBack.get());
   m_pLightAction->setBlendFunc(VImage::kBlendOne, VImage::kBlendOne);
@@ -188,6 +190,24 @@ void WBalance::buildTwoPlayerPanel() {
   m_pPlayerInfo->addChild(m_pPlayerName.get());
   m_pPlayerInfo->addChild(m_pGoldWin.get());
   m_pErmjBack->setVisible(false);
+  // The totals settle about their centres when they animate.
+  m_pLbTimes->setAnchorPoint(Point{0.5f, 0.5f});
+  m_pLbFan->setAnchorPoint(Point{0.5f, 0.5f});
+}
+
+// The parts of the four-seat face that are not inside its seat panel.
+std::vector<VControl*> WBalance::fourSeatParts() const {
+  return {m_pServiceFee.get(),  m_pLogoWin.get(),   m_pLogoLost.get(),   m_pLogoEye.get(),    m_pLightAction.get(),
+          m_pImgRate.get(),     m_pImgTotal.get(),  m_pImgYouWin.get(),  m_pImgYouLost.get(), m_pBtnReturn.get(),
+          m_pBtnContinue.get(), m_pBtnShare.get(),  m_pWinnerGold.get(), m_pTitleWin.get(),   m_pTitleLost.get(),
+          m_pTotalFan.get(),    m_pTotalRate.get(), m_pImgLight.get(),   m_apStars[0].get(),  m_apStars[1].get(),
+          m_apStars[2].get()};
+}
+
+void WBalance::showFourSeatParts(bool show) {
+  for (VControl* part : fourSeatParts()) {
+    part->setVisible(show);
+  }
 }
 
 // --- layout ------------------------------------------------------------------
@@ -271,7 +291,8 @@ void WBalance::readFourSeatKeys(Dictionary* section) {
 
 void WBalance::readSeatRows(Dictionary* section) {
   constexpr float kRowGap = 3.0f;
-  Dictionary* rowSection = getSectionByKey(section, "itemback");
+  // The row's parts are listed beside the row, placed inside it.
+  Dictionary* rowSection = section;
   for (std::size_t k = 0; k < m_vecRows.size(); ++k) {
     SeatRow& row = m_vecRows[k];
     row.back->readFromPlist(section, "itemback");
@@ -434,6 +455,11 @@ void WBalance::starVisibleAndSound(int index) {
 }
 
 void WBalance::setAnimotionLightAction() {
+  // The pulse belongs to the four-seat panel; it stops when another face shows.
+  if (m_btGameType != 0 || !m_pBack->isVisible() || !isVisible()) {
+    m_pLightAction->setVisible(false);
+    return;
+  }
   m_pLightAction->setVisible(true);
   auto* again = platform::CallFunc::create(platform::Callback<void()>(this, &WBalance::setAnimotionLightAction));
   m_pLightAction->runAction(platform::Sequence::create({platform::ScaleTo::create(kLightHalfCycle, kLightPeak),
@@ -451,7 +477,10 @@ void WBalance::setVisible(bool visible) {
   VPopupWnd::setVisible(visible);
   VUIManager* layer = currentSceneControlLayer();
   if (showing) {
-    setAnimotionLightAction();
+    // The light pulses behind a four-seat win or loss, not over a drawn hand.
+    if (m_btGameType == 0 && m_pBack->isVisible()) {
+      setAnimotionLightAction();
+    }
     if (UIConfig::keyboard && layer != nullptr) {
       registerNavigation(layer);
       if (m_pImgDrawn->isVisible()) {

@@ -134,6 +134,8 @@ class WBalance : public VPopupWnd {
   void readFourSeatKeys(platform::Dictionary* section);
   void readSeatRows(platform::Dictionary* section);
   void readTwoPlayerKeys(platform::Dictionary* section);
+  std::vector<VControl*> fourSeatParts() const;
+  void showFourSeatParts(bool show);
 
   // --- the four-seat face --------------------------------------------------------
   void showMoneyButtons();

@@ -58,10 +58,14 @@ void WBalance::showBalance(const GAMERESULT& result) {
     m_pServiceFee->setCaption(checkedFormatOf("本房间每人每局服务费:%d", result.m_nServiceFee).value_or(""));
   }
   showMoneyButtons();
-  for (Ref<VImage>& star : m_apStars) {
-    star->setVisible(false);
+  showFourSeatParts(true);
+  // The outcome parts wait for my own row; the light pulses only on a win.
+  for (VControl* part : std::initializer_list<VControl*>{
+           m_apStars[0].get(), m_apStars[1].get(), m_apStars[2].get(), m_pBtnShare.get(), m_pTitleWin.get(),
+           m_pTitleLost.get(), m_pImgYouWin.get(), m_pImgYouLost.get(), m_pLogoWin.get(), m_pLogoLost.get(),
+           m_pLogoEye.get(), m_pItemLightWon.get(), m_pItemLightLost.get()}) {
+    part->setVisible(false);
   }
-  m_pBtnShare->setVisible(false);
   m_result = result;
   m_nShownAt = TimeManager::singleton()->CurrentTime();
   clearWinners();
@@ -99,7 +103,11 @@ void WBalance::showAsDrawn() {
   m_pImgDrawn->setVisible(true);
   m_pBack->setVisible(false);
   m_pImgLight->setVisible(false);
+  m_pLightAction->setVisible(false);
   m_pBtnDrawnContinue->setVisible(true);
+  // One Continue on a drawn hand, the one in the middle, with the countdown.
+  m_pBtnContinue->setVisible(false);
+  moveTimerOnto(m_pBtnDrawnContinue.get());
   table::hideTablePicture();
   m_nFanTotal = 0;
   m_pTotalFan->setCaption("0");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 
 #include "AppFrame/config/UIConfig.h"
@@ -103,7 +104,7 @@ void WBalance::showBalance(const ERMJGAMERESULT& result) {
   Dictionary* section = getSectionByKey(getSectionByKey(getSectionByKey(UIConfig::sharedDict(), "gameERMJ"), kSection),
                                         kTwoPlayerSection);
   showMoneyButtons();
-  m_pBtnShare->setVisible(false);
+  showFourSeatParts(false);
   m_ermjResult = result;
   m_pErmjBack->setVisible(true);
   m_pBack->setVisible(false);
@@ -115,6 +116,7 @@ void WBalance::showBalance(const ERMJGAMERESULT& result) {
       m_pImgDrawn->setVisible(true);
       m_pErmjBack->setVisible(false);
       m_pBtnDrawnContinue->setVisible(true);
+      moveTimerOnto(m_pBtnDrawnContinue.get());
       table::hideTablePicture();
       break;
     case ERMJGAMERESULT::kWon:
@@ -149,6 +151,7 @@ void WBalance::showTwoPlayerWinner(Dictionary* section) {
   m_pAvatar->loadImage(winner != nullptr ? winner->m_sHeadPic.c_str() : "");
   m_pPlayerName->setCaption(winner != nullptr ? winner->m_User.m_sNickName : "");
   m_nCountUpStart = TimeManager::singleton()->CurrentTime() + kCountUpDelayMs;
+  m_pGoldWin->setCaption("+0");
   fillItemList();
   animateTotals();
 }
@@ -168,12 +171,13 @@ void WBalance::showHighestItem() {
     m_pMaxItem->loadImage(m_sFilePingHu.c_str());
   }
   const platform::Size picture = m_pMaxItem->getTextureSize();
-  const platform::Size back{picture.width + kMaxItemMargin, m_pMaxItemBack->getContentSize().height};
+  // Whole points, so the stretched back has no seams.
+  const platform::Size back{std::round(picture.width + kMaxItemMargin), m_pMaxItemBack->getContentSize().height};
   m_pMaxItemBack->setContentSize(back);
   m_pMaxItem->setAutoSize(true);
   m_pMaxItem->setPosition(Point{(back.width - picture.width) / 2, (back.height - picture.height) / 2});
   const float infoWidth = m_pWinInfo->getContentSize().width;
-  m_pMaxItemBack->setPosition(Point{(infoWidth - back.width) / 2, m_pMaxItemBack->getPositionY()});
+  m_pMaxItemBack->setPosition(Point{std::round((infoWidth - back.width) / 2), m_pMaxItemBack->getPositionY()});
 }
 
 void WBalance::fillItemList() {

@@ -37,7 +37,7 @@ constexpr int kButtonDepth = 110;
 constexpr int kPoolDetailDepth = 10000;
 constexpr int kPiaoDepth = 120;
 constexpr int kAnimationDepth = 100;
-constexpr int kTingRangeExtra = 30;
+constexpr const char* kTableMusic = "sound/bgm_game.ogg";
 
 // Adds a made control to a parent; a control that could not be made is
 // left out with a log line, so the table still opens.
@@ -230,7 +230,12 @@ void ScenePlay::load(const char* section) {
     return;
   }
   std::string music = dict->string("bgm");
-  if (!music.empty()) {
+  if (music.empty()) {
+    // The lists are built without the sound files; the table's loop is
+    // made beside them under this name.
+    music = kTableMusic;
+  }
+  {
     setBackgroundMusic(music);
     platform::AudioEngine::shared().preloadBackgroundMusic(music);
   }

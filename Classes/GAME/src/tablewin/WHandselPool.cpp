@@ -9,6 +9,7 @@
 #include "Platform/actions/VisibilityActions.h"
 #include "Platform/core/Log.h"
 #include "VKControls/lists/VLabelBMFont.h"
+#include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/lists/VListView.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VImage.h"
@@ -29,8 +30,10 @@ WHandselPool* WHandselPool::create() { return platform::createAutoreleased<WHand
 
 WHandselPool::WHandselPool() = default;
 
+// The announcement may live on the table's overlay; it leaves with the pool.
+// (When it is the pool's own child the pool's children go with the pool.)
 WHandselPool::~WHandselPool() {
-  if (m_pImgAnnounce != nullptr) {
+  if (m_pImgAnnounce != nullptr && m_pImgAnnounce->getParent() != this) {
     m_pImgAnnounce->removeFromParent();
   }
 }
@@ -76,7 +79,7 @@ void WHandselPool::readFromPlist(platform::Dictionary* dict, const char* key) {
   m_pBtnQuestion->readFromPlist(section, "btnQuestion");
   m_pLbAmount->setFontName(section->string("handselPoolFontfnt").c_str());
   if (platform::Dictionary* numberAt = getSectionByKey(section, "lbMoneyNumPos")) {
-    m_pLbAmount->setPosition(numberAt->point("lbNumPos").value_or(Point{}));
+    placeAmount(numberAt->point("lbNumPos").value_or(Point{}));
   }
   m_pLbAmount->setCaption("0");
   m_pImgRules->readFromPlist(section, "imgRulesDisplay");
@@ -93,6 +96,15 @@ void WHandselPool::readFromPlist(platform::Dictionary* dict, const char* key) {
   if (UIConfig::keyboard) {
     m_pImgPool->setOnTouches(this, nullptr, nullptr, &WHandselPool::onBtnQuestionClick);
   }
+}
+
+// The amount's right end and middle sit on the point: the digits are drawn
+// right-aligned in a box that ends there.
+void WHandselPool::placeAmount(Point at) {
+  constexpr platform::Size kAmountBox{150, 30};
+  m_pLbAmount->setAlignment(ALIGN_RIGHT);
+  m_pLbAmount->setContentSize(kAmountBox);
+  m_pLbAmount->setPosition(at - Point{kAmountBox.width, kAmountBox.height / 2});
 }
 
 // The announcement rises over the whole table, above the seats.

@@ -53,6 +53,7 @@ class WHandselPool : public VWindow {
 
  private:
   void placeAnnouncement();
+  void placeAmount(platform::Point at);
 
   platform::Ref<VImage> m_pImgPool;
   platform::Ref<VButton> m_pBtnQuestion;

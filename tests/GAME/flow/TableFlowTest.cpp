@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ClientCore/app/SceneManager.h"
+#include "ClientCore/players/PlayerManager.h"
+#include "ClientCore/players/PlayerTestSupport.h"
+#include "ClientCore/protocol/LoginMessages.h"
+#include "GAME/flow/TableFlow.h"
+#include "GAME/messages/FourSeatMessages.h"
+#include "GAME/rules/Tiles.h"
+#include "GAME/seat/GamePlayer.h"
+#include "GAME/seat/WPlayerInfo.h"
+#include "GAME/table/ScenePlay.h"
+#include "Pending/SceneHall.h"
+
+namespace {
+
+using apptest::userRecord;
+
+TEST(TableFlow, ReadyBitsMapToRelativeSeats) {
+  struct Case {
+    int bit;
+    int mySeat;
+    int seats;
+    int relative;
+  };
+  // Server seats count from 1; I sit at relative seat 0.
+  for (Case c : {Case{0, 3, 4, 2}, Case{2, 3, 4, 0}, Case{3, 3, 4, 1}, Case{0, 1, 4, 0}, Case{1, 2, 2, 0},
+                 Case{0, 2, 2, 1}, Case{3, 0, 4, 3}}) {
+    EXPECT_EQ(flow::relativeSeatOfMaskBit(c.bit, c.mySeat, c.seats), c.relative)
+        << c.bit << " " << c.mySeat << " " << c.seats;
+  }
+}
+
+class TableFlowTest : public apptest::PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    SceneHall::singleton()->m_nGameType = table::kGameFourSeat;
+    SceneGame::singleton();
+    CLIENTUSER me = userRecord(1, "me", 1);
+    player = dynamic_cast<GamePlayer*>(manager->newPlayer(&me));
+  }
+  GamePlayer* player = nullptr;
+};
+
+TEST_F(TableFlowTest, ASnapshotReplacesTheSeatAndLeavesOutBytesThatAreNoTiles) {
+  ASSERT_NE(player, nullptr);
+  player->m_bCardsKnown = true;
+  std::vector<unsigned char> hand = {5, 41, 1, kFaceDownTile, 200};
+  std::vector<unsigned char> discards(30, 7);
+  EATCARD melds[5] = {{kEatPung, 9, 9}, {kEatPung, 99, 99}, {kEatChow, 1, 2}, {kEatPung, 3, 3}, {kEatPung, 4, 4}};
+  flow::SnapshotTiles tiles{hand.data(), static_cast<int>(hand.size()), melds, 5, discards.data(), 30};
+  flow::applySnapshot(player, tiles);
+  EXPECT_EQ(std::vector<int>(player->concealed(), player->concealed() + player->handCount()),
+            (std::vector<int>{1, 5, kFaceDownTile}));
+  EXPECT_EQ(player->meldCount(), 3) << "four melds at most, the one of tile 99 left out";
+  EXPECT_EQ(player->discardCount(), 30) << "a long run of discards is kept";
+  // A second snapshot replaces the discards rather than adding to them.
+  std::vector<unsigned char> fewer = {3, 4};
+  flow::applySnapshot(player, {hand.data(), 0, melds, 0, fewer.data(), 2});
+  EXPECT_EQ(player->discardCount(), 2);
+  EXPECT_EQ(player->handCount(), 0);
+}
+
+TEST_F(TableFlowTest, AThirdBirdOfASeatIsLeftOut) {
+  player->m_nSeatIndex = 0;
+  player->m_nBirdCount = 2;
+  Packets::SCBirdCard bird;
+  bird.m_nChrId = player->m_User.m_nChrId;
+  bird.m_btCard = 5;
+  EXPECT_EQ(bird.Execute(nullptr), EXECUTE_DONE);
+  EXPECT_EQ(player->m_nBirdCount, 2);
+  player->m_nBirdCount = 1;
+  EXPECT_EQ(bird.Execute(nullptr), EXECUTE_DONE);
+  EXPECT_EQ(player->m_nBirdCount, 2);
+}
+
+TEST_F(TableFlowTest, ACharmChangeRefreshesTheOpenPopUpWithoutClosingIt) {
+  ScenePlay* table = ScenePlay::singleton();
+  ASSERT_NE(table, nullptr);
+  SceneManager::singleton()->changeScene(table);
+  WPlayerInfo* info = table->playerInfo();
+  ASSERT_NE(info, nullptr);
+  info->showPlayer(player, {100, 100});
+  ASSERT_TRUE(info->isVisible());
+  Packets::SCCharmChanged charm;
+  charm.m_nChrId = player->m_User.m_nChrId;
+  charm.m_nCharm = 77;
+  EXPECT_EQ(charm.Execute(nullptr), EXECUTE_DONE);
+  EXPECT_EQ(player->m_User.m_nCharm, 77);
+  EXPECT_TRUE(info->isVisible());
+  EXPECT_EQ(info->getShownPlayer(), player);
+}
+
+}  // namespace

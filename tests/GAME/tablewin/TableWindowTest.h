@@ -1,0 +1,193 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <poll.h>
+
+#include <string>
+#include <vector>
+
+#include "AppFrame/config/UIConfig.h"
+#include "AppFrame/support/AppTestEnvironment.h"
+#include "ClientCore/net/LoopbackServer.h"
+#include "ClientCore/net/NetManager.h"
+#include "ClientCore/players/PlayerManager.h"
+#include "GAME/messages/TableContext.h"
+#include "GAME/table/ScenePlay.h"
+#include "Pending/SceneHall.h"
+#include "Pending/SceneRoom.h"
+#include "Pending/TableWindowHooks.h"
+#include "Platform/actions/ActionManager.h"
+#include "Platform/render/DrawContext.h"
+#include "Platform/render/DrawList.h"
+#include "Platform/render/OffscreenTarget.h"
+#include "Platform/scene/Director.h"
+#include "VKControls/base/VControl.h"
+
+namespace tablewintest {
+
+// A host whose network and battery the test sets.
+class DeviceHost : public apptest::RecordingHost {
+ public:
+  using RecordingHost::RecordingHost;
+  int getBatteryLevel() override { return battery; }
+  int getNetType() override { return net; }
+  int battery = 100;
+  int net = 0;
+};
+
+// The client's world with the built layouts, an empty table and a game
+// server on loopback that records what the client sends.
+class TableWindowTest : public apptest::AppTestEnvironment {
+ protected:
+  void SetUp() override {
+    AppTestEnvironment::SetUp();
+    pending::resetTableWindowWorld();
+    SceneRoom::singleton()->m_wMatchID = 0;
+    useScreen(1280, 720);
+    useGameType(table::kGameFourSeat);
+    effects().clear();
+    VControl::setEffectPlayer(&recordEffect);
+  }
+
+  void TearDown() override {
+    VControl::setEffectPlayer(nullptr);
+    NetManager::Singleton()->Close();
+    clearPlayers();
+    scene->m_bMatch = false;
+    useGameType(table::kGameFourSeat);
+    pending::resetTableWindowWorld();
+    AppTestEnvironment::TearDown();
+  }
+
+  static std::vector<std::string>& effects() {
+    static std::vector<std::string> played;
+    return played;
+  }
+  static void recordEffect(const std::string& file) { effects().push_back(file); }
+
+  static void clearPlayers() {
+    PlayerManager* players = PlayerManager::Singleton();
+    while (!players->players().empty()) {
+      players->delPlayer(players->players().back().get());
+    }
+    players->m_pMyself = nullptr;
+    players->m_apSeat = {};
+  }
+
+  // A player at the table; the first one made is myself.
+  static Player* addPlayer(int id, const char* nickname) {
+    CLIENTUSER user = {};
+    user.m_nChrId = id;
+    std::snprintf(user.m_sNickName, sizeof user.m_sNickName, "%s", nickname);
+    return PlayerManager::Singleton()->newPlayer(&user);
+  }
+
+  // The table scene of the game type; the windows ask it what they need.
+  void useGameType(int type) {
+    SceneHall::singleton()->m_nGameType = type;
+    scene = static_cast<ScenePlay*>(SceneGame::singleton());
+  }
+
+  // A frame of that size with the design resolution the client gives it.
+  void useScreen(float width, float height) {
+    frameSize = platform::Size{width, height};
+    const float ratio = width / height;
+    const float designHeight = ratio < 1.4f ? 720.0f : (ratio < 1.6375f ? 640.0f : 540.0f);
+    platform::Director::shared().setFrameSize(frameSize);
+    platform::Director::shared().setDesignResolution(platform::Size{960, designHeight});
+    UIConfig::discardLoadedLists();
+  }
+
+  static platform::Dictionary* layoutSection(const char* name) {
+    platform::Dictionary* layout = UIConfig::sharedDict();
+    return layout != nullptr ? layout->dictionary(name) : nullptr;
+  }
+
+  // Connects the shared connection to the loopback server. Events of an
+  // earlier connection may still be queued; they are drained first.
+  bool connect() {
+    NetManager* net = NetManager::Singleton();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      net->ConnectToServer("127.0.0.1", server.port());
+      for (int round = 0; round < 100 && net->connState() != NetManager::kConnected; ++round) {
+        net->Tick();
+        net->waitSocketEvent(20);
+      }
+      for (int round = 0; round < 5; ++round) {
+        net->Tick();
+      }
+      if (net->connState() == NetManager::kConnected) {
+        return server.accept();
+      }
+    }
+    return false;
+  }
+
+  // The bodies of the requests with the id among the next frames sent.
+  std::vector<LoopbackServer::Bytes> sent(std::uint16_t id, std::size_t frames = 1) {
+    NetManager::Singleton()->ProcessOutput();
+    std::vector<LoopbackServer::Bytes> bodies;
+    for (const LoopbackServer::Frame& frame : server.receiveFrames(frames)) {
+      if (frame.id == id) {
+        bodies.push_back(frame.body);
+      }
+    }
+    return bodies;
+  }
+
+  // Lets running animations settle before a picture is taken.
+  static constexpr float kSettleSeconds = 4.0f;
+  static constexpr float kSettleStep = 0.1f;
+
+  // Draws the control as one frame and, when MAHJONG_SHOTS names a folder,
+  // saves the picture there under the name.
+  platform::DrawList drawAndShoot(VControl* control, const std::string& name) {
+    for (float t = 0; t < kSettleSeconds; t += kSettleStep) {
+      platform::ActionManager::shared().update(kSettleStep);
+    }
+    platform::DrawList list;
+    platform::DrawContext::current().begin(&list);
+    control->visit();
+    platform::DrawContext::current().end();
+    if (const char* folder = std::getenv("MAHJONG_SHOTS")) {
+      platform::Size design = platform::Director::shared().designSize();
+      platform::Size frame = frameSize;
+      platform::captureFrame(list, design, static_cast<int>(frame.width), static_cast<int>(frame.height),
+                             std::string(folder) + "/" + name + ".png", platform::OffscreenTarget::Format::Png);
+    }
+    return list;
+  }
+
+  static bool drew(const platform::DrawList& list, std::string_view key) {
+    for (const platform::DrawNote& note : list.notes()) {
+      if (note.kind == platform::DrawNote::Kind::Control && note.name == key) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  static bool drewPicture(const platform::DrawList& list, std::string_view file) {
+    for (const platform::DrawNote& note : list.notes()) {
+      if (note.kind == platform::DrawNote::Kind::Picture && note.name.find(file) != std::string::npos) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  static bool drewText(const platform::DrawList& list, std::string_view text) {
+    for (const platform::DrawNote& note : list.notes()) {
+      if (note.kind == platform::DrawNote::Kind::Text && note.name == text) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  LoopbackServer server;
+  ScenePlay* scene = nullptr;
+  platform::Size frameSize{1280, 720};
+};
+
+}  // namespace tablewintest
