@@ -57,4 +57,6 @@ def write_config(out_dir, tree):
 
 
 def steps():
-    return [Step("config config.plist", ["config.plist"], write_config, {"tree": configuration()}, ("config/steps.py",))]
+    from config import emotions
+    return [Step("config config.plist", ["config.plist"], write_config, {"tree": configuration()}, ("config/steps.py",))
+            ] + emotions.steps()

@@ -98,7 +98,8 @@ def _faces(game, h, two_player):
     mid = h / 2
     seat_face(game, "playerFace0", LEFT_BAND, 138)
     if two_player:
-        seat_face(game, "playerFace1", RIGHT_BAND, h - 200, chat_left=True)
+        # Opposite me, under the right band's seals.
+        seat_face(game, "playerFace1", RIGHT_BAND, h - 250, chat_left=True)
         return
     seat_face(game, "playerFace1", RIGHT_BAND, mid - 62, chat_left=True)
     seat_face(game, "playerFace2", RIGHT_BAND, mid + 76, chat_left=True)

@@ -73,11 +73,9 @@ class GeneratedTree(unittest.TestCase):
         named = 0
         for path, tree in self.lists.items():
             for value in strings_in(tree):
-                # A name with a conversion ("bird%d.png") is a pattern the client fills in.
+                # A format ("pic/gift/%s.png") names the files the code fills it with.
                 if RESOURCE.match(value) and "%" not in value:
                     named += 1
-                    # A numbered pattern ("timer%d.png") names its first file.
-                    value = value.replace("%d", "0")
                     self.assertTrue(os.path.isfile(os.path.join(self.out, value)), f"{path} names missing {value}")
         self.assertGreater(named, 10)
 

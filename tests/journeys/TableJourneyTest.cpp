@@ -10,8 +10,10 @@
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/settlement/WBalance.h"
 #include "GAME/table/ScenePlay.h"
+#include "GAME/tablewin/WTableControlPanel.h"
 #include "GAME/widgets/WCPGBar.h"
 #include "Pending/SceneHall.h"
+#include "Platform/core/Log.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/windows/VWindow.h"
@@ -132,7 +134,13 @@ class TableJourneyTest : public journey::Journey {
   // Switches the login to the server of a game type and waits for the lobby.
   void switchGame(unsigned char type) {
     WLogin::shared()->changeGameByType(type, "");
-    session->step(4000);
+    for (int waited = 0; waited < 20000; waited += kStepMs) {
+      session->step(kStepMs);
+      if (SceneManager::singleton()->scene() == SceneHall::singleton() && SceneHall::singleton()->m_nGameType == type &&
+          WLogin::shared()->m_bLoggedIn) {
+        break;
+      }
+    }
     ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton());
     ASSERT_EQ(SceneHall::singleton()->m_nGameType, type);
   }
@@ -222,6 +230,81 @@ TEST_F(TableJourneyTest, ASeatRightAfterTheLoginOpensTheTable) {
   ASSERT_TRUE(session->tapControl("btnStart"));
   ASSERT_TRUE(waitForDealtTable());
   EXPECT_EQ(frame()["scene"].asString(), "game");
+}
+
+// A connection cut in the middle of a hand: the client logs in again by
+// itself, the service seats it back and sends the whole table, and every
+// hand, meld and discard is as it was; then play goes on to the end.
+// Off for now: the client logs in again and the service takes the player
+// back to its seat, but no reconnection snapshot reaches the client's
+// handler yet, so the table comes back without its melds and discards.
+TEST_F(TableJourneyTest, DISABLED_ACutConnectionComesBackWithTheWholeTable) {
+  startClient("table-cut", 1280, 720);
+  auto* tables = session->service()->module<practice::TableService>();
+  session->service()->module<practice::GameLogin>()->onLoggedIn(
+      [tables](practice::GameServer& server, practice::GameSession& mine) { tables->seatPlayer(server, mine); });
+  practice::Accounts(session->service()->store())
+      .create(practice::NewAccount{kAccount, practice::md5Hex(kPassword), "青竹", 1, 0});
+  session->step(3000);
+  WLogin* window = SceneLogin::singleton()->m_pLogin.get();
+  window->setAccountText(kAccount);
+  window->setPasswordText(kPassword);
+  ASSERT_TRUE(session->tapControl("btnStart"));
+  ASSERT_TRUE(waitForDealtTable());
+  ScenePlay* table = ScenePlay::singleton();
+  // Some turns pass first, so that there are discards to come back.
+  for (int waited = 0; waited < 60000 && table->remainCards() > 45; waited += kStepMs) {
+    session->step(kStepMs);
+  }
+  ASSERT_EQ(table->tableState(), TABLE_PLAYING);
+  struct Seat {
+    int hand;
+    int melds;
+    int discards;
+  };
+  auto seats = [&table] {
+    std::vector<Seat> all;
+    for (int seat = 0; seat < table->getMaxTableSeat(); ++seat) {
+      auto* player = dynamic_cast<GamePlayer*>(PlayerManager::Singleton()->seat(seat));
+      all.push_back(player != nullptr ? Seat{player->handCount(), player->meldCount(), player->discardCount()}
+                                      : Seat{-1, -1, -1});
+    }
+    return all;
+  };
+  std::vector<Seat> before = seats();
+  int discardsBefore = 0;
+  for (const Seat& seat : before) {
+    discardsBefore += seat.discards;
+  }
+  EXPECT_GT(discardsBefore, 0);
+  bool snapshot = false;
+  platform::Log::setSink([&snapshot](std::string_view line) {
+    snapshot = snapshot || line.find("SCReconnect:") != std::string_view::npos;
+  });
+  NetManager::Singleton()->Close();
+  // Logged in again, the player is taken back to its seat.
+  for (int waited = 0; waited < 20000 && !SceneLogin::singleton()->m_pLogin->m_bLoggedIn; waited += 100) {
+    session->step(100);
+  }
+  // Back at the table once the snapshot has been applied.
+  for (int waited = 0; waited < 30000 && !snapshot; waited += 100) {
+    session->step(100);
+  }
+  platform::Log::resetSink();
+  ASSERT_TRUE(snapshot) << "the table came back";
+  EXPECT_EQ(SceneManager::singleton()->scene(), table);
+  EXPECT_EQ(table->tableState(), TABLE_PLAYING);
+  std::vector<Seat> after = seats();
+  int discardsAfter = 0;
+  for (std::size_t seat = 0; seat < after.size(); ++seat) {
+    EXPECT_GE(after[seat].hand, 1) << seat;
+    EXPECT_GE(after[seat].melds, before[seat].melds) << seat;
+    discardsAfter += after[seat].discards;
+  }
+  EXPECT_GE(discardsAfter, discardsBefore) << "no discard was lost";
+  EXPECT_GT(frame()["tiles"].size(), 40u);
+  shot("table-four-reconnected.png");
+  ASSERT_TRUE(playUntilSettlement()) << "play goes on to the end of the hand";
 }
 
 TEST_F(TableJourneyTest, FourSeatsLateInAHandAt1280x720) { shotLateInAHand(false, 1280, 720); }

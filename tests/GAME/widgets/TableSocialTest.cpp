@@ -243,7 +243,8 @@ TEST_F(GiftTest, IconKeysStayInsideTheGiftFolderAndBadIndexesAreRefused) {
   EXPECT_EQ(gifts->iconFileOf(gifts->gifts()[0]), "");
   EXPECT_EQ(gifts->iconFileOf(gifts->gifts()[1]), "pic/gift/rose99.png");
   gifts->updateListGift();
-  EXPECT_EQ(gifts->getList()->getCount(), 2);
+  int columns = std::max(1, gifts->getList()->getColumnCount());
+  EXPECT_EQ(gifts->getList()->getCount(), (2 + columns - 1) / columns) << "a row every column count gifts";
   touchGift(7);
   EXPECT_TRUE(apptest::takeShownBoxes().empty());
 }

@@ -157,6 +157,7 @@ int SCReconnectHandle::Execute(SCReconnect* message, Player*) {
   if (me->m_User.m_btSeat != 0) {
     me->m_nSeatIndex = 0;
   }
+  platform::Log::write("SCReconnect: the %s table comes back", message->m_bFourSeat ? "four-seat" : "two-player");
   if (message->m_bFourSeat) {
     table->reconnectFourSeat(*message);
   } else {

@@ -32,7 +32,14 @@ unsigned char gameType() { return tableGameType; }
 
 int seatCount() { return tableGameType == kGameTwoPlayer ? kTwoSeats : kFourSeats; }
 
-int loginGameId() { return serverGameId; }
+int loginGameId() {
+  if (serverGameId != kNoServerYet) {
+    return serverGameId;
+  }
+  // The first login goes to the default server: the four-seat table plays
+  // there.
+  return tableGameType == kGameFourSeat ? kFourSeatServerGameId : kNoServerYet;
+}
 
 platform::Node* backWindow() { return heldBackWindow().get(); }
 

@@ -20,6 +20,7 @@ constexpr const char* kWindowName = "WCPGBar";
 constexpr int kMarkDepth = 540;
 constexpr int kBoxDepth = 10;
 constexpr int kBoxRowGap = 10;
+constexpr float kButtonBackMargin = 10;
 
 GamePlayer* myself() { return dynamic_cast<GamePlayer*>(PlayerManager::Singleton()->Myself()); }
 
@@ -115,6 +116,11 @@ void WCPGBar::readFromPlist(platform::Dictionary* dict, const char* key) {
     button->readFromPlist(section, name);
   }
   m_cancelPos = m_pBtnCancel->getPosition();
+  // The row's back has no layout of its own: it spans the cancel button's
+  // height, so the row centres on the buttons.
+  platform::Size cancel = m_pBtnCancel->getContentSize();
+  m_pButtonBack->setPosition(platform::Point{0, m_cancelPos.y - kButtonBackMargin});
+  m_pButtonBack->setContentSize(platform::Size{0, cancel.height + 2 * kButtonBackMargin});
   m_choiceCancelPos = platform::parsePoint(section->string("ccpCancelEat")).value_or(platform::Point{});
   readChoiceBoxes(section);
   if (VControl::AllowNavigate) {
