@@ -10,6 +10,7 @@
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/settlement/WBalance.h"
 #include "GAME/table/ScenePlay.h"
+#include "GAME/tablewin/WPiao.h"
 #include "GAME/tablewin/WTableControlPanel.h"
 #include "GAME/widgets/WCPGBar.h"
 #include "Pending/SceneHall.h"
@@ -322,6 +323,28 @@ TEST_F(TableJourneyTest, DISABLED_ACutConnectionComesBackWithTheWholeTable) {
   EXPECT_GT(frame()["tiles"].size(), 40u);
   shot("table-four-reconnected.png");
   ASSERT_TRUE(playUntilSettlement()) << "play goes on to the end of the hand";
+}
+
+// A table that plays piao: the chooser opens before the dice, a stake is
+// tapped, every seat's stake is known and the hand is played to its end.
+TEST_F(TableJourneyTest, APiaoTableAsksForTheStakeByTap) {
+  logIn(1280, 720);
+  session->service()->module<practice::TableService>()->settings().piao = true;
+  sitDownAt(session->service()->fourSeat());
+  ScenePlay* table = nullptr;
+  bool tapped = false;
+  for (int waited = 0; waited < 30000 && !tapped; waited += 100) {
+    session->step(100);
+    table = ScenePlay::singleton();
+    if (table != nullptr && table->piaoChooser() != nullptr && table->piaoChooser()->isVisible()) {
+      shot("table-piao.png");
+      tapped = session->tapControl("btnPiao2");
+    }
+  }
+  ASSERT_TRUE(tapped) << "the stake chooser opened with its buttons";
+  EXPECT_TRUE(table->m_bPiao);
+  ASSERT_TRUE(waitForDealtTable());
+  ASSERT_TRUE(playUntilSettlement());
 }
 
 TEST_F(TableJourneyTest, FourSeatsLateInAHandAt1280x720) { shotLateInAHand(false, 1280, 720); }
