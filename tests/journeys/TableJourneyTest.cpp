@@ -55,24 +55,6 @@ class TableJourneyTest : public journey::Journey {
     ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton());
   }
 
-  // Seats my session at a new table of the four-seat server.
-  void sitDown() {
-    practice::GameServer& server = session->service()->fourSeat();
-    practice::GameSession* mine = nullptr;
-    server.forEachSession([&mine](practice::GameSession& each) { mine = &each; });
-    ASSERT_NE(mine, nullptr);
-    auto* tables = session->service()->module<practice::TableService>();
-    ASSERT_GE(tables->seatPlayer(server, *mine), 0);
-  }
-
-  int tilesOfKind(const Json::Value& frame, const std::string& kind) {
-    int count = 0;
-    for (const Json::Value& tile : frame["tiles"]) {
-      count += tile["kind"].asString() == kind ? 1 : 0;
-    }
-    return count;
-  }
-
   // Seats my session at a new table of the server of the game type.
   void sitDownAt(practice::GameServer& server) {
     practice::GameSession* mine = nullptr;
