@@ -123,9 +123,12 @@ class RoomsJourneyTest : public ::testing::Test {
     session->step(2000);
     ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton());
     apptest::takeShownBoxes();
-    // The lobby's four-seat card opens the chooser on its room list.
-    ASSERT_TRUE(session->tapControl("btnOrdinary"));
-    session->step(1000);
+    // The room records open the chooser after login; else the lobby's
+    // four-seat card does.
+    if (!SceneHall::singleton()->chooser()->isVisible()) {
+      ASSERT_TRUE(session->tapControl("btnOrdinary"));
+      session->step(1000);
+    }
     apptest::takeShownBoxes();
   }
 
@@ -176,7 +179,7 @@ class RoomsJourneyTest : public ::testing::Test {
 TEST_F(RoomsJourneyTest, TheRecommendedRoomLeadsATapQueuesOnceAndReturnLeadsBack) {
   logIn();
   WChooseRoom* chooser = SceneHall::singleton()->chooser();
-  ASSERT_TRUE(chooser->isVisible()) << "the lobby's card opened the chooser on the four-seat tab";
+  ASSERT_TRUE(chooser->isVisible()) << "the chooser is open on the four-seat tab";
   EXPECT_TRUE(chooser->getOrdinaryTab()->isChecked());
   ASSERT_EQ(roomList()->getRoomCount(), 4);
   EXPECT_EQ(roomList()->autoGetRoomId(), kMiddleRoom);
