@@ -47,6 +47,12 @@ class CommonLayout : public platform::Object {
   // credential.
   void onBtnTefuClick(VControl* sender, platform::Point at);
   void doQuickStart();
+  // Opens the money shop, or offers the official build when this one
+  // cannot pay.
+  void onBtnShopClick(VControl* sender, platform::Point at);
+  // Message-box answers: OK opens the shop, or the share chooser.
+  void doChoosePay(VControl* sender);
+  void doShare(VControl* sender);
 
   // The picture cache: the writable folder, the prefix and the address's
   // last part; empty when the address has no "/" or ends with one.
