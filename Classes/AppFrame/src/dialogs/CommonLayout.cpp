@@ -11,6 +11,7 @@
 #include "AppFrame/dialogs/WWaiting.h"
 #include "Pending/WShop.h"
 #include "Platform/core/Log.h"
+#include "Platform/render/Sprite.h"
 #include "VKControls/layer/VUIManager.h"
 
 CommonLayout* CommonLayout::singleton() {
@@ -45,6 +46,7 @@ bool CommonLayout::init() {
   m_pShop = new WShop();
   m_pShop->release();
   m_pFunctionPrompt = WFunctionPrompt::create();
+  m_pHintPoint = platform::Sprite::create(kHintPointFile);
   return m_pMsgBox && m_pMerchantDlg && m_pShop && m_pFunctionPrompt;
 }
 
@@ -119,6 +121,15 @@ void CommonLayout::onBtnSetupClick(VControl* sender, platform::Point) {
   }
   m_pSetup->setVisible(true);
   hideHintOf(sender);
+}
+
+void CommonLayout::drawHintPoint(platform::Point pos, float scale) {
+  if (!m_pHintPoint) {
+    return;
+  }
+  m_pHintPoint->setPosition(pos);
+  m_pHintPoint->setScale(scale);
+  m_pHintPoint->visit();
 }
 
 void CommonLayout::hideHintOf(VControl* sender) {

@@ -11,6 +11,9 @@
 struct COMMANDITEM;
 class VControl;
 class PictureRequest;
+namespace platform {
+class Sprite;
+}
 class VImage;
 class WFunctionPrompt;
 class WMerchantDlg;
@@ -26,6 +29,7 @@ class WWaiting;
 class CommonLayout : public platform::Object {
  public:
   static constexpr const char* kBoxesSection = "CommonBox";
+  static constexpr const char* kHintPointFile = "pic/iphone/common/hintPoint.png";
 
   // Created on first use; null when it could not be set up.
   static CommonLayout* singleton();
@@ -41,6 +45,8 @@ class CommonLayout : public platform::Object {
   // Hides the bubble when forced, or when it points at tag.
   void hidePrompt(int tag, bool force);
   void onBtnSetupClick(VControl* sender, platform::Point at);
+  // Draws the red dot of waiting rewards at once, while a scene draws.
+  void drawHintPoint(platform::Point pos, float scale);
   void onBtnTaskClick(VControl* sender, platform::Point at);
   void onBtnRelationClick(VControl* sender, platform::Point at);
   // Opens the customer-service page, signed with the last login's
@@ -85,6 +91,7 @@ class CommonLayout : public platform::Object {
   platform::Ref<WMerchantDlg> m_pMerchantDlg;
   platform::Ref<WShop> m_pShop;
   platform::Ref<WFunctionPrompt> m_pFunctionPrompt;
+  platform::Ref<platform::Sprite> m_pHintPoint;
   // Made on the first settings click.
   platform::Ref<WSetup> m_pSetup;
   std::string m_sFacePath;
