@@ -4,13 +4,11 @@
 #include <filesystem>
 
 #include "DriveSession.h"
+#include "journeys/support/Journey.h"
 
 namespace {
 
-std::string resourceRoot() {
-  std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe");
-  return (executable.parent_path().parent_path() / "res").string() + "/";
-}
+using journey::resourceRoot;
 
 // The splash hands over to the login scene at two seconds, and the driver's
 // "host" command reaches the client's entries by their names.

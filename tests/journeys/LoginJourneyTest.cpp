@@ -15,20 +15,18 @@
 #include "ClientCore/net/NetManager.h"
 #include "DriveSession.h"
 #include "Pending/SceneHall.h"
+#include "journeys/support/Journey.h"
 #include "src/login/Accounts.h"
 #include "src/login/GameLogin.h"
 #include "src/web/Signature.h"
 
 namespace {
 
+using journey::resourceRoot;
+
 constexpr const char* kAccount = "player01";
 // Characters that would split a query or a form if they went unencoded.
 constexpr const char* kPassword = "a&b=c";
-
-std::string resourceRoot() {
-  std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe");
-  return (executable.parent_path().parent_path() / "res").string() + "/";
-}
 
 std::string readAll(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

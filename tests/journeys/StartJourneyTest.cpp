@@ -6,13 +6,11 @@
 #include "DriveSession.h"
 #include "Platform/core/Ref.h"
 #include "Platform/input/TextInput.h"
+#include "journeys/support/Journey.h"
 
 namespace {
 
-std::string resourceRoot() {
-  std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe");
-  return (executable.parent_path().parent_path() / "res").string() + "/";
-}
+using journey::resourceRoot;
 
 // Stands in for a text field: keeps what is typed into it.
 class TypedText : public platform::Object, public platform::TextInputTarget {

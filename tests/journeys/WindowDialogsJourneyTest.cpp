@@ -7,34 +7,32 @@
 #include <vector>
 
 #include "AppFrame/config/UIConfig.h"
-#include "AppFrame/login/SceneLogin.h"
-#include "AppFrame/login/WLogin.h"
-#include "VKControls/widgets/VButton.h"
-#include "src/login/Accounts.h"
-#include "src/web/Signature.h"
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/dialogs/WMsgBoxInput.h"
+#include "AppFrame/login/SceneLogin.h"
+#include "AppFrame/login/WLogin.h"
 #include "AppFrame/scene/GameScene.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/net/NetManager.h"
 #include "DriveSession.h"
 #include "Platform/core/Log.h"
 #include "VKControls/layer/VUIManager.h"
+#include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VImage.h"
+#include "journeys/support/Journey.h"
 #include "src/GameServer.h"
 #include "src/Gbk.h"
 #include "src/PracticeService.h"
 #include "src/Wire.h"
+#include "src/login/Accounts.h"
+#include "src/web/Signature.h"
 
 namespace {
 
-constexpr int kConnectSteps = 50;
+using journey::resourceRoot;
 
-std::string resourceRoot() {
-  std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe");
-  return (executable.parent_path().parent_path() / "res").string() + "/";
-}
+constexpr int kConnectSteps = 50;
 
 // What the boxes hand to their callbacks, and taps that reach the scene.
 class Recorder : public platform::Object {
@@ -50,36 +48,8 @@ class Recorder : public platform::Object {
   int taps = 0;
 };
 
-// The texts a frame reported.
-std::vector<std::string> textsOf(const Json::Value& frame) {
-  std::vector<std::string> texts;
-  for (const Json::Value& text : frame["texts"]) {
-    texts.push_back(text["text"].asString());
-  }
-  return texts;
-}
-
-bool shows(const Json::Value& frame, const std::string& wanted) {
-  for (const std::string& text : textsOf(frame)) {
-    if (text.find(wanted) != std::string::npos) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// The centre of the first text run containing `wanted`, as "X Y".
-std::string centreOfText(const Json::Value& frame, const std::string& wanted) {
-  for (const Json::Value& text : frame["texts"]) {
-    if (text["text"].asString().find(wanted) != std::string::npos) {
-      const Json::Value& rect = text["rect"];
-      float x = rect[0].asFloat() + rect[2].asFloat() / 2;
-      float y = rect[1].asFloat() + rect[3].asFloat() / 2;
-      return std::to_string(x) + " " + std::to_string(y);
-    }
-  }
-  return "";
-}
+using journey::centreOfText;
+using journey::shows;
 
 class WindowDialogsJourneyTest : public ::testing::Test {
  protected:
