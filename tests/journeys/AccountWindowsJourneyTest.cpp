@@ -20,6 +20,7 @@
 #include "Platform/storage/UserDefault.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/widgets/VEditBox.h"
+#include "journeys/support/Journey.h"
 #include "src/PracticeService.h"
 #include "src/login/Accounts.h"
 #include "src/web/Signature.h"
@@ -28,9 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string resourceRoot() {
-  return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "res").string() + "/";
-}
+using journey::resourceRoot;
 
 // The account windows of the login page, on the practice service, at one
 // screen size; with MAHJONG_SHOTS set each window is also photographed.
