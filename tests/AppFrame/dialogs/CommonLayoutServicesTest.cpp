@@ -111,4 +111,21 @@ TEST_F(CommonLayoutServicesTest, TheShopOpensOnlyWithAPayChannelElseTheOfficialB
   UIConfig::payList.clear();
 }
 
+TEST_F(CommonLayoutServicesTest, DecliningTheReliefOfferShowsTheReliefBoxOnly) {
+  CommonLayout* common = CommonLayout::singleton();
+  int pays = pending::quickPays();
+  int reliefs = pending::reliefWithShareShows();
+  pending::lastQuickPayPoint() = CommonLayout::kReliefQuickPayPoint;
+  common->m_pMsgBox->showMsg("offer", true, true, common, &CommonLayout::doChooseQuickPay);
+  apptest::answerShownBox(false);
+  EXPECT_EQ(pending::reliefWithShareShows(), reliefs + 1);
+  pending::lastQuickPayPoint() = 2;
+  common->m_pMsgBox->showMsg("offer", true, true, common, &CommonLayout::doChooseQuickPay);
+  apptest::answerShownBox(false);
+  EXPECT_EQ(pending::reliefWithShareShows(), reliefs + 1);
+  common->m_pMsgBox->showMsg("offer", true, true, common, &CommonLayout::doChooseQuickPay);
+  apptest::answerShownBox(true);
+  EXPECT_EQ(pending::quickPays(), pays + 1);
+}
+
 }  // namespace

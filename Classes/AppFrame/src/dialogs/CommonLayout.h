@@ -29,6 +29,7 @@ class WWaiting;
 class CommonLayout : public platform::Object {
  public:
   static constexpr const char* kBoxesSection = "CommonBox";
+  static constexpr int kReliefQuickPayPoint = 6;
   static constexpr const char* kHintPointFile = "pic/iphone/common/hintPoint.png";
 
   // Created on first use; null when it could not be set up.
@@ -59,6 +60,9 @@ class CommonLayout : public platform::Object {
   // Message-box answers: OK opens the shop, or the share chooser.
   void doChoosePay(VControl* sender);
   void doShare(VControl* sender);
+  // The quick-pay offer's answer: OK buys; declining the relief offer
+  // shows the relief box with its share.
+  void doChooseQuickPay(VControl* sender);
 
   // The picture cache: the writable folder, the prefix and the address's
   // last part; empty when the address has no "/" or ends with one.

@@ -233,3 +233,11 @@ void CommonLayout::doShare(VControl*) {
     pending::showShareChooser();
   }
 }
+
+void CommonLayout::doChooseQuickPay(VControl*) {
+  if (m_pMsgBox->getModalResult() == WMsgBox::kResultOk) {
+    pending::doQuickPay();
+  } else if (pending::lastQuickPayPoint() == kReliefQuickPayPoint) {
+    pending::showReliefWithShare();
+  }
+}
