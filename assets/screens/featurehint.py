@@ -8,7 +8,7 @@ from layout.controls import rich_text
 from layout.model import point
 from theme import palette as p
 from theme.picture import Picture
-from theme.svg import path, rect
+from theme.svg import disc, path, rect
 
 BUBBLE = 47
 ARROW_W, ARROW_H = 24, 20
@@ -41,10 +41,17 @@ def declare(ui):
     section.value("bubblefile9", bubble())
     section.value("arrowUpfile", arrow(True))
     section.value("arrowDownfile", arrow(False))
-    section.add(rich_text("detail", (200, 24), font_size=16, colour=(251, 245, 230), anchor=("left", "bottom")))
+    ui.picture(hint_point())
+    section.add(rich_text("detail", (160, 24), font_size=16, colour=(251, 245, 230), anchor=("left", "bottom")))
     for scene, hints in HINTS.items():
         hints_section = section.section(scene)
         for index, (tag, words) in enumerate(hints):
             entry = hints_section.section(f"prompt{index}")
             entry.value("tag", str(tag))
             entry.value("detail", words)
+
+
+def hint_point():
+    """The red dot on a button whose rewards wait."""
+    body = disc(10, 10, 8.5, p.RED, f'stroke="{p.PAPER}" stroke-width="2"')
+    return Picture("pic/iphone/common/hintPoint.png", 20, 20, body)

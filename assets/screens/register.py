@@ -18,7 +18,7 @@ FIELDS_W, FIELDS_H = 380, 210
 FIELD_H, FIELD_GAP = 48, 72
 NAME_W = 76
 AVATAR_FRAME = 110
-CHOOSER_W, CHOOSER_H = 480, 320
+CHOOSER_W, CHOOSER_H = 480, 230
 CELL = 100
 TEXT_DARK = (16, 36, 43)
 FIELDS = (("edtAccount", "账号"), ("edtPswd", "密码"), ("edtNikename", "昵称"))
@@ -96,5 +96,5 @@ def declare(ui):
     inner.add(image("wContent", widgets.title("选择头像"), anchor=("centre", "top"), at=(0, -18)))
     inner.add(close_button("btnClose", at=(-12, -12)))
     columns = [(CELL, 1, 1)] * faces.COUNT
-    inner.add(list_view("lvHeadList", (CELL * faces.COUNT, 2 * CELL), CELL, columns, anchor=("centre", "bottom"),
+    inner.add(list_view("lvHeadList", (CELL * faces.COUNT, CELL + 10), CELL, columns, anchor=("centre", "bottom"),
                         at=(0, 40)))

@@ -136,6 +136,8 @@ class GeneratedTree(unittest.TestCase):
         self.assertEqual(channels["38zeb"]["keyboard"], "0")
         self.assertEqual({channel["verType"] for name, channel in channels.items() if isinstance(channel, dict)},
                          {"0", "1", "3", "4", "5", "6", "7"})
+        self.assertEqual([name for name, channel in channels.items()
+                          if isinstance(channel, dict) and channel.get("newsdk") == "1"], ["kit"])
         self.assertEqual(config["Server"], {"Address": "${gameHost}", "Port": "${gamePort}"})
         with open(os.path.join(ASSETS, "README.md"), encoding="utf-8") as source:
             readme = source.read()

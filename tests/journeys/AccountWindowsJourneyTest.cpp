@@ -13,12 +13,14 @@
 #include "AppFrame/login/WLogin.h"
 #include "AppFrame/login/WRegister.h"
 #include "AppFrame/support/ShownBoxes.h"
+#include "ClientCore/app/AppDelegate.h"
 #include "DriveSession.h"
 #include "Platform/http/HttpResponse.h"
 #include "Platform/scene/Director.h"
 #include "Platform/storage/UserDefault.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/widgets/VEditBox.h"
+#include "journeys/support/Journey.h"
 #include "src/PracticeService.h"
 #include "src/login/Accounts.h"
 #include "src/web/Signature.h"
@@ -27,9 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string resourceRoot() {
-  return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "res").string() + "/";
-}
+using journey::resourceRoot;
 
 // The account windows of the login page, on the practice service, at one
 // screen size; with MAHJONG_SHOTS set each window is also photographed.
@@ -87,8 +87,11 @@ TEST_P(AccountWindowsJourney, RegistrationHintFindPasswordAndSettings) {
   std::string account = registration->accountField()->getInputText();
   ASSERT_TRUE(session->execute("tap btnReturn")["ok"].asBool());
   EXPECT_FALSE(registration->isVisible());
-  practice::Accounts(session->service()->store())
-      .create(practice::NewAccount{"finder01", practice::md5Hex("old-secret"), "寻者", 0, 0});
+  std::optional<practice::Account> finder =
+      practice::Accounts(session->service()->store())
+          .create(practice::NewAccount{"finder01", practice::md5Hex("old-secret"), "寻者", 0, 0});
+  ASSERT_TRUE(finder.has_value());
+  practice::Accounts(session->service()->store()).rememberDevice(finder->id, AppDelegate::getIMEI());
   WLogin* login = SceneLogin::singleton()->m_pLogin.get();
   login->setAccountText("finder01");
   ASSERT_TRUE(session->execute("tap btnGetPswd")["ok"].asBool());
@@ -98,6 +101,19 @@ TEST_P(AccountWindowsJourney, RegistrationHintFindPasswordAndSettings) {
   login->findAccountBox()->setInputText("abc12");
   ASSERT_TRUE(session->execute("tap btnByDevice")["ok"].asBool());
   EXPECT_EQ(login->findHint(false), "请正确输入账号");
+  // This device knows the account: the service resets its password and the
+  // new one lands in the form.
+  login->findAccountBox()->setInputText("finder01");
+  ASSERT_TRUE(session->execute("tap btnByDevice")["ok"].asBool());
+  session->step(500);
+  session->step(500);
+  std::vector<apptest::ShownBox> reset = apptest::takeShownBoxes();
+  ASSERT_EQ(reset.size(), 1u);
+  EXPECT_NE(reset[0].text.find("该账号的密码已重置为："), std::string::npos);
+  EXPECT_FALSE(login->getPassword().empty());
+  EXPECT_EQ(login->findHint(false), login->getPassword());
+  EXPECT_EQ(practice::Accounts(session->service()->store()).byName("finder01")->passwordMd5,
+            practice::md5Hex(login->getPassword()));
   ASSERT_TRUE(session->execute("tap btnByPhone")["ok"].asBool());
   ASSERT_TRUE(login->isPhoneWindowVisible());
   login->findPhoneBox()->setInputText("1391234567");

@@ -12,6 +12,7 @@
 #include "ClientCore/app/SceneManager.h"
 #include "DriveSession.h"
 #include "VKControls/widgets/VEditBox.h"
+#include "journeys/support/Journey.h"
 #include "src/PracticeService.h"
 #include "src/login/Accounts.h"
 #include "src/web/Signature.h"
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 
 fs::path binDirectory() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
-std::string resourceRoot() { return (binDirectory().parent_path() / "res").string() + "/"; }
+using journey::resourceRoot;
 
 std::string readAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -4,6 +4,7 @@
 
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
+#include "AppFrame/login/WRegister.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "GAME/seat/GamePlayer.h"
@@ -34,6 +35,10 @@ class SeatClaimJourneyTest : public journey::Journey {
     practice::Accounts(session->service()->store())
         .create(practice::NewAccount{kAccount, practice::md5Hex(kPassword), "青竹", 1, 0});
     session->step(3000);
+    // An empty data directory opens the registration at the first start.
+    if (WRegister* registration = WRegister::existing()) {
+      registration->onBtnReturnClicked(nullptr, {});
+    }
     WLogin* window = SceneLogin::singleton()->m_pLogin.get();
     for (LOGINCONFIG& entry : window->m_vecLoginConfig) {
       bool two = entry.type == 2;

@@ -5,6 +5,7 @@
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
+#include "AppFrame/login/WRegister.h"
 #include "ClientCore/app/SceneManager.h"
 #include "GAME/settlement/WBalance.h"
 #include "GAME/table/ScenePlay.h"
@@ -33,6 +34,10 @@ class TableWindowsJourneyTest : public journey::Journey {
     practice::Accounts(session->service()->store())
         .create(practice::NewAccount{kAccount, practice::md5Hex(kPassword), "青竹", 1, 0});
     session->step(3000);
+    // An empty data directory opens the registration at the first start.
+    if (WRegister* registration = WRegister::existing()) {
+      registration->onBtnReturnClicked(nullptr, {});
+    }
     WLogin* window = SceneLogin::singleton()->m_pLogin.get();
     for (LOGINCONFIG& entry : window->m_vecLoginConfig) {
       entry.port = static_cast<std::int16_t>(entry.type == 2 ? session->service()->twoPlayer().port()

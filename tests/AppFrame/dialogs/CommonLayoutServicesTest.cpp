@@ -3,11 +3,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/support/AppTestEnvironment.h"
 #include "AppFrame/support/ShownBoxes.h"
 #include "ClientCore/text/NumberFormat.h"
 #include "ClientCore/text/SignedRequest.h"
+#include "Pending/ShopWindows.h"
 #include "Platform/http/HttpClient.h"
 #include "Platform/support/LoopbackServer.h"
 #include "VKControls/widgets/VImage.h"
@@ -87,6 +90,42 @@ TEST_F(CommonLayoutServicesTest, TheCustomerServicePageIsSignedWithTheLoweredAcc
   EXPECT_EQ(
       url, "http://k/tefu?id=77&imei=860000000000001&sign=" + SignedRequest::digest("player01cred", "860000000000001"));
   EXPECT_EQ(CommonLayout::tefuAddress("http://k/%s", 1, "a", "b", "c"), "") << "a format that does not fit";
+}
+
+TEST_F(CommonLayoutServicesTest, TheShopOpensOnlyWithAPayChannelElseTheOfficialBuildIsOffered) {
+  CommonLayout* common = CommonLayout::singleton();
+  UIConfig::payList.clear();
+  UIConfig::officialDownUrl = "http://127.0.0.1:1/official.apk";
+  int opens = pending::shopOpens();
+  common->onBtnShopClick(nullptr, {});
+  EXPECT_EQ(pending::shopOpens(), opens);
+  EXPECT_EQ(SceneLogin::singleton()->m_sDownUrl, UIConfig::officialDownUrl);
+  std::vector<apptest::ShownBox> shown = apptest::takeShownBoxes();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "您目前游戏版本不包含支付功能，需要更新至官方版本进行游戏么？");
+  EXPECT_TRUE(shown[0].cancel);
+  UIConfig::payList = "practice";
+  common->onBtnShopClick(nullptr, {});
+  EXPECT_EQ(pending::shopOpens(), opens + 1);
+  EXPECT_TRUE(apptest::takeShownBoxes().empty());
+  UIConfig::payList.clear();
+}
+
+TEST_F(CommonLayoutServicesTest, DecliningTheReliefOfferShowsTheReliefBoxOnly) {
+  CommonLayout* common = CommonLayout::singleton();
+  int pays = pending::quickPays();
+  int reliefs = pending::reliefWithShareShows();
+  pending::lastQuickPayPoint() = CommonLayout::kReliefQuickPayPoint;
+  common->m_pMsgBox->showMsg("offer", true, true, common, &CommonLayout::doChooseQuickPay);
+  apptest::answerShownBox(false);
+  EXPECT_EQ(pending::reliefWithShareShows(), reliefs + 1);
+  pending::lastQuickPayPoint() = 2;
+  common->m_pMsgBox->showMsg("offer", true, true, common, &CommonLayout::doChooseQuickPay);
+  apptest::answerShownBox(false);
+  EXPECT_EQ(pending::reliefWithShareShows(), reliefs + 1);
+  common->m_pMsgBox->showMsg("offer", true, true, common, &CommonLayout::doChooseQuickPay);
+  apptest::answerShownBox(true);
+  EXPECT_EQ(pending::quickPays(), pays + 1);
 }
 
 }  // namespace

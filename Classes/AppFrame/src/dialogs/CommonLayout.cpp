@@ -12,6 +12,7 @@
 #include "GAME/tablewin/WAutoOutCard.h"
 #include "Pending/WShop.h"
 #include "Platform/core/Log.h"
+#include "Platform/render/Sprite.h"
 #include "VKControls/layer/VUIManager.h"
 
 CommonLayout* CommonLayout::singleton() {
@@ -47,6 +48,7 @@ bool CommonLayout::init() {
   m_pShop = new WShop();
   m_pShop->release();
   m_pFunctionPrompt = WFunctionPrompt::create();
+  m_pHintPoint = platform::Sprite::create(kHintPointFile);
   return m_pMsgBox && m_pMerchantDlg && m_pShop && m_pFunctionPrompt;
 }
 
@@ -121,6 +123,15 @@ void CommonLayout::onBtnSetupClick(VControl* sender, platform::Point) {
   }
   m_pSetup->setVisible(true);
   hideHintOf(sender);
+}
+
+void CommonLayout::drawHintPoint(platform::Point pos, float scale) {
+  if (!m_pHintPoint) {
+    return;
+  }
+  m_pHintPoint->setPosition(pos);
+  m_pHintPoint->setScale(scale);
+  m_pHintPoint->visit();
 }
 
 void CommonLayout::hideHintOf(VControl* sender) {

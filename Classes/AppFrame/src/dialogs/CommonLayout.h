@@ -11,6 +11,9 @@
 struct COMMANDITEM;
 class VControl;
 class PictureRequest;
+namespace platform {
+class Sprite;
+}
 class VImage;
 class WFunctionPrompt;
 class WAutoOutCard;
@@ -27,6 +30,8 @@ class WWaiting;
 class CommonLayout : public platform::Object {
  public:
   static constexpr const char* kBoxesSection = "CommonBox";
+  static constexpr int kReliefQuickPayPoint = 6;
+  static constexpr const char* kHintPointFile = "pic/iphone/common/hintPoint.png";
 
   // Created on first use; null when it could not be set up.
   static CommonLayout* singleton();
@@ -42,12 +47,23 @@ class CommonLayout : public platform::Object {
   // Hides the bubble when forced, or when it points at tag.
   void hidePrompt(int tag, bool force);
   void onBtnSetupClick(VControl* sender, platform::Point at);
+  // Draws the red dot of waiting rewards at once, while a scene draws.
+  void drawHintPoint(platform::Point pos, float scale);
   void onBtnTaskClick(VControl* sender, platform::Point at);
   void onBtnRelationClick(VControl* sender, platform::Point at);
   // Opens the customer-service page, signed with the last login's
   // credential.
   void onBtnTefuClick(VControl* sender, platform::Point at);
   void doQuickStart();
+  // Opens the money shop, or offers the official build when this one
+  // cannot pay.
+  void onBtnShopClick(VControl* sender, platform::Point at);
+  // Message-box answers: OK opens the shop, or the share chooser.
+  void doChoosePay(VControl* sender);
+  void doShare(VControl* sender);
+  // The quick-pay offer's answer: OK buys; declining the relief offer
+  // shows the relief box with its share.
+  void doChooseQuickPay(VControl* sender);
 
   // The picture cache: the writable folder, the prefix and the address's
   // last part; empty when the address has no "/" or ends with one.
@@ -80,6 +96,7 @@ class CommonLayout : public platform::Object {
   platform::Ref<WMerchantDlg> m_pMerchantDlg;
   platform::Ref<WShop> m_pShop;
   platform::Ref<WFunctionPrompt> m_pFunctionPrompt;
+  platform::Ref<platform::Sprite> m_pHintPoint;
   // Made on the first settings click.
   platform::Ref<WSetup> m_pSetup;
   platform::Ref<WAutoOutCard> m_pAutoOutCard;

@@ -9,6 +9,8 @@
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/PictureRequest.h"
 #include "AppFrame/dialogs/WMsgBox.h"
+#include "AppFrame/dialogs/WSetup.h"
+#include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
 #include "ClientCore/app/AppDelegate.h"
 #include "ClientCore/net/NetManager.h"
@@ -21,6 +23,7 @@
 #include "ClientCore/text/SignedRequest.h"
 #include "ClientCore/text/StringUtils.h"
 #include "Pending/CommonLayoutBanner.h"
+#include "Pending/ShopWindows.h"
 #include "Platform/core/Log.h"
 #include "Platform/host/Host.h"
 #include "Platform/http/HttpClient.h"
@@ -201,4 +204,40 @@ void CommonLayout::onBtnTefuClick(VControl*, platform::Point) {
     return;
   }
   platform::Host::current().WebBrowser(url, "卡包", true);
+}
+
+void CommonLayout::onBtnShopClick(VControl*, platform::Point) {
+  if (m_pSetup) {
+    m_pSetup->setVisible(false);
+  }
+  if (pending::shopHasChannel()) {
+    pending::showShop();
+    if (UIConfig::functionPrompt) {
+      hidePrompt(0, true);
+    }
+    return;
+  }
+  SceneLogin::singleton()->m_sDownUrl = UIConfig::officialDownUrl;
+  m_pMsgBox->showMsg("您目前游戏版本不包含支付功能，需要更新至官方版本进行游戏么？", true, true,
+                     SceneLogin::singleton(), &SceneLogin::onUpdateMsgbox);
+}
+
+void CommonLayout::doChoosePay(VControl*) {
+  if (m_pMsgBox->getModalResult() == WMsgBox::kResultOk) {
+    onBtnShopClick(nullptr, {});
+  }
+}
+
+void CommonLayout::doShare(VControl*) {
+  if (m_pMsgBox->getModalResult() == WMsgBox::kResultOk) {
+    pending::showShareChooser();
+  }
+}
+
+void CommonLayout::doChooseQuickPay(VControl*) {
+  if (m_pMsgBox->getModalResult() == WMsgBox::kResultOk) {
+    pending::doQuickPay();
+  } else if (pending::lastQuickPayPoint() == kReliefQuickPayPoint) {
+    pending::showReliefWithShare();
+  }
 }
