@@ -56,15 +56,16 @@ def _piao(ui, piao):
 
 def _pool(ui, pool):
     panel = art.pool_panel()
-    x, y = 16, ui.screen.height - 60 - panel.height
+    # Top left, between the left seat's column of tiles and the top seat's hand.
+    x, y = 56, ui.screen.height - 8 - panel.height
     _box(pool, x, y, panel.width, panel.height)
     pool.value("imgPool", _part(panel, 0, 0, autosize="1"))
-    question = widgets.seal("?", "gold", 14)
-    pool.value("btnQuestion", {"pos": point(panel.width - question.width - 4, 6),
+    question = widgets.seal("?", "gold", 12)
+    pool.value("btnQuestion", {"pos": point(panel.width - question.width - 3, 4),
                                "size": point(question.width, question.height), "filename": question,
-                               "filedown": widgets.seal("?", "gold", 14, "pressed")})
-    pool.value("handselPoolFontfnt", SCORE_FONT)
-    pool.value("lbMoneyNumPos", {"lbNumPos": point(panel.width - 50, 25)})
+                               "filedown": widgets.seal("?", "gold", 12, "pressed")})
+    pool.value("handselPoolFontfnt", "fonts/whiteFont.fnt")
+    pool.value("lbMoneyNumPos", {"lbNumPos": point(panel.width - 40, 21)})
     rules = art.rules_panel()
     pool.value("imgRulesDisplay", _part(rules, 0, -rules.height - 6, autosize="1"))
     content = art.rules_text()
@@ -115,7 +116,8 @@ def _control_panel(ui, panel):
     count = len(CONTROL_BUTTONS)
     side = 2 * SEAL_R + 10
     w, h = count * (side + 6) + 18, side + 44
-    _box(panel, ui.screen.width - 16 - w, ui.screen.height - 76 - h, w, h)
+    # Under the table line, in the middle, clear of the seat faces on both sides.
+    _box(panel, (ui.screen.width - w) / 2, ui.screen.height - 104 - h, w, h)
     panel.value("filename", art.control_strip(w, h))
     panel.value("isCheckedHide", "0")
     names = {"btnSetup": "设置", "btnShop": "商城", "btnBag": "背包", "btnEmotion": "表情", "btnAutoOutCard": "托管",

@@ -154,9 +154,9 @@ def stake_button(stake, state="normal"):
 
 def pool_panel():
     # Wide enough for the largest pool, eight digits, between the seal and the question button.
-    w, h = 290, 56
-    body = lifted(rect(2, 2, w - 4, h - 8, "url(#night)", 24, f'stroke="{p.GOLD}" stroke-width="2"'))
-    body += disc(28, 24, 17, "url(#gold)") + text(28, 24, "奖", 18, p.BROWN, p.BRUSH, weight=700)
+    w, h = 210, 46
+    body = lifted(rect(2, 2, w - 4, h - 7, "url(#night)", 19, f'stroke="{p.GOLD}" stroke-width="2"'))
+    body += disc(22, 20, 15, "url(#gold)") + text(22, 20, "奖", 16, p.BROWN, p.BRUSH, weight=700)
     return Picture(f"{TABLE}pool.png", w, h, body)
 
 

@@ -101,7 +101,7 @@ void WHandselPool::readFromPlist(platform::Dictionary* dict, const char* key) {
 // The amount's right end and middle sit on the point: the digits are drawn
 // right-aligned in a box that ends there.
 void WHandselPool::placeAmount(Point at) {
-  constexpr platform::Size kAmountBox{150, 30};
+  constexpr platform::Size kAmountBox{150, 24};
   m_pLbAmount->setAlignment(ALIGN_RIGHT);
   m_pLbAmount->setContentSize(kAmountBox);
   m_pLbAmount->setPosition(at - Point{kAmountBox.width, kAmountBox.height / 2});

@@ -30,6 +30,8 @@ bool WTableControlPanel::init() {
     addChild(button);
   }
   m_pBtnAutoOutCard->setTag(kAutoPlayTag);
+  // The table's menu button opens the panel.
+  VControl::setVisible(false);
   return true;
 }
 
