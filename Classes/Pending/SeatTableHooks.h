@@ -25,7 +25,6 @@ struct SeatTable {
   platform::Ref<WCPGBar> claimBar;
   std::array<platform::Ref<WMJPlayerFace>, 4> faces;
   int remainCards = 0;
-  int roomRate = 1;
   int bankerDirection = -1;
   bool outcardHint = false;
   bool readyButtonVisible = false;

@@ -5,9 +5,9 @@ out for each offer from the bar's place, 112 points a seal. When a claim can be 
 several ways, night-glass choice boxes show each way's tiles instead. The table's own
 module may declare the bar's place; this module fills it in.
 """
-from layout.controls import image, seal_button, window
-from layout.model import point
-from theme import claimart
+from layout.controls import window
+from layout.model import nine_slice_values, point
+from theme import claimart, widgets
 
 TABLES = ("game", "gameMatch", "gameERMJ")
 BAR_AT = (180, 96)
@@ -36,17 +36,31 @@ def _bar(parent):
     return parent.add(window("CPGBar", size=BAR_SIZE, anchor=BL, at=BAR_AT))
 
 
+def _entry(x, y, w, h, **values):
+    return {"pos": point(x, y), "size": point(w, h), **values}
+
+
+def _seal_entry(glyph, tone, y):
+    normal = widgets.seal(glyph, tone, claimart.SEAL_R)
+    return _entry(0, y, normal.width, normal.height, filename=normal,
+                  filedown=widgets.seal(glyph, tone, claimart.SEAL_R, "pressed"))
+
+
 def _fill(bar):
-    bar.children.clear()
-    mark = claimart.button_mark(True)
-    seal_side = 2 * claimart.SEAL_R + 10
-    mark_y = SEAL_Y - (mark.height - seal_side) / 2
-    bar.add(image("imgModi2", claimart.button_mark(True), anchor=BL, at=(0, mark_y)))
-    bar.add(image("imgModi1", claimart.button_mark(False), anchor=BL, at=(0, mark_y)))
-    bar.add(window("Eatback", claimart.glass(500, 131), size=(500, 131), anchor=BL, at=(0, 0)))
-    bar.add(window("eatBox", claimart.choice_box(*BOX), size=BOX, anchor=BL, at=(20, 25)))
+    """The bar reads its parts from its own dictionary, placed inside the bar."""
+    mark_first, mark_other = claimart.button_mark(True), claimart.button_mark(False)
+    seal_side = widgets.seal("过", "slate", claimart.SEAL_R).width
+    mark_y = SEAL_Y - (mark_first.height - seal_side) / 2
+    bar.values["imgModi2"] = _entry(0, mark_y, mark_first.width, mark_first.height, filename=mark_first,
+                                    autosize="1")
+    bar.values["imgModi1"] = _entry(0, mark_y, mark_other.width, mark_other.height, filename=mark_other,
+                                    autosize="1")
+    back = claimart.glass(500, 131)
+    bar.values["Eatback"] = _entry(0, 0, 500, 131, **nine_slice_values(back))
+    box = claimart.choice_box(*BOX)
+    bar.values["eatBox"] = _entry(20, 25, BOX[0], BOX[1], **nine_slice_values(box))
     for key, glyph, tone in SEALS:
-        bar.add(seal_button(key, glyph, tone, r=claimart.SEAL_R, anchor=BL, at=(0, SEAL_Y)))
+        bar.values[key] = _seal_entry(glyph, tone, SEAL_Y)
     bar.values["ccpCancelEat"] = point(0, 24)
 
 

@@ -14,8 +14,7 @@ SEAL_R = 36
 
 def glass(w, h, r=16):
     """A dark glass panel with a thin gold rim, stretchable."""
-    body = rect(2, 2, w - 4, h - 4, "url(#night)", r, f'stroke="{p.GOLD}" stroke-opacity=".75" stroke-width="2" '
-                'fill-opacity=".88"')
+    body = rect(2, 2, w - 4, h - 4, "url(#night)", r, f'stroke="{p.GOLD}" stroke-opacity=".75" stroke-width="2"')
     return NineSlice(Picture(f"{FOLDER}glass_{int(w)}x{int(h)}.png", w, h, body), (r + 4, r + 4, w - 2 * r - 8,
                                                                                    h - 2 * r - 8))
 
@@ -25,7 +24,9 @@ def button_mark(first):
     side = 2 * SEAL_R + 18
     c = side / 2
     colour = p.GOLD if first else "#8fd3c0"
-    body = (f'<defs><radialGradient id="halo"><stop offset="55%" stop-color="{colour}" stop-opacity=".55"/>'
+    # A ring of light around the seal: clear in the middle, so the seal's glyph stays crisp.
+    body = (f'<defs><radialGradient id="halo"><stop offset="78%" stop-color="{colour}" stop-opacity="0"/>'
+            f'<stop offset="86%" stop-color="{colour}" stop-opacity=".7"/>'
             f'<stop offset="100%" stop-color="{colour}" stop-opacity="0"/></radialGradient></defs>'
             + disc(c, c, c, "url(#halo)"))
     name = "claim_mark_gold.png" if first else "claim_mark_jade.png"
@@ -34,7 +35,7 @@ def button_mark(first):
 
 def choice_box(w, h):
     """The frame of one way to make a claim: an ivory-edged tray the tiles lie in."""
-    body = rect(2, 2, w - 4, h - 4, "#0f3a36", 10, f'stroke="{p.GOLD}" stroke-width="2" fill-opacity=".9"')
+    body = rect(2, 2, w - 4, h - 4, "#0f3a36", 10, f'stroke="{p.GOLD}" stroke-width="2"')
     return NineSlice(Picture(f"{FOLDER}choice_box_{int(w)}x{int(h)}.png", w, h, body), (14, 14, w - 28, h - 28))
 
 
@@ -52,7 +53,7 @@ def phrase_line(w):
 # Gift icons by key: (glyph, fill, stem colour)
 GIFTS = {
     "rose": ("玫", p.RED), "flower": ("花", p.RED), "kiss": ("吻", "#d94f8a"), "egg": ("蛋", "#b9ad8c"),
-    "car": ("车", p.BLUE), "ring": ("戒", p.GOLD), "beer": ("酒", "#d89a2b"),
+    "car": ("车", p.BLUE), "ring": ("戒", p.GOLD), "beer": ("酒", "#d89a2b"), "cake": ("糕", "#d89a2b"),
 }
 
 

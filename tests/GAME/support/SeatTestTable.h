@@ -14,8 +14,10 @@
 #include "GAME/seat/TableMarks.h"
 #include "GAME/table/MJCardLayout.h"
 #include "GAME/table/MJCardSprite.h"
-#include "Pending/SeatTableHooks.h"
+#include "GAME/table/ScenePlay.h"
 #include "GAME/table/TableGameType.h"
+#include "GAME/tablewin/WTableControlPanel.h"
+#include "Pending/SeatTableHooks.h"
 #include "Platform/core/Clock.h"
 #include "Platform/scene/Node.h"
 #include "VKControls/base/VSpriteEngine.h"
@@ -137,7 +139,7 @@ class SeatTable : public vktest::ToolkitTest {
     window = platform::Ref<platform::Node>(platform::Node::create());
     pending::setBackWindow(window.get());
     pending::seatTable() = pending::SeatTable();
-    pending::seatTable().tableState = table::kTablePlaying;
+    setTableState(table::kTablePlaying);
     table::marks() = TableMarks();
     me = platform::Ref<GamePlayer>::adopt(GamePlayer::create(nullptr));
     me->m_nSeatIndex = 0;
@@ -155,6 +157,13 @@ class SeatTable : public vktest::ToolkitTest {
     ToolkitTest::TearDown();
   }
 
+  // The table's state, also in the table scene when an earlier test made one.
+  static void setTableState(int state) {
+    pending::seatTable().tableState = state;
+    if (ScenePlay* scene = ScenePlay::singleton()) {
+      scene->setTableState(static_cast<TABLESTATE>(state));
+    }
+  }
   bool connect() { return link.connect(); }
   static void startFrame() { GameServerLink::startFrame(); }
   std::vector<Sent> flushAndReceive(std::size_t expected) { return link.flushAndReceive(expected); }

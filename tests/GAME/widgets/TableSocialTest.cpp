@@ -53,8 +53,7 @@ class TableSocialTest : public apptest::AppTestEnvironment {
   void TearDown() override {
     apptest::takeShownBoxes();
     PlayerManager* manager = PlayerManager::Singleton();
-    manager->delPlayer(me.get());
-    manager->delPlayer(other.get());
+    manager->m_vecPlayers.clear();
     manager->m_pMyself = nullptr;
     me = nullptr;
     other = nullptr;
@@ -67,7 +66,8 @@ class TableSocialTest : public apptest::AppTestEnvironment {
     std::snprintf(user.m_sNickName, sizeof user.m_sNickName, "%s", nickname);
     Ref<GamePlayer> player = Ref<GamePlayer>::adopt(GamePlayer::create(&user));
     player->m_nSeatIndex = seat;
-    PlayerManager::Singleton()->addPlayer(player.get());
+    // Known to the manager without being seated by it: no table scene is made.
+    PlayerManager::Singleton()->m_vecPlayers.emplace_back(player.get());
     return player;
   }
 

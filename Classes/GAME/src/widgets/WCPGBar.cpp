@@ -278,7 +278,7 @@ void WCPGBar::layOutButtonRow() {
   float width = static_cast<float>(slots * kButtonPitch + kButtonRowPadding);
   platform::Size back = m_pButtonBack->getContentSize();
   m_pButtonBack->setContentSize(platform::Size{width, back.height});
-  float backX = kDesignWidth - m_layoutPos.x - width;
+  float backX = kDesignWidth - kRowRightMargin - m_layoutPos.x - width;
   m_pButtonBack->setPosition(platform::Point{backX, m_pButtonBack->getPositionY()});
   for (std::size_t i = 0; i < m_vecShownButtons.size(); ++i) {
     placeOnRow(m_vecShownButtons[i], static_cast<int>(i), backX);
@@ -293,7 +293,8 @@ void WCPGBar::placeOnRow(VButton* button, int slot, float backX) {
   button->setPosition(platform::Point{x, button->getPositionY()});
   if (slot < kButtonMarks) {
     VImage* mark = m_pMarks[static_cast<std::size_t>(slot)].get();
-    mark->setPosition(platform::Point{x, mark->getPositionY()});
+    float centring = (mark->getContentSize().width - button->getContentSize().width) / 2;
+    mark->setPosition(platform::Point{x - centring, mark->getPositionY()});
     mark->setVisible(true);
   }
 }

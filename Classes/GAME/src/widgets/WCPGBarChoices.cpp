@@ -20,7 +20,6 @@ constexpr int kBoxGap = 20;
 constexpr int kBoxRowGap = 10;
 constexpr int kBackPadding = 95;
 constexpr int kCancelMargin = 20;
-constexpr int kRightMargin = 20;
 constexpr float kCancelRaiseOnTwoRows = 50;
 // The fourth tile of a kong lies on the second, this much higher.
 constexpr float kFourthTileRise = 18;
@@ -268,26 +267,23 @@ void WCPGBar::layOutChoices() {
 void WCPGBar::sizeChoiceBack(bool single, float boxWidth) {
   bool twoRows = !single && m_nChoiceCount > kTilesPerChoice;
   float cancelWidth = m_pBtnCancel->getContentSize().width;
-  float width = 0;
-  if (single) {
-    width = static_cast<float>(m_nChoiceCount) * boxWidth + cancelWidth + kCancelMargin;
-  } else {
-    int lastInRow = twoRows ? kTilesPerChoice - 1 : std::max(0, m_nChoiceCount - 1);
-    VWindow* last = m_boxes[static_cast<std::size_t>(lastInRow)].window.get();
-    width = last->getPositionX() + boxWidth + kBackPadding;
-  }
-  platform::Size back = m_pChoiceBack->getContentSize();
+  int lastInRow = twoRows ? kTilesPerChoice - 1 : std::max(0, m_nChoiceCount - 1);
+  VWindow* last = m_boxes[static_cast<std::size_t>(lastInRow)].window.get();
+  // The cancel button sits in the padding after the last box of the row, so
+  // it neither covers a box nor leaves the back.
+  float padding = std::max<float>(kBackPadding, cancelWidth + kCancelMargin);
+  float width = last->getPositionX() + boxWidth + padding;
   float height = twoRows ? 2 * kChoiceBackHeight : kChoiceBackHeight;
   m_pChoiceBack->setContentSize(platform::Size{width, height});
-  (void)back;
-  float cancelX = width - cancelWidth - kCancelMargin;
+  float cancelX = width - padding + (padding - cancelWidth) / 2;
   float cancelY = m_choiceCancelPos.y + (twoRows ? kCancelRaiseOnTwoRows : 0);
   m_pBtnCancel->setPosition(platform::Point{cancelX, cancelY});
   m_pBtnCancel->setVisible(true);
   m_pBtnCancel->setEnabled(true);
   // The bar is placed from the design width, never from where the last
   // offer left it, so repeated choices keep it in one place.
-  setPosition(platform::Point{kDesignWidth - width - kRightMargin, m_layoutPos.y});
+  float x = std::max(0.0F, kDesignWidth - width - kChoiceRightMargin);
+  setPosition(platform::Point{x, m_layoutPos.y});
 }
 
 void WCPGBar::onEatBoxDraw(VControl* sender) {

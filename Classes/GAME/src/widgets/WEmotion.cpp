@@ -252,7 +252,8 @@ void WEmotion::onChkClassClick(VControl* sender, platform::Point) {
 void WEmotion::addPhraseItem(const VOICEEMOTION& phrase) {
   int tag = phrase.m_btClass | (phrase.m_wID << kIdShift);
   VListItem* row = VListItem::create();
-  VImage* cell = VImage::create();
+  // The cell holds the phrase's window: a window draws its children.
+  VWindow* cell = VWindow::create();
   cell->setContentSize(kCellSize);
   if (m_pSection) {
     cell->readFromPlist(m_pSection.get(), "itemBar");
@@ -278,8 +279,9 @@ void WEmotion::addPhraseItem(const VOICEEMOTION& phrase) {
   item->addChild(label);
   item->addChild(line);
   cell->addChild(item);
-  row->addSubitem(cell, 0);
+  // A row places its cells from the list it belongs to.
   m_pList->addChild(row);
+  row->addSubitem(cell, 0);
   if (VControl::AllowNavigate) {
     m_pList->addNavigateItem({cell});
   }

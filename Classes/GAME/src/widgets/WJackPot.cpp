@@ -60,12 +60,12 @@ void WJackPot::readFromPlist(platform::Dictionary* dict, const char* key) {
   m_pBtnInfo->readFromPlist(section, "btnInfo");
   m_pAutoBet->readFromPlist(section, "chAutoBet");
   m_pTotalGold->readFromPlist(section, "lbTotalGold");
+  // The info window's parts are laid out in the panel's own section, each
+  // placed inside its parent.
   m_pInfo->readFromPlist(section, "infoBack");
-  platform::Dictionary* info = getSectionByKey(section, "infoBack");
-  m_pInfoBack->readFromPlist(info, "wInfoBack");
-  platform::Dictionary* back = getSectionByKey(info, "wInfoBack");
-  m_pHint->readFromPlist(back, "lbHint");
-  m_pWinMsg->readFromPlist(back, "lbWinMsg");
+  m_pInfoBack->readFromPlist(section, "wInfoBack");
+  m_pHint->readFromPlist(section, "lbHint");
+  m_pWinMsg->readFromPlist(section, "lbWinMsg");
 }
 
 void WJackPot::setJackPot(std::uint32_t amount, std::uint8_t maxBet, std::uint8_t bet) {
