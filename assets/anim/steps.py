@@ -1,8 +1,11 @@
 """Animation documents and the part pictures they name."""
-from anim.banners import ANIMATIONS
+from anim.banners import ANIMATIONS as BANNERS
 from anim.keyframes import write_animation
 from buildkit.steps import Step
+from anim.tableacts import ANIMATIONS as TABLE_ACTS
 from layout.steps import picture_step
+
+ANIMATIONS = BANNERS + TABLE_ACTS
 
 
 def steps():

@@ -125,10 +125,11 @@ def _buttons(game, h):
     game.add(seal_button("btnEmotion", "聊", "jade", r=20, anchor=("left", "bottom"), at=(LEFT_BAND + 4, 96)))
     game.add(seal_button("btnAutoOutCard", "托", "blue", r=20, anchor=("left", "bottom"), at=(LEFT_BAND + 58, 96)))
     game.add(seal_button("btnting", "听", "red", r=22, anchor=("left", "bottom"), at=(660, 92)))
-    # The slot machine, quick pay and the ranking sit in the right band under the top hand.
-    game.add(seal_button("btnMiniTiger", "虎", "plum", r=18, anchor=TL, at=(RIGHT_BAND + 70, 74)))
-    game.add(seal_button("btnNewQuickPay", "充", "gold", r=18, anchor=TL, at=(RIGHT_BAND + 26, 74)))
-    game.add(seal_button("btnOrdList", "榜", "slate", r=18, anchor=TL, at=(RIGHT_BAND - 18, 74)))
+    # The ranking, the slot machine and quick pay stand in a column at the right, between
+    # my show slot and the right hand, under the right seat's face.
+    game.add(seal_button("btnOrdList", "榜", "slate", r=16, anchor=BL, at=(RIGHT_BAND + 70, 100)))
+    game.add(seal_button("btnMiniTiger", "虎", "plum", r=16, anchor=BL, at=(RIGHT_BAND + 70, 136)))
+    game.add(seal_button("btnNewQuickPay", "充", "gold", r=16, anchor=BL, at=(RIGHT_BAND + 70, 172)))
 
 
 def _clock(game, h):
@@ -167,6 +168,11 @@ def _windows(game, h, two_player):
     animations = game.section("MJAnimation")
     animations.value("aniDuiju", {"sName": "aniDuiju", "sJson": "pic/anim/aniDuiju.anim", "sPlist": "", "sPng": "",
                                   "pos": point(WIDTH / 2, h / 2 + 40)})
+    # A claim plays at the seat face's point: these places are offsets from it.
+    for key in ("aniAct", "aniHu", "aniDouble"):
+        animations.value(key, {"sName": key, "csbFile": f"pic/anim/{key}.anim", "pos": point(0, 0)})
+    animations.value("aniTesupaixin", {"sName": "aniTesupaixin", "sJson": "pic/anim/aniTesupaixin.anim", "sPlist": "",
+                                       "sPng": "", "pos": point(WIDTH / 2, h / 2 + 90)})
 
 
 def _declare_table(ui, name, two_player):

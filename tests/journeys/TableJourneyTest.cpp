@@ -10,9 +10,11 @@
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/settlement/WBalance.h"
 #include "GAME/table/ScenePlay.h"
+#include "GAME/tablewin/WPiao.h"
 #include "GAME/tablewin/WTableControlPanel.h"
 #include "GAME/widgets/WCPGBar.h"
 #include "Pending/SceneHall.h"
+#include "Platform/actions/KeyframeAnimation.h"
 #include "Platform/core/Log.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/widgets/VButton.h"
@@ -51,24 +53,6 @@ class TableJourneyTest : public journey::Journey {
     ASSERT_TRUE(session->tapControl("btnStart"));
     session->step(3000);
     ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton());
-  }
-
-  // Seats my session at a new table of the four-seat server.
-  void sitDown() {
-    practice::GameServer& server = session->service()->fourSeat();
-    practice::GameSession* mine = nullptr;
-    server.forEachSession([&mine](practice::GameSession& each) { mine = &each; });
-    ASSERT_NE(mine, nullptr);
-    auto* tables = session->service()->module<practice::TableService>();
-    ASSERT_GE(tables->seatPlayer(server, *mine), 0);
-  }
-
-  int tilesOfKind(const Json::Value& frame, const std::string& kind) {
-    int count = 0;
-    for (const Json::Value& tile : frame["tiles"]) {
-      count += tile["kind"].asString() == kind ? 1 : 0;
-    }
-    return count;
   }
 
   // Seats my session at a new table of the server of the game type.
@@ -127,8 +111,22 @@ class TableJourneyTest : public journey::Journey {
       }
       answerClaimByTap();
       discardByTaps();
+      noteAnnouncements();
     }
     return false;
+  }
+
+  // Counts the frames in which a claim or win announcement plays at a seat.
+  void noteAnnouncements() {
+    ScenePlay* table = ScenePlay::singleton();
+    platform::Node* act = table != nullptr ? table->m_pAniAct : nullptr;
+    if (act == nullptr || !act->isVisible()) {
+      return;
+    }
+    ++announcements;
+    if (announcements == 1) {
+      shot("table-announcement.png");
+    }
   }
 
   // Switches the login to the server of a game type and waits for the lobby.
@@ -179,6 +177,7 @@ class TableJourneyTest : public journey::Journey {
   }
 
   int discards = 0;
+  int announcements = 0;
   int claims = 0;
 };
 
@@ -197,6 +196,7 @@ TEST_F(TableJourneyTest, BothGamesPlayWholeHandsInOneProcessAndSwitchBack) {
   ASSERT_TRUE(playUntilSettlement());
   shot("table-four-end.png");
   EXPECT_GT(discards, 0) << "my discards were made by taps";
+  EXPECT_GT(announcements, 0) << "claims and the win were announced at their seats";
 
   switchGame(table::kGameTwoPlayer);
   sitDownAt(session->service()->twoPlayer());
@@ -305,6 +305,28 @@ TEST_F(TableJourneyTest, DISABLED_ACutConnectionComesBackWithTheWholeTable) {
   EXPECT_GT(frame()["tiles"].size(), 40u);
   shot("table-four-reconnected.png");
   ASSERT_TRUE(playUntilSettlement()) << "play goes on to the end of the hand";
+}
+
+// A table that plays piao: the chooser opens before the dice, a stake is
+// tapped, every seat's stake is known and the hand is played to its end.
+TEST_F(TableJourneyTest, APiaoTableAsksForTheStakeByTap) {
+  logIn(1280, 720);
+  session->service()->module<practice::TableService>()->settings().piao = true;
+  sitDownAt(session->service()->fourSeat());
+  ScenePlay* table = nullptr;
+  bool tapped = false;
+  for (int waited = 0; waited < 30000 && !tapped; waited += 100) {
+    session->step(100);
+    table = ScenePlay::singleton();
+    if (table != nullptr && table->piaoChooser() != nullptr && table->piaoChooser()->isVisible()) {
+      shot("table-piao.png");
+      tapped = session->tapControl("btnPiao2");
+    }
+  }
+  ASSERT_TRUE(tapped) << "the stake chooser opened with its buttons";
+  EXPECT_TRUE(table->m_bPiao);
+  ASSERT_TRUE(waitForDealtTable());
+  ASSERT_TRUE(playUntilSettlement());
 }
 
 TEST_F(TableJourneyTest, FourSeatsLateInAHandAt1280x720) { shotLateInAHand(false, 1280, 720); }

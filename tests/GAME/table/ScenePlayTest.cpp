@@ -11,6 +11,7 @@
 #include "GAME/table/TableGameType.h"
 #include "Pending/SceneHall.h"
 #include "Pending/SceneRoom.h"
+#include "Platform/core/AutoreleasePool.h"
 #include "Platform/core/Clock.h"
 #include "Platform/core/Log.h"
 #include "VKControls/windows/VWindow.h"
@@ -156,6 +157,19 @@ TEST_F(ScenePlayTest, TheTingPanelHoldsEachWaitAndIsCentred) {
   EXPECT_FLOAT_EQ(table->tingPanel()->getPositionX(), (960 - 252) / 2.0F);
   table->showTingCardSprits(false);
   EXPECT_TRUE(table->tingTiles().empty());
+}
+
+TEST_F(ScenePlayTest, APlayerWhoLeavesIsNoLongerOnTurnNorTheLastDiscarder) {
+  std::vector<GamePlayer*> players = seatPlayers(2);
+  table->setCurrentPlayer(players[1]);
+  table->setLastDiscarder(players[1]);
+  manager->delPlayer(players[1]);
+  platform::AutoreleasePool::current().drain();
+  EXPECT_EQ(table->currentPlayer(), nullptr);
+  EXPECT_EQ(table->lastDiscarder(), nullptr);
+  // Nothing is asked of the seat that has gone.
+  table->curPlayerTurnOff();
+  table->playReConnectCurPlayTurnOutCard(0);
 }
 
 }  // namespace

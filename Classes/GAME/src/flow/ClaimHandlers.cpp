@@ -94,7 +94,7 @@ int SCCallEatHandle::Execute(SCCallEat* message, Player*) {
     unsigned char type = table->gameType();
     std::string sound = claimSound(message->m_btAction, type, player);
     WMJPlayerFace* face = table->seatFace(player->m_nSeatIndex);
-    platform::Point at = face != nullptr ? face->m_aniPos : platform::Point{};
+    platform::Point at = face != nullptr ? face->getPosition() + face->m_aniPos : platform::Point{};
     table->StartAnimotion(message->m_btAction, at, 0);
     if (!sound.empty()) {
       if (type == table::kGameTwoPlayer) {

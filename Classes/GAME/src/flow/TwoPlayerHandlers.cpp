@@ -42,7 +42,7 @@ int SCSltSolveHandle::Execute(SCSltSolve* message, Player*) {
     } else if (message->m_btSltTag == kDoubled) {
       ++player->m_btDoubling;
       WMJPlayerFace* face = table->seatFace(player->m_nSeatIndex);
-      platform::Point at = face != nullptr ? face->m_aniPos : platform::Point{};
+      platform::Point at = face != nullptr ? face->getPosition() + face->m_aniPos : platform::Point{};
       table->StartAnimotion(ScenePlay::kAniDouble, at, player->m_btDoubling);
       player->playSound("jiabei1_pt", nullptr);
       player->setTotalFan(message->m_nTotalTimes);
