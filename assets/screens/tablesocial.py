@@ -18,7 +18,11 @@ CLASSES = ("问候", "催促", "夸奖", "调侃")
 GIFT_ITEM = (84, 100)
 GIFT_STRIP = (500, 120)
 POT = (230, 48)
-POT_AT = (60, 12)
+POT_TOP = 106
+# The auto-bet switch stands left of the plate, and the two are centred together,
+# clear of the table line, the left seats, the bonus pool and the control panel.
+SWITCH_WIDTH = 126
+POT_SHIFT = -61
 INFO = (430, 130)
 
 
@@ -84,13 +88,13 @@ def _gifts(box):
 def _jackpot(box, height):
     pot = box.section("WJackPot")
     plate = claimart.pool_plate(*POT)
-    # At the top left, between the left wall and the top one; the plate is the panel's
-    # own picture and its parts are placed inside it.
-    x, y = POT_AT[0], height - POT_AT[1] - POT[1]
+    # Under the table line, in the middle (the table's own bonus pool holds the top
+    # left); the plate is the panel's own picture and its parts are placed inside it.
+    x, y = 960 / 2 - POT[0] / 2 + POT_SHIFT, height - POT_TOP - POT[1]
     pot.value("pos", point(x, y))
     pot.value("size", point(*POT))
     pot.value("filename", plate)
-    area = pot.add(window("wPot", size=POT, anchor=TL, at=POT_AT))
+    area = pot.add(window("wPot", size=POT, anchor=("centre", "top"), at=(POT_SHIFT, POT_TOP)))
     area.add(label("lbTotalGold", (96, 32), font_size=20, colour=(255, 236, 170), align=1, anchor=("left", "centre"),
                    at=(46, 2)))
     # The bet mark: a gold "注" while this hand carries a bet, grey when it does not.
@@ -98,8 +102,8 @@ def _jackpot(box, height):
     area.add(Control("btnBet", (bet_on.width, bet_on.height), (46, 2), ("right", "centre"),
                      {"upfile": bet_on, "downfile": bet_off}))
     area.add(seal_button("btnInfo", "奖", "gold", r=16, anchor=("right", "centre"), at=(4, 2)))
-    area.add(_labelled_box("chAutoBet", "自动下注", at=(4, -40), anchor=("left", "bottom")))
-    info = area.add(window("infoBack", size=INFO, anchor=("left", "bottom"), at=(0, -INFO[1] - 46)))
+    area.add(_labelled_box("chAutoBet", "自动下注", at=(-SWITCH_WIDTH - 8, 8), anchor=("left", "bottom")))
+    info = area.add(window("infoBack", size=INFO, anchor=("left", "bottom"), at=(0, -INFO[1] - 8)))
     info.add(window("wInfoBack", claimart.glass(*INFO).picture, anchor=BL, at=(0, 0)))
     info.add(label("lbHint", (INFO[0] - 40, 32), font_size=18, colour=(251, 245, 230), align=0, anchor=TL,
                    at=(20, 16)))

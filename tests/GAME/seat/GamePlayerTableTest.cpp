@@ -172,10 +172,11 @@ TEST_F(GamePlayerTableTest, AReconnectionRebuildsEachSeatAndTheTableHead) {
   mine.faceUp = 1;
   mine.tiles.meldCount = 1;
   mine.tiles.melds[0] = {kEatPung, 5, 5};
-  mine.tiles.handCount = 4;
+  mine.tiles.handCount = 5;
   for (int i = 0; i < 4; ++i) {
     mine.tiles.hand[i] = static_cast<unsigned char>(11 + i);
   }
+  mine.tiles.hand[4] = 99;  // no tile: skipped
   ReconnectSeat& theirs = snapshot.m_aSeats[1];
   theirs.chrId = 2;
   theirs.piao = 1;

@@ -151,6 +151,7 @@ int SCReconnectHandle::Execute(SCReconnect* message, Player*) {
   ScenePlay* table = flow::scene();
   GamePlayer* me = flow::myself();
   if (table == nullptr || me == nullptr) {
+    platform::Log::write("SCReconnect: no table or no player of mine yet; the snapshot is left");
     flow::endHold(SCReconnect::kId);
     return EXECUTE_DONE;
   }

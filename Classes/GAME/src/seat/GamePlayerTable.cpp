@@ -242,8 +242,17 @@ void GamePlayer::restoreTiles(const SeatTiles& tiles) {
   m_nEatCount = std::min<int>(tiles.meldCount, seat::kMaxMelds);
   std::copy(tiles.melds, tiles.melds + m_nEatCount, m_EatCards);
   int hand = std::min<int>(tiles.handCount, SeatTiles::kHand);
-  std::copy(tiles.hand, tiles.hand + hand, m_btCards);
-  m_nCardCount = hand;
+  m_nCardCount = 0;
+  for (int i = 0; i < hand; ++i) {
+    unsigned char tile = tiles.hand[i];
+    // A hidden hand carries face-down bytes; anything else must be a tile.
+    if (tile != kFaceDownTile && tile != kNoTile && !seat::isTile(tile)) {
+      platform::Log::write("seat: snapshot hand byte %d is no tile, skipped", tile);
+      continue;
+    }
+    m_btCards[m_nCardCount] = tile;
+    ++m_nCardCount;
+  }
   int discards = std::min<int>(tiles.discardCount, SeatTiles::kMostDiscards);
   for (int i = 0; i < discards; ++i) {
     unsigned char tile = tiles.discards[i];
