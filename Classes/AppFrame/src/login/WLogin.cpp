@@ -1,10 +1,13 @@
 #include "AppFrame/login/WLogin.h"
 
 #include "AppFrame/config/UIConfig.h"
+#include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "ClientCore/net/NetManager.h"
 #include "Platform/core/Log.h"
+#include "VKControls/animation/VAnimation.h"
 #include "VKControls/lists/VLabelTTF.h"
+#include "VKControls/richtext/VRichText.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VCheckBox.h"
 #include "VKControls/widgets/VComboBox.h"
@@ -13,10 +16,24 @@
 
 namespace {
 
+// Adds the part only when the layout describes it.
+template <typename T>
+T* optionalPart(VControl* parent, platform::Dictionary* section, const char* key) {
+  if (section == nullptr || section->dictionary(key) == nullptr) {
+    return nullptr;
+  }
+  T* part = T::create();
+  part->readFromPlist(section, key);
+  parent->addChild(part);
+  return part;
+}
+
 constexpr const char* kSection = "Login";
 constexpr const char* kClickSound = "sound/mouseenter";
 constexpr const char* kAccountPlaceHolder = "请输入账号";
 constexpr const char* kPasswordPlaceHolder = "请输入密码";
+constexpr const char* kNoAccountYet = "亲，还没账号？快来";
+constexpr const char* kAutoLoginCaption = "自动登录";
 constexpr int kAccountDepth = 10;
 constexpr int kPasswordDepth = 20;
 constexpr int kVersionFontSize = 24;
@@ -177,12 +194,17 @@ void WLogin::buildButtons(platform::Dictionary* home) {
   m_pBtnNotice->setTag(kNoticeHintTag);
   platform::Dictionary* notice = home != nullptr ? home->dictionary("btnNotice") : nullptr;
   m_bNoticeRangeChecked = notice != nullptr && notice->integer("boSetOnCheckInRange") == 1;
+  if (m_bNoticeRangeChecked) {
+    m_pBtnNotice->m_pfnInRange = VRangeCallback(this, &WLogin::onNoticeInRange);
+  }
+  m_pBtnNotice->m_pfnOnDraw = VSenderCallback(this, &WLogin::onBtnNoticeOnDraw);
 }
 
 void WLogin::buildDecorations(platform::Dictionary* home) {
   if (home == nullptr) {
     return;
   }
+  buildLogo(home);
   if (home->dictionary("imgMoveLight") != nullptr) {
     m_pBackLight = VImage::create();
     m_pBackLight->readFromPlist(home, "imgBackLight");
@@ -207,6 +229,23 @@ void WLogin::buildDecorations(platform::Dictionary* home) {
     m_pDecoration->readFromPlist(home, "PLmeimei");
     addChild(m_pDecoration.get());
   }
+}
+
+void WLogin::buildLogo(platform::Dictionary* home) {
+  platform::Dictionary* section = home->dictionary("logo");
+  if (section == nullptr) {
+    return;
+  }
+  m_pLogoWindow = VWindow::create();
+  m_pLogoWindow->readFromPlist(home, "logo");
+  addChild(m_pLogoWindow.get());
+  std::string script = section->string("anifile");
+  if (script.empty()) {
+    return;
+  }
+  m_pLogoAnimation = VAnimation::create(m_pLogoWindow.get());
+  m_pLogoAnimation->loadFromFile(script.c_str());
+  m_pLogoAnimation->play();
 }
 
 void WLogin::buildVersionLabel(platform::Dictionary* home) {
@@ -235,6 +274,43 @@ void WLogin::buildLoginPanel(platform::Dictionary* login) {
   m_pChkAutoLogin->readFromPlist(section, "chkAutoLogin");
   m_pChkAutoLogin->setChecked(UIConfig::autoLogin);
   m_pLoginPanel->addChild(m_pChkAutoLogin.get());
+  buildLoginPanelLooks(section);
+}
+
+void WLogin::buildLoginPanelLooks(platform::Dictionary* section) {
+  VControl* panel = m_pLoginPanel.get();
+  m_pPanelFrame = VWindow::create();
+  m_pPanelFrame->readFromPlist(section, "wback");
+  panel->addChild(m_pPanelFrame.get());
+  m_fPanelFrameRestHeight = m_pPanelFrame->getContentSize().height;
+  for (const char* key : {"wtop", "wmiddle", "wbottom", "wshadow"}) {
+    optionalPart<VWindow>(panel, section, key);
+  }
+  for (const char* key : {"imgBack", "title"}) {
+    VImage* picture = VImage::create();
+    picture->readFromPlist(section, key);
+    panel->addChild(picture);
+  }
+  VLabelTTF* noAccount = VLabelTTF::create(kNoAccountYet, "sans", kHintFontSize);
+  noAccount->readFromPlist(section, "lbregister");
+  noAccount->setCaption(kNoAccountYet);
+  panel->addChild(noAccount);
+  addButton(panel, section, "btnRegister", &WLogin::onRegisterClick);
+  if (section != nullptr && section->dictionary("imgautologin") != nullptr) {
+    optionalPart<VImage>(panel, section, "imgautologin");
+  } else {
+    VLabelTTF* autoLogin = VLabelTTF::create(kAutoLoginCaption, "sans", kHintFontSize);
+    autoLogin->readFromPlist(section, "lbautologin");
+    autoLogin->setCaption(kAutoLoginCaption);
+    panel->addChild(autoLogin);
+  }
+  VRichText* service = VRichText::create();
+  service->readFromPlist(section, "rtService");
+  platform::Dictionary* config = UIConfig::sharedConfig();
+  platform::Dictionary* strings = config != nullptr ? config->dictionary("strings") : nullptr;
+  service->setCaption(strings != nullptr ? strings->string("service") : "");
+  service->setOnCommand(CommonLayout::singleton(), &CommonLayout::onRichTextItemClicked);
+  panel->addChild(service);
 }
 
 void WLogin::buildServerList() {

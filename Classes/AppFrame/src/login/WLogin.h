@@ -11,6 +11,7 @@
 #include "VKControls/windows/VWindow.h"
 
 struct CLIENTUSER;
+class VAnimation;
 class VButton;
 class VCheckBox;
 class VComboBox;
@@ -105,6 +106,10 @@ class WLogin : public VWindow {
   void onPassWordIME();
   void onPasswordImeDue(VControl* sender);
   static bool checkUsefulRange(VControl* node, platform::Point point, bool& inside);
+  void onNoticeInRange(VControl* sender, platform::Point at, bool* inRange);
+  void onBtnNoticeOnDraw(VControl* sender);
+  VButton* noticeButton() const { return m_pBtnNotice.get(); }
+  VWindow* loginPanelFrame() const { return m_pPanelFrame.get(); }
   void toHigherVist();
   // The light sweep's opacities and scale t ms into a cycle.
   static std::uint8_t moveLightOpacity(unsigned t);
@@ -195,6 +200,8 @@ class WLogin : public VWindow {
   void buildDecorations(platform::Dictionary* home);
   void buildVersionLabel(platform::Dictionary* home);
   void buildLoginPanel(platform::Dictionary* login);
+  void buildLoginPanelLooks(platform::Dictionary* section);
+  void buildLogo(platform::Dictionary* home);
   void buildServerList();
   void installConnectionCallbacks();
   VButton* addButton(VControl* parent, platform::Dictionary* section, const char* key,
@@ -257,6 +264,12 @@ class WLogin : public VWindow {
   std::string m_sFindHint;
   std::string m_sPhoneHint;
   bool m_bNoticeRangeChecked = false;
+  // The login panel's frame, hidden while the registration window shows.
+  platform::Ref<VWindow> m_pPanelFrame;
+  // The logo and the script that animates it, when the layout has them.
+  platform::Ref<VWindow> m_pLogoWindow;
+  platform::Ref<VAnimation> m_pLogoAnimation;
+  float m_fPanelFrameRestHeight = 0;
   unsigned m_dwLightStart = 0;
   int m_nVersionTaps = 0;
   int m_nServerMoves = 0;

@@ -33,6 +33,7 @@ constexpr float kPanelRaise = 150;
 constexpr float kLowPanel = 450;
 constexpr int kPasswordImeDelayMs = 200;
 constexpr int kPromoterBytes = 16;
+constexpr const char* kRegisterLayout = "WRegister";
 
 std::string kitCommand(int type) {
   return "{\"sdkName\":\"" + UIConfig::targetSdkName + "\",\"comndType\":" + std::to_string(type) + "}";
@@ -99,11 +100,8 @@ void WLogin::onBtnStartClicked(VControl*, platform::Point) {
     return;
   }
   onRegisterClick(nullptr, {});
-}
-
-void WLogin::onRegisterClick(VControl*, platform::Point) {
-  WRegister* window = WRegister::open();
   setEditBoxesVisible(false);
+  WRegister* window = WRegister::open();
   window->setVisible(true);
   window->autoRegister();
   if (UIConfig::functionPrompt) {
@@ -111,7 +109,29 @@ void WLogin::onRegisterClick(VControl*, platform::Point) {
   }
 }
 
-void WLogin::onWRegisterVisible(VControl*, bool visible) { setEditBoxesVisible(!visible); }
+void WLogin::onRegisterClick(VControl*, platform::Point) {
+  WRegister* window = WRegister::open();
+  window->setOnVisible(this, &WLogin::onWRegisterVisible);
+  setEditBoxesVisible(false);
+  window->setVisible(true);
+  window->autoRegister();
+  if (UIConfig::functionPrompt) {
+    CommonLayout::singleton()->showPrompt(kPromptRegister, false, -1);
+  }
+  m_pPanelFrame->setVisible(false);
+}
+
+void WLogin::onWRegisterVisible(VControl*, bool visible) {
+  setEditBoxesVisible(!visible);
+  if (!visible) {
+    m_pPanelFrame->setVisible(true);
+    platform::Size size = m_pPanelFrame->getContentSize();
+    m_pPanelFrame->setContentSize({size.width, m_fPanelFrameRestHeight});
+  }
+  if (VControl::AllowNavigate) {
+    SceneLogin::singleton()->controlLayer()->useLayout(visible ? kRegisterLayout : GameScene::kNavigateLayoutMain);
+  }
+}
 
 void WLogin::onBtnMyAccountClicked(VControl*, platform::Point) {
   if (UIConfig::switchAccount) {
@@ -215,6 +235,14 @@ bool WLogin::checkUsefulRange(VControl* node, platform::Point point, bool& insid
   inside = point.x > 0 && point.x < size.width && point.y > size.height * 17 / 20 && point.y < size.height;
   return inside;
 }
+
+void WLogin::onNoticeInRange(VControl* sender, platform::Point at, bool* inRange) {
+  bool inside = false;
+  checkUsefulRange(sender, at, inside);
+  *inRange = inside;
+}
+
+void WLogin::onBtnNoticeOnDraw(VControl* sender) { static_cast<VButton*>(sender)->doDraw(); }
 
 void WLogin::hideLoginPanel() { m_pLoginPanel->setVisible(false); }
 
