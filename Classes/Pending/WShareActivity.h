@@ -7,4 +7,6 @@ class WShareActivity {
   void httpRequest(int op, bool flag) { lastRequest = op; }
 
   int lastRequest = -1;
+  // Whether the server offers a share activity at all.
+  bool m_bHasActivity = false;
 };

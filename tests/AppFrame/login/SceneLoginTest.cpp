@@ -9,9 +9,13 @@
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/WLogin.h"
+#include "AppFrame/login/WRegister.h"
 #include "AppFrame/support/AppTestEnvironment.h"
 #include "ClientCore/app/AppDelegate.h"
 #include "ClientCore/time/TimeManager.h"
+#include "Pending/WShareActivity.h"
+#include "Pending/WShareNotice.h"
+#include "VKControls/widgets/VEditBox.h"
 
 namespace {
 
@@ -139,6 +143,45 @@ TEST_F(SceneLoginTest, TheAvatarFollowsBitZeroOfTheFlags) {
   scene->showInfo();  // no avatars: nothing to pick, and no division by zero
   CommonLayout::singleton()->m_nFaceCount = count;
   EXPECT_EQ(scene->nicknameText(), "游客");
+}
+
+TEST_F(SceneLoginTest, WithoutAShareActivityTheVersionReplyClosesIt) {
+  const char* body = "<r><version><closeShareActivity>0</closeShareActivity></version></r>";
+  WShareActivity::singleton()->m_bHasActivity = true;
+  scene->onHttpRequestCompleted(reply("version", body));
+  EXPECT_FALSE(UIConfig::closeShareActivity);
+  WShareActivity::singleton()->m_bHasActivity = false;
+  scene->onHttpRequestCompleted(reply("version", body));
+  EXPECT_TRUE(UIConfig::closeShareActivity);
+  UIConfig::closeShareActivity = false;
+  apptest::takeShownBoxes();
+}
+
+TEST_F(SceneLoginTest, TheShareNoticeHidesTheFormWhileItShows) {
+  WLogin* login = scene->m_pLogin.get();
+  login->setEditBoxesVisible(true);
+  WShareNotice::singleton()->visible = true;
+  scene->visit();
+  WShareNotice::singleton()->visible = false;
+  EXPECT_FALSE(login->accountBox()->isVisible());
+  EXPECT_FALSE(login->passwordBox()->isVisible());
+  login->setEditBoxesVisible(true);
+}
+
+TEST_F(SceneLoginTest, BackClosesTheAvatarChooserBeforeTheRegistration) {
+  WLogin* login = scene->m_pLogin.get();
+  login->onRegisterClick(nullptr, {});
+  WRegister* registration = WRegister::existing();
+  ASSERT_NE(registration, nullptr);
+  EXPECT_FALSE(login->loginPanelFrame()->isVisible());
+  registration->chooser()->setVisible(true);
+  scene->onKeypadBackClicked(nullptr);
+  EXPECT_FALSE(registration->chooser()->isVisible());
+  EXPECT_TRUE(registration->isVisible());
+  scene->onKeypadBackClicked(nullptr);
+  EXPECT_FALSE(registration->isVisible());
+  EXPECT_TRUE(login->accountBox()->isVisible());
+  EXPECT_TRUE(login->loginPanelFrame()->isVisible());
 }
 
 }  // namespace

@@ -16,6 +16,13 @@
 #include "ClientCore/text/StringUtils.h"
 #include "ClientCore/time/TimeManager.h"
 #include "Pending/WNotice.h"
+#include "Pending/WShareNotice.h"
+#include "Platform/actions/CallFunc.h"
+#include "Platform/actions/ColorActions.h"
+#include "Platform/actions/Ease.h"
+#include "Platform/actions/Repeat.h"
+#include "Platform/actions/Sequence.h"
+#include "Platform/actions/TransformActions.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Log.h"
 #include "Platform/core/Random.h"
@@ -26,6 +33,9 @@
 #include "VKControls/base/VSpriteEngine.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
+#include "VKControls/widgets/VButton.h"
+#include "VKControls/widgets/VCheckBox.h"
+#include "VKControls/widgets/VComboBox.h"
 #include "VKControls/widgets/VEditBox.h"
 #include "VKControls/widgets/VImage.h"
 
@@ -37,6 +47,7 @@ constexpr int kInfoFontSize = 22;
 constexpr int kSecondsPerMinute = 60;
 constexpr const char* kGuestName = "游客";
 constexpr int kViewLogin = 0;
+constexpr int kVerTypeAndGame = 7;
 
 platform::Dictionary* homeSection() {
   platform::Dictionary* layout = UIConfig::sharedDict();
@@ -87,6 +98,7 @@ void SceneLogin::initialize() {
   addControls();
   installKeypad();
   if (VControl::AllowNavigate) {
+    readDefaultFocusLooks();
     buildFocusAnimation();
     m_pLogin->registeControls(controlLayer());
     controlLayer()->loadLayout("pic2/layout_login.txt");
@@ -100,8 +112,12 @@ void SceneLogin::addControls() {
     return;
   }
   controlLayer()->addControl(m_pLogin.get());
-  m_pLogin->accountBox()->setTopNode(controlLayer());
-  m_pLogin->passwordBox()->setTopNode(controlLayer());
+  // Builds whose form the platform fills keep their edit boxes without a
+  // top node.
+  if (UIConfig::verType != kVerTypeAndGame && !UIConfig::newSdk) {
+    m_pLogin->accountBox()->setTopNode(controlLayer());
+    m_pLogin->passwordBox()->setTopNode(controlLayer());
+  }
   buildInfoLabels();
 }
 
@@ -126,12 +142,34 @@ void SceneLogin::installKeypad() {
                                      &SceneLogin::onKeypadCenterClicked);
 }
 
+void SceneLogin::readDefaultFocusLooks() {
+  platform::Dictionary* layout = UIConfig::sharedDict();
+  platform::Dictionary* looks = layout != nullptr ? layout->dictionary("tvRes") : nullptr;
+  if (looks == nullptr) {
+    platform::Log::write("the layout has no \"tvRes\" section; controls keep their own focus looks");
+    return;
+  }
+  VButton::readDefaultFocusFromPlist(looks, "defaultBtnFocus");
+  VImage::readDefaultFocusFromPlist(looks, "defaultImgFocus");
+  VCheckBox::readDefaultFocusFromPlist(looks, "defaultCheckBoxFocus");
+  VEditBox::readDefaultFocusFromPlist(looks, "defaultInputFocus");
+  VComboBox::readDefaultFocusFromPlist(looks, "defaultCombFocus");
+}
+
 void SceneLogin::buildFocusAnimation() {
   // The focus look of the D-pad build: the shared node of the toolkit.
-  if (VControl::m_actionNode == nullptr) {
-    VControl::m_actionNode = platform::Ref<VControl>::adopt(new VControl());
-    VControl::m_actionNode->setVisible(false);
+  if (VControl::m_actionNode != nullptr) {
+    return;
   }
+  VControl::m_actionNode = platform::Ref<VControl>::adopt(new VControl());
+  VControl::m_actionNode->setVisible(false);
+  using namespace platform;
+  auto* grow = Spawn::create({EaseSineOut::create(ScaleTo::create(0.8f, 0.5f)), FadeIn::create(0.6f)});
+  auto* settle = EaseSineOut::create(ScaleTo::create(0.1f, 1.0f));
+  auto* shrink = Spawn::create({ScaleTo::create(0.5f, 0.2f), FadeOut::create(0.2f)});
+  auto* reset = CallFunc::create(Callback<void()>(this, &SceneLogin::actionCallBack));
+  auto* cycle = Sequence::create({grow, settle, DelayTime::create(5.0f), shrink, reset, DelayTime::create(0.2f)});
+  VControl::m_actionNode->runAction(RepeatForever::create(cycle));
 }
 
 void SceneLogin::actionCallBack() {
@@ -294,20 +332,25 @@ void SceneLogin::visit() {
   VSpriteEngine::singleton()->visit();
   VSpriteEngine::singleton()->dead();
   WRegister* registration = WRegister::existing();
-  if (WNotice::singleton()->isVisible() || (registration != nullptr && registration->isVisible())) {
+  bool covered = WNotice::singleton()->isVisible() || WShareNotice::singleton()->isVisible() ||
+                 (registration != nullptr && registration->isVisible());
+  if (covered) {
     m_pLogin->setEditBoxesVisible(false);
   }
 }
 
 void SceneLogin::onKeypadBackClicked(VUIManager*) {
   WRegister* registration = WRegister::existing();
-  if (m_pLogin->isFindPasswordVisible()) {
+  if (m_pLogin->isPhoneWindowVisible() || m_pLogin->isFindPasswordVisible()) {
     m_pLogin->closeFindPassword();
   } else if (WNotice::singleton()->isVisible()) {
     WNotice::singleton()->onBtnCloseClick();
   } else if (registration != nullptr && registration->isVisible()) {
-    registration->setVisible(false);
-    m_pLogin->onWRegisterVisible(nullptr, false);
+    if (registration->chooser()->isVisible()) {
+      registration->onBtnCloseChooseAvatar(nullptr, {});
+    } else {
+      registration->onBtnReturnClicked(nullptr, {});
+    }
   } else if (m_pLogin->loginPanel()->isVisible()) {
     m_pLogin->onMyAccountBtnReturnClicked(nullptr, {});
   } else if (UIConfig::newSdk) {

@@ -94,6 +94,7 @@ class SceneLogin : public GameScene {
  private:
   void addControls();
   void installKeypad();
+  void readDefaultFocusLooks();
   void buildFocusAnimation();
   void buildInfoLabels();
   void takeLaunchArguments();

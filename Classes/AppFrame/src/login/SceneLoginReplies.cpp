@@ -119,6 +119,9 @@ void SceneLogin::readVersionReply(const std::string& body) {
     CommonLayout::singleton()->m_pShop->loadPayItems();
   }
   UIConfig::writeBool("closeTheCasino", UIConfig::closeTheCasino);
+  if (!WShareActivity::singleton()->m_bHasActivity) {
+    UIConfig::closeShareActivity = true;
+  }
   requestItemDescriptions(itemDesc);
   offerUpdate();
 }

@@ -1,0 +1,6 @@
+#include "Pending/WShareNotice.h"
+
+WShareNotice* WShareNotice::singleton() {
+  static WShareNotice* window = new WShareNotice();
+  return window;
+}
