@@ -138,7 +138,9 @@ TEST_F(GameSceneTest, ShareCommandsCarryTheirTargets) {
 TEST_F(GameSceneTest, ScreenshotIsSavedInTheWritableDirectory) {
   SceneManager::singleton()->changeScene(scene.get());
   platform::Director::shared().drawFrame(1.0f / 30);
+  scene->pauseSound();
   EXPECT_EQ(scene->screenShoot("sharePic", platform::OffscreenTarget::Format::Png), "sharePic.png");
+  EXPECT_EQ(scene->pauseCount(), GameScene::kPauseFrames) << "a screenshot only draws; no frame step runs";
   EXPECT_TRUE(std::filesystem::exists(dir.file("sharePic.png")));
   EXPECT_EQ(scene->screenShoot("sharePic", platform::OffscreenTarget::Format::Jpeg), "sharePic.jpg");
   EXPECT_TRUE(std::filesystem::exists(dir.file("sharePic.jpg")));

@@ -128,7 +128,7 @@ void WLogin::buildInfoPanel(platform::Dictionary* home) {
 void WLogin::buildIdTypes(platform::Dictionary* home) {
   m_pIdTypes = VComboBox::create();
   m_pIdTypes->readFromPlist(home, "cmbidtypes");
-  m_pIdTypes->setTag(kIdTypeHintTag);
+  m_pIdTypes->setHintTag(kIdTypeHintTag);
   m_pIdTypes->setOnTouches(this, nullptr, nullptr, &WLogin::onCmBoxClick);
   platform::Dictionary* config = UIConfig::sharedConfig();
   platform::Dictionary* types = config != nullptr ? config->dictionary("IDType") : nullptr;
@@ -184,14 +184,14 @@ VButton* WLogin::addButton(VControl* parent, platform::Dictionary* section, cons
 void WLogin::buildButtons(platform::Dictionary* home) {
   m_pBtnStart = addButton(m_pInfoPanel.get(), home, "btnStart", &WLogin::onBtnStartClicked);
   m_pBtnRegister = addButton(this, home, "btnRegister", &WLogin::onRegisterClick);
-  m_pBtnRegister->setTag(kRegisterHintTag);
+  m_pBtnRegister->setHintTag(kRegisterHintTag);
   m_pBtnRegister->setVisible(ownAccountBuild());
   m_pBtnGetPswd = addButton(this, home, "btnGetPswd", &WLogin::onBtnGetpswdClick);
   m_pBtnGetPswd->setVisible(ownAccountBuild());
   m_pBtnMyAccount = addButton(this, home, "btnMyAccount", &WLogin::onBtnMyAccountClicked);
   m_pBtnMyAccount->setVisible(UIConfig::verType == kVerType360 || UIConfig::switchAccount);
   m_pBtnNotice = addButton(this, home, "btnNotice", &WLogin::onBtnNoticeClick);
-  m_pBtnNotice->setTag(kNoticeHintTag);
+  m_pBtnNotice->setHintTag(kNoticeHintTag);
   platform::Dictionary* notice = home != nullptr ? home->dictionary("btnNotice") : nullptr;
   m_bNoticeRangeChecked = notice != nullptr && notice->integer("boSetOnCheckInRange") == 1;
   if (m_bNoticeRangeChecked) {

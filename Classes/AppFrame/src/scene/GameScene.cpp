@@ -120,13 +120,39 @@ void GameScene::setSectionName(const char* name) {
   }
 }
 
+namespace {
+
+// Stands for a scene in a capture: it draws the scene's control layer and
+// children and none of the per-frame work (network, players, counter).
+class CaptureView : public platform::Node {
+ public:
+  explicit CaptureView(GameScene* scene) : m_pScene(scene) {}
+  void visit() override { m_pScene->drawOnly(); }
+
+ private:
+  GameScene* m_pScene;
+};
+
+}  // namespace
+
+void GameScene::drawOnly() {
+  m_pUIManager->visit();
+  platform::Scene::visit();
+}
+
 std::string GameScene::screenShoot(const char* name, platform::OffscreenTarget::Format format) {
   bool png = format == platform::OffscreenTarget::Format::Png;
   std::string file = textOf(name) + (png ? ".png" : ".jpg");
   platform::Director& director = platform::Director::shared();
   platform::Size frame = director.frameSize();
   std::string path = platform::FileUtils::shared().getWritablePath() + file;
-  if (!platform::captureNode(director.getRunningScene(), director.designSize(), static_cast<int>(frame.width),
+  platform::Node* running = director.getRunningScene();
+  platform::Ref<CaptureView> view;
+  if (auto* scene = dynamic_cast<GameScene*>(running)) {
+    view = platform::Ref<CaptureView>::adopt(new CaptureView(scene));
+    running = view.get();
+  }
+  if (!platform::captureNode(running, director.designSize(), static_cast<int>(frame.width),
                              static_cast<int>(frame.height), path, format)) {
     platform::Log::write("the screenshot %s could not be written", file.c_str());
   }

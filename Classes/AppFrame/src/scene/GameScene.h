@@ -42,6 +42,9 @@ class GameScene : public platform::Scene {
   void onExit() override;
   // The base per-frame step; scenes that add to it call it first.
   void visit() override;
+  // Draws the control layer and the children as a frame does, without the
+  // frame's network, player and counter steps; the screenshot uses it.
+  void drawOnly();
 
   // Share commands for the kit's command bus.
   void shareToQQ(const char* title, const char* contents, const char* picKind, const char* picPath, const char* link);
