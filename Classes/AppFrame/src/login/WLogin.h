@@ -179,8 +179,8 @@ class WLogin : public VWindow {
   std::string m_sPushChannel;
   std::string m_sSmsPayText;
   std::uint32_t m_dwSmsPayStart = 0;
-  std::string m_s360AccessToken;
-  std::string m_s360UserId;
+  std::string m_sAccessToken360;
+  std::string m_sQihooUserId;
   std::string m_sPushBindUrl;
   std::string m_sShareAwardUrl;
   std::string m_sGetPswdUrl;

@@ -138,10 +138,10 @@ void WLogin::onPlatformLoginReply(const platform::HttpResponse& response) {
   setAccountText(reply.field(kFieldAccount));
   m_sToken = reply.field(kFieldToken);
   if (response.tag == kQihoo.tag) {
-    m_s360UserId = reply.field(kFieldPlatformUser);
-    m_s360AccessToken = reply.field(kFieldQihooAccessToken);
+    m_sQihooUserId = reply.field(kFieldPlatformUser);
+    m_sAccessToken360 = reply.field(kFieldQihooAccessToken);
   } else if (response.tag == kBaidu.tag) {
-    m_s360UserId = reply.field(kFieldPlatformUser);
+    m_sQihooUserId = reply.field(kFieldPlatformUser);
   }
   onLoginClick(loginButton(), {});
 }
