@@ -124,10 +124,10 @@ class WLogin : public VWindow {
 
   // Platform logins: the host's values are traded for an account and a
   // token of the service.
-  void on360Login();
-  void onBaiduLogin();
-  void onQifanLogin();
-  void onAndGameLogin();
+  void on360Login(VControl* sender = nullptr);
+  void onBaiduLogin(VControl* sender = nullptr);
+  void onQifanLogin(VControl* sender = nullptr);
+  void onAndGameLogin(VControl* sender = nullptr);
   static bool isPlatformLoginTag(const std::string& tag);
 
   // --- find password: by this device, by phone, or on the web page ---
