@@ -32,6 +32,7 @@ constexpr const char* kAccount = "tableplayer";
 constexpr const char* kPassword = "pass-word";
 constexpr int kStepMs = 1000;
 constexpr int kHandMs = 600000;
+constexpr int kFrameMs = 34;
 
 // Whole hands at a table of the practice service, its bots at the other
 // seats; the service plays my seat once my turn runs out.
@@ -111,19 +112,33 @@ class TableJourneyTest : public journey::Journey {
     }
   }
 
-  // Steps until a hand is over (the settlement shows), playing my seat by taps.
+  // Steps until a hand is over and the settlement is drawn, playing my seat
+  // by taps. The settlement is open a moment before it draws anything.
   bool playUntilSettlement() {
     for (int waited = 0; waited < kHandMs; waited += kStepMs) {
       session->step(kStepMs);
       ScenePlay* table = ScenePlay::singleton();
       if (table != nullptr && table->balance() != nullptr && table->balance()->isVisible()) {
-        return true;
+        session->step(static_cast<int>(WBalance::kAppearMs) + kFrameMs);
+        return table->balance()->isVisible();
       }
       answerClaimByTap();
       discardByTaps();
       noteAnnouncements();
     }
     return false;
+  }
+
+  // Continue on the settlement closes it and the next hand is dealt.
+  void continueByTap() {
+    ScenePlay* table = ScenePlay::singleton();
+    ASSERT_TRUE(session->tapControl("btnContinue"));
+    EXPECT_FALSE(table->balance()->isVisible());
+    for (int waited = 0; waited < 30000 && table->tableState() == TABLE_IDLE; waited += kStepMs) {
+      session->step(kStepMs);
+    }
+    EXPECT_NE(table->tableState(), TABLE_IDLE) << "the next hand started";
+    EXPECT_TRUE(waitForDealtTable()) << "the next hand was dealt";
   }
 
   // Counts the frames in which a claim or win announcement plays at a seat.
@@ -207,6 +222,7 @@ TEST_F(TableJourneyTest, BothGamesPlayWholeHandsInOneProcessAndSwitchBack) {
   shot("table-four-end.png");
   EXPECT_GT(discards, 0) << "my discards were made by taps";
   EXPECT_GT(announcements, 0) << "claims and the win were announced at their seats";
+  continueByTap();
 
   switchGame(table::kGameTwoPlayer);
   sitDownAt(session->service()->twoPlayer());
@@ -216,6 +232,7 @@ TEST_F(TableJourneyTest, BothGamesPlayWholeHandsInOneProcessAndSwitchBack) {
   shot("table-two-start.png");
   ASSERT_TRUE(playUntilSettlement());
   shot("table-two-end.png");
+  continueByTap();
 
   switchGame(table::kGameFourSeat);
   sitDownAt(session->service()->fourSeat());
