@@ -11,10 +11,12 @@
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/settlement/WBalance.h"
 #include "GAME/table/ScenePlay.h"
+#include "GAME/tablewin/TableWindowHooks.h"
 #include "GAME/tablewin/WPiao.h"
 #include "GAME/tablewin/WTableControlPanel.h"
 #include "GAME/widgets/WCPGBar.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/room/SceneRoom.h"
 #include "Platform/actions/KeyframeAnimation.h"
 #include "Platform/core/Log.h"
 #include "VKControls/layer/VUIManager.h"
@@ -71,6 +73,9 @@ class TableJourneyTest : public journey::Journey {
     practice::GameSession* mine = nullptr;
     server.forEachSession([&mine](practice::GameSession& each) { mine = &each; });
     ASSERT_NE(mine, nullptr);
+    // Seated straight from the lobby, as if its first room had been chosen.
+    ASSERT_GT(SceneHall::singleton()->roomCount(), 0);
+    SceneRoom::singleton()->m_nRoomIndex = 0;
     auto* tables = session->service()->module<practice::TableService>();
     ASSERT_GE(tables->seatPlayer(server, *mine), 0);
   }
@@ -355,7 +360,21 @@ TEST_F(TableJourneyTest, APiaoTableAsksForTheStakeByTap) {
   ASSERT_TRUE(tapped) << "the stake chooser opened with its buttons";
   EXPECT_TRUE(table->m_bPiao);
   ASSERT_TRUE(waitForDealtTable());
+  EXPECT_GT(table::roomRate(), 0) << "the room's rate came with the seat";
+  int stakes = 0;
+  for (int seat = 0; seat < table->getMaxTableSeat(); ++seat) {
+    stakes += table::piaoStake(seat);
+  }
+  EXPECT_GT(stakes, 0) << "the stakes of every seat were kept";
   ASSERT_TRUE(playUntilSettlement());
+  if (table->balance()->fourSeatResult().m_nRate != 0) {
+    bool shown = false;
+    for (int seat = 0; seat < table->getMaxTableSeat(); ++seat) {
+      shown = shown || table->balance()->seatPiaoText(seat) != "0";
+    }
+    EXPECT_TRUE(shown) << "the settlement shows the piao amounts";
+  }
+  shot("table-piao-settlement.png");
 }
 
 TEST_F(TableJourneyTest, FourSeatsLateInAHandAt1280x720) { shotLateInAHand(false, 1280, 720); }
