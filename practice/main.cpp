@@ -7,8 +7,6 @@
 #include <thread>
 
 #include "src/PracticeService.h"
-#include "src/login/GameLogin.h"
-#include "src/tablenet/TableService.h"
 
 namespace {
 
@@ -26,8 +24,6 @@ int main(int argc, char** argv) {
   app.add_option("--game-port", options.fourSeatPort, "port of the four-seat game server");
   app.add_option("--game2-port", options.twoPlayerPort, "port of the two-player game server");
   app.add_option("--seed", options.seed, "seed of the shuffles and the bots");
-  bool seatOnLogin = false;
-  app.add_flag("--seat-on-login", seatOnLogin, "seat every player at a table with bots as soon as it logs in");
   app.footer(
       "The secrets of the signed web requests come from MAHJONG_SIGNING_SECRET, MAHJONG_REG_KEY,\n"
       "MAHJONG_PUSH_BIND_KEY and MAHJONG_STATISTICS_SECRET; unset, the deployment's defaults apply.");
@@ -43,15 +39,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mahjong-practice: cannot start (ports %u, %u, %u; data %s)\n", options.webPort,
                  options.fourSeatPort, options.twoPlayerPort, options.dataDirectory.c_str());
     return 1;
-  }
-  if (seatOnLogin) {
-    // Until the client's lobby offers a way to the tables, a player goes
-    // straight to one after its login.
-    practice::TableService* tables = service.module<practice::TableService>();
-    service.module<practice::GameLogin>()->onLoggedIn(
-        [tables](practice::GameServer& server, practice::GameSession& session) {
-          tables->seatPlayer(server, session);
-        });
   }
   std::fprintf(stderr, "mahjong-practice: web %s, four-seat %u, two-player %u\n", service.web().baseUrl().c_str(),
                service.fourSeat().port(), service.twoPlayer().port());

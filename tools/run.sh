@@ -7,7 +7,7 @@ bin=build/release/bin
 data=${XDG_DATA_HOME:-$HOME/.local/share}
 web_port=17400
 mkdir -p "$data/mahjong-practice"
-"$bin/mahjong-practice" --data "$data/mahjong-practice" ${MAHJONG_PRACTICE_FLAGS---seat-on-login} &
+"$bin/mahjong-practice" --data "$data/mahjong-practice" &
 service=$!
 trap 'kill "$service" 2>/dev/null; wait "$service" 2>/dev/null || true' EXIT
 

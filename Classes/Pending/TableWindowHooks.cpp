@@ -23,8 +23,6 @@ pending::TableWindowWorld& world() { return pending::tableWindowWorld(); }
 
 }  // namespace
 
-int roomRate() { return world().rate; }
-
 int roomId() { return world().roomId; }
 
 void askLeavePlay() { ++world().leaves; }

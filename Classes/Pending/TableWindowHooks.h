@@ -15,7 +15,6 @@ class VControl;
 namespace pending {
 
 struct TableWindowWorld {
-  int rate = 0;
   int roomId = 0;
   std::vector<table::LobbyRoom> rooms;
   std::int64_t gold = 0;

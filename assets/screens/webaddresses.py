@@ -12,6 +12,8 @@ PUSH_BIND = "push/bind?id=%u&regid=%s&gold=%d&silver=%d&channel=%s&game=%d&build
 # device id, build, game id, id type, phone, referrer, digest.
 REGISTER = ("register?account=%s&nickname=%s&password=%s&email=%s&sex=%d&platform=%d&promoter=%s"
             "&channel=%s&mac=%s&build=%d&game=%d&idtype=%d&phone=%s&referrer=%d&auth=%s")
+# Filled with the kind, account id, device id, game id, platform, nonce, gold, love, digest.
+SHARE_AWARD = "share/award?kind=%d&id=%d&mac=%s&game=%d&platform=%d&nonce=%s&gold=%d&love=%d&auth=%s"
 PASSWORD_BY_DEVICE = "password/device?kind=%d&account=%s&mac=%s&platform=%d&auth=%s"
 PASSWORD_BY_PHONE = "password/phone?kind=%d&account=%s&phone=%s&platform=%d&auth=%s"
 BIND_PHONE = "phone/bind?kind=%s&account=%s&phone=%s&auth=%s"
@@ -24,6 +26,7 @@ def declare(ui):
     home = login.section("Home")
     home.value("getpswdURL", web("password"))
     home.value("pushBindUrl", web(PUSH_BIND))
+    home.value("shareAwardUrl", web(SHARE_AWARD))
     register = login.section("wRegister")
     register.value("regUrl", web(REGISTER))
     register.value("regKey", ref("regKey"))

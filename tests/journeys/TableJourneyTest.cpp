@@ -11,10 +11,12 @@
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/settlement/WBalance.h"
 #include "GAME/table/ScenePlay.h"
+#include "GAME/tablewin/TableWindowHooks.h"
 #include "GAME/tablewin/WPiao.h"
 #include "GAME/tablewin/WTableControlPanel.h"
 #include "GAME/widgets/WCPGBar.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/room/SceneRoom.h"
 #include "Platform/actions/KeyframeAnimation.h"
 #include "Platform/core/Log.h"
 #include "VKControls/layer/VUIManager.h"
@@ -32,6 +34,7 @@ constexpr const char* kAccount = "tableplayer";
 constexpr const char* kPassword = "pass-word";
 constexpr int kStepMs = 1000;
 constexpr int kHandMs = 600000;
+constexpr int kFrameMs = 34;
 
 // Whole hands at a table of the practice service, its bots at the other
 // seats; the service plays my seat once my turn runs out.
@@ -70,6 +73,9 @@ class TableJourneyTest : public journey::Journey {
     practice::GameSession* mine = nullptr;
     server.forEachSession([&mine](practice::GameSession& each) { mine = &each; });
     ASSERT_NE(mine, nullptr);
+    // Seated straight from the lobby, as if its first room had been chosen.
+    ASSERT_GT(SceneHall::singleton()->roomCount(), 0);
+    SceneRoom::singleton()->m_nRoomIndex = 0;
     auto* tables = session->service()->module<practice::TableService>();
     ASSERT_GE(tables->seatPlayer(server, *mine), 0);
   }
@@ -111,19 +117,33 @@ class TableJourneyTest : public journey::Journey {
     }
   }
 
-  // Steps until a hand is over (the settlement shows), playing my seat by taps.
+  // Steps until a hand is over and the settlement is drawn, playing my seat
+  // by taps. The settlement is open a moment before it draws anything.
   bool playUntilSettlement() {
     for (int waited = 0; waited < kHandMs; waited += kStepMs) {
       session->step(kStepMs);
       ScenePlay* table = ScenePlay::singleton();
       if (table != nullptr && table->balance() != nullptr && table->balance()->isVisible()) {
-        return true;
+        session->step(static_cast<int>(WBalance::kAppearMs) + kFrameMs);
+        return table->balance()->isVisible();
       }
       answerClaimByTap();
       discardByTaps();
       noteAnnouncements();
     }
     return false;
+  }
+
+  // Continue on the settlement closes it and the next hand is dealt.
+  void continueByTap() {
+    ScenePlay* table = ScenePlay::singleton();
+    ASSERT_TRUE(session->tapControl("btnContinue"));
+    EXPECT_FALSE(table->balance()->isVisible());
+    for (int waited = 0; waited < 30000 && table->tableState() == TABLE_IDLE; waited += kStepMs) {
+      session->step(kStepMs);
+    }
+    EXPECT_NE(table->tableState(), TABLE_IDLE) << "the next hand started";
+    EXPECT_TRUE(waitForDealtTable()) << "the next hand was dealt";
   }
 
   // Counts the frames in which a claim or win announcement plays at a seat.
@@ -207,6 +227,7 @@ TEST_F(TableJourneyTest, BothGamesPlayWholeHandsInOneProcessAndSwitchBack) {
   shot("table-four-end.png");
   EXPECT_GT(discards, 0) << "my discards were made by taps";
   EXPECT_GT(announcements, 0) << "claims and the win were announced at their seats";
+  continueByTap();
 
   switchGame(table::kGameTwoPlayer);
   sitDownAt(session->service()->twoPlayer());
@@ -216,6 +237,7 @@ TEST_F(TableJourneyTest, BothGamesPlayWholeHandsInOneProcessAndSwitchBack) {
   shot("table-two-start.png");
   ASSERT_TRUE(playUntilSettlement());
   shot("table-two-end.png");
+  continueByTap();
 
   switchGame(table::kGameFourSeat);
   sitDownAt(session->service()->fourSeat());
@@ -338,7 +360,21 @@ TEST_F(TableJourneyTest, APiaoTableAsksForTheStakeByTap) {
   ASSERT_TRUE(tapped) << "the stake chooser opened with its buttons";
   EXPECT_TRUE(table->m_bPiao);
   ASSERT_TRUE(waitForDealtTable());
+  EXPECT_GT(table::roomRate(), 0) << "the room's rate came with the seat";
+  int stakes = 0;
+  for (int seat = 0; seat < table->getMaxTableSeat(); ++seat) {
+    stakes += table::piaoStake(seat);
+  }
+  EXPECT_GT(stakes, 0) << "the stakes of every seat were kept";
   ASSERT_TRUE(playUntilSettlement());
+  if (table->balance()->fourSeatResult().m_nRate != 0) {
+    bool shown = false;
+    for (int seat = 0; seat < table->getMaxTableSeat(); ++seat) {
+      shown = shown || table->balance()->seatPiaoText(seat) != "0";
+    }
+    EXPECT_TRUE(shown) << "the settlement shows the piao amounts";
+  }
+  shot("table-piao-settlement.png");
 }
 
 TEST_F(TableJourneyTest, FourSeatsLateInAHandAt1280x720) { shotLateInAHand(false, 1280, 720); }

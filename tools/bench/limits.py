@@ -1,9 +1,11 @@
-"""Holds the platform benchmark's medians against the frame limits; exits 1 when one is broken."""
+"""Holds the platform benchmark's medians, and the table's frame when given, against the frame limits;
+exits 1 when one is broken."""
 import json
 import sys
 
 BUILD_MS = 0.2            # building the draw list of 300 sprites and 30 labels
 FRAME_OVER_BARE = 1.15    # the whole frame against a bare SDL loop drawing the same quads
+TABLE_FRAME_MS = 0.5      # building the frame of a full four-seat table
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 
 
@@ -17,6 +19,16 @@ def medians(path):
         name = entry.get("run_name", entry["name"])
         found[name] = entry
     return found
+
+
+def table_check(path):
+    runs = medians(path)
+    if "TableFrame" not in runs:
+        return ("table frame: no figure", False)
+    run = runs["TableFrame"]
+    table = run["real_time"] * TO_MS[run["time_unit"]]
+    return (f"table frame {table:.3f} ms, {run.get('quads', 0):g} quads (limit {TABLE_FRAME_MS} ms)",
+            table <= TABLE_FRAME_MS)
 
 
 def main():
@@ -41,6 +53,8 @@ def main():
          f"{still.get('rasterised', 0):g} texts rasterised (limit 0)",
          still.get("renders", 0) == 0 and still.get("realised", 0) == 0 and still.get("rasterised", 0) == 0),
     ]
+    if len(sys.argv) > 2:
+        checks.append(table_check(sys.argv[2]))
     for text, passed in checks:
         print(("ok    " if passed else "OVER  ") + text)
     return 0 if all(passed for _, passed in checks) else 1

@@ -5,12 +5,14 @@
 
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WSetup.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/support/AppTestEnvironment.h"
 #include "AppFrame/support/ShownBoxes.h"
 #include "ClientCore/text/NumberFormat.h"
 #include "ClientCore/text/SignedRequest.h"
 #include "Pending/ShopWindows.h"
+#include "Pending/WBag.h"
 #include "Platform/http/HttpClient.h"
 #include "Platform/support/LoopbackServer.h"
 #include "VKControls/widgets/VImage.h"
@@ -70,8 +72,13 @@ TEST_F(CommonLayoutServicesTest, BannerTimeTagsBecomeDurationsAndOtherMarkupStay
 
 TEST_F(CommonLayoutServicesTest, ReplaceScansOnAfterEachInsertion) {
   std::string text = "aaa";
-  CommonLayout::string_replace(text, "a", "aa");
+  EXPECT_EQ(CommonLayout::string_replace(text, "a", "aa"), 6u);
   EXPECT_EQ(text, "aaaaaa");
+  std::string tail = "x\\y-z";
+  EXPECT_EQ(CommonLayout::string_replace(tail, "\\", ""), 1u) << "the scan stops just after the last insertion";
+  EXPECT_EQ(tail, "xy-z");
+  std::string none = "abc";
+  EXPECT_EQ(CommonLayout::string_replace(none, "q", "r"), 0u);
 }
 
 TEST_F(CommonLayoutServicesTest, ReliveResultsHaveTheirTexts) {
@@ -126,6 +133,25 @@ TEST_F(CommonLayoutServicesTest, DecliningTheReliefOfferShowsTheReliefBoxOnly) {
   common->m_pMsgBox->showMsg("offer", true, true, common, &CommonLayout::doChooseQuickPay);
   apptest::answerShownBox(true);
   EXPECT_EQ(pending::quickPays(), pays + 1);
+}
+
+TEST_F(CommonLayoutServicesTest, TheBagTheShopAndTheSettingsWindowTakeTurns) {
+  CommonLayout* common = CommonLayout::singleton();
+  WBag* bag = WBag::singleton();
+  common->onBtnSetupClick(nullptr, {});
+  ASSERT_TRUE(common->m_pSetup);
+  common->onBtnBagClick(nullptr, {});
+  EXPECT_TRUE(bag->isVisible());
+  EXPECT_FALSE(common->m_pSetup->isVisible()) << "the bag covers the settings window";
+  common->onBtnSetupClick(nullptr, {});
+  EXPECT_TRUE(common->m_pSetup->isVisible());
+  EXPECT_FALSE(bag->isVisible());
+  common->onBtnBagClick(nullptr, {});
+  UIConfig::payList = "practice";
+  common->onBtnShopClick(nullptr, {});
+  EXPECT_FALSE(bag->isVisible()) << "the shop closes the bag";
+  UIConfig::payList.clear();
+  common->m_pSetup->setVisible(false);
 }
 
 }  // namespace

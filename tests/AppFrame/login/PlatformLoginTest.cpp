@@ -18,7 +18,7 @@ class PlatformLoginTest : public apptest::AppTestEnvironment {
     NetManager::Singleton()->Close();
     login->m_bConnected = false;
     login->m_sToken.clear();
-    login->m_s360UserId.clear();
+    login->m_sQihooUserId.clear();
     login->setAccountText("");
     apptest::takeShownBoxes();
   }
@@ -78,13 +78,13 @@ TEST_F(PlatformLoginTest, SuccessFillsTheAccountAndTokenAndKeepsThePlatformUser)
   reply("baidu", 200, "1|bd_player|0123456789abcdef0123456789abcdef|bd-user-7");
   EXPECT_EQ(login->getUserID(), "bd_player");
   EXPECT_EQ(login->m_sToken, "0123456789abcdef0123456789abcdef");
-  EXPECT_EQ(login->m_s360UserId, "bd-user-7");
+  EXPECT_EQ(login->m_sQihooUserId, "bd-user-7");
 
   reply("360", 200, "1|q_player|tok360|q-user|x|y|access-360|a|b|c");
   EXPECT_EQ(login->getUserID(), "q_player");
   EXPECT_EQ(login->m_sToken, "tok360");
-  EXPECT_EQ(login->m_s360UserId, "q-user");
-  EXPECT_EQ(login->m_s360AccessToken, "access-360");
+  EXPECT_EQ(login->m_sQihooUserId, "q-user");
+  EXPECT_EQ(login->m_sAccessToken360, "access-360");
 }
 
 }  // namespace

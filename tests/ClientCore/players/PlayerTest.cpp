@@ -1,5 +1,7 @@
 #include "ClientCore/players/Player.h"
 
+#include <limits>
+
 #include "ClientCore/players/PlayerTestSupport.h"
 #include "ClientCore/protocol/LoginMessages.h"
 #include "ClientCore/protocol/SocialMessages.h"
@@ -53,6 +55,22 @@ TEST_F(PlayerRecordTest, InfoShowsNoRateWithoutGames) {
   EXPECT_NE(myself->getInfo().find("25.00%\n"), std::string::npos);
 }
 
+TEST_F(PlayerRecordTest, InfoShowsServerTextsWithoutTheirMarkup) {
+  CLIENTUSER me = userRecord(1, "me", 0);
+  manager->newPlayer(&me);
+  CLIENTUSER other = userRecord(2, "<C=$FF0000>红</>", 0);
+  std::snprintf(other.m_sFrom, sizeof other.m_sFrom, "%s", "<L=http://x>here</>");
+  std::snprintf(other.m_sGuild, sizeof other.m_sGuild, "%s", "<P=pic/a.png>");
+  Player* player = manager->newPlayer(&other);
+  player->m_sHonour = "a\nb";
+  std::string info = player->getInfo();
+  EXPECT_EQ(info.find("<C=$FF0000>"), std::string::npos);
+  EXPECT_EQ(info.find("<L="), std::string::npos);
+  EXPECT_EQ(info.find("<P="), std::string::npos);
+  EXPECT_NE(info.find("红"), std::string::npos);
+  EXPECT_NE(info.find("荣誉称号：</>a b\n"), std::string::npos);
+}
+
 TEST_F(PlayerRecordTest, KeptMessagesHoldAReferenceAndNullIsRefused) {
   CLIENTUSER me = userRecord(1, "me", 0);
   Player* myself = manager->newPlayer(&me);
@@ -88,6 +106,29 @@ TEST_F(PlayerDataHandlerTest, TopUpArrivalIsShownOtherGoldChangesOnlyRefresh) {
   EXPECT_EQ(CommonLayout::singleton()->goldShows, refreshes + 2);
   std::snprintf(message.m_sNickName, sizeof message.m_sNickName, "nobody");
   EXPECT_EQ(Packets::SCGoldChangedHandle::Execute(&message, myself), EXECUTE_DONE);
+}
+
+TEST_F(PlayerDataHandlerTest, BalancesStopAtTheEndsOfTheirRange) {
+  CLIENTUSER me = userRecord(1, "me", 0);
+  me.m_nGold = std::numeric_limits<std::int32_t>::max() - 10;
+  me.m_nSilver = std::numeric_limits<std::int32_t>::min() + 10;
+  Player* myself = manager->newPlayer(&me);
+  Packets::SCGoldChanged message;
+  std::snprintf(message.m_sNickName, sizeof message.m_sNickName, "me");
+  message.m_btReason = 20;
+  message.m_btKind = 0;
+  message.m_nChange = 500;
+  Packets::SCGoldChangedHandle::Execute(&message, myself);
+  EXPECT_EQ(myself->m_User.m_nGold, std::numeric_limits<std::int32_t>::max());
+  message.m_btKind = 1;
+  message.m_nChange = -500;
+  Packets::SCGoldChangedHandle::Execute(&message, myself);
+  EXPECT_EQ(myself->m_User.m_nSilver, std::numeric_limits<std::int32_t>::min());
+  myself->m_User.m_anStats[CLIENTUSER::kStatExperience] = std::numeric_limits<std::int32_t>::max();
+  Packets::SCWinExp experience;
+  experience.m_nExp = 30;
+  Packets::SCWinExpHandle::Execute(&experience, myself);
+  EXPECT_EQ(myself->m_User.m_anStats[CLIENTUSER::kStatExperience], std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(PlayerDataHandlerTest, CharacterIdIsKeptAlsoBeforeMyself) {

@@ -5,6 +5,7 @@
 #include "GAME/support/SeatTestTable.h"
 #include "GAME/widgets/VDiceSprite.h"
 #include "GAME/widgets/VTimer.h"
+#include "Lobby/room/SceneRoom.h"
 #include "Pending/TableEffectHooks.h"
 #include "Pending/TableWindowHooks.h"
 #include "Platform/audio/AudioEngine.h"
@@ -89,12 +90,12 @@ TEST_F(GamePlayerTableTest, TheDiceThrowerDiscardsFirst) {
 }
 
 TEST_F(GamePlayerTableTest, PiaoStakesShowTheirAmountInTheRoomsRate) {
-  pending::tableWindowWorld().rate = 50;
+  SceneRoom::singleton()->m_nRate = 50;
   other->showPiao(2);
   EXPECT_EQ(pending::seatTable().piaoTexts[1], "100");
   other->showPiao(0);
   EXPECT_EQ(pending::seatTable().piaoTexts[1], "") << "no stake hides the piao label";
-  pending::tableWindowWorld().rate = 0;
+  SceneRoom::singleton()->m_nRate = 0;
 }
 
 TEST_F(GamePlayerTableTest, APlayerWhoLeavesIsNoLongerMarkedOnTheTable) {

@@ -1,4 +1,5 @@
 #include "GAME/settlement/WBalance.h"
+#include "Lobby/room/SceneRoom.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ class WBalanceTest : public tablewintest::TableWindowTest {
     balance->readFromPlist(game, WBalance::kSection);
     // Running, as on the table, so that its animations play.
     balance->onEnter();
-    pending::tableWindowWorld().rate = 100;
+    SceneRoom::singleton()->m_nRate = 100;
     ASSERT_NE(scene->controlPanel(), nullptr);
     me = dynamic_cast<GamePlayer*>(addPlayer(kMe, "青竹"));
     addPlayer(kEast, "老周")->m_sSoundPath = "sound/0/boy/";

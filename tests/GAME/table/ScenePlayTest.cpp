@@ -9,11 +9,16 @@
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/table/ScenePlay.h"
 #include "GAME/table/TableGameType.h"
+#include "GAME/tablewin/WTableControlPanel.h"
+#include "GAME/widgets/SocialTableHooks.h"
+#include "GAME/widgets/WEmotion.h"
+#include "GAME/widgets/WJackPot.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Platform/core/AutoreleasePool.h"
 #include "Platform/core/Clock.h"
 #include "Platform/core/Log.h"
+#include "VKControls/layer/VUIManager.h"
 #include "VKControls/windows/VWindow.h"
 
 namespace {
@@ -173,3 +178,22 @@ TEST_F(ScenePlayTest, APlayerWhoLeavesIsNoLongerOnTurnNorTheLastDiscarder) {
 }
 
 }  // namespace
+
+TEST_F(ScenePlayTest, TheEmotionAndMenuButtonsOpenTheirPanelsOnTheTable) {
+  WEmotion* emotion = table::emotionPanel();
+  ASSERT_NE(emotion, nullptr);
+  EXPECT_TRUE(table->controlLayer()->hasControl(emotion));
+  EXPECT_TRUE(table->controlLayer()->hasControl(table::jackPotPanel()));
+  emotion->setVisible(false);
+  table->onBtnEmotionClick(nullptr, {});
+  EXPECT_TRUE(emotion->isVisible());
+  emotion->setVisible(false);
+
+  WTableControlPanel* panel = table->controlPanel();
+  ASSERT_NE(panel, nullptr);
+  panel->setVisible(false);
+  table->onbtnOpenCtrlPngClick(nullptr, {});
+  EXPECT_TRUE(panel->isVisible());
+  table->onbtnOpenCtrlPngClick(nullptr, {});
+  EXPECT_FALSE(panel->isVisible());
+}

@@ -9,6 +9,7 @@
 #include "GAME/tablewin/WNetBattery.h"
 #include "GAME/tablewin/WPiao.h"
 #include "GAME/tablewin/WTableControlPanel.h"
+#include "Lobby/room/SceneRoom.h"
 #include "Platform/host/Host.h"
 #include "VKControls/lists/VLabelBMFont.h"
 #include "VKControls/widgets/VButton.h"
@@ -26,7 +27,7 @@ class TableWindowsTest : public tablewintest::TableWindowTest {};
 
 TEST_F(TableWindowsTest, PiaoStakesFollowTheRateAndTheChoiceIsSent) {
   ASSERT_TRUE(connect());
-  pending::tableWindowWorld().rate = 200;
+  SceneRoom::singleton()->m_nRate = 200;
   Ref<WPiao> piao(WPiao::create());
   piao->readFromPlist(layoutSection("game"), WPiao::kSection);
   piao->showModal();
@@ -255,7 +256,7 @@ TEST_P(TableWindowScreensTest, EveryWindowStaysOnTheScreen) {
   useScreen(frame.width, frame.height);
   const std::string size =
       std::to_string(static_cast<int>(frame.width)) + "x" + std::to_string(static_cast<int>(frame.height));
-  pending::tableWindowWorld().rate = 500;
+  SceneRoom::singleton()->m_nRate = 500;
   Ref<WPiao> piao(WPiao::create());
   piao->readFromPlist(layoutSection("game"), WPiao::kSection);
   piao->showModal();

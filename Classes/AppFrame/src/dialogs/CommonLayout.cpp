@@ -1,5 +1,7 @@
 #include "AppFrame/dialogs/CommonLayout.h"
 
+#include <cstdio>
+
 #include "AppFrame/dialogs/PictureRequest.h"
 
 #include "AppFrame/config/UIConfig.h"
@@ -9,11 +11,19 @@
 #include "AppFrame/dialogs/WMsgBoxInput.h"
 #include "AppFrame/dialogs/WSetup.h"
 #include "AppFrame/dialogs/WWaiting.h"
+#include "ClientCore/app/SceneManager.h"
+#include "ClientCore/players/Player.h"
+#include "ClientCore/players/PlayerManager.h"
+#include "ClientCore/text/NumberFormat.h"
 #include "GAME/tablewin/WAutoOutCard.h"
+#include "Lobby/hall/SceneHall.h"
+#include "Lobby/room/SceneRoom.h"
+#include "Pending/WBag.h"
 #include "Pending/WShop.h"
 #include "Platform/core/Log.h"
 #include "Platform/render/Sprite.h"
 #include "VKControls/layer/VUIManager.h"
+#include "VKControls/lists/VLabelTTF.h"
 
 CommonLayout* CommonLayout::singleton() {
   static CommonLayout* instance = nullptr;
@@ -122,6 +132,7 @@ void CommonLayout::onBtnSetupClick(VControl* sender, platform::Point) {
     }
   }
   m_pSetup->setVisible(true);
+  WBag::singleton()->setVisible(false);
   hideHintOf(sender);
 }
 
@@ -140,7 +151,34 @@ void CommonLayout::hideHintOf(VControl* sender) {
   }
 }
 
-void CommonLayout::updateGoldShow() { ++goldShows; }
+void CommonLayout::updateGoldShow() {
+  ++goldShows;
+  Player* myself = PlayerManager::Singleton()->Myself();
+  if (myself == nullptr) {
+    return;
+  }
+  // Only the open scene is rewritten: the lobby and the room scene rewrite
+  // their labels themselves when they open, and asking for a scene here
+  // would build it.
+  GameScene* current = SceneManager::singleton()->scene();
+  if (auto* hall = dynamic_cast<SceneHall*>(current)) {
+    hall->goldLabel()->setCaption(formatNumW(myself->m_User.m_nGold, kShortGoldFrom, true));
+    hall->silverLabel()->setCaption(formatMoney(myself->m_User.m_nSilver, true));
+  } else if (auto* room = dynamic_cast<SceneRoom*>(current)) {
+    room->moneyLabel()->setCaption(roomMoneyText(*room, *myself));
+  }
+}
+
+std::string CommonLayout::roomMoneyText(const SceneRoom& room, const Player& myself) const {
+  char text[128];
+  if (room.isMatchRunning() && (room.m_btMatchFlag & SceneRoom::kMatchFlagPoints) != 0) {
+    std::snprintf(text, sizeof text, "积分:%d", myself.m_nMatchScore);
+  } else {
+    std::string gold = formatMoney(myself.m_User.m_nGold, true);
+    std::snprintf(text, sizeof text, "%s:%s", m_asGoldName[0].c_str(), gold.c_str());
+  }
+  return text;
+}
 
 void CommonLayout::updateLoveShow() { ++loveShows; }
 

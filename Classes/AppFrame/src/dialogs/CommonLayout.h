@@ -23,6 +23,8 @@ class WMsgBoxInput;
 class WSetup;
 class WShop;
 class WWaiting;
+class SceneRoom;
+class Player;
 
 // Holds the pop-up windows several scenes share, creates each once and keeps
 // it for the rest of the run, and offers the services many parts need: the
@@ -32,6 +34,8 @@ class CommonLayout : public platform::Object {
   static constexpr const char* kBoxesSection = "CommonBox";
   static constexpr int kReliefQuickPayPoint = 6;
   static constexpr const char* kHintPointFile = "pic/iphone/common/hintPoint.png";
+  // The lobby's gold label shortens balances from this many up.
+  static constexpr int kShortGoldFrom = 10000000;
 
   // Created on first use; null when it could not be set up.
   static CommonLayout* singleton();
@@ -58,6 +62,8 @@ class CommonLayout : public platform::Object {
   // Opens the money shop, or offers the official build when this one
   // cannot pay.
   void onBtnShopClick(VControl* sender, platform::Point at);
+  // Opens the bag over the shop and the settings window.
+  void onBtnBagClick(VControl* sender, platform::Point at);
   // Message-box answers: OK opens the shop, or the share chooser.
   void doChoosePay(VControl* sender);
   void doShare(VControl* sender);
@@ -109,12 +115,14 @@ class CommonLayout : public platform::Object {
   // Set when the quick start runs by itself after login.
   bool m_bAutoQuickStart = false;
 
-  // The balance labels are not built yet: their refreshes are counted.
+  // How often the balance labels were asked to refresh.
   int goldShows = 0;
   int loveShows = 0;
 
  private:
   void readAvatarSet();
+  // The room's money label: match points while a match asks for them.
+  std::string roomMoneyText(const SceneRoom& room, const Player& myself) const;
   void hideHintOf(VControl* sender);
 
   std::vector<platform::Ref<PictureRequest>> m_pictureRequests;

@@ -24,6 +24,7 @@
 #include "ClientCore/text/StringUtils.h"
 #include "Pending/CommonLayoutBanner.h"
 #include "Pending/ShopWindows.h"
+#include "Pending/WBag.h"
 #include "Platform/core/Log.h"
 #include "Platform/host/Host.h"
 #include "Platform/http/HttpClient.h"
@@ -99,15 +100,17 @@ void CommonLayout::forgetPictureRequest(PictureRequest* request) {
 }
 
 std::size_t CommonLayout::string_replace(std::string& s, const std::string& from, const std::string& to) {
-  std::size_t at = 0;
+  // The scan goes on just after the last insertion, where it also ends.
+  std::size_t scan = 0;
   if (from.empty()) {
-    return at;
+    return scan;
   }
-  while ((at = s.find(from, at)) != std::string::npos) {
-    s.replace(at, from.size(), to);
-    at += to.size();
+  std::size_t found;
+  while ((found = s.find(from, scan)) != std::string::npos) {
+    s.replace(found, from.size(), to);
+    scan = found + to.size();
   }
-  return s.size();
+  return scan;
 }
 
 std::string CommonLayout::bannerText(std::string text) {
@@ -207,6 +210,7 @@ void CommonLayout::onBtnTefuClick(VControl*, platform::Point) {
 }
 
 void CommonLayout::onBtnShopClick(VControl*, platform::Point) {
+  WBag::singleton()->setVisible(false);
   if (m_pSetup) {
     m_pSetup->setVisible(false);
   }
@@ -220,6 +224,14 @@ void CommonLayout::onBtnShopClick(VControl*, platform::Point) {
   SceneLogin::singleton()->m_sDownUrl = UIConfig::officialDownUrl;
   m_pMsgBox->showMsg("您目前游戏版本不包含支付功能，需要更新至官方版本进行游戏么？", true, true,
                      SceneLogin::singleton(), &SceneLogin::onUpdateMsgbox);
+}
+
+void CommonLayout::onBtnBagClick(VControl* sender, platform::Point) {
+  WBag::singleton()->setVisible(true);
+  if (m_pSetup) {
+    m_pSetup->setVisible(false);
+  }
+  hideHintOf(sender);
 }
 
 void CommonLayout::doChoosePay(VControl*) {

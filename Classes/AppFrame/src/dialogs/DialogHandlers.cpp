@@ -48,7 +48,9 @@ int SCMerchantSayHandle::Execute(SCMerchantSay* message, Player*) {
   if (layout == nullptr) {
     return EXECUTE_DONE;
   }
-  if (WLogin::shared()->m_nGameId != kDialogGameId) {
+  // Before the login window exists no game is chosen: no dialog either.
+  WLogin* login = WLogin::shared();
+  if (login == nullptr || login->m_nGameId != kDialogGameId) {
     platform::Log::write("server dialog %d ignored outside game %d", message->m_nDialog, kDialogGameId);
     return EXECUTE_DONE;
   }

@@ -129,10 +129,10 @@ class WLogin : public VWindow {
 
   // Platform logins: the host's values are traded for an account and a
   // token of the service.
-  void on360Login();
-  void onBaiduLogin();
-  void onQifanLogin();
-  void onAndGameLogin();
+  void on360Login(VControl* sender = nullptr);
+  void onBaiduLogin(VControl* sender = nullptr);
+  void onQifanLogin(VControl* sender = nullptr);
+  void onAndGameLogin(VControl* sender = nullptr);
   static bool isPlatformLoginTag(const std::string& tag);
 
   // --- find password: by this device, by phone, or on the web page ---
@@ -184,8 +184,8 @@ class WLogin : public VWindow {
   std::string m_sPushChannel;
   std::string m_sSmsPayText;
   std::uint32_t m_dwSmsPayStart = 0;
-  std::string m_s360AccessToken;
-  std::string m_s360UserId;
+  std::string m_sAccessToken360;
+  std::string m_sQihooUserId;
   std::string m_sPushBindUrl;
   std::string m_sShareAwardUrl;
   std::string m_sGetPswdUrl;

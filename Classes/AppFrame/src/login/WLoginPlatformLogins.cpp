@@ -89,28 +89,28 @@ void WLogin::sendPlatformLogin(const char* tag, const char* format, const Signed
   }
 }
 
-void WLogin::on360Login() {
+void WLogin::on360Login(VControl*) {
   SignedRequest fields;
   fields.add(m_sLoginArgB).add(m_sLoginArgA).add(kNoRandom).add("360apk");
   addDevice(fields);
   sendPlatformLogin(kQihoo.tag, kQihoo.format, fields);
 }
 
-void WLogin::onBaiduLogin() {
+void WLogin::onBaiduLogin(VControl*) {
   SignedRequest fields;
   fields.add(m_sLoginArgB).add(m_sLoginArgA).add(kNoRandom).add("baidu");
   addDevice(fields);
   sendPlatformLogin(kBaidu.tag, kBaidu.format, fields);
 }
 
-void WLogin::onQifanLogin() {
+void WLogin::onQifanLogin(VControl*) {
   SignedRequest fields;
   fields.add(m_sLoginArgB).add(m_sLoginArgA).add("qifan");
   addDevice(fields);
   sendPlatformLogin(kQifan.tag, kQifan.format, fields);
 }
 
-void WLogin::onAndGameLogin() {
+void WLogin::onAndGameLogin(VControl*) {
   SignedRequest fields;
   fields.add("2").add(m_sLoginArgB).add(m_sLoginArgA).add("andgame");
   addDevice(fields);
@@ -138,10 +138,10 @@ void WLogin::onPlatformLoginReply(const platform::HttpResponse& response) {
   setAccountText(reply.field(kFieldAccount));
   m_sToken = reply.field(kFieldToken);
   if (response.tag == kQihoo.tag) {
-    m_s360UserId = reply.field(kFieldPlatformUser);
-    m_s360AccessToken = reply.field(kFieldQihooAccessToken);
+    m_sQihooUserId = reply.field(kFieldPlatformUser);
+    m_sAccessToken360 = reply.field(kFieldQihooAccessToken);
   } else if (response.tag == kBaidu.tag) {
-    m_s360UserId = reply.field(kFieldPlatformUser);
+    m_sQihooUserId = reply.field(kFieldPlatformUser);
   }
   onLoginClick(loginButton(), {});
 }

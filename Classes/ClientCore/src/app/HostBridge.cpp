@@ -104,11 +104,11 @@ void HostBridge::afterDelay(int delayMs, std::function<void()> work) {
 void HostBridge::nativeLogin(const std::string& launchText) { AppDelegate::setArgs(launchText.c_str()); }
 
 std::string HostBridge::getAccessToken360() {
-  return answerOnFrame([] { return loginWindow()->m_s360AccessToken; }, "");
+  return answerOnFrame([] { return loginWindow()->m_sAccessToken360; }, "");
 }
 
 std::string HostBridge::getQihooUserId() {
-  return answerOnFrame([] { return loginWindow()->m_s360UserId; }, "");
+  return answerOnFrame([] { return loginWindow()->m_sQihooUserId; }, "");
 }
 
 std::string HostBridge::gameAccount() {

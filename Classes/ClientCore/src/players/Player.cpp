@@ -14,6 +14,7 @@
 #include "Platform/core/Log.h"
 #include "Platform/core/Random.h"
 #include "VKControls/base/CardSprite.h"
+#include "VKControls/richtext/RichTextMarkup.h"
 
 namespace {
 
@@ -224,22 +225,27 @@ void Player::playSound(const char* name, const char* chat) {
 bool Player::canShowInfo() { return true; }
 
 std::string Player::getInfo() {
+  // Every text here but the labels came from the server: a name may not add
+  // a colour, a picture or a link to the description.
   const std::string* names = CommonLayout::singleton()->m_asGoldName;
   std::string info;
   if (!m_sHonour.empty()) {
-    info += std::string(kHighlight) + "荣誉称号：" + kEnd + m_sHonour + "\n";
+    info += std::string(kHighlight) + "荣誉称号：" + kEnd + neutraliseMarkup(m_sHonour) + "\n";
   }
   if (m_btVipLevel != 0) {
     info += std::string(kHighlight) + "VIP等级：" + kEnd + numberText("%lld\n", m_btVipLevel);
   }
-  info += std::string(kHighlight) + "昵称：" + kEnd + m_User.m_sNickName + "\n";
-  info += std::string(kHighlight) + "来自：" + kEnd + m_User.m_sFrom;
-  info += std::string("\n") + kHighlight + names[kGoldName] + "：" + kEnd + numberText("%lld\n", m_User.m_nGold);
+  info += std::string(kHighlight) + "昵称：" + kEnd + neutraliseMarkup(m_User.m_sNickName) + "\n";
+  info += std::string(kHighlight) + "来自：" + kEnd + neutraliseMarkup(m_User.m_sFrom);
+  info += std::string("\n") + kHighlight + neutraliseMarkup(names[kGoldName]) + "：" + kEnd +
+          numberText("%lld\n", m_User.m_nGold);
   if (isMyself()) {
-    info += std::string(kHighlight) + names[kSilverName] + kEnd + "：" + numberText("%lld\n", m_User.m_nSilver);
+    info += std::string(kHighlight) + neutraliseMarkup(names[kSilverName]) + kEnd + "：" +
+            numberText("%lld\n", m_User.m_nSilver);
   }
   if (m_nLovePoints >= 1) {
-    info += std::string(kHighlight) + names[kLoveName] + "：" + kEnd + numberText("%lld\n", m_nLovePoints);
+    info += std::string(kHighlight) + neutraliseMarkup(names[kLoveName]) + "：" + kEnd +
+            numberText("%lld\n", m_nLovePoints);
   }
   if (SceneRoom::singleton()->isMatchRunning()) {
     info += std::string(kHighlight) + "比赛积分：" + kEnd + numberText("%lld\n", m_nMatchScore);
@@ -251,9 +257,9 @@ std::string Player::getInfo() {
   info += std::string(kHighlight) + "胜率：" + kEnd + winRateText(m_User);
   info += std::string(kHighlight) + "魅力：" + kEnd + numberText("%lld\n", m_User.m_nCharm);
   if (m_User.m_sGuild[0] != '\0') {
-    info += std::string(kHighlight) + "公会：" + kEnd + m_User.m_sGuild + "\n";
+    info += std::string(kHighlight) + "公会：" + kEnd + neutraliseMarkup(m_User.m_sGuild) + "\n";
     if (m_User.m_sGuildPosition[0] != '\0') {
-      info += std::string(kHighlight) + "职位：" + kEnd + m_User.m_sGuildPosition + "\n";
+      info += std::string(kHighlight) + "职位：" + kEnd + neutraliseMarkup(m_User.m_sGuildPosition) + "\n";
     }
   }
   return info;

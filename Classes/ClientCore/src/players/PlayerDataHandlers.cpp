@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <map>
 
 #include "AppFrame/dialogs/CommonLayout.h"
@@ -65,17 +66,26 @@ const char* currencyNameOf(std::uint8_t kind) {
   }
 }
 
+// Adds a change the server sent; a sum beyond the 32-bit range stops at its
+// end instead of turning a fortune into a debt.
+void addBounded(std::int32_t& value, std::int32_t amount) {
+  std::int64_t sum = static_cast<std::int64_t>(value) + amount;
+  sum =
+      std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+  value = static_cast<std::int32_t>(sum);
+}
+
 void addToBalance(Player* player, std::uint8_t kind, std::int32_t amount) {
   CLIENTUSER& user = player->m_User;
   switch (kind) {
     case SCGoldChanged::kCurrency0:
-      user.m_nGold += amount;
+      addBounded(user.m_nGold, amount);
       break;
     case SCGoldChanged::kCurrency1:
-      user.m_nSilver += amount;
+      addBounded(user.m_nSilver, amount);
       break;
     case SCGoldChanged::kCurrency2:
-      user.m_anStats[CLIENTUSER::kStatCurrency2] += amount;
+      addBounded(user.m_anStats[CLIENTUSER::kStatCurrency2], amount);
       break;
     default:
       break;
@@ -219,7 +229,7 @@ int SCRankInfoHandle::Execute(SCRankInfo* message, Player*) {
 
 int SCWinExpHandle::Execute(SCWinExp* message, Player* myself) {
   if (myself != nullptr) {
-    myself->m_User.m_anStats[CLIENTUSER::kStatExperience] += message->m_nExp;
+    addBounded(myself->m_User.m_anStats[CLIENTUSER::kStatExperience], message->m_nExp);
   }
   NetManager::Singleton()->UnblockProcess(kWinExpMessage);
   return EXECUTE_DONE;

@@ -41,7 +41,11 @@ constexpr float kStarSettleSeconds = 0.1f;
 constexpr float kNameGap = 75.0f;
 constexpr float kKongNameGap = 100.0f;
 
-std::string signedAmount(int value) { return (value >= 0 ? "+" : "") + std::to_string(value); }
+std::string signedAmount(int value) {
+  std::string text = value >= 0 ? "+" : "";
+  text += std::to_string(value);
+  return text;
+}
 
 }  // namespace
 

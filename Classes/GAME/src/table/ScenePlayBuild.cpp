@@ -15,8 +15,11 @@
 #include "GAME/tablewin/WPiao.h"
 #include "GAME/tablewin/WTableControlPanel.h"
 #include "GAME/widgets/BirdSprite.h"
+#include "GAME/widgets/SocialTableHooks.h"
 #include "GAME/widgets/VTimer.h"
 #include "GAME/widgets/WCPGBar.h"
+#include "GAME/widgets/WEmotion.h"
+#include "GAME/widgets/WJackPot.h"
 #include "Platform/actions/KeyframeAnimation.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Log.h"
@@ -210,6 +213,15 @@ void ScenePlay::addSharedWindows() {
   VUIManager* layer = controlLayer();
   if (WAutoOutCard* autoPlay = CommonLayout::singleton()->m_pAutoOutCard.get()) {
     layer->addControl(autoPlay);
+  }
+  // The quick-phrase panel waits hidden for the emotion button; the jackpot
+  // panel shows itself when the room's pot reports.
+  if (WEmotion* emotion = table::emotionPanel()) {
+    emotion->setVisible(false);
+    layer->addControl(emotion);
+  }
+  if (WJackPot* jackPot = table::jackPotPanel()) {
+    layer->addControl(jackPot);
   }
 }
 

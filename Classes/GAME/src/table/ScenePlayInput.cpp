@@ -13,7 +13,9 @@
 #include "GAME/tablewin/WHandselPool.h"
 #include "GAME/tablewin/WPiao.h"
 #include "GAME/tablewin/WTableControlPanel.h"
+#include "GAME/widgets/SocialTableHooks.h"
 #include "GAME/widgets/WCPGBar.h"
+#include "GAME/widgets/WEmotion.h"
 #include "Pending/WMiniTiger.h"
 #include "Platform/actions/CallFunc.h"
 #include "Platform/actions/PositionActions.h"
@@ -86,7 +88,15 @@ void ScenePlay::onBtnAutoOutCardClick(VControl*, platform::Point) {
 }
 
 void ScenePlay::onBtnEmotionClick(VControl*, platform::Point) {
-  platform::Log::write("the emotion window is not part of this table yet");
+  WEmotion* panel = table::emotionPanel();
+  if (panel == nullptr) {
+    return;
+  }
+  // A table built before the panel existed still gets it on its layer.
+  if (!controlLayer()->hasControl(panel)) {
+    controlLayer()->addControl(panel);
+  }
+  panel->setVisible(true);
 }
 
 void ScenePlay::onbtnOrdListClick(VControl*, platform::Point) { slideOrderListIn(); }
@@ -119,7 +129,12 @@ void ScenePlay::onbtnOpenNewQuickPayClick(VControl*, platform::Point) {
   platform::Log::write("the quick-pay offer is not part of this table yet");
 }
 
-void ScenePlay::onbtnOpenCtrlPngClick(VControl*, platform::Point) { platform::Log::write("操作按钮"); }
+void ScenePlay::onbtnOpenCtrlPngClick(VControl*, platform::Point) {
+  platform::Log::write("操作按钮");
+  if (m_pCtrlPanel != nullptr) {
+    m_pCtrlPanel->setVisible(!m_pCtrlPanel->isVisible());
+  }
+}
 
 void ScenePlay::onMenuButtonClick(VControl*, platform::Point) { onKeypadMenuClicked(controlLayer()); }
 

@@ -1,6 +1,7 @@
 // What the settlement and the table windows ask of the table scene.
 #include "GAME/table/ScenePlay.h"
 #include "GAME/tablewin/TableWindowHooks.h"
+#include "Lobby/room/SceneRoom.h"
 #include "Pending/WMiniTiger.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/windows/VWindow.h"
@@ -35,6 +36,9 @@ int piaoStake(int seat) {
   }
   return scene->m_anPiao[static_cast<std::size_t>(seat)];
 }
+
+// The rate the room entered last was given; it multiplies piao stakes.
+int roomRate() { return SceneRoom::singleton()->m_nRate; }
 
 WTableControlPanel* controlPanel() { return madeScene() != nullptr ? madeScene()->controlPanel() : nullptr; }
 

@@ -59,16 +59,22 @@ void WRoomDesc::visit() {
 }
 
 std::string WRoomDesc::prizeText(const RoomPrizeLine& line) {
-  std::string text = "第" + std::to_string(line.fromRank);
+  // Appended piece by piece: a literal joined to a temporary string trips
+  // a false overlap warning of the optimiser in release builds.
+  std::string text = "第";
+  text += std::to_string(line.fromRank);
   if (line.toRank > line.fromRank) {
-    text += "-" + std::to_string(line.toRank);
+    text += '-';
+    text += std::to_string(line.toRank);
   }
   text += "名：";
   for (std::size_t i = 0; i < line.items.size(); ++i) {
     if (i > 0) {
-      text += ",";
+      text += ',';
     }
-    text += line.items[i].first + "×" + std::to_string(line.items[i].second);
+    text += line.items[i].first;
+    text += "×";
+    text += std::to_string(line.items[i].second);
   }
   return text;
 }

@@ -27,6 +27,35 @@ bool sameLines(const TextBlock& left, const TextBlock& right) {
   return true;
 }
 
+// How many pixel sizes a line may step down to fit its measured width.
+constexpr int kFitSteps = 4;
+
+// Text is measured at one pixel density and drawn at another, and hinting
+// can draw a line a few pixels wider than its measure, which would cut off
+// its last glyph. Such a line is drawn a pixel size or two smaller instead.
+SDL_Surface* renderFitting(const FontFace& face, int pixelSize, const std::string& text, int width) {
+  FontLibrary& library = FontLibrary::shared();
+  SDL_Surface* glyphs = nullptr;
+  for (int step = 0; step <= kFitSteps && pixelSize - step >= 1; ++step) {
+    TTF_Font* font = library.open(face, pixelSize - step);
+    if (font == nullptr) {
+      break;
+    }
+    SDL_Surface* tried = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (tried == nullptr) {
+      break;
+    }
+    if (glyphs != nullptr) {
+      SDL_FreeSurface(glyphs);
+    }
+    glyphs = tried;
+    if (glyphs->w <= width) {
+      break;
+    }
+  }
+  return glyphs;
+}
+
 // Copies a line's glyphs (white, coverage in alpha) into the block.
 void blitLine(SDL_Surface* line, Pixels& out, int left, int top) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(line, SDL_PIXELFORMAT_RGBA32, 0);
@@ -83,8 +112,8 @@ bool TextTexture::realise(float pixelsPerPoint, Pixels& out) {
   pixelsPerPoint = std::min({pixelsPerPoint, kLargestSide / block_.size.width, kLargestSide / block_.size.height});
   FontLibrary& library = FontLibrary::shared();
   int pixelSize = std::max(1, static_cast<int>(std::lround(style_.fontSize * pixelsPerPoint)));
-  TTF_Font* font = library.open(library.resolve(style_.fontName), pixelSize);
-  if (font == nullptr) {
+  FontFace face = library.resolve(style_.fontName);
+  if (library.open(face, pixelSize) == nullptr) {
     return false;
   }
   ++rasterisations;
@@ -97,7 +126,7 @@ bool TextTexture::realise(float pixelsPerPoint, Pixels& out) {
     if (line.text.empty()) {
       continue;
     }
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, line.text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* glyphs = renderFitting(face, pixelSize, line.text, out.width);
     if (glyphs == nullptr) {
       continue;
     }
