@@ -16,10 +16,10 @@
 #include "GAME/widgets/WJackPot.h"
 #include "Lobby/hall/SceneHall.h"
 #include "VKControls/layer/VUIManager.h"
+#include "journeys/support/LobbyJourney.h"
 #include "src/login/Accounts.h"
 #include "src/tablenet/TableService.h"
 #include "src/web/Signature.h"
-#include "support/Journey.h"
 
 namespace {
 
@@ -28,29 +28,13 @@ constexpr const char* kPassword = "pass-word";
 
 // The claim bar, its chow choice, the quick phrases and the jackpot at a
 // practice table, as they look on each screen shape.
-class SeatClaimJourneyTest : public journey::Journey {
+class SeatClaimJourneyTest : public journey::LobbyJourney {
  protected:
   void sitAtTable(int width, int height) {
-    startClient("claims", width, height);
-    practice::Accounts(session->service()->store())
-        .create(practice::NewAccount{kAccount, practice::md5Hex(kPassword), "青竹", 1, 0});
-    session->step(3000);
-    // An empty data directory opens the registration at the first start.
-    if (WRegister* registration = WRegister::existing()) {
-      registration->onBtnReturnClicked(nullptr, {});
+    logInToLobby("claims", width, height, kAccount, kPassword);
+    if (HasFatalFailure()) {
+      return;
     }
-    WLogin* window = SceneLogin::singleton()->m_pLogin.get();
-    for (LOGINCONFIG& entry : window->m_vecLoginConfig) {
-      bool two = entry.type == 2;
-      entry.port = static_cast<std::int16_t>(two ? session->service()->twoPlayer().port()
-                                                 : session->service()->fourSeat().port());
-    }
-    window->m_wPort = session->service()->fourSeat().port();
-    window->setAccountText(kAccount);
-    window->setPasswordText(kPassword);
-    ASSERT_TRUE(session->tapControl("btnStart"));
-    session->step(3000);
-    ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton());
     practice::GameServer& server = session->service()->fourSeat();
     practice::GameSession* mine = nullptr;
     server.forEachSession([&mine](practice::GameSession& each) { mine = &each; });

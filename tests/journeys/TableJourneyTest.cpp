@@ -26,7 +26,7 @@
 #include "src/login/GameLogin.h"
 #include "src/tablenet/TableService.h"
 #include "src/web/Signature.h"
-#include "support/Journey.h"
+#include "support/LobbyJourney.h"
 
 namespace {
 
@@ -40,33 +40,11 @@ constexpr int kFrameMs = 34;
 // seats; the service plays my seat once my turn runs out.
 // An empty data directory opens the registration at the first start; these
 // journeys log in with an account of their own.
-void closeFirstStartRegistration() {
-  if (WRegister* registration = WRegister::existing()) {
-    registration->onBtnReturnClicked(nullptr, {});
-  }
-}
+using journey::closeFirstStartRegistration;
 
-class TableJourneyTest : public journey::Journey {
+class TableJourneyTest : public journey::LobbyJourney {
  protected:
-  void logIn(int width, int height) {
-    startClient("table", width, height);
-    practice::Accounts(session->service()->store())
-        .create(practice::NewAccount{kAccount, practice::md5Hex(kPassword), "青竹", 1, 0});
-    session->step(3000);
-    closeFirstStartRegistration();
-    WLogin* window = SceneLogin::singleton()->m_pLogin.get();
-    for (LOGINCONFIG& entry : window->m_vecLoginConfig) {
-      bool two = entry.type == 2;
-      entry.port = static_cast<std::int16_t>(two ? session->service()->twoPlayer().port()
-                                                 : session->service()->fourSeat().port());
-    }
-    window->m_wPort = session->service()->fourSeat().port();
-    window->setAccountText(kAccount);
-    window->setPasswordText(kPassword);
-    ASSERT_TRUE(session->tapControl("btnStart"));
-    session->step(3000);
-    ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton());
-  }
+  void logIn(int width, int height) { logInToLobby("table", width, height, kAccount, kPassword); }
 
   // Seats my session at a new table of the server of the game type.
   void sitDownAt(practice::GameServer& server) {

@@ -13,10 +13,10 @@
 #include "GAME/tablewin/WPiao.h"
 #include "GAME/tablewin/WTableControlPanel.h"
 #include "Lobby/hall/SceneHall.h"
+#include "journeys/support/LobbyJourney.h"
 #include "src/login/Accounts.h"
 #include "src/tablenet/TableService.h"
 #include "src/web/Signature.h"
-#include "support/Journey.h"
 
 namespace {
 
@@ -27,29 +27,9 @@ constexpr int kHandMs = 600000;
 
 // The piao chooser, the auto-play overlay, the control panel and the
 // settlement over a four-seat practice table whose players choose piao.
-class TableWindowsJourneyTest : public journey::Journey {
+class TableWindowsJourneyTest : public journey::LobbyJourney {
  protected:
-  void logIn(int width, int height) {
-    startClient("tablewindows", width, height);
-    practice::Accounts(session->service()->store())
-        .create(practice::NewAccount{kAccount, practice::md5Hex(kPassword), "青竹", 1, 0});
-    session->step(3000);
-    // An empty data directory opens the registration at the first start.
-    if (WRegister* registration = WRegister::existing()) {
-      registration->onBtnReturnClicked(nullptr, {});
-    }
-    WLogin* window = SceneLogin::singleton()->m_pLogin.get();
-    for (LOGINCONFIG& entry : window->m_vecLoginConfig) {
-      entry.port = static_cast<std::int16_t>(entry.type == 2 ? session->service()->twoPlayer().port()
-                                                             : session->service()->fourSeat().port());
-    }
-    window->m_wPort = session->service()->fourSeat().port();
-    window->setAccountText(kAccount);
-    window->setPasswordText(kPassword);
-    ASSERT_TRUE(session->tapControl("btnStart"));
-    session->step(3000);
-    ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton());
-  }
+  void logIn(int width, int height) { logInToLobby("tablewindows", width, height, kAccount, kPassword); }
 
   void sitDownWithPiao() {
     practice::GameServer& server = session->service()->fourSeat();
