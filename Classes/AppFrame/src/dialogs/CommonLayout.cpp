@@ -19,11 +19,24 @@
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Pending/WBag.h"
-#include "Pending/WShop.h"
 #include "Platform/core/Log.h"
 #include "Platform/render/Sprite.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
+
+// The shared windows of each family, which the layout releases; one block a
+// family.
+#include "Pending/WShop.h"
+
+// Game shop, exchange, bag and item popup.
+
+// Matches.
+
+// Casino mini-games.
+
+// Leaderboards, personal centre, help and feedback.
+
+// Rewards.
 
 CommonLayout* CommonLayout::singleton() {
   static CommonLayout* instance = nullptr;
@@ -55,11 +68,24 @@ bool CommonLayout::init() {
   readAvatarSet();
   m_pMerchantDlg = WMerchantDlg::create();
   m_pAutoOutCard = WAutoOutCard::create();
-  m_pShop = new WShop();
-  m_pShop->release();
   m_pFunctionPrompt = WFunctionPrompt::create();
   m_pHintPoint = platform::Sprite::create(kHintPointFile);
-  return m_pMsgBox && m_pMerchantDlg && m_pShop && m_pFunctionPrompt;
+  if (!m_pMsgBox || !m_pMerchantDlg || !m_pFunctionPrompt) {
+    return false;
+  }
+  return initShopWindows() && initGoodsWindows() && initMatchWindows() && initCasinoWindows() && initSocialWindows() &&
+         initRewardWindows();
+}
+
+std::vector<VControl*> CommonLayout::sharedWindows() const {
+  std::vector<VControl*> windows;
+  listShopWindows(windows);
+  listGoodsWindows(windows);
+  listMatchWindows(windows);
+  listCasinoWindows(windows);
+  listSocialWindows(windows);
+  listRewardWindows(windows);
+  return windows;
 }
 
 void CommonLayout::readAvatarSet() {
@@ -181,8 +207,3 @@ std::string CommonLayout::roomMoneyText(const SceneRoom& room, const Player& mys
 }
 
 void CommonLayout::updateLoveShow() { ++loveShows; }
-
-void CommonLayout::onGameResume() {
-  platform::Log::write("CommonLayout::onGameResume---------");
-  m_pShop->doQuickPayFinish();
-}

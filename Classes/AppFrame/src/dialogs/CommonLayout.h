@@ -95,12 +95,15 @@ class CommonLayout : public platform::Object {
   void updateLoveShow();
   void onGameResume();
 
+  // The pop-ups that the lobby and the room scene add to their control
+  // layers, lowest first; the message boxes go above them.
+  std::vector<VControl*> sharedWindows() const;
+
   platform::Ref<WWaiting> m_pWaiting;
   platform::Ref<WMsgBox> m_pMsgBox;
   // Made and handed over by the lobby scene.
   platform::Ref<WMsgBoxInput> m_pMsgBoxInput;
   platform::Ref<WMerchantDlg> m_pMerchantDlg;
-  platform::Ref<WShop> m_pShop;
   platform::Ref<WFunctionPrompt> m_pFunctionPrompt;
   platform::Ref<platform::Sprite> m_pHintPoint;
   // Made on the first settings click.
@@ -119,7 +122,38 @@ class CommonLayout : public platform::Object {
   int goldShows = 0;
   int loveShows = 0;
 
+  // Money shop and payment: shop, shop centre, pay channels, quick pay,
+  // promotion (CommonLayoutShop.cpp).
+  platform::Ref<WShop> m_pShop;
+
+  // Game shop, exchange, bag and item popup (CommonLayoutGoods.cpp).
+
+  // Matches: information, ranking, relive, diploma (CommonLayoutMatch.cpp).
+
+  // Casino mini-games and their container (CommonLayoutCasino.cpp).
+
+  // Leaderboards, personal centre, help and feedback
+  // (CommonLayoutSocial.cpp).
+
+  // Rewards: relief, gift centre, login gift, lottery, activities, notices,
+  // sharing (CommonLayoutRewards.cpp).
+
  private:
+  // Each family of shared windows makes its windows once, at init, and
+  // lists them for the scenes' control layers; one file a family.
+  bool initShopWindows();
+  void listShopWindows(std::vector<VControl*>& windows) const;
+  bool initGoodsWindows();
+  void listGoodsWindows(std::vector<VControl*>& windows) const;
+  bool initMatchWindows();
+  void listMatchWindows(std::vector<VControl*>& windows) const;
+  bool initCasinoWindows();
+  void listCasinoWindows(std::vector<VControl*>& windows) const;
+  bool initSocialWindows();
+  void listSocialWindows(std::vector<VControl*>& windows) const;
+  bool initRewardWindows();
+  void listRewardWindows(std::vector<VControl*>& windows) const;
+
   void readAvatarSet();
   // The room's money label: match points while a match asks for them.
   std::string roomMoneyText(const SceneRoom& room, const Player& myself) const;

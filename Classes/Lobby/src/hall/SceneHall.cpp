@@ -460,6 +460,9 @@ void SceneHall::addSharedWindows() {
   addToLayer(m_pMyInfoBar.get());
   addToLayer(m_pBindPhone.get());
   addToLayer(m_pBindMobile.get());
+  for (VControl* window : common->sharedWindows()) {
+    addToLayer(window);
+  }
   addToLayer(common->m_pMsgBox.get());
   if (!common->m_pMsgBoxInput) {
     common->m_pMsgBoxInput = WMsgBoxInput::create();

@@ -14,9 +14,9 @@
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/text/NumberFormat.h"
 #include "ClientCore/time/TimeManager.h"
+#include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/WRoomAnimation.h"
 #include "Lobby/room/WRoomDesc.h"
-#include "Lobby/hall/SceneHall.h"
 #include "Pending/WMatchInfo.h"
 #include "Pending/WMatchPlayerList.h"
 #include "Pending/WMatchWaiting.h"
@@ -184,14 +184,17 @@ void SceneRoom::buildButtons() {
   m_pMatchWaiting->setVisible(false);
 }
 
-// The shared windows that open over the room. Those not built yet (match
-// information, mini games, shops, bag, gifts, relief and bonus boxes) come
-// with their own parts.
+// The shared windows that open over the room, the message boxes on top.
 void SceneRoom::addSharedWindows() {
   CommonLayout* common = CommonLayout::singleton();
   VUIManager* layer = controlLayer();
   if (common->m_pMerchantDlg) {
     layer->addControl(common->m_pMerchantDlg.get());
+  }
+  for (VControl* window : common->sharedWindows()) {
+    if (!layer->hasControl(window)) {
+      layer->addControl(window);
+    }
   }
   if (common->m_pMsgBoxInput) {
     layer->addControl(common->m_pMsgBoxInput.get());
