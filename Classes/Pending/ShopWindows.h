@@ -2,10 +2,9 @@
 
 #include "AppFrame/config/UIConfig.h"
 
-// Stands in for what the shared windows ask of the money shop, the share
-// chooser, the quick payment and the relief box until those are built:
-// whether the shop has a pay channel (the version reply's list only), the
-// last quick-pay point, and how often each was asked for.
+// Stands in for what the shared windows ask of the money shop and the share
+// chooser until those are built: whether the shop has a pay channel (the
+// version reply's list only), and how often each was asked for.
 namespace pending {
 
 inline int& shopOpens() {
@@ -18,23 +17,6 @@ inline int& shareChooserOpens() {
   return opens;
 }
 
-inline int& quickPays() {
-  static int pays = 0;
-  return pays;
-}
-
-inline int& reliefWithShareShows() {
-  static int shows = 0;
-  return shows;
-}
-
-inline int& lastQuickPayPoint() {
-  static int point = 0;
-  return point;
-}
-
-inline void doQuickPay() { ++quickPays(); }
-inline void showReliefWithShare() { ++reliefWithShareShows(); }
 inline bool shopHasChannel() { return !UIConfig::payList.empty(); }
 inline void showShop() { ++shopOpens(); }
 inline void showShareChooser() { ++shareChooserOpens(); }

@@ -1,7 +1,18 @@
 #pragma once
 
-// Stands in for the relief box until it is built: it never offers relief.
+#include <cstdint>
+
+// Stands in for the relief box until it is built: it never offers relief,
+// and keeps what the next relief answer means.
 class WReliefMsgBox {
  public:
+  enum Request : std::uint8_t { kShowState = 0, kClaimMade = 1, kSilentQuery = 2 };
+
+  static WReliefMsgBox* singleton() {
+    static WReliefMsgBox box;
+    return &box;
+  }
   static bool showWithShare() { return false; }
+
+  std::uint8_t m_btRequest = kShowState;
 };

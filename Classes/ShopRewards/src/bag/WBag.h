@@ -10,6 +10,7 @@
 
 class VButton;
 class VImage;
+class VListItem;
 class VListView;
 class VUIManager;
 class WGetTheProps;
@@ -69,7 +70,7 @@ class WBag : public VPopupWnd {
   void showBagItems();
   std::string onItemClick(int index) const;
   void registeControls(VUIManager* layer);
-  void setPopup(WGetTheProps* popup) { m_pPopup = popup; }
+  void setPopup(WGetTheProps* popup);
   VListView* itemList() const { return m_pLvItems.get(); }
   VButton* buyButton() const { return m_pBtnBuy.get(); }
   VButton* tefuButton() const { return m_pBtnTefu.get(); }
@@ -81,7 +82,7 @@ class WBag : public VPopupWnd {
   void buildControls();
   void announce(const CLIENTITEM& item, int count);
   void redrawIfShown();
-  void addCell(VWindow* row, const CLIENTITEM& item, int index, std::vector<VControl*>& navigation);
+  void addCell(VListItem* row, const CLIENTITEM& item, int index, std::vector<VControl*>& navigation);
   void highlightCell(VControl* sender, const char* key);
   bool isListed(const CLIENTITEM& item) const;
 

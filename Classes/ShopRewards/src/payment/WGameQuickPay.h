@@ -5,10 +5,10 @@
 
 class VButton;
 class VImage;
-class VLabelBMFont;
 namespace platform {
+class LabelAtlas;
 class Node;
-}
+}  // namespace platform
 
 // The table's own top-up offer: its quick-pay button opens an offer, and
 // after the configured number of poor games in a row the offer opens by
@@ -49,6 +49,8 @@ class WGameQuickPay : public VWindow {
 
  private:
   void buildControls();
+  void noteGtimes();
+  platform::LabelAtlas* makeDigits(platform::Dictionary* section, const char* posKey);
 
   int m_nGamePlayNum = 0;
   int m_nCardsNumDevicePlayNum = 0;
@@ -58,7 +60,7 @@ class WGameQuickPay : public VWindow {
   platform::Ref<VWindow> m_pNewQuickPay;
   platform::Ref<VButton> m_pBtnSure;
   platform::Ref<VButton> m_pBtnClose;
-  platform::Ref<VLabelBMFont> m_pLaNum;
-  platform::Ref<VLabelBMFont> m_pLaDesc;
+  platform::Ref<platform::LabelAtlas> m_pLaNum;
+  platform::Ref<platform::LabelAtlas> m_pLaDesc;
   platform::Ref<VImage> m_pImgShouqi;
 };

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Platform/core/Ref.h"
 #include "VKControls/windows/VWindow.h"
@@ -50,9 +52,9 @@ class WExchangeNotice : public VWindow {
   std::string m_sMsg0;
   std::string m_sMsg1;
   std::string m_sMsg;
-  // Where the inserted texts end: placeholders are only looked for outside
-  // what was inserted.
-  std::size_t m_nScanFrom = 0;
+  // The places of the texts put in so far: placeholders are only looked for
+  // outside them.
+  std::vector<std::pair<std::size_t, std::size_t>> m_inserted;
   platform::Ref<VWindow> m_pBack;
   platform::Ref<VImage> m_pImgTitle;
   platform::Ref<VButton> m_pBtnClose;
