@@ -1,17 +1,9 @@
 #pragma once
 
-#include "AppFrame/config/UIConfig.h"
-
-// Stands in for what the shared windows ask of the money shop, the share
-// chooser, the quick payment and the relief box until those are built:
-// whether the shop has a pay channel (the version reply's list only), the
-// last quick-pay point, and how often each was asked for.
+// Stands in for what the shared windows ask of the share chooser, the quick
+// payment and the relief box until those are built: the last quick-pay
+// point, and how often each was asked for.
 namespace pending {
-
-inline int& shopOpens() {
-  static int opens = 0;
-  return opens;
-}
 
 inline int& shareChooserOpens() {
   static int opens = 0;
@@ -35,8 +27,6 @@ inline int& lastQuickPayPoint() {
 
 inline void doQuickPay() { ++quickPays(); }
 inline void showReliefWithShare() { ++reliefWithShareShows(); }
-inline bool shopHasChannel() { return !UIConfig::payList.empty(); }
-inline void showShop() { ++shopOpens(); }
 inline void showShareChooser() { ++shareChooserOpens(); }
 
 }  // namespace pending

@@ -26,7 +26,9 @@
 
 // The shared windows of each family, which the layout releases; one block a
 // family.
-#include "Pending/WShop.h"
+#include "ShopRewards/payment/WPayChannel.h"
+#include "ShopRewards/payment/WShop.h"
+#include "ShopRewards/payment/WShopCentre.h"
 
 // Game shop, exchange, bag and item popup.
 
@@ -193,6 +195,7 @@ void CommonLayout::updateGoldShow() {
   } else if (auto* room = dynamic_cast<SceneRoom*>(current)) {
     room->moneyLabel()->setCaption(roomMoneyText(*room, *myself));
   }
+  updateShopGoldShow(*myself);
 }
 
 std::string CommonLayout::roomMoneyText(const SceneRoom& room, const Player& myself) const {

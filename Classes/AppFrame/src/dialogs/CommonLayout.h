@@ -22,6 +22,8 @@ class WMsgBox;
 class WMsgBoxInput;
 class WSetup;
 class WShop;
+class WShopCentre;
+class WPayChannel;
 class WWaiting;
 class SceneRoom;
 class Player;
@@ -125,6 +127,12 @@ class CommonLayout : public platform::Object {
   // Money shop and payment: shop, shop centre, pay channels, quick pay,
   // promotion (CommonLayoutShop.cpp).
   platform::Ref<WShop> m_pShop;
+  // Only when the layout has its section; the shops are then its children.
+  platform::Ref<WShopCentre> m_pShopCentre;
+  platform::Ref<WPayChannel> m_pPayChannel;
+  bool m_bHasShopCentre = false;
+  // The balances of the shop centre and the money shop.
+  void updateShopGoldShow(const Player& myself);
 
   // Game shop, exchange, bag and item popup (CommonLayoutGoods.cpp).
 
