@@ -29,6 +29,17 @@ void setEndpoint(const char* hostSetting, const char* portSetting, const std::op
   deployment.set(portSetting, std::to_string(endpoint ? endpoint->port : defaultPort));
 }
 
+// The practice service binds to loopback only: a web base there is the
+// practice service, whose play-money kit the desktop host may then use.
+bool isLoopbackWeb(const std::string& web) {
+  for (const char* prefix : {"http://127.0.0.1:", "http://localhost:", "http://127.0.0.1/", "http://localhost/"}) {
+    if (web.rfind(prefix, 0) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void configurePlatform(const Options& options, const std::string& resourceRoot) {
@@ -55,12 +66,17 @@ void configurePlatform(const Options& options, const std::string& resourceRoot) 
   setFromEnvironment("regKey", "MAHJONG_REG_KEY");
   setFromEnvironment("pushBindKey", "MAHJONG_PUSH_BIND_KEY");
   setFromEnvironment("statisticsSecret", "MAHJONG_STATISTICS_SECRET");
+  deployment.set("unicomAppId", kDefaultUnicomAppId);
+  setFromEnvironment("unicomAppId", "MAHJONG_UNICOM_APP_ID");
 
   // The host says which channel this build is; the desktop host keeps its
   // default unless the command line names one.
   platform::DesktopHost::Settings settings;
   if (!options.channel.empty()) {
     settings.channel = options.channel;
+  }
+  if (isLoopbackWeb(web)) {
+    settings.practiceKitUrl = (web.back() == '/' ? web : web + "/") + "kit";
   }
   installedHost() = std::make_unique<platform::DesktopHost>(settings);
   platform::Host::install(installedHost().get());

@@ -16,6 +16,8 @@ inline constexpr int kDefaultGame2Port = 17402;
 inline constexpr const char* kDefaultSigningSecret = "mzw-practice-key";
 inline constexpr const char* kDefaultRegKey = "mzw-register-key";
 inline constexpr const char* kDefaultPushBindKey = "0f1e2d3c4b5a6978";
+// The carrier bridge's application identifier of the practice deployment.
+inline constexpr const char* kDefaultUnicomAppId = "00000000-0000-4000-8000-000000000000";
 
 // Prepares the platform for the client: the resource root, the writable
 // directory and the deployment settings (service addresses, the channel and

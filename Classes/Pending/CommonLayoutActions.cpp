@@ -17,10 +17,10 @@ void CommonLayoutActions::doQuickStart() {
   CommonLayout::singleton()->showWaiting("正在进入，请稍候...", true);
 }
 
-void CommonLayoutActions::doChoosePay(VControl*) {
+void CommonLayoutActions::doChoosePay(VControl* sender) {
   if (CommonLayout::singleton()->m_pMsgBox->getModalResult() == WMsgBox::kResultOk) {
     ++shopOpens;
-    platform::Log::write("the money shop is not built yet");
+    CommonLayout::singleton()->onBtnShopClick(sender, {});
   }
 }
 

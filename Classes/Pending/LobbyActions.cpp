@@ -21,8 +21,6 @@ const std::vector<std::string>& lobbyActions() { return actions(); }
 
 void clearLobbyActions() { actions().clear(); }
 
-bool shopHasPayChannel() { return true; }
-
 bool hasLeaderboards() { return false; }
 
 bool& freshAutoRegistration() {

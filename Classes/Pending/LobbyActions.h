@@ -13,8 +13,6 @@ namespace pending {
 void lobbyAction(const std::string& name);
 const std::vector<std::string>& lobbyActions();
 void clearLobbyActions();
-// Whether the money shop offers a pay channel; the shop is not built yet.
-bool shopHasPayChannel();
 // Whether leaderboards exist; the leaderboard is not built yet.
 bool hasLeaderboards();
 // The login window's mark of a fresh automatic registration, until the

@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // Stands in for the relief box until it is built: it never offers relief,
-// and keeps what the next relief answer means.
+// counts how often it was asked to, and keeps what the next relief answer
+// means.
 class WReliefMsgBox {
  public:
   enum Request : std::uint8_t { kShowState = 0, kClaimMade = 1, kSilentQuery = 2 };
@@ -12,7 +13,14 @@ class WReliefMsgBox {
     static WReliefMsgBox box;
     return &box;
   }
-  static bool showWithShare() { return false; }
+  static int& withShareAsked() {
+    static int asked = 0;
+    return asked;
+  }
+  static bool showWithShare() {
+    ++withShareAsked();
+    return false;
+  }
 
   std::uint8_t m_btRequest = kShowState;
 };

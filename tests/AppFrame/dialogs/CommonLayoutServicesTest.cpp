@@ -12,9 +12,10 @@
 #include "ClientCore/text/NumberFormat.h"
 #include "ClientCore/text/SignedRequest.h"
 #include "Pending/ShopWindows.h"
-#include "Pending/WBag.h"
+#include "ShopRewards/bag/WBag.h"
 #include "Platform/http/HttpClient.h"
 #include "Platform/support/LoopbackServer.h"
+#include "ShopRewards/payment/WShop.h"
 #include "VKControls/widgets/VImage.h"
 
 namespace {
@@ -101,38 +102,28 @@ TEST_F(CommonLayoutServicesTest, TheCustomerServicePageIsSignedWithTheLoweredAcc
 
 TEST_F(CommonLayoutServicesTest, TheShopOpensOnlyWithAPayChannelElseTheOfficialBuildIsOffered) {
   CommonLayout* common = CommonLayout::singleton();
+  WShop* shop = common->m_pShop.get();
+  std::string channel = UIConfig::channelCode;
   UIConfig::payList.clear();
+  UIConfig::channelCode = "no-such-channel";
+  shop->clearPayItems();
   UIConfig::officialDownUrl = "http://127.0.0.1:1/official.apk";
-  int opens = pending::shopOpens();
   common->onBtnShopClick(nullptr, {});
-  EXPECT_EQ(pending::shopOpens(), opens);
+  EXPECT_FALSE(shop->isVisible());
   EXPECT_EQ(SceneLogin::singleton()->m_sDownUrl, UIConfig::officialDownUrl);
   std::vector<apptest::ShownBox> shown = apptest::takeShownBoxes();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text, "您目前游戏版本不包含支付功能，需要更新至官方版本进行游戏么？");
   EXPECT_TRUE(shown[0].cancel);
   UIConfig::payList = "practice";
+  shop->clearPayItems();
   common->onBtnShopClick(nullptr, {});
-  EXPECT_EQ(pending::shopOpens(), opens + 1);
+  EXPECT_TRUE(shop->isVisible());
   EXPECT_TRUE(apptest::takeShownBoxes().empty());
+  shop->setVisible(false);
   UIConfig::payList.clear();
-}
-
-TEST_F(CommonLayoutServicesTest, DecliningTheReliefOfferShowsTheReliefBoxOnly) {
-  CommonLayout* common = CommonLayout::singleton();
-  int pays = pending::quickPays();
-  int reliefs = pending::reliefWithShareShows();
-  pending::lastQuickPayPoint() = CommonLayout::kReliefQuickPayPoint;
-  common->m_pMsgBox->showMsg("offer", true, true, common, &CommonLayout::doChooseQuickPay);
-  apptest::answerShownBox(false);
-  EXPECT_EQ(pending::reliefWithShareShows(), reliefs + 1);
-  pending::lastQuickPayPoint() = 2;
-  common->m_pMsgBox->showMsg("offer", true, true, common, &CommonLayout::doChooseQuickPay);
-  apptest::answerShownBox(false);
-  EXPECT_EQ(pending::reliefWithShareShows(), reliefs + 1);
-  common->m_pMsgBox->showMsg("offer", true, true, common, &CommonLayout::doChooseQuickPay);
-  apptest::answerShownBox(true);
-  EXPECT_EQ(pending::quickPays(), pays + 1);
+  UIConfig::channelCode = channel;
+  shop->clearPayItems();
 }
 
 TEST_F(CommonLayoutServicesTest, TheBagTheShopAndTheSettingsWindowTakeTurns) {

@@ -1,6 +1,8 @@
 #include "ClientCore/app/HostBridge.h"
 
 #include <atomic>
+#include <memory>
+#include <string>
 #include <thread>
 
 #include "AppFrame/config/UIConfig.h"
@@ -16,7 +18,8 @@
 #include "GAME/table/SceneGame.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Pending/Share.h"
-#include "Pending/WShop.h"
+#include "Platform/core/Log.h"
+#include "ShopRewards/payment/WShop.h"
 
 namespace {
 
@@ -34,6 +37,24 @@ class HostBridgeTest : public PlayerTest {
   }
 
   std::vector<apptest::ShownMessage> shown() { return apptest::takeShownMessages(); }
+  // How many captured log lines hold the text.
+  int logged(const std::string& text) const {
+    int count = 0;
+    for (const std::string& line : *lines) {
+      count += line.find(text) != std::string::npos ? 1 : 0;
+    }
+    return count;
+  }
+  void captureLog() {
+    lines->clear();
+    auto captured = lines;
+    platform::Log::setSink([captured](std::string_view line) { captured->emplace_back(line); });
+  }
+  void TearDown() override {
+    platform::Log::resetSink();
+    PlayerTest::TearDown();
+  }
+  std::shared_ptr<std::vector<std::string>> lines = std::make_shared<std::vector<std::string>>();
 
   WLogin* login = nullptr;
   WShop* shop = nullptr;
@@ -84,17 +105,17 @@ TEST_F(HostBridgeTest, EveryEntryIsReachableUnderItsOwnName) {
 }
 
 TEST_F(HostBridgeTest, PayResultReachesTheShopAfterItsDelay) {
-  int before = shop->payResponses;
+  captureLog();
   HostEntries::call("payResponse", {"7"});
   EXPECT_EQ(shop->m_nPayResult, 0) << "nothing happens on the host's thread";
   frameAfter(0);
   EXPECT_EQ(shop->m_nPayResult, 7);
   frameAfter(99);
-  EXPECT_EQ(shop->payResponses, before);
+  EXPECT_EQ(logged("pay result: 7"), 0);
   frameAfter(1);
-  EXPECT_EQ(shop->payResponses, before + 1);
+  EXPECT_EQ(logged("pay result: 7"), 1);
   frameAfter(1000);
-  EXPECT_EQ(shop->payResponses, before + 1);
+  EXPECT_EQ(logged("pay result: 7"), 1);
 }
 
 TEST_F(HostBridgeTest, ShortPushIdsAndFailedSharesChangeNothing) {
@@ -166,23 +187,24 @@ TEST_F(HostBridgeTest, KitRequestsAreCheckedAndActedOnNextFrame) {
                     {R"({"comndType":6,"resultCode":0,"errorCode":500,"param":{"reqTage":"createOrd|x"}})"});
   frameAfter(0);
   EXPECT_EQ(SceneManager::singleton()->scene(), SceneLogin::singleton()) << "the account switch left the lobby";
-  EXPECT_EQ(shop->lastOrderStatus, 500);
-  EXPECT_EQ(shop->lastOrderTag, "createOrd|x");
+  std::vector<apptest::ShownMessage> boxes = shown();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back().text, WShop::kGenericFailure) << "the kit's failed order is the generic failure";
 }
 
 TEST_F(HostBridgeTest, ResumeOutsideTheLoginSceneFinishesQuickPay) {
   SceneManager::singleton()->changeScene(SceneLogin::singleton());
-  int finishes = shop->quickPayFinishes;
+  captureLog();
   HostEntries::call("onGameResume", {});
   frameAfter(1000);
   frameAfter(0);
-  EXPECT_EQ(shop->quickPayFinishes, finishes);
+  EXPECT_EQ(logged("onGameResume"), 0);
   SceneManager::singleton()->changeScene(SceneGame::singleton());
   HostEntries::call("onGameResume", {});
   frameAfter(499);
-  EXPECT_EQ(shop->quickPayFinishes, finishes);
+  EXPECT_EQ(logged("onGameResume"), 0);
   frameAfter(1);
-  EXPECT_EQ(shop->quickPayFinishes, finishes + 1);
+  EXPECT_EQ(logged("onGameResume"), 1);
 }
 
 TEST_F(HostBridgeTest, ShareAwardReplyShowsTextUnlessAlreadyGiven) {

@@ -25,7 +25,9 @@
 
 // The shared windows of each family, which the layout releases; one block a
 // family.
-#include "Pending/WShop.h"
+#include "ShopRewards/payment/WPayChannel.h"
+#include "ShopRewards/payment/WShop.h"
+#include "ShopRewards/payment/WShopCentre.h"
 
 // Game shop, exchange, bag, item popup, quick pay and promotion.
 #include "ShopRewards/bag/WBag.h"
@@ -199,6 +201,7 @@ void CommonLayout::updateGoldShow() {
   } else if (auto* room = dynamic_cast<SceneRoom*>(current)) {
     room->moneyLabel()->setCaption(roomMoneyText(*room, *myself));
   }
+  updateShopGoldShow(*myself);
 }
 
 std::string CommonLayout::roomMoneyText(const SceneRoom& room, const Player& myself) const {

@@ -29,6 +29,8 @@ class WGetTheProps;
 class WQuickPayMsgBox;
 class WGameQuickPay;
 class WPromotion;
+class WShopCentre;
+class WPayChannel;
 class WWaiting;
 class SceneRoom;
 class Player;
@@ -132,6 +134,12 @@ class CommonLayout : public platform::Object {
   // Money shop and payment: shop, shop centre, pay channels, quick pay,
   // promotion (CommonLayoutShop.cpp).
   platform::Ref<WShop> m_pShop;
+  // Only when the layout has its section; the shops are then its children.
+  platform::Ref<WShopCentre> m_pShopCentre;
+  platform::Ref<WPayChannel> m_pPayChannel;
+  bool m_bHasShopCentre = false;
+  // The balances of the shop centre and the money shop.
+  void updateShopGoldShow(const Player& myself);
 
   // Game shop, exchange, bag, item popup, quick pay and promotion
   // (CommonLayoutGoods.cpp).

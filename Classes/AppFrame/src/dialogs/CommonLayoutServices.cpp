@@ -209,23 +209,6 @@ void CommonLayout::onBtnTefuClick(VControl*, platform::Point) {
   platform::Host::current().WebBrowser(url, "卡包", true);
 }
 
-void CommonLayout::onBtnShopClick(VControl*, platform::Point) {
-  WBag::singleton()->setVisible(false);
-  if (m_pSetup) {
-    m_pSetup->setVisible(false);
-  }
-  if (pending::shopHasChannel()) {
-    pending::showShop();
-    if (UIConfig::functionPrompt) {
-      hidePrompt(0, true);
-    }
-    return;
-  }
-  SceneLogin::singleton()->m_sDownUrl = UIConfig::officialDownUrl;
-  m_pMsgBox->showMsg("您目前游戏版本不包含支付功能，需要更新至官方版本进行游戏么？", true, true,
-                     SceneLogin::singleton(), &SceneLogin::onUpdateMsgbox);
-}
-
 void CommonLayout::doChoosePay(VControl*) {
   if (m_pMsgBox->getModalResult() == WMsgBox::kResultOk) {
     onBtnShopClick(nullptr, {});

@@ -18,7 +18,7 @@
 #include "Lobby/hall/SceneHall.h"
 #include "Pending/WNotice.h"
 #include "Pending/WShareActivity.h"
-#include "Pending/WShop.h"
+#include "ShopRewards/payment/WShop.h"
 #include "Platform/core/Log.h"
 #include "Platform/host/Host.h"
 #include "Platform/http/HttpClient.h"

@@ -19,7 +19,7 @@
 #include "ClientCore/players/Player.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/time/TimeManager.h"
-#include "Pending/WShop.h"
+#include "ShopRewards/payment/WShop.h"
 #include "Platform/core/FrameQueue.h"
 #include "Platform/core/Log.h"
 #include "VKControls/base/VBaseSprite.h"

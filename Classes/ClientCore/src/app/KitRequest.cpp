@@ -10,7 +10,7 @@
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
 #include "Lobby/hall/SceneHall.h"
-#include "Pending/WShop.h"
+#include "ShopRewards/payment/WShop.h"
 
 namespace {
 

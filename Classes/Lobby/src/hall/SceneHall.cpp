@@ -38,6 +38,7 @@
 #include "VKControls/widgets/VEditBox.h"
 #include "VKControls/widgets/VImage.h"
 #include "VKControls/windows/VPopupWnd.h"
+#include "ShopRewards/payment/WShop.h"
 #include "VKControls/windows/VWindow.h"
 
 namespace {
@@ -438,7 +439,7 @@ void SceneHall::buildLeavePopup(platform::Dictionary* hall) {
 }
 
 void SceneHall::hideUnpaidControls() {
-  if (pending::shopHasPayChannel()) {
+  if (WShop::shared() != nullptr && WShop::shared()->hasShopChannel()) {
     return;
   }
   m_pBtnPay->setVisible(false);

@@ -60,7 +60,9 @@ void SceneHall::onbtnGameClick(VControl*, platform::Point) {
 
 void SceneHall::onBtnFeedbackClicked(VControl*, platform::Point) { pending::lobbyAction("feedback"); }
 
-void SceneHall::onBtnShopClicked(VControl*, platform::Point) { pending::lobbyAction("money shop"); }
+void SceneHall::onBtnShopClicked(VControl* sender, platform::Point at) {
+  CommonLayout::singleton()->onBtnShopClick(sender, at);
+}
 
 void SceneHall::onBtnGameShopClicked(VControl* sender, platform::Point at) {
   CommonLayout::singleton()->onBtnGameShopClick(sender, at);

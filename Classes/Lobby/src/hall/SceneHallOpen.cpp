@@ -340,8 +340,8 @@ void SceneHall::setBtnFocusWithAniOn(const char* name) {}
 
 void SceneHall::setBtnFocusWithAniOff(const char* name) {}
 
-void SceneHall::doChoosePay(VControl*) {
+void SceneHall::doChoosePay(VControl* sender) {
   if (CommonLayout::singleton()->m_pMsgBox->getModalResult() == WMsgBox::kResultOk) {
-    pending::lobbyAction("money shop");
+    CommonLayout::singleton()->onBtnShopClick(sender, {});
   }
 }

@@ -292,8 +292,32 @@ void DesktopHost::smsUnicom(const std::string& text) { notOnDesktop("smsUnicom")
 
 int DesktopHost::sendSDKComnd(const std::string& json) {
   // Commands carry orders and account data: only the call is recorded.
-  notOnDesktop("sendSDKComnd");
-  return 0;
+  if (settings_.practiceKitUrl.empty()) {
+    notOnDesktop("sendSDKComnd");
+    return 0;
+  }
+  HostCallLog::shared().record("sendSDKComnd");
+  if (!practiceKit_) {
+    practiceKit_ = Ref<PracticeKit>::adopt(new PracticeKit(settings_.practiceKitUrl));
+  }
+  return practiceKit_->sendCommand(json) ? 1 : 0;
+}
+
+void DesktopHost::practicePayInit(const std::string& softcode, const std::string& keys) {
+  HostCallLog::shared().record("practicePayInit");
+}
+
+bool DesktopHost::practicePay(const std::string& payText) {
+  // The pay text names the account and the order: only the call is recorded.
+  if (settings_.practiceKitUrl.empty()) {
+    notOnDesktop("practicePay");
+    return false;
+  }
+  HostCallLog::shared().record("practicePay");
+  if (!practiceKit_) {
+    practiceKit_ = Ref<PracticeKit>::adopt(new PracticeKit(settings_.practiceKitUrl));
+  }
+  return practiceKit_->pay(payText);
 }
 
 void DesktopHost::onExitGame() { notOnDesktop("onExitGame"); }

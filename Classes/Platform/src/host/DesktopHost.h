@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Platform/core/Ref.h"
 #include "Platform/host/Host.h"
+#include "Platform/host/PracticeKit.h"
 
 namespace platform {
 
@@ -14,7 +16,9 @@ namespace platform {
 // network state, web pages in the user's browser and the clipboard. The rest
 // (SMS, dialling, other apps, analytics, platform logins, payment and share
 // kits) is not a desktop feature and answers with the failure value, so
-// nothing ever reports a payment that did not happen. Every call is recorded
+// nothing ever reports a payment that did not happen; only when the practice
+// service is in use does its play-money kit answer kit commands and host
+// payments. Every call is recorded
 // in HostCallLog.
 class DesktopHost : public Host {
  public:
@@ -31,6 +35,9 @@ class DesktopHost : public Host {
     // Starts a program with its arguments, without a shell; posix_spawn of
     // the first argument, found on the path, when unset.
     std::function<bool(const std::vector<std::string>& argv)> launch;
+    // The practice service's kit address; empty (the default) when the
+    // practice service is not the one in use, and then no kit answers.
+    std::string practiceKitUrl;
   };
 
   DesktopHost();
@@ -79,6 +86,8 @@ class DesktopHost : public Host {
 
   int sendSDKComnd(const std::string& json) override;
   void onExitGame() override;
+  void practicePayInit(const std::string& softcode, const std::string& keys) override;
+  bool practicePay(const std::string& payText) override;
 
   // Opens an http or https page in the browser; false for any other address
   // or when the browser could not be started.
@@ -91,6 +100,7 @@ class DesktopHost : public Host {
 
   Settings settings_;
   std::optional<std::string> deviceId_;
+  Ref<PracticeKit> practiceKit_;
 };
 
 }  // namespace platform

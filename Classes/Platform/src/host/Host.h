@@ -65,6 +65,12 @@ class Host {
   // The maker's kit: the JSON command bus (result only logged) and its exit.
   virtual int sendSDKComnd(const std::string& json) = 0;  // 0
   virtual void onExitGame() = 0;
+
+  // The practice service's play-money pay method: its one initialisation
+  // call and a payment of the pay text. Only a host that plays the practice
+  // service does anything; others report failure.
+  virtual void practicePayInit(const std::string& softcode, const std::string& keys) {}
+  virtual bool practicePay(const std::string& payText) { return false; }
 };
 
 }  // namespace platform

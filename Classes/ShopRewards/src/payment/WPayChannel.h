@@ -59,7 +59,7 @@ class WPayChannel : public VPopupWnd {
   const std::string& title() const { return m_sTitle; }
 
  private:
-  void addChannelCell(int position, int group, int entry, platform::Size cell);
+  void addChannelCell(int index, int position, int group, int entry, platform::Size cell);
   void buildCardPanel(platform::Dictionary* section);
 
   platform::Ref<VWindow> m_pBack;

@@ -16,6 +16,7 @@ class VButton;
 class VEditBox;
 class VImage;
 class VLabelTTF;
+class VListItem;
 class VListView;
 class VUIManager;
 
@@ -65,6 +66,11 @@ class WShop : public VWindow {
   // --- the window --------------------------------------------------------------------
   void loadUI();
   void showPayItems();
+  // Rewrites the gold, second-currency and name labels from my record.
+  void showBalances();
+  // Rebuilds the list for the catalogue's new state without asking for it
+  // again.
+  void refreshAfterLoad();
   void onBtnBuyPayItemClick(VControl* sender, platform::Point at);
   void onBtnCloseClick(VControl* sender, platform::Point at);
   void registeControls(VUIManager* layer);
@@ -130,6 +136,10 @@ class WShop : public VWindow {
   void showAuthCodeHint(const std::string& text);
   void onEdboxShow(VControl* sender);
   void onEdboxHide(VControl* sender);
+  // Runs the code button's countdown; also while the shop itself is closed.
+  void tickCountdown();
+  // Closes the innermost pop-up of the shop's layer (the back key).
+  void closeTopPopup();
   bool isVerificationShown() const;
   VWindow* verificationWindow() const { return m_pCmccPay.get(); }
   const std::string& hintText() const;
@@ -157,15 +167,18 @@ class WShop : public VWindow {
  private:
   void createControls();
   void readBorders(platform::Dictionary* section);
-  void showBalances();
+  void buildGoodsList(bool mayRetry);
   void addGoodsCards(const std::vector<TGOODSLIST*>& groups, bool cardOffered);
+  VButton* addGoodsCard(VListItem* row, platform::Dictionary* section, const TGOODSLIST& group, bool isCard,
+                        int cellIndex);
   void addEmptyRow();
   platform::Dictionary* shopSection() const;
   bool isSmsPurchase(const PAYCHANNEL& channel) const;
   void confirmTelecomPurchase(const PAYSHOPITEM& goods);
   void showGenericFailure();
   void closeVerification(bool reopenChooser);
-  void startOrderRequest(const std::string& url, const std::string& tag, void (WShop::*reply)(const platform::HttpResponse&));
+  void startOrderRequest(const std::string& url, const std::string& tag,
+                         void (WShop::*reply)(const platform::HttpResponse&));
   void sendVerification(const std::string& format, const std::string& orderNo,
                         void (WShop::*reply)(const platform::HttpResponse&));
   bool readCarrierOrderReply(const platform::HttpResponse& response, std::string& orderNo);
@@ -174,7 +187,6 @@ class WShop : public VWindow {
   PAYSHOPITEM* currentGoods();
   void forgetCarrierOrders();
   void placeAuthCodeCaption();
-  void runCountdown();
   void createVerificationControls();
   void readVerificationLayout(platform::Dictionary* section);
 
