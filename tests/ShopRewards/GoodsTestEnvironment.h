@@ -181,6 +181,7 @@ class GoodsTestEnvironment : public apptest::AppTestEnvironment {
   platform::DrawList drawAndShoot(VControl* control, const std::string& name, float settleSeconds = 4.0f) {
     for (float t = 0; t < settleSeconds; t += 0.1f) {
       platform::ActionManager::shared().update(0.1f);
+      clock.advance(100);
     }
     platform::DrawList list;
     platform::DrawContext::current().begin(&list);
