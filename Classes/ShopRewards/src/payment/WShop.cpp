@@ -280,7 +280,7 @@ void WShop::buildGoodsList(bool mayRetry) {
   if (cardOffered) {
     card.m_sName = kCardGroupName;
     card.m_sDesc = kCardGroupDesc;
-    card.m_sPic = catalogue->picturePrefix() + kCardGroupPicture;
+    card.m_sPic = catalogue->picturePath(kCardGroupPicture);
     card.m_bShow = true;
     groups.push_back(&card);
   }
