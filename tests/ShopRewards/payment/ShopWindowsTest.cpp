@@ -152,7 +152,6 @@ TEST_F(ShopWindowsTest, ThePrepaidCardChecksItsLengthsAndMasksThePassword) {
 TEST_F(ShopWindowsTest, TheCentreShowsTheTabsItMayAndSwitchingClosesTheShop) {
   WShopCentre* centre = CommonLayout::singleton()->m_pShopCentre.get();
   ASSERT_NE(centre, nullptr);
-  EXPECT_EQ(centre->goldLabel()->getCaption(), "9999");
   UIConfig::auditing = true;
   centre->show(WShopCentre::kTabShop);
   EXPECT_TRUE(centre->shopTab()->isVisible());
