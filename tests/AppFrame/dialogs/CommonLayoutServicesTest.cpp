@@ -12,7 +12,7 @@
 #include "ClientCore/text/NumberFormat.h"
 #include "ClientCore/text/SignedRequest.h"
 #include "Pending/ShopWindows.h"
-#include "Pending/WBag.h"
+#include "ShopRewards/bag/WBag.h"
 #include "Platform/http/HttpClient.h"
 #include "Platform/support/LoopbackServer.h"
 #include "ShopRewards/payment/WShop.h"
@@ -124,23 +124,6 @@ TEST_F(CommonLayoutServicesTest, TheShopOpensOnlyWithAPayChannelElseTheOfficialB
   UIConfig::payList.clear();
   UIConfig::channelCode = channel;
   shop->clearPayItems();
-}
-
-TEST_F(CommonLayoutServicesTest, DecliningTheReliefOfferShowsTheReliefBoxOnly) {
-  CommonLayout* common = CommonLayout::singleton();
-  int pays = pending::quickPays();
-  int reliefs = pending::reliefWithShareShows();
-  pending::lastQuickPayPoint() = CommonLayout::kReliefQuickPayPoint;
-  common->m_pMsgBox->showMsg("offer", true, true, common, &CommonLayout::doChooseQuickPay);
-  apptest::answerShownBox(false);
-  EXPECT_EQ(pending::reliefWithShareShows(), reliefs + 1);
-  pending::lastQuickPayPoint() = 2;
-  common->m_pMsgBox->showMsg("offer", true, true, common, &CommonLayout::doChooseQuickPay);
-  apptest::answerShownBox(false);
-  EXPECT_EQ(pending::reliefWithShareShows(), reliefs + 1);
-  common->m_pMsgBox->showMsg("offer", true, true, common, &CommonLayout::doChooseQuickPay);
-  apptest::answerShownBox(true);
-  EXPECT_EQ(pending::quickPays(), pays + 1);
 }
 
 TEST_F(CommonLayoutServicesTest, TheBagTheShopAndTheSettingsWindowTakeTurns) {

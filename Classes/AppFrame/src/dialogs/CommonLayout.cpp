@@ -18,7 +18,6 @@
 #include "GAME/tablewin/WAutoOutCard.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
-#include "Pending/WBag.h"
 #include "Platform/core/Log.h"
 #include "Platform/render/Sprite.h"
 #include "VKControls/layer/VUIManager.h"
@@ -30,7 +29,14 @@
 #include "ShopRewards/payment/WShop.h"
 #include "ShopRewards/payment/WShopCentre.h"
 
-// Game shop, exchange, bag and item popup.
+// Game shop, exchange, bag, item popup, quick pay and promotion.
+#include "ShopRewards/bag/WBag.h"
+#include "ShopRewards/bag/WGetTheProps.h"
+#include "ShopRewards/payment/WGameQuickPay.h"
+#include "ShopRewards/payment/WPromotion.h"
+#include "ShopRewards/payment/WQuickPayMsgBox.h"
+#include "ShopRewards/shop/WExchange.h"
+#include "ShopRewards/shop/WGameShop.h"
 
 // Matches.
 

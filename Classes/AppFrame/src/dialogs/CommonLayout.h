@@ -22,6 +22,13 @@ class WMsgBox;
 class WMsgBoxInput;
 class WSetup;
 class WShop;
+class WGameShop;
+class WExchange;
+class WBag;
+class WGetTheProps;
+class WQuickPayMsgBox;
+class WGameQuickPay;
+class WPromotion;
 class WShopCentre;
 class WPayChannel;
 class WWaiting;
@@ -134,7 +141,19 @@ class CommonLayout : public platform::Object {
   // The balances of the shop centre and the money shop.
   void updateShopGoldShow(const Player& myself);
 
-  // Game shop, exchange, bag and item popup (CommonLayoutGoods.cpp).
+  // Game shop, exchange, bag, item popup, quick pay and promotion
+  // (CommonLayoutGoods.cpp).
+  platform::Ref<WGameShop> m_pGameShop;
+  platform::Ref<WExchange> m_pExchange;
+  platform::Ref<WBag> m_pBag;
+  platform::Ref<WGetTheProps> m_pGetTheProps;
+  platform::Ref<WQuickPayMsgBox> m_pQuickPayMsgBox;
+  platform::Ref<WGameQuickPay> m_pGameQuickPay;
+  // Made on the first press of the lobby's promotion button.
+  platform::Ref<WPromotion> m_pPromotion;
+  // Opens the game-currency shop (on the shop centre's tab when there is one).
+  void onBtnGameShopClick(VControl* sender, platform::Point at);
+  void showPromotion();
 
   // Matches: information, ranking, relive, diploma (CommonLayoutMatch.cpp).
 

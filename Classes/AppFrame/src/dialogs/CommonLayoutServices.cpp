@@ -24,11 +24,11 @@
 #include "ClientCore/text/StringUtils.h"
 #include "Pending/CommonLayoutBanner.h"
 #include "Pending/ShopWindows.h"
-#include "Pending/WBag.h"
 #include "Platform/core/Log.h"
 #include "Platform/host/Host.h"
 #include "Platform/http/HttpClient.h"
 #include "Platform/storage/FileUtils.h"
+#include "ShopRewards/bag/WBag.h"
 #include "VKControls/widgets/VImage.h"
 
 namespace {
@@ -209,14 +209,6 @@ void CommonLayout::onBtnTefuClick(VControl*, platform::Point) {
   platform::Host::current().WebBrowser(url, "卡包", true);
 }
 
-void CommonLayout::onBtnBagClick(VControl* sender, platform::Point) {
-  WBag::singleton()->setVisible(true);
-  if (m_pSetup) {
-    m_pSetup->setVisible(false);
-  }
-  hideHintOf(sender);
-}
-
 void CommonLayout::doChoosePay(VControl*) {
   if (m_pMsgBox->getModalResult() == WMsgBox::kResultOk) {
     onBtnShopClick(nullptr, {});
@@ -226,13 +218,5 @@ void CommonLayout::doChoosePay(VControl*) {
 void CommonLayout::doShare(VControl*) {
   if (m_pMsgBox->getModalResult() == WMsgBox::kResultOk) {
     pending::showShareChooser();
-  }
-}
-
-void CommonLayout::doChooseQuickPay(VControl*) {
-  if (m_pMsgBox->getModalResult() == WMsgBox::kResultOk) {
-    pending::doQuickPay();
-  } else if (pending::lastQuickPayPoint() == kReliefQuickPayPoint) {
-    pending::showReliefWithShare();
   }
 }

@@ -8,7 +8,7 @@
 #include "ClientCore/players/Player.h"
 #include "ClientCore/text/NumberFormat.h"
 #include "Pending/ShopCentreTabs.h"
-#include "Pending/WBag.h"
+#include "ShopRewards/bag/WBag.h"
 #include "Platform/core/Log.h"
 #include "Platform/scene/Director.h"
 #include "ShopRewards/payment/WPayChannel.h"

@@ -16,7 +16,6 @@
 #include "ClientCore/text/XmlText.h"
 #include "ClientCore/time/TimeManager.h"
 #include "Lobby/hall/SceneHall.h"
-#include "Pending/WBag.h"
 #include "Pending/WNotice.h"
 #include "Pending/WShareActivity.h"
 #include "ShopRewards/payment/WShop.h"
@@ -26,6 +25,7 @@
 #include "Platform/scene/Director.h"
 #include "Platform/storage/FileUtils.h"
 #include "Platform/storage/PropertyList.h"
+#include "ShopRewards/bag/WBag.h"
 
 namespace {
 

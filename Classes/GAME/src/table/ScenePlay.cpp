@@ -29,6 +29,7 @@
 #include "Platform/core/Clock.h"
 #include "Platform/core/Log.h"
 #include "Platform/storage/UserDefault.h"
+#include "ShopRewards/payment/TableQuickPay.h"
 #include "VKControls/base/VSpriteEngine.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/widgets/VButton.h"
@@ -128,6 +129,7 @@ void ScenePlay::openScene() {
   if (m_pMiniTiger != nullptr && m_pMiniTiger->isVisible()) {
     m_pMiniTiger->closeAction();
   }
+  scheduleQuickPayCheck(this);
   updateForAuditing();
   UIConfig::nLastGameType = m_btGameType;
   platform::UserDefault::shared().setIntegerForKey("nLastGameType", m_btGameType);
@@ -201,6 +203,7 @@ void ScenePlay::startMusic() {
 
 void ScenePlay::closeScene() {
   GameScene::closeScene();
+  closeQuickPay();
   setHidden(m_pBalance);
   if (SceneManager::singleton()->targetScene() != this) {
     platform::AudioEngine::shared().stopBackgroundMusic();

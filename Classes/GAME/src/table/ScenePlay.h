@@ -97,6 +97,7 @@ class ScenePlay : public SceneGame {
   void autoOutCardState(unsigned char state) override;
   void btnClickCallback(platform::Node* node, void* data) override;
   void onbtnRecordCardClick(VControl* sender, platform::Point at) override;
+  inline static int m_nShowCardsNumDevice = 0;  // card-counter devices the player owns
   bool isMatch() override;
   void playGameGiftAni(Packets::SCSendGift* gift) override;
   void onBtnMiniTigerClick(VControl* sender, platform::Point at) override;

@@ -22,6 +22,7 @@
 #include "Platform/actions/Sequence.h"
 #include "Platform/core/Log.h"
 #include "Platform/render/Sprite.h"
+#include "ShopRewards/payment/WGameQuickPay.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/windows/VPopupWnd.h"
@@ -126,7 +127,9 @@ void ScenePlay::slideOrderListOut() {
 }
 
 void ScenePlay::onbtnOpenNewQuickPayClick(VControl*, platform::Point) {
-  platform::Log::write("the quick-pay offer is not part of this table yet");
+  if (WGameQuickPay* quickPay = WGameQuickPay::shared()) {
+    quickPay->onbtnOpenNewQuickPayClick();
+  }
 }
 
 void ScenePlay::onbtnOpenCtrlPngClick(VControl*, platform::Point) {

@@ -14,6 +14,7 @@
 #include "Pending/WNotice.h"
 #include "Pending/WOtherGame.h"
 #include "Pending/WShareActivity.h"
+#include "ShopRewards/shop/WExchange.h"
 #include "VKControls/base/VControl.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/widgets/VButton.h"
@@ -27,10 +28,12 @@ constexpr int kRelieveQueryOrigin = 2;
 
 }  // namespace
 
-void SceneHall::onBtnBagClicked(VControl*, platform::Point) { pending::lobbyAction("bag"); }
+void SceneHall::onBtnBagClicked(VControl* sender, platform::Point at) {
+  CommonLayout::singleton()->onBtnBagClick(sender, at);
+}
 
 void SceneHall::onBtnExchangeClicked(VControl* sender, platform::Point) {
-  pending::lobbyAction("exchange");
+  WExchange::shared()->showExchangeItems();
   if (sender != nullptr) {
     CommonLayout::singleton()->hidePrompt(sender->getHintTag(), false);
   }
@@ -61,7 +64,9 @@ void SceneHall::onBtnShopClicked(VControl* sender, platform::Point at) {
   CommonLayout::singleton()->onBtnShopClick(sender, at);
 }
 
-void SceneHall::onBtnGameShopClicked(VControl*, platform::Point) { pending::lobbyAction("game shop"); }
+void SceneHall::onBtnGameShopClicked(VControl* sender, platform::Point at) {
+  CommonLayout::singleton()->onBtnGameShopClick(sender, at);
+}
 
 void SceneHall::onbtnAccCenterClick(VControl*, platform::Point) {
   bool show = !m_pMyInfoBar->isVisible();
@@ -73,7 +78,7 @@ void SceneHall::onbtnAccCenterClick(VControl*, platform::Point) {
 
 void SceneHall::onbtnQuickStartClick(VControl*, platform::Point) { CommonLayoutActions::singleton()->doQuickStart(); }
 
-void SceneHall::onbtnPromotionClick(VControl*, platform::Point) { pending::lobbyAction("promotion"); }
+void SceneHall::onbtnPromotionClick(VControl*, platform::Point) { CommonLayout::singleton()->showPromotion(); }
 
 void SceneHall::onNoticeClick(VControl*, platform::Point) { WNotice::singleton()->showFreeGift(); }
 

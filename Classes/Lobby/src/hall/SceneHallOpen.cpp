@@ -27,13 +27,15 @@
 #include "Lobby/room/WChooseRoom.h"
 #include "Lobby/room/WRoomList.h"
 #include "Pending/LobbyActions.h"
-#include "Pending/WBag.h"
 #include "Pending/WEntertainment.h"
 #include "Pending/WMatchInfo.h"
 #include "Pending/WMatchList.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Log.h"
 #include "Platform/http/HttpClient.h"
+#include "ShopRewards/bag/WBag.h"
+#include "ShopRewards/payment/QuickPayment.h"
+#include "ShopRewards/shop/WGameShop.h"
 #include "VKControls/base/VBaseSprite.h"
 #include "VKControls/base/VSpriteEngine.h"
 #include "VKControls/layer/VUIManager.h"
@@ -83,6 +85,8 @@ void SceneHall::finalize() {
 void SceneHall::openScene() {
   GameScene::openScene();
   hideSharedOnOpen();
+  // Asked again at every opening until it has loaded once.
+  QuickPayment::singleton()->loadQuickPayConfig();
   m_bFromLogin = SceneManager::singleton()->previousScene() == SceneLogin::singleton();
   showMyself();
   if (m_bFromLogin) {
@@ -132,8 +136,10 @@ void SceneHall::showMyself() {
 
 void SceneHall::loadAfterLogin() {
   WMatchInfo::singleton()->setVisible(false);
-  pending::lobbyAction("load quick-pay configuration");
-  pending::lobbyAction("query game-shop items");
+  WGameShop* gameShop = WGameShop::shared();
+  if (gameShop != nullptr && gameShop->loadedColumns().empty()) {
+    gameShop->queryShopItem(false);
+  }
   pending::lobbyAction("load share configuration");
   if (!m_pEntertainment->isLoaded()) {
     m_pEntertainment->loadCasinosInfo();

@@ -8,13 +8,13 @@
 #include "AppFrame/login/WLogin.h"
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/protocol/RoomMessages.h"
-#include "Lobby/room/WRoomList.h"
-#include "Pending/CommonLayoutActions.h"
-#include "Pending/QuickPayment.h"
 #include "GAME/table/SceneGame.h"
 #include "Lobby/hall/SceneHall.h"
-#include "Pending/WQuickPayMsgBox.h"
+#include "Lobby/room/WRoomList.h"
+#include "Pending/CommonLayoutActions.h"
 #include "Pending/WReliefMsgBox.h"
+#include "ShopRewards/payment/QuickPayment.h"
+#include "ShopRewards/payment/WQuickPayMsgBox.h"
 
 namespace {
 
@@ -37,20 +37,21 @@ WMsgBox* msgBox() { return CommonLayout::singleton()->m_pMsgBox.get(); }
 
 const std::string& goldName() { return CommonLayout::singleton()->m_asGoldName[0]; }
 
-std::string offerText(const QuickPayGoods& goods) {
+std::string offerText(const PAYSHOPITEM& goods) {
   char text[512];
   std::snprintf(text, sizeof text, "  现在充<C=$00FCFF>%d元</>马上获得<C=$00FCFF>%s</>，然后再进去杀他们个片甲不留吧。",
-                goods.priceFen / kFenPerYuan, goods.groupName.c_str());
+                goods.m_nPrice / kFenPerYuan, goods.m_sName.c_str());
   return text;
 }
 
 // The quick-pay offer for a place, when quick pay is on and an offer fits.
 bool showQuickPayOffer(int point, int need, const std::string& title) {
-  QuickPayGoods goods;
-  if (!UIConfig::useQuickPay || !QuickPayment::selQuickPayGoods(point, need, &goods)) {
+  PAYSHOPITEM* goods = nullptr;
+  WQuickPayMsgBox* box = WQuickPayMsgBox::shared();
+  if (!UIConfig::useQuickPay || box == nullptr || !QuickPayment::singleton()->selQuickPayGoods(point, need, &goods)) {
     return false;
   }
-  WQuickPayMsgBox::singleton()->showMsg(title, offerText(goods), goods.picture);
+  box->showOffer(title, offerText(*goods), goods->m_sPic);
   return true;
 }
 

@@ -1,6 +1,0 @@
-#include "Pending/WBag.h"
-
-WBag* WBag::singleton() {
-  static WBag* bag = new WBag();
-  return bag;
-}
