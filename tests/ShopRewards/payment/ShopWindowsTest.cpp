@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Pending/ShopCentreTabs.h"
 #include "Platform/http/HttpClient.h"
 #include "ShopRewards/payment/PaymentTestSupport.h"
 #include "ShopRewards/payment/WShopCentre.h"
+#include "ShopRewards/shop/WGameShop.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/lists/VListItem.h"
 #include "VKControls/lists/VListView.h"
@@ -159,11 +159,13 @@ TEST_F(ShopWindowsTest, TheCentreShowsTheTabsItMayAndSwitchingClosesTheShop) {
   EXPECT_FALSE(centre->exchangeTab()->isVisible()) << "review mode hides the exchange";
   UIConfig::auditing = false;
   shop()->setVisible(true);
-  int gameShopOpens = pending::shopCentreTabCalls().gameShopOpens;
   centre->onBtnCheckBoxClick(centre->gameShopTab(), {});
   EXPECT_FALSE(shop()->isVisible());
   EXPECT_TRUE(centre->gameShopTab()->isChecked());
-  EXPECT_EQ(pending::shopCentreTabCalls().gameShopOpens, gameShopOpens + 1);
+  EXPECT_TRUE(CommonLayout::singleton()->m_pGameShop->isVisible());
+  centre->onBtnCheckBoxClick(centre->shopTab(), {});
+  EXPECT_FALSE(CommonLayout::singleton()->m_pGameShop->isVisible()) << "the money tab closes the game shop";
+  EXPECT_TRUE(shop()->isVisible());
   UIConfig::payList.clear();
   UIConfig::channelCode = "no-such-channel";
   shop()->clearPayItems();
