@@ -10,6 +10,7 @@
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VCheckBox.h"
 #include "VKControls/widgets/VEditBox.h"
+#include "VKControls/widgets/VImage.h"
 
 namespace {
 
@@ -105,6 +106,56 @@ TEST_F(ShopWindowsTest, TheChooserOffersEveryChannelThatSellsTheGroup) {
   EXPECT_EQ(shown[0].text, WPayChannel::kNotForSale);
   chooser()->showPayChannel(9);
   EXPECT_FALSE(chooser()->isVisible()) << "a group outside the catalogue changes nothing";
+}
+
+// The cells of the chooser's first row and the pictures of their icons.
+struct ChooserCells {
+  std::vector<float> lefts;
+  std::vector<bool> iconsShown;
+};
+
+ChooserCells firstRowCells(WPayChannel* chooser) {
+  ChooserCells cells;
+  platform::Node* row = chooser->channelList()->getChildren().front().get();
+  for (platform::Node* cell : row->getChildren()) {
+    cells.lefts.push_back(cell->getPositionX());
+    auto* icon = dynamic_cast<VImage*>(cell->getChildren().front().get());
+    cells.iconsShown.push_back(icon != nullptr && icon->getTextureSize().width > 0);
+  }
+  return cells;
+}
+
+TEST_F(ShopWindowsTest, AFewChannelsShareTheListsWidthAndAMissingIconFallsBack) {
+  std::string list = "practice,practicekit";
+  std::string entries = R"({"pay":"practice","id":1},{"pay":"practicekit","id":2})";
+  for (const char* key : {"c3", "c4", "c5"}) {
+    configureChannel(key, key, "");
+    UIConfig::sharedConfig()->dictionary("goods")->dictionary(key)->set("upfile", "pic/no-such-icon.png");
+    list += std::string(",") + key;
+    entries += std::string(R"(,{"pay":")") + key + R"(","id":3})";
+  }
+  ASSERT_TRUE(ShopAPI::singleton()->loadJson(R"({"tgoodsList":[{"tname":"five","goodsList":[)" + entries + "]}]}"));
+  UIConfig::payList = "practice,practicekit,c3";
+  shop()->clearPayItems();
+  shop()->loadPayItems();
+  chooser()->showPayChannel(0);
+  float listWidth = chooser()->channelList()->getContentSize().width;
+  ChooserCells three = firstRowCells(chooser());
+  ASSERT_EQ(three.lefts.size(), 3u);
+  float share = listWidth / 3;
+  EXPECT_GT(three.lefts[1] - three.lefts[0], share - 1);
+  EXPECT_LT(three.lefts[1] - three.lefts[0], share + 1) << "three cells share the width";
+  EXPECT_EQ(three.iconsShown, (std::vector<bool>{true, true, true})) << "the missing icon shows the default";
+  UIConfig::payList = list;
+  shop()->clearPayItems();
+  shop()->loadPayItems();
+  chooser()->showPayChannel(0);
+  ChooserCells five = firstRowCells(chooser());
+  ASSERT_EQ(five.lefts.size(), 4u) << "four columns a row";
+  float column = listWidth / static_cast<float>(chooser()->channelList()->getColumnCount());
+  EXPECT_GT(five.lefts[1] - five.lefts[0], column - 1);
+  EXPECT_LT(five.lefts[1] - five.lefts[0], column + 1) << "more than four keep the list's own cells";
+  EXPECT_EQ(chooser()->channelList()->getCount(), 2);
 }
 
 TEST_F(ShopWindowsTest, AChannelCellBuysItsOwnGoodsAndTheChooserStaysOpen) {
