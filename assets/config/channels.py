@@ -27,7 +27,7 @@ def channel(name, ver_type, **keys):
         "closeShare": "0",
         # Filled with the game id (%d) and the channel code (%s).
         "quickpayurl": web("quickpay?game=%d&channel=%s"),
-        "paychannels": {"0": "practice"},
+        "paychannels": {"0": "practice", "1": "practicekit", "2": "CMCC", "3": "38zeb"},
     }
     section.update(keys)
     return section

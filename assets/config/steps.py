@@ -42,11 +42,31 @@ def configuration():
         "tefu": {"tefuUrl": web("service?account=%s")},
         "strings": strings(),
         "exchangGuideStrings": exchange_guide(),
-        "goods": {
-            "goodsListUrl": web("goods?game=%d&channel=%s"),
-            "picpath": web("goods/pic/"),
-            "practice": {"name": "练习支付", "createOrderURL": web("order"), "jniMothed": web("pay")},
-        },
+        "goods": goods(),
+    }
+
+
+def goods():
+    """The goods catalogue's address and the pay channels, all played by the practice service."""
+    return {
+        # Filled with the game id, the channel code and a random number.
+        "goodsListUrl": web("goods?game=%d&channel=%s&r=%d"),
+        # Inside the resources: the catalogue names pictures, never places.
+        "picpath": "pic/shop/goods/",
+        # The host's play-money pay method, after an order of the order service.
+        "practice": {"name": "练习支付", "softcode": "practice", "keys": "practice",
+                     "jniClass": "com/vornak/practice/PracticePay", "jniMothed": "pay", "initMothed": "init",
+                     "upfile": "pic/shop/channel_practice.png",
+                     "createOrderURL": web("order?orderno=%s&imsi=%s&account=%s&goods=%d&price=%d&softcode=%s")},
+        # The kit's play-money wallet: the kit makes the order and pays it.
+        "practicekit": {"name": "练习钱包", "softcode": "practicekit", "keys": "practicekit", "newsdk": "1",
+                        "newCreatOrder": "1", "createOrderURL": "kit", "upfile": "pic/shop/channel_practicekit.png"},
+        # Carrier SMS payment with a verification code (China Mobile phones).
+        "CMCC": {"name": "中国移动", "softcode": "practicecmcc", "upfile": "pic/shop/channel_CMCC.png",
+                 "createOrderURL": web("carrier/order?account=%s&phone=%s&yuan=%d&softcode=%s&nonce=%s&sign=%s")},
+        # The brand's prepaid card.
+        "38zeb": {"name": "墨竹卡", "softcode": "zebcard", "upfile": "pic/shop/channel_38zeb.png",
+                  "createOrderURL": web("card?account=%s&card=%s&password=%s&softcode=%s&check=%s")},
     }
 
 

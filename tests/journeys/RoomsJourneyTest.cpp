@@ -19,6 +19,8 @@
 #include "Lobby/room/WRoomDesc.h"
 #include "Lobby/room/WRoomList.h"
 #include "Pending/CommonLayoutActions.h"
+#include "ShopRewards/payment/WShop.h"
+#include "ShopRewards/payment/WShopCentre.h"
 #include "Platform/render/LabelTTF.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
@@ -236,6 +238,8 @@ TEST_F(RoomsJourneyTest, EachRefusalShowsItsDialogAndItsOkDoesWhatItSays) {
   int shops = CommonLayoutActions::singleton()->shopOpens;
   apptest::answerShownBox(true);
   EXPECT_EQ(CommonLayoutActions::singleton()->shopOpens, shops + 1) << "OK opens the money shop";
+  ASSERT_TRUE(WShop::shared()->isVisible());
+  CommonLayout::singleton()->m_pShopCentre->onBtnCloseClick(nullptr, {});
 
   list->enterRoom(3);
   session->step(1000);

@@ -10,8 +10,10 @@ namespace {
 struct ChannelIds {
   const char* channel;
   int firstId;
+  const char* label;
 };
-constexpr ChannelIds kChannels[] = {{"practice", 1}, {"practicekit", 11}, {"CMCC", 21}};
+constexpr ChannelIds kChannels[] = {
+    {"practice", 1, "练习支付"}, {"practicekit", 11, "练习钱包"}, {"CMCC", 21, "练习话费"}};
 
 std::string goldText(std::int64_t gold) {
   std::string digits = std::to_string(gold);
@@ -32,7 +34,8 @@ ShopCatalogue::ShopCatalogue() {
   for (const ChannelIds& channel : kChannels) {
     for (std::size_t i = 0; i < groups_.size(); ++i) {
       const Group& group = groups_[i];
-      goods_.push_back({channel.channel, channel.firstId + static_cast<int>(i), group.price, group.gold, group.name});
+      goods_.push_back(
+          {channel.channel, channel.firstId + static_cast<int>(i), group.price, group.gold, group.name, channel.label});
     }
   }
 }
@@ -44,7 +47,7 @@ std::string ShopCatalogue::json() const {
     Json::Value entry(Json::objectValue);
     entry["tname"] = group.name;
     entry["tprice"] = group.price;
-    entry["tdesc"] = "<C=$FFE08A>" + goldText(group.gold) + "</>手气\n练习用，不花真钱";
+    entry["tdesc"] = "<C=$C23B2E>" + goldText(group.gold) + "</>手气\n练习用，不花真钱";
     entry["tpic"] = group.picture;
     Json::Value list(Json::arrayValue);
     for (const PracticeGoods& goods : goods_) {
@@ -55,7 +58,7 @@ std::string ShopCatalogue::json() const {
       item["pay"] = goods.channel;
       item["id"] = goods.id;
       item["price"] = goods.price;
-      item["desc"] = "练习支付 " + goldText(goods.gold) + " 手气";
+      item["desc"] = goods.label + " " + goldText(goods.gold) + " 手气";
       item["gold"] = static_cast<Json::Int64>(goods.gold);
       item["silver"] = 0;
       list.append(item);

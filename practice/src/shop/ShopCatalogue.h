@@ -15,6 +15,7 @@ struct PracticeGoods {
   int price = 0;  // fen
   std::int64_t gold = 0;
   std::string groupName;
+  std::string label;  // how the channel names its offer
 };
 
 // The practice shop's catalogue: five gold packs, each sold on the

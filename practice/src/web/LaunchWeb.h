@@ -14,7 +14,7 @@ struct VersionInfo {
   int curCode = 0;
   std::string name = "1.00";
   std::string url;  // filled at install: the web base + "download"
-  std::string pay = "practice";
+  std::string pay = "practice,practicekit,CMCC,38zeb";
   bool closeTheCasino = false;
   bool closeRecommend = false;
   bool closeShareActivity = false;

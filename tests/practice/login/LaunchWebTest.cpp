@@ -46,7 +46,7 @@ TEST_F(LaunchWebTest, TheVersionFileCarriesEveryElementAndItsSwitches) {
   testing::WebAnswer answer = webGet(service, "/version");
   ASSERT_EQ(answer.status, 200);
   for (const char* element :
-       {"<version><lowcode>0</lowcode><curcode>7</curcode><name>1.00</name>", "<pay>practice</pay>",
+       {"<version><lowcode>0</lowcode><curcode>7</curcode><name>1.00</name>", "<pay>practice,practicekit,CMCC,38zeb</pay>",
         "<closeTheCasino>1</closeTheCasino>", "<closeRecommend>0</closeRecommend>",
         "<closeShareActivity>0</closeShareActivity>", "<closeLoginByRegion>0</closeLoginByRegion>", "<size></size>",
         "<itemdesc>23</itemdesc>", "<msg>修复&lt;问题&gt;</msg></version>"}) {

@@ -7,13 +7,14 @@
 #include "AppFrame/login/SceneLogin.h"
 #include "ClientCore/players/Player.h"
 #include "ClientCore/text/NumberFormat.h"
-#include "Pending/ShopCentreTabs.h"
-#include "ShopRewards/bag/WBag.h"
 #include "Platform/core/Log.h"
 #include "Platform/scene/Director.h"
+#include "ShopRewards/bag/WBag.h"
 #include "ShopRewards/payment/WPayChannel.h"
 #include "ShopRewards/payment/WShop.h"
 #include "ShopRewards/payment/WShopCentre.h"
+#include "ShopRewards/shop/WExchange.h"
+#include "ShopRewards/shop/WGameShop.h"
 
 namespace {
 
@@ -61,12 +62,18 @@ void CommonLayout::listShopWindows(std::vector<VControl*>& windows) const {
 }
 
 void CommonLayout::onBtnShopClick(VControl*, platform::Point) {
-  pending::closeGameShop();
-  WBag::singleton()->setVisible(false);
+  if (m_pGameShop) {
+    m_pGameShop->onBtnCloseClick(nullptr, {});
+  }
+  if (m_pBag) {
+    m_pBag->setVisible(false);
+  }
   if (m_pSetup) {
     m_pSetup->setVisible(false);
   }
-  pending::hideExchange();
+  if (m_pExchange) {
+    m_pExchange->setVisible(false);
+  }
   if (m_pShop->hasShopChannel()) {
     if (m_pShopCentre) {
       m_pShopCentre->show(WShopCentre::kTabShop);

@@ -99,7 +99,10 @@ void ShopAPI::reset() {
   m_nRetryBudget = kRetryBudget;
 }
 
-std::string ShopAPI::picturePath(const std::string& name) const {
+std::string ShopAPI::picturePath(const std::string& name) {
+  if (m_sPicPath.empty()) {
+    readConfiguration();
+  }
   bool leaves = name.find("..") != std::string::npos || (!name.empty() && name.front() == '/') ||
                 name.find('\\') != std::string::npos || name.find(':') != std::string::npos;
   if (leaves) {
@@ -148,6 +151,9 @@ void ShopAPI::onRequestCompleted(const platform::HttpResponse& response) {
 }
 
 bool ShopAPI::loadJson(const std::string& text) {
+  if (m_sPicPath.empty()) {
+    readConfiguration();
+  }
   Json::Value root;
   if (!parses(text, root) || !root.isObject() || !root["tgoodsList"].isArray()) {
     platform::Log::write("the goods list is not a catalogue");

@@ -39,7 +39,7 @@ class ShopAPI : public platform::Object {
   const std::string& picturePrefix() const { return m_sPicPath; }
   // The picture prefix and a name, or the prefix alone when the name would
   // leave the resources (a path up or from the root).
-  std::string picturePath(const std::string& name) const;
+  std::string picturePath(const std::string& name);
 
   int m_nLoadState = kNotLoaded;
   int m_nRetryBudget = kRetryBudget;

@@ -118,8 +118,8 @@ void WPayChannel::showPayChannel(int group) {
   if (!goodsGroup->m_sName.empty()) {
     m_sTitle = goodsGroup->m_sName;
     m_pTitleName->setCaption(m_sTitle, true);
-    m_pLbGoodsName->setCaption(m_sTitle, true);
   }
+  m_pLbGoodsName->setCaption(kChoosePrompt);
   struct Kept {
     int position;
     int entry;
@@ -185,11 +185,16 @@ void WPayChannel::addChannelCell(int index, int position, int group, int entry, 
   if (cells != nullptr) {
     button->readFromPlist(cells, "cbChannel");
   }
-  button->setContentSize(cell);
   button->setUserValue(group * kCellValueGroupUnit + entry);
   row->addSubitem(button, index);
   // The cell names the channel by its place in the loaded list.
   button->setTag(position);
+  if (cell.width != m_listItemSize.width) {
+    // A few channels share the list's width: each cell sits in the middle
+    // of its share.
+    float x = static_cast<float>(index) * cell.width + (cell.width - button->getContentSize().width) / 2;
+    button->setPosition(x, button->getPositionY());
+  }
   VImage* icon = made(VImage::create(), button);
   if (cells != nullptr) {
     icon->readFromPlist(cells, "icon");
@@ -197,6 +202,7 @@ void WPayChannel::addChannelCell(int index, int position, int group, int entry, 
   if (!icon->loadImage(channel->m_sUpFile.c_str())) {
     icon->loadImage(kDefaultIcon);
   }
+
   VRichText* desc = made(VRichText::create(), button);
   if (cells != nullptr) {
     desc->readFromPlist(cells, "rtDesc");
@@ -260,10 +266,11 @@ void WPayChannel::payWithZEBCard(VControl*, Point) {
 }
 
 void WPayChannel::buildCardPanel(platform::Dictionary* section) {
-  m_pCardPanel = made(VWindow::create(), m_pBack.get());
+  // The panel lies on the chooser itself, over its back window.
+  m_pCardPanel = made(VWindow::create(), this);
   m_pCardPanel->readFromPlist(section, "wSplitLine");
   for (const char* key : {"imgInput", "imgInput2"}) {
-    VImage* frame = made(VImage::create(), m_pCardPanel.get());
+    VWindow* frame = made(VWindow::create(), m_pCardPanel.get());
     frame->readFromPlist(section, key);
     frame->setCanTouch(false);
   }
@@ -281,6 +288,7 @@ void WPayChannel::buildCardPanel(platform::Dictionary* section) {
   m_pCardPanel->addChild(m_pEdCardPswd.get());
   m_pCardDesc = made(VRichText::create(), m_pCardPanel.get());
   m_pCardDesc->readFromPlist(section, "rtCardDesc");
+  m_pCardDesc->setCaption(kCardDescription);
   m_pBtnCardOk = made(VButton::create(this, &WPayChannel::onBtnCardInputOk), m_pCardPanel.get());
   m_pBtnCardOk->readFromPlist(section, "btnOk");
 }

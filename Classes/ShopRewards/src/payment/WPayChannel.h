@@ -26,6 +26,8 @@ class WPayChannel : public VPopupWnd {
   static constexpr const char* kCardPasswordMissing = "请输入卡密码！";
   static constexpr const char* kCardCharging = "正在充值，请稍候...";
   static constexpr const char* kCardTag = "zebCard";
+  static constexpr const char* kChoosePrompt = "请选择支付方式";
+  static constexpr const char* kCardDescription = "请输入充值卡的卡号与密码，然后点击确认充值。";
   static constexpr const char* kCardZeros = "00000000000000000000000000000000";
   static constexpr int kCellValueGroupUnit = 10000;
   static constexpr int kSharedWidthUpTo = 4;

@@ -129,6 +129,10 @@ void WShop::readFromPlist(platform::Dictionary* dict, const char* key) {
   m_pImgGold->readFromPlist(section, "imgGold");
   m_pSilver->readFromPlist(section, "wSilver");
   m_pImgSilver->readFromPlist(section, "imgSilver");
+  // Inside the shop centre the centre shows the balances: a layout without
+  // the shop's own panels leaves them out.
+  m_pGold->setVisible(section->dictionary("wGold") != nullptr);
+  m_pSilver->setVisible(section->dictionary("wSilver") != nullptr);
   m_pHint->readFromPlist(section, "lbHint");
   m_pHint->setCaption(" ");
   m_pList->readFromPlist(section, "list");
@@ -276,7 +280,7 @@ void WShop::buildGoodsList(bool mayRetry) {
   if (cardOffered) {
     card.m_sName = kCardGroupName;
     card.m_sDesc = kCardGroupDesc;
-    card.m_sPic = catalogue->picturePrefix() + kCardGroupPicture;
+    card.m_sPic = catalogue->picturePath(kCardGroupPicture);
     card.m_bShow = true;
     groups.push_back(&card);
   }
@@ -328,12 +332,16 @@ VButton* WShop::addGoodsCard(VListItem* row, platform::Dictionary* section, cons
                              int cellIndex) {
   VButton* cell = VButton::create();
   cell->setCanTouch(false);
-  row->addSubitem(cell, cellIndex);
+  platform::Ref<platform::Dictionary> empty = platform::Dictionary::make();
   if (section == nullptr) {
-    section = platform::Dictionary::make().get();
+    section = empty.get();
   }
   VImage* iconBack = made(VImage::create(), cell);
   readIfPresent(iconBack, section, "iconBack");
+  // The card is as large as its back picture, so that its column can
+  // centre it.
+  cell->setContentSize(iconBack->getContentSize());
+  row->addSubitem(cell, cellIndex);
   VImage* icon = made(VImage::create(), cell);
   readIfPresent(icon, section, "icon");
   icon->loadImage(group.m_sPic.c_str());

@@ -142,6 +142,11 @@ class WShop : public VWindow {
   void closeTopPopup();
   bool isVerificationShown() const;
   VWindow* verificationWindow() const { return m_pCmccPay.get(); }
+  VEditBox* accountBox() const { return m_pEdAcc.get(); }
+  VEditBox* accountReviewBox() const { return m_pEdAccReview.get(); }
+  VEditBox* phoneNumberBox() const { return m_pEdPhoneNumber.get(); }
+  VEditBox* authCodeBox() const { return m_pEdAuthCode.get(); }
+  VButton* authCodeButton() const { return m_pBtnAuthCode.get(); }
   const std::string& hintText() const;
   const std::string& purchaseText() const;
   const std::string& authCodeCaption() const;

@@ -2,10 +2,11 @@
 
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
-#include "Pending/ShopCentreTabs.h"
 #include "Platform/core/Log.h"
 #include "ShopRewards/payment/ShopAPI.h"
 #include "ShopRewards/payment/WShop.h"
+#include "ShopRewards/shop/WExchange.h"
+#include "ShopRewards/shop/WGameShop.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VCheckBox.h"
@@ -19,6 +20,18 @@ namespace {
 constexpr const char* kGoldPlaceholder = "9999";
 constexpr const char* kSilverPlaceholder = "8888";
 constexpr const char* kTicketPlaceholder = "7777";
+
+void closeGameShop() {
+  if (WGameShop* gameShop = WGameShop::shared()) {
+    gameShop->onBtnCloseClick(nullptr, {});
+  }
+}
+
+void hideExchange() {
+  if (WExchange* exchange = WExchange::shared()) {
+    exchange->setVisible(false);
+  }
+}
 
 template <class T>
 T* made(T* control, VControl* parent) {
@@ -120,22 +133,22 @@ void WShopCentre::show(int tab) {
   switch (tab) {
     case kTabShop:
       m_pChShop->setChecked(true);
-      pending::hideExchange();
-      pending::closeGameShop();
+      hideExchange();
+      closeGameShop();
       break;
     case kTabGameShop:
       m_pChGameShop->setChecked(true);
       if (shop != nullptr) {
         shop->onBtnCloseClick(nullptr, {});
       }
-      pending::hideExchange();
+      hideExchange();
       break;
     case kTabExchange:
       m_pChExchange->setChecked(true);
       if (shop != nullptr) {
         shop->onBtnCloseClick(nullptr, {});
       }
-      pending::closeGameShop();
+      closeGameShop();
       break;
     default:
       break;
@@ -148,12 +161,14 @@ void WShopCentre::onBtnCheckBoxClick(VControl* sender, Point at) {
   CommonLayout* common = CommonLayout::singleton();
   if (sender == m_pChGameShop.get()) {
     show(kTabGameShop);
-    pending::openGameShop();
+    common->onBtnGameShopClick(sender, at);
   } else if (sender == m_pChShop.get()) {
     common->onBtnShopClick(sender, at);
   } else if (sender == m_pChExchange.get()) {
     show(kTabExchange);
-    pending::showExchangeItems();
+    if (WExchange* exchange = WExchange::shared()) {
+      exchange->showExchangeItems();
+    }
   }
 }
 
@@ -161,7 +176,7 @@ void WShopCentre::onBtnCloseClick(VControl*, Point) {
   if (WShop* shop = WShop::shared()) {
     shop->onBtnCloseClick(nullptr, {});
   }
-  pending::hideExchange();
-  pending::closeGameShop();
+  hideExchange();
+  closeGameShop();
   setVisible(false);
 }

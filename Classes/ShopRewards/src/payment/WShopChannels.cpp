@@ -94,6 +94,8 @@ int WShop::canSmsPay(const char* key) const {
 void WShop::clearPayItems() {
   m_channels.clear();
   m_nSmsChannel = -1;
+  // Other channels may sell other groups: the cards are built again.
+  m_bListComplete = false;
 }
 
 int WShop::loadPayItems() {

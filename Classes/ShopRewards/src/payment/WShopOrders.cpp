@@ -245,6 +245,13 @@ void WShop::onCreateOrderCompleted(int status, const char* tag, const char* body
     return;
   }
   if (reply.count() == 1) {
+    // Only the card service answers with a single text; a single field
+    // from the order service is no answer.
+    if (tagText != WPayChannel::kCardTag) {
+      platform::Log::write("an order answer has a single field: nothing is paid");
+      showGenericFailure();
+      return;
+    }
     if (WPayChannel* chooser = WPayChannel::shared()) {
       chooser->cleanCardData();
     }

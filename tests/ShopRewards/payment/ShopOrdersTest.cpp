@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "ShopRewards/payment/PaymentTestSupport.h"
+#include "VKControls/widgets/VEditBox.h"
+
+namespace {
+
+class ShopOrdersTest : public paytest::PaymentTest {
+ protected:
+  void SetUp() override {
+    paytest::PaymentTest::SetUp();
+    ASSERT_TRUE(ShopAPI::singleton()->loadJson(paytest::kCatalogue));
+  }
+  std::vector<apptest::ShownBox> answer(int status, const std::string& tag, const std::string& body) {
+    CommonLayout::singleton()->showWaiting(WShop::kCreatingOrder, true);
+    shop()->onCreateOrderCompleted(status, tag.c_str(), body.c_str());
+    EXPECT_FALSE(apptest::waitingShown()) << "every answer closes the wait";
+    return apptest::takeShownBoxes();
+  }
+  static std::string only(const std::vector<apptest::ShownBox>& shown) {
+    return shown.size() == 1 ? shown[0].text : "(" + std::to_string(shown.size()) + " boxes)";
+  }
+};
+
+TEST_F(ShopOrdersTest, AMatchingOrderIsHandedToTheHostsPayMethod) {
+  std::vector<apptest::ShownBox> shown = answer(200, "createOrd|practice|7|0042", "0|0042|P0042");
+  EXPECT_TRUE(shown.empty());
+  ASSERT_EQ(payHost->payTexts.size(), 1u);
+  EXPECT_NE(payHost->payTexts[0].find("|acc56|一万手气|100|"), std::string::npos);
+  EXPECT_NE(payHost->payTexts[0].find("|0042|07"), std::string::npos);
+}
+
+TEST_F(ShopOrdersTest, AKitOrderGetsItsProviderNumber) {
+  payHost->commands.clear();
+  answer(200, "createOrd|practicekit|11|0042", "0|0042|K0042");
+  ASSERT_EQ(payHost->commands.size(), 1u);
+  EXPECT_NE(payHost->commands[0].find("\"cpOrderno\":\"K0042\""), std::string::npos);
+  payHost->commands.clear();
+  answer(200, "createOrd|practicekit|11|0043", "0|0043");
+  ASSERT_EQ(payHost->commands.size(), 1u);
+  EXPECT_EQ(payHost->commands[0].find("cpOrderno"), std::string::npos) << "no third field, no provider number";
+}
+
+TEST_F(ShopOrdersTest, BadAnswersShowTheGenericFailureAndPayNothing) {
+  struct Case {
+    int status;
+    const char* tag;
+    const char* body;
+  };
+  const Case cases[] = {
+      {500, "createOrd|practice|7|0042", "0|0042"},
+      {platform::kHttpTransportFailed, "createOrd|practice|7|0042", ""},
+      {200, "createOrd|practice|7|0042", ""},
+      {200, "createOrd|practice|7|0042", "garbage"},
+      {200, "createOrd|practice|7|0042", "0|0099|P0099"},
+      {200, "createOrd|practice|7", "0|0042"},
+      {200, "other|practice|7|0042", "0|0042"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(only(answer(c.status, c.tag, c.body)), WShop::kGenericFailure) << c.status << " " << c.body;
+  }
+  EXPECT_TRUE(payHost->payTexts.empty());
+}
+
+TEST_F(ShopOrdersTest, RefusalsShowTheServicesOwnText) {
+  EXPECT_EQ(only(answer(200, "createOrd|practice|7|0042", "2|余额不足")), "余额不足");
+  EXPECT_TRUE(answer(200, "createOrd|gone|7|0042", "0|0042").empty()) << "a channel no longer loaded";
+  EXPECT_TRUE(payHost->payTexts.empty());
+}
+
+TEST_F(ShopOrdersTest, TheCardServicesSingleTextIsShownAndClearsTheCard) {
+  WPayChannel* chooser = WPayChannel::shared();
+  chooser->payWithZEBCard(nullptr, {});
+  chooser->cardNumberBox()->setInputText("12345678");
+  EXPECT_EQ(only(answer(200, WPayChannel::kCardTag, "充值成功")), "充值成功");
+  EXPECT_EQ(chooser->cardNumberBox()->getInputText(), "");
+}
+
+TEST_F(ShopOrdersTest, AnUnreachableKitClosesTheWaitWithTheGenericFailure) {
+  configureChannel("kitorder", "kit", "kit");
+  platform::Dictionary* kit = UIConfig::sharedConfig()->dictionary("goods")->dictionary("kitorder");
+  kit->set("newsdk", "1");
+  kit->set("newCreatOrder", "1");
+  UIConfig::payList = "kitorder";
+  shop()->clearPayItems();
+  shop()->loadPayItems();
+  ASSERT_TRUE(
+      ShopAPI::singleton()->loadJson(R"({"tgoodsList":[{"tname":"k","goodsList":[{"pay":"kitorder","id":3}]}]})"));
+  payHost->kitAnswer = 0;
+  shop()->onBuyPayItem(shop()->getPayChannel("kitorder"), 3);
+  EXPECT_FALSE(apptest::waitingShown());
+  EXPECT_EQ(only(apptest::takeShownBoxes()), WShop::kGenericFailure);
+}
+
+TEST_F(ShopOrdersTest, OrderNumbersCountUpWithinTheRun) {
+  std::string first = shop()->makeOrderNo();
+  std::string second = shop()->makeOrderNo();
+  EXPECT_EQ(first.substr(0, 8), "00000056");
+  EXPECT_EQ(first.size() + 0, second.size());
+  EXPECT_EQ(std::stoi(second.substr(15)), std::stoi(first.substr(15)) + 1);
+}
+
+TEST_F(ShopOrdersTest, WebPayOpensOnlyAnHttpPage) {
+  configureChannel("webpay", "网页支付", "");
+  platform::Dictionary* web = UIConfig::sharedConfig()->dictionary("goods")->dictionary("webpay");
+  UIConfig::payList = "webpay";
+  ASSERT_TRUE(
+      ShopAPI::singleton()->loadJson(R"({"tgoodsList":[{"tname":"w","goodsList":[{"pay":"webpay","id":3}]}]})"));
+  for (const char* format : {"javascript:alert(%s%d%s%s%s%s)", "http://127.0.0.1:1/pay?%s&%d&%s&%s&%s&%s"}) {
+    web->set("jniMothed", format);
+    shop()->clearPayItems();
+    shop()->loadPayItems();
+    shop()->onBuyPayItem(shop()->getPayChannel("webpay"), 3);
+  }
+  EXPECT_FALSE(apptest::waitingShown()) << "web pay waits for nothing";
+}
+
+}  // namespace

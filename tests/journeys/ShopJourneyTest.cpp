@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AppFrame/config/UIConfig.h"
+#include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMsgBox.h"
+#include "ClientCore/players/Player.h"
+#include "ClientCore/players/PlayerManager.h"
+#include "DriveSession.h"
+#include "Platform/host/HostEntries.h"
+#include "ShopRewards/payment/ShopAPI.h"
+#include "ShopRewards/payment/WPayChannel.h"
+#include "ShopRewards/payment/WShop.h"
+#include "ShopRewards/payment/WShopCentre.h"
+#include "VKControls/lists/VListItem.h"
+#include "VKControls/lists/VListView.h"
+#include "VKControls/widgets/VButton.h"
+#include "VKControls/widgets/VEditBox.h"
+#include "journeys/support/LobbyJourney.h"
+#include "src/shop/ShopWeb.h"
+
+namespace {
+
+constexpr int kSmallPackGold = 10000;
+
+class ShopJourneyTest : public journey::LobbyJourney {
+ protected:
+  void openShop(const std::string& name, int width = 1280, int height = 720) {
+    logInToLobby(name, width, height, "buyer01", "secret1");
+    session->step(500);
+    ASSERT_TRUE(session->tapControl("btnShop"));
+    session->step(1500);
+    ASSERT_TRUE(shop()->isVisible());
+  }
+  static WShop* shop() { return WShop::shared(); }
+  static WPayChannel* chooser() { return WPayChannel::shared(); }
+  static int gold() { return PlayerManager::Singleton()->Myself()->m_User.m_nGold; }
+  practice::ShopWeb* service() { return session->service()->module<practice::ShopWeb>(); }
+  std::int64_t credited() {
+    auto account = practice::Accounts(session->service()->store()).byName("buyer01");
+    return account ? service()->creditedTo(account->id) : -1;
+  }
+  // The buy button of the goods card at that display index.
+  static VButton* buyButton(int index) {
+    for (platform::Node* row : shop()->goodsList()->getChildren()) {
+      for (platform::Node* cell : row->getChildren()) {
+        for (platform::Node* part : cell->getChildren()) {
+          auto* button = dynamic_cast<VButton*>(part);
+          if (button != nullptr && button->getTag() == index && button->getChildrenCount() == 0) {
+            return button;
+          }
+        }
+      }
+    }
+    return nullptr;
+  }
+  // The chooser's cell of that pay channel.
+  static VButton* channelCell(const std::string& key) {
+    for (platform::Node* row : chooser()->channelList()->getChildren()) {
+      for (platform::Node* cell : row->getChildren()) {
+        auto* button = dynamic_cast<VButton*>(cell);
+        if (button == nullptr) {
+          continue;
+        }
+        const std::vector<PAYCHANNEL>& channels = shop()->payChannels();
+        int position = button->getTag();
+        if (position >= 0 && position < static_cast<int>(channels.size()) &&
+            channels[static_cast<std::size_t>(position)].m_sName == key) {
+          return button;
+        }
+      }
+    }
+    return nullptr;
+  }
+  void buyFirstPackOn(const std::string& key) {
+    VButton* buy = buyButton(0);
+    ASSERT_NE(buy, nullptr);
+    shop()->onBtnBuyPayItemClick(buy, {});
+    ASSERT_TRUE(chooser()->isVisible());
+    VButton* cell = channelCell(key);
+    ASSERT_NE(cell, nullptr) << key;
+    chooser()->onChannelGoodsClick(cell, {});
+    session->step(1500);
+  }
+  std::string shownBox() {
+    WMsgBox* box = CommonLayout::singleton()->m_pMsgBox.get();
+    return box->isVisible() ? box->shownText() : "";
+  }
+  void closeBox() {
+    WMsgBox* box = CommonLayout::singleton()->m_pMsgBox.get();
+    if (box->isVisible()) {
+      box->setVisible(false);
+    }
+  }
+  // Makes the phone a China Mobile one, as its host would report.
+  void onChinaMobile() {
+    shop()->setCarrier("中国移动");
+    shop()->clearPayItems();
+    shop()->loadPayItems();
+    shop()->setVisible(false);
+    shop()->setVisible(true);
+  }
+};
+
+TEST_F(ShopJourneyTest, HostPayCreditsTheGoldOnceAndOnlyWhenTheGameServerSaysSo) {
+  openShop("shop-host-pay");
+  ASSERT_EQ(ShopAPI::singleton()->m_nLoadState, ShopAPI::kLoaded);
+  ASSERT_TRUE(CommonLayout::singleton()->m_pShopCentre->isVisible());
+  int before = gold();
+  platform::HostEntries::call("payResponse", {"1"});
+  session->step(500);
+  EXPECT_EQ(gold(), before) << "a pay result alone never changes the gold";
+
+  buyFirstPackOn("practice");
+  EXPECT_FALSE(CommonLayout::singleton()->isWaitingShown());
+  EXPECT_EQ(gold(), before + kSmallPackGold) << "message 80 with the top-up reason raised it once";
+  EXPECT_EQ(credited(), kSmallPackGold);
+  EXPECT_NE(shownBox().find("手气"), std::string::npos) << "the top-up arrival is shown";
+  closeBox();
+  session->step(2000);
+  EXPECT_EQ(gold(), before + kSmallPackGold);
+}
+
+TEST_F(ShopJourneyTest, TheKitMakesTheOrderAndPaysIt) {
+  openShop("shop-kit");
+  int before = gold();
+  buyFirstPackOn("practicekit");
+  session->step(1000);
+  EXPECT_FALSE(CommonLayout::singleton()->isWaitingShown());
+  EXPECT_EQ(gold(), before + kSmallPackGold);
+  EXPECT_EQ(credited(), kSmallPackGold);
+  EXPECT_EQ(shop()->m_nPayResult, 1);
+}
+
+TEST_F(ShopJourneyTest, EveryFailingOrderServiceLeavesNoWaitAndPaysNothing) {
+  openShop("shop-failures");
+  int before = gold();
+  for (practice::ShopWeb::OrderFault fault :
+       {practice::ShopWeb::OrderFault::status500, practice::ShopWeb::OrderFault::empty,
+        practice::ShopWeb::OrderFault::garbage, practice::ShopWeb::OrderFault::otherOrderNo}) {
+    service()->setOrderFault(fault);
+    buyFirstPackOn("practice");
+    EXPECT_FALSE(CommonLayout::singleton()->isWaitingShown());
+    EXPECT_EQ(shownBox(), WShop::kGenericFailure) << static_cast<int>(fault);
+    closeBox();
+  }
+  service()->setOrderFault(practice::ShopWeb::OrderFault::none);
+  // No answer at all: the order service's port is closed.
+  shop()->getPayChannel("practice")->m_sCreateOrderUrl = "http://127.0.0.1:1/order?%s%s%s%d%d%s";
+  buyFirstPackOn("practice");
+  EXPECT_FALSE(CommonLayout::singleton()->isWaitingShown());
+  EXPECT_EQ(shownBox(), WShop::kGenericFailure);
+  closeBox();
+  session->step(1000);
+  EXPECT_EQ(gold(), before);
+  EXPECT_EQ(credited(), 0);
+}
+
+TEST_F(ShopJourneyTest, ACarrierPurchaseIsVerifiedByCodeAndRemembersTheNumber) {
+  openShop("shop-carrier");
+  onChinaMobile();
+  int before = gold();
+  buyFirstPackOn("CMCC");
+  ASSERT_TRUE(shop()->isVerificationShown());
+  EXPECT_FALSE(chooser()->isVisible());
+  EXPECT_EQ(shop()->purchaseText(), "购买一万手气,将花费1.00元,由中国移动代扣");
+  EXPECT_EQ(shop()->accountBox()->getInputText(), "buyer01");
+
+  shop()->phoneNumberBox()->setInputText("1380013800");
+  shop()->onGetAuthCode(nullptr, {});
+  EXPECT_EQ(shop()->hintText(), "请输入正确的手机号码") << "ten digits are refused";
+  shop()->phoneNumberBox()->setInputText("13800138000");
+  shop()->onGetAuthCode(nullptr, {});
+  session->step(1000);
+  EXPECT_FALSE(CommonLayout::singleton()->isWaitingShown());
+  EXPECT_FALSE(shop()->m_sCmccOrderNo.empty()) << "the signed order request was taken";
+  EXPECT_FALSE(shop()->authCodeButton()->isEnabled());
+  EXPECT_EQ(shop()->authCodeCaption(), "获取验证码(59)");
+  shop()->onGetAuthCode(nullptr, {});
+  EXPECT_EQ(shop()->hintText(), "请休息一下，稍后再获取验证码");
+
+  shop()->authCodeBox()->setInputText("12345");
+  shop()->onSurePay(nullptr, {});
+  EXPECT_EQ(shop()->hintText(), "请输入6位验证码");
+  shop()->authCodeBox()->setInputText(practice::ShopWeb::kPracticeCode);
+  shop()->onSurePay(nullptr, {});
+  session->step(1000);
+  EXPECT_FALSE(shop()->isVerificationShown());
+  EXPECT_EQ(gold(), before + kSmallPackGold);
+  EXPECT_EQ(UIConfig::readStr("sPayMoblleNum", ""), "13800138000");
+  session->step(60000);
+  EXPECT_EQ(shop()->authCodeCaption(), "获取验证码");
+  EXPECT_TRUE(shop()->authCodeButton()->isEnabled());
+}
+
+struct ScreenSize {
+  int width;
+  int height;
+};
+
+class ShopLookJourneyTest : public ShopJourneyTest, public ::testing::WithParamInterface<ScreenSize> {};
+
+TEST_P(ShopLookJourneyTest, TheShopItsChooserTheCardFormAndTheVerificationWindow) {
+  ScreenSize size = GetParam();
+  std::string suffix = std::to_string(size.width) + "x" + std::to_string(size.height) + ".png";
+  openShop("shop-look-" + suffix, size.width, size.height);
+  EXPECT_TRUE(journey::shows(frame(), "一万手气"));
+  shot("shop-" + suffix);
+  shop()->onBtnBuyPayItemClick(buyButton(0), {});
+  session->step(100);
+  shot("paychannel-" + suffix);
+  chooser()->onBtnChooseCloseClick(nullptr, {});
+  chooser()->payWithZEBCard(nullptr, {});
+  session->step(100);
+  ASSERT_TRUE(chooser()->isCardShown());
+  shot("prepaidcard-" + suffix);
+  chooser()->onBtnChooseCloseClick(nullptr, {});
+  onChinaMobile();
+  buyFirstPackOn("CMCC");
+  shop()->phoneNumberBox()->setInputText("13800138000");
+  shop()->onGetAuthCode(nullptr, {});
+  session->step(1000);
+  shot("verification-" + suffix);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShopLookJourneyTest,
+                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1280, 800}, ScreenSize{1024, 768}));
+
+}  // namespace
