@@ -1,11 +1,12 @@
 #include "PracticeService.h"
+#include "goods/GoodsService.h"
 #include "login/GameLogin.h"
 #include "rooms/RoomService.h"
+#include "shop/ShopWeb.h"
 #include "tablenet/TableService.h"
 #include "web/AccountWeb.h"
 #include "web/LaunchWeb.h"
 #include "web/PlatformLoginWeb.h"
-#include "shop/ShopWeb.h"
 #include "web/ShareAwardWeb.h"
 
 namespace practice {
@@ -22,6 +23,7 @@ std::vector<std::unique_ptr<ServiceModule>> PracticeService::makeModules() {
   modules.push_back(std::make_unique<PlatformLoginWeb>());
   modules.push_back(std::make_unique<ShareAwardWeb>());
   modules.push_back(std::make_unique<ShopWeb>());
+  modules.push_back(std::make_unique<GoodsService>());
   return modules;
 }
 
