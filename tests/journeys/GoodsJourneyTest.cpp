@@ -4,15 +4,19 @@
 
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
+#include "ClientCore/app/SceneManager.h"
 #include "ClientCore/players/Player.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "DriveSession.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/room/SceneRoom.h"
+#include "Lobby/room/WRoomList.h"
 #include "ShopRewards/bag/WBag.h"
 #include "ShopRewards/bag/WGetTheProps.h"
 #include "ShopRewards/payment/QuickPayment.h"
 #include "ShopRewards/payment/WPromotion.h"
 #include "ShopRewards/payment/WQuickPayMsgBox.h"
+#include "ShopRewards/payment/WShop.h"
 #include "ShopRewards/shop/WExchange.h"
 #include "ShopRewards/shop/WExchangeNotice.h"
 #include "ShopRewards/shop/WGameShop.h"
@@ -20,6 +24,7 @@
 #include "journeys/support/LobbyJourney.h"
 #include "src/goods/GoodsService.h"
 #include "src/login/Accounts.h"
+#include "src/rooms/RoomService.h"
 #include "src/web/Signature.h"
 
 namespace {
@@ -146,6 +151,30 @@ TEST_F(GoodsJourneyTest, AFailingQuickPayServiceIsAskedAgainAtTheNextLobbyOpenin
   SceneHall::singleton()->openScene();
   session->step(1500);
   EXPECT_TRUE(QuickPayment::singleton()->isConfigLoaded());
+}
+
+TEST_F(GoodsJourneyTest, ARefusedRoomEntryLeadsToAnOfferAPurchaseAndTheRoom) {
+  enterLobby("goods-refused-entry");
+  practice::PracticeRoom open{"新手房", 1, 0, practice::PracticeRoom::kNoUpperLimit, 0};
+  practice::PracticeRoom dear{"高手房", 5, 25000, practice::PracticeRoom::kNoUpperLimit, 0};
+  session->service()->module<practice::RoomService>()->setRooms(session->service()->fourSeat(),
+                                                                {open, dear, open, open, open});
+  int before = me()->m_User.m_nGold;
+  ASSERT_LT(before, 25000);
+  SceneHall::singleton()->roomList()->enterRoom(1);
+  session->step(1000);
+  WQuickPayMsgBox* offer = WQuickPayMsgBox::shared();
+  ASSERT_TRUE(offer->isVisible()) << "the refusal offers quick pay";
+  EXPECT_NE(offer->shownText().find("土豪"), std::string::npos) << offer->shownText();
+  shot("goods-refused-offer-1280x720.png");
+  offer->onBtnClicked(offer->okButton(), {});
+  session->step(2000);
+  EXPECT_FALSE(CommonLayout::singleton()->isWaitingShown());
+  EXPECT_GT(me()->m_User.m_nGold, before) << "the purchase was credited by the game server";
+  CommonLayout::singleton()->m_pMsgBox->setVisible(false);
+  SceneHall::singleton()->roomList()->enterRoom(1);
+  session->step(1500);
+  EXPECT_EQ(SceneManager::singleton()->scene(), SceneRoom::singleton()) << "now the room lets the player in";
 }
 
 class GoodsScreensJourneyTest : public GoodsJourneyTest, public ::testing::WithParamInterface<std::pair<int, int>> {};

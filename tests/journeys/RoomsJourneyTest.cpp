@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/SceneLogin.h"
@@ -19,9 +20,9 @@
 #include "Lobby/room/WRoomDesc.h"
 #include "Lobby/room/WRoomList.h"
 #include "Pending/CommonLayoutActions.h"
+#include "Platform/render/LabelTTF.h"
 #include "ShopRewards/payment/WShop.h"
 #include "ShopRewards/payment/WShopCentre.h"
-#include "Platform/render/LabelTTF.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/lists/VListItem.h"
@@ -210,6 +211,7 @@ TEST_F(RoomsJourneyTest, TheRecommendedRoomLeadsATapQueuesOnceAndReturnLeadsBack
 
 TEST_F(RoomsJourneyTest, EachRefusalShowsItsDialogAndItsOkDoesWhatItSays) {
   logIn();
+  UIConfig::useQuickPay = false;  // the plain dialogs; the goods journey takes the quick-pay offers
   practice::PracticeRoom full{"满员房", 1, 0, practice::PracticeRoom::kNoUpperLimit, 0, 0};
   practice::PracticeRoom rich{"富豪房", 5, 50000, practice::PracticeRoom::kNoUpperLimit, 0};
   practice::PracticeRoom small{"小房", 1, 0, 1000, 0};

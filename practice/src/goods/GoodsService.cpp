@@ -115,7 +115,7 @@ WebReply GoodsService::promotion(const WebRequest&) {
   if (webFailing_) {
     return WebReply{500, "practice: failing as asked"};
   }
-  return xmlReply("<promotion><msg>6元|60元|60000手气</msg><status>1</status></promotion>");
+  return xmlReply("<promotion><msg>6|60|60000</msg><status>1</status></promotion>");
 }
 
 WebReply GoodsService::prizes(const WebRequest&) {
