@@ -202,6 +202,7 @@ void CommonLayout::updateGoldShow() {
     room->moneyLabel()->setCaption(roomMoneyText(*room, *myself));
   }
   updateShopGoldShow(*myself);
+  updateGoodsGoldShow();
 }
 
 std::string CommonLayout::roomMoneyText(const SceneRoom& room, const Player& myself) const {
@@ -215,4 +216,7 @@ std::string CommonLayout::roomMoneyText(const SceneRoom& room, const Player& mys
   return text;
 }
 
-void CommonLayout::updateLoveShow() { ++loveShows; }
+void CommonLayout::updateLoveShow() {
+  ++loveShows;
+  updateGoodsLoveShow();
+}
