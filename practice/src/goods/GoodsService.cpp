@@ -5,7 +5,6 @@
 #include "../GameServer.h"
 #include "../Store.h"
 #include "../Wire.h"
-#include "../login/GameLogin.h"
 #include "../login/LoginState.h"
 
 namespace practice {
@@ -73,20 +72,22 @@ void GoodsService::install(PracticeService& service) {
   service.web().get(kPrizesPath, [this](const WebRequest& request) { return prizes(request); });
   installOn(service.fourSeat());
   installOn(service.twoPlayer());
-  if (GameLogin* login = service.module<GameLogin>()) {
-    login->onLoggedIn([this](GameServer&, GameSession& session) { greet(session); });
-  } else {
-    std::fprintf(stderr, "practice goods: no login module; bags are not sent\n");
-  }
 }
 
 void GoodsService::installOn(GameServer& server) {
   server.on(kQueryShopItem, [this](GameSession& session, const ReceivedFrame& frame) {
     WireReader in(frame.body.data(), frame.body.size());
     std::uint8_t id = in.u8();
-    if (in.ok() && accountOf(session) != 0) {
-      sendColumn(session, id);
+    if (!in.ok() || accountOf(session) == 0) {
+      return;
     }
+    // The lobby asks for the shop's columns right after a login: the bag
+    // goes first, once a connection, so that the login's own messages stay
+    // as they are.
+    if (greeted_.insert(session.id()).second) {
+      greet(session);
+    }
+    sendColumn(session, id);
   });
   server.on(kShopBuy, [this](GameSession& session, const ReceivedFrame& frame) { buy(session, frame); });
   server.on(kUseItem, [this](GameSession& session, const ReceivedFrame& frame) { use(session, frame); });

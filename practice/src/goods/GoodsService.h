@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,7 @@ class GoodsService : public ServiceModule {
   std::unique_ptr<Accounts> accounts_;
   std::map<std::int64_t, std::vector<PracticeItem>> bags_;
   std::map<std::int64_t, std::int64_t> love_;
+  std::set<SessionId> greeted_;
   std::int64_t nextGuid_ = 1000;
   bool webFailing_ = false;
   int tableOfferGames_ = 3;
