@@ -19,7 +19,6 @@
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/hall/WMsgBanner.h"
 #include "Lobby/room/WChooseRoom.h"
-#include "Pending/CommonLayoutBanner.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VEditBox.h"
@@ -172,12 +171,12 @@ TEST_F(LobbyJourneyTest, BackClosesTheChooserThenAsksThenReturnsToTheLoginPage) 
   session->step(200);
   ASSERT_TRUE(hall->leavePopup()->isVisible());
 
-  pending::addBannerMsg("离开前的公告");
+  CommonLayout::singleton()->addBannerMsg("离开前的公告");
   ASSERT_TRUE(session->tapControl("btnLeave"));
   session->step(1000);
   EXPECT_EQ(SceneManager::singleton()->scene(), SceneLogin::singleton());
   EXPECT_FALSE(SceneLogin::singleton()->m_pLogin->m_bLoggedIn);
-  EXPECT_FALSE(pending::commonBanner()->isVisible()) << "leaving empties the marquee";
+  EXPECT_FALSE(CommonLayout::singleton()->msgBanner()->isVisible()) << "leaving empties the marquee";
   session->step(2000);
   EXPECT_EQ(SceneManager::singleton()->scene(), SceneLogin::singleton()) << "no login starts by itself";
 }
@@ -240,7 +239,7 @@ TEST_P(LobbyLookTest, TheLobbyIsDrawnWhole) {
     }
     EXPECT_TRUE(drawn) << key;
   }
-  pending::addBannerMsg("欢迎来到墨竹湾麻将，祝您游戏愉快！");
+  CommonLayout::singleton()->addBannerMsg("欢迎来到墨竹湾麻将，祝您游戏愉快！");
   session->step(1500);
   shot("hall-" + name + ".png");
   ASSERT_TRUE(session->tapControl("btnOrdinary"));

@@ -17,6 +17,7 @@
 #include "ClientCore/text/NumberFormat.h"
 #include "GAME/tablewin/WAutoOutCard.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/hall/WMsgBanner.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Pending/WBag.h"
 #include "Platform/core/Log.h"

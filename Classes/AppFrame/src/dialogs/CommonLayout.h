@@ -19,6 +19,7 @@ class WFunctionPrompt;
 class WAutoOutCard;
 class WMerchantDlg;
 class WMsgBox;
+class WMsgBanner;
 class WMsgBoxInput;
 class WSetup;
 class WShop;
@@ -85,6 +86,9 @@ class CommonLayout : public platform::Object {
   // element taken out and its backslashes removed.
   static std::string bannerText(std::string text);
   void addBannerMsg(const char* text);
+  // The one marquee, made once the layout is loaded; null when the layout
+  // has no "Marquee" section.
+  WMsgBanner* msgBanner();
   static const char* reliveResultText(unsigned char code);
   void hideReliveMsg(unsigned char code);
   static std::string tefuAddress(const std::string& format, long long chrId, const std::string& account,
@@ -117,6 +121,7 @@ class CommonLayout : public platform::Object {
 
   // Set when the quick start runs by itself after login.
   bool m_bAutoQuickStart = false;
+  platform::Ref<WMsgBanner> m_pMsgBanner;
 
   // How often the balance labels were asked to refresh.
   int goldShows = 0;
@@ -160,6 +165,7 @@ class CommonLayout : public platform::Object {
   void hideHintOf(VControl* sender);
 
   std::vector<platform::Ref<PictureRequest>> m_pictureRequests;
+  bool m_bBannerTried = false;
   void openWebLink(const std::string& text);
   void sendSms(const std::string& text);
   void answerMerchant(const std::string& text);
