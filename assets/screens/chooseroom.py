@@ -105,7 +105,7 @@ def declare_chooser(chooser, w, h):
     chooser.add(image("imgGameName", roomart.glass(w, BOTTOM_BAR, 0, "bar"), anchor=("centre", "bottom")))
     chooser.add(button("btnQuickstart", "gold", QUICK, "快速开始", caption_size=27, anchor=("right", "bottom"),
                        at=(20, (BOTTOM_BAR - QUICK[1]) / 2)))
-    chooser.value("aniQuickstart", anim("hallTwinkle", (QUICK[0] / 2, QUICK[1] / 2)))
+    chooser.value("aniQuickstart", anim("hallQuickTwinkle", (QUICK[0] / 2, QUICK[1] / 2)))
     chooser.add(seal_button("btnReturn", "返", "slate", 24, anchor=("left", "top"), at=(18, (TOP_BAR - 58) / 2)))
     # The scroll arrows stand at both ends of the strip of rooms, which lies centred
     # between the bars; each arrow sits in the middle of its glass picture.
@@ -129,8 +129,9 @@ def declare_room_list(rooms, w, h):
     list_w = SHOWN_ROOMS * COLUMN_W
     rooms.value("pos", point(0, 0))
     rooms.value("size", point(w, list_bottom + list_h))
-    # Each room is one item of the strip, one column wide.
-    columns = [(COLUMN_W, 1, 1)]
+    # Each room is one item of the strip; across a sideways list a column's width is
+    # its height, so the one column is as high as the strip and centres the card.
+    columns = [(list_h, 1, 1)]
     values = {
         "pos": point((w - list_w) / 2, list_bottom),
         "size": point(list_w, list_h),
