@@ -232,6 +232,18 @@ TEST_F(RoomListTest, OnTheDpadTheListRegistersItselfAndLiftsItsCards) {
   list->setRoomCount(4, rooms.data());
   list->showRoomList();
   EXPECT_EQ(list->getThisLListView()->getNavigateRowCount(), 2u);
+
+  // The layout's focus decoration moves onto the focused card and off again.
+  list = WRoomList::create();
+  list->readFromPlist(UIConfig::sharedDict()->dictionary("hall"), WRoomList::kSection);
+  list->setRoomCount(4, rooms.data());
+  list->showRoomList();
+  VButton* card = button(1);
+  ASSERT_TRUE(card->m_pfnOnFocusOn) << "the layout gives the room list its focus animation";
+  card->m_pfnOnFocusOn(card);
+  EXPECT_EQ(card->getChildrenCount(), button(0)->getChildrenCount() + 1);
+  card->m_pfnOnFocusOff(card);
+  EXPECT_EQ(card->getChildrenCount(), button(0)->getChildrenCount());
   VControl::AllowNavigate = false;
 }
 
