@@ -168,8 +168,11 @@ def spark_band(w=44, h=56):
 
 
 def button_glow(w, h):
-    """A soft white light over a button, blended onto it."""
-    body = rect(4, 3, w - 8, h - 10, "#ffffff", (h - 10) / 2, 'opacity=".9" filter="url(#soft)"')
+    """A soft shine on the upper part of a button, blended onto it. It brightens what it
+    lies on, so it covers only a band under the top edge: a light over the whole face
+    would bleach the gold to yellow."""
+    body = (f'<ellipse cx="{w / 2}" cy="{h * .3}" rx="{w * .36}" ry="{h * .16}" fill="#fff3c4" opacity=".7" '
+            f'filter="url(#soft)"/>')
     return Picture(f"{FOLDER}/btnglow_{w}x{h}.png", w, h, body)
 
 
