@@ -31,7 +31,9 @@
 
 namespace {
 
-constexpr const char* kAccount = "lobby01";
+// Characters that would split a query: the binding-code request must send the
+// account percent-encoded and sign it as it is.
+constexpr const char* kAccount = "lobby+01&a=b";
 constexpr const char* kPassword = "secret";
 
 std::string resourceRoot() {
@@ -192,7 +194,7 @@ TEST_F(LobbyJourneyTest, BindsAPhoneWithACodeSentToIt) {
   EXPECT_FALSE(hall->bindOkButton()->isEnabled());
   shot("hall-bindphone-1280x720.png");
 
-  // A number with a character that would split the query goes out encoded.
+  // The service checks the signature over the account as it was typed.
   hall->phoneBox()->setInputText("13800138000");
   ASSERT_TRUE(session->tapControl("btnAuthCode"));
   session->step(1000);
