@@ -103,7 +103,11 @@ void PracticeTable::settle(int seat) {
 void PracticeTable::timedOut(int seat) {
   decisions_[seat].timer = 0;
   std::fprintf(stderr, "practice table %d: seat %d ran out of time; the service plays for it\n", number_, seat);
-  setAutomatic(seat, true);
+  if (!seats_[seat]->offline) {
+    // Only a connected client is told; an offline seat keeps its time
+    // limits until its player is back.
+    setAutomatic(seat, true);
+  }
   playFor(seat);
   advance();
 }

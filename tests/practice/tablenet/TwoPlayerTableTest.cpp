@@ -136,7 +136,8 @@ TEST_F(TwoPlayerTable, APlayerWhoComesBackGetsTheWholeTable) {
   for (const ReceivedFrame& frame : seen) {
     ids.push_back(frame.id);
   }
-  ASSERT_EQ(ids, (Ids{kMsgEnterTable, kMsgEnterTable, kMsgReconnect, kMsgAutoOutCard}));
+  // Away only for a moment, the seat was never handed to automatic play.
+  ASSERT_EQ(ids, (Ids{kMsgEnterTable, kMsgEnterTable, kMsgReconnect}));
   const Bytes& snapshot = seen[2].body;
   ASSERT_EQ(snapshot.size(), 20u + 2 * 66);
   EXPECT_EQ(snapshot[0], 6) << "playing";
