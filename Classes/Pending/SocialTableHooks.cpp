@@ -48,6 +48,4 @@ void showQuickPayBox(const std::string& title, const std::string& text, const st
   pending::socialTable().quickPayBoxes.push_back(title + "|" + text);
 }
 
-void openShop() { ++pending::socialTable().shopOpened; }
-
 }  // namespace table

@@ -17,7 +17,6 @@ struct SocialTable {
   int topUpPriceFen = 0;
   int topUpGold = 0;
   std::vector<std::string> quickPayBoxes;
-  int shopOpened = 0;
 };
 
 SocialTable& socialTable();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "AppFrame/config/UIConfig.h"
+
+#include "Pending/ShopWindows.h"
+
 #include <filesystem>
 
 #include "AppFrame/support/AppTestEnvironment.h"
@@ -225,9 +229,13 @@ TEST_F(GiftTest, MyOwnInfoOnlyExplainsAndShortGoldOffersATopUp) {
   EXPECT_NE(pending::socialTable().quickPayBoxes[0].find("6.0W"), std::string::npos);
 
   pending::socialTable().topUpAvailable = false;
+  const std::string payList = UIConfig::payList;
+  UIConfig::payList = "1";
+  const int opens = pending::shopOpens();
   touchGift(0);
   apptest::answerShownBox(true);
-  EXPECT_EQ(pending::socialTable().shopOpened, 1) << "no top-up goods: the shop opens";
+  EXPECT_EQ(pending::shopOpens(), opens + 1) << "no top-up goods: the shop opens";
+  UIConfig::payList = payList;
 }
 
 TEST_F(GiftTest, IconKeysStayInsideTheGiftFolderAndBadIndexesAreRefused) {
