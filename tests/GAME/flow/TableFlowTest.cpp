@@ -9,10 +9,12 @@
 #include "ClientCore/protocol/LoginMessages.h"
 #include "GAME/flow/TableFlow.h"
 #include "GAME/messages/FourSeatMessages.h"
+#include "GAME/messages/HandMessages.h"
 #include "GAME/messages/SnapshotMessages.h"
 #include "GAME/rules/Tiles.h"
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/seat/SeatTableHooks.h"
+#include "GAME/seat/TableMarks.h"
 #include "GAME/seat/WPlayerInfo.h"
 #include "GAME/table/ScenePlay.h"
 #include "Lobby/hall/SceneHall.h"
@@ -139,6 +141,20 @@ TEST_F(TableFlowTest, AFourSeatReconnectionDrawsEachTileOnce) {
   const int owned =
       static_cast<int>(player->m_vecCards.size() + player->m_vecCPGCards.size() + player->m_vecCards2.size());
   EXPECT_EQ(drawn, owned) << "no tile of a first rebuild is left drawn";
+}
+
+// The dice come through the seat player: the thrower's dice board and the
+// stake chooser close, and it counts as the last to act.
+TEST_F(TableFlowTest, ThrownDiceAreShownByTheThrowersSeat) {
+  player->m_User.m_btSeat = 1;
+  player->m_nSeatIndex = 0;
+  manager->m_apSeat[0] = player;
+  table::marks().lastDiscarder = nullptr;
+  Packets::SCCallPoint dice;
+  dice.m_nChrId = player->m_User.m_nChrId;
+  dice.m_btDice = 0x35;
+  EXPECT_EQ(dice.Execute(nullptr), EXECUTE_DONE);
+  EXPECT_EQ(table::marks().lastDiscarder.get(), player);
 }
 
 }  // namespace
