@@ -157,4 +157,25 @@ TEST_F(TableFlowTest, ThrownDiceAreShownByTheThrowersSeat) {
   EXPECT_EQ(table::marks().lastDiscarder.get(), player);
 }
 
+// The pop-up holds its player weakly: a player who leaves and is gone reads
+// as none, and a charm change for another player finds nothing to refresh.
+TEST_F(TableFlowTest, APlayerWhoLeavesIsNoLongerInTheOpenPopUp) {
+  ScenePlay* table = ScenePlay::singleton();
+  ASSERT_NE(table, nullptr);
+  SceneManager::singleton()->changeScene(table);
+  CLIENTUSER user = userRecord(9, "guest", 2);
+  auto* guest = dynamic_cast<GamePlayer*>(manager->newPlayer(&user));
+  ASSERT_NE(guest, nullptr);
+  WPlayerInfo* info = table->playerInfo();
+  info->showPlayer(guest, {100, 100});
+  ASSERT_EQ(info->getShownPlayer(), guest);
+  manager->leaveTable(9);
+  EXPECT_EQ(info->getShownPlayer(), nullptr);
+  Packets::SCCharmChanged charm;
+  charm.m_nChrId = player->m_User.m_nChrId;
+  charm.m_nCharm = 5;
+  EXPECT_EQ(charm.Execute(nullptr), EXECUTE_DONE);
+  info->setVisible(false);
+}
+
 }  // namespace
