@@ -177,6 +177,26 @@ TEST_F(ScenePlayTest, APlayerWhoLeavesIsNoLongerOnTurnNorTheLastDiscarder) {
   table->playReConnectCurPlayTurnOutCard(0);
 }
 
+// A match room gives the four-seat table its match layout; the two-player
+// table always has its own, and the way back ends on the ordinary one.
+TEST_F(ScenePlayTest, TheTableLayoutFollowsTheRoomAndTheGameType) {
+  struct Case {
+    int lobby;
+    const char* given;
+    const char* used;
+  };
+  for (Case c : {Case{0, "gameMatch", "gameMatch"}, Case{0, "game", "game"}, Case{2, "gameMatch", "gameERMJ"},
+                 Case{0, "gameERMJ", "game"}}) {
+    SceneHall::singleton()->m_nGameType = c.lobby;
+    SceneGame::singleton();
+    table->setSectionName(c.given);
+    table->openScene();
+    EXPECT_EQ(table->sectionName(), c.used) << c.lobby << " " << c.given;
+    table->closeScene();
+  }
+  table->setSectionName("game");
+}
+
 }  // namespace
 
 TEST_F(ScenePlayTest, TheEmotionAndMenuButtonsOpenTheirPanelsOnTheTable) {

@@ -243,6 +243,7 @@ class ScenePlay : public SceneGame {
   bool m_bMatch = false;
 
  private:
+  const char* tableSection() const;
   static constexpr int kHaidiBoxTag = 900;
 
   void hideTransientWindows();
