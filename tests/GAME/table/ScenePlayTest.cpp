@@ -15,6 +15,7 @@
 #include "GAME/widgets/WJackPot.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
+#include "Platform/actions/KeyframeAnimation.h"
 #include "Platform/core/AutoreleasePool.h"
 #include "Platform/core/Clock.h"
 #include "Platform/core/Log.h"
@@ -195,6 +196,23 @@ TEST_F(ScenePlayTest, TheTableLayoutFollowsTheRoomAndTheGameType) {
     table->closeScene();
   }
   table->setSectionName("game");
+}
+
+// Switching layouts back and forth keeps one set of table animations.
+TEST_F(ScenePlayTest, ChangingLayoutsKeepsOneSetOfAnimations) {
+  auto animations = [this] {
+    int count = 0;
+    for (const auto& child : table->getChildren()) {
+      count += dynamic_cast<platform::KeyframeAnimation*>(child.get()) != nullptr ? 1 : 0;
+    }
+    return count;
+  };
+  table->load("game");
+  const int first = animations();
+  for (const char* section : {"gameERMJ", "game", "gameERMJ", "game"}) {
+    table->load(section);
+  }
+  EXPECT_EQ(animations(), first);
 }
 
 }  // namespace
