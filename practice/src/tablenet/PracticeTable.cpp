@@ -147,6 +147,8 @@ bool PracticeTable::seatPlayer(GameSession& session, const ClientUser& user, std
   broadcastExcept(seat, kMsgEnterTable, enterTableBody(number_, seats_[seat]->user));
   fillWithBots();
   sendReadyMask();
+  // The jackpot panel shows the room's pot from the start.
+  sendJackpotTo(seat);
   return true;
 }
 
@@ -180,6 +182,7 @@ void PracticeTable::returnPlayer(int seat, GameSession& session) {
   player.clientBusyUntil = clock_.nowMs();
   sendSeatingTo(seat);
   sendTo(seat, kMsgReconnect, tableWire::reconnect(game_, snapshotFor(seat)));
+  sendJackpotTo(seat);
   broadcastExcept(seat, kMsgReturnTable, tableWire::returnTable(player.user.chrId));
   setAutomatic(seat, false);
   resendOffer(seat);

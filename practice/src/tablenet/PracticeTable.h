@@ -183,6 +183,8 @@ class PracticeTable {
   void await(int seat, Waiting what, std::uint8_t offered, std::uint64_t limitMs, bool onTurn = false);
   void settle(int seat);
   void resendOffer(int seat);
+  // The room's jackpot pot and the seat's own bet.
+  void sendJackpotTo(int seat);
   void timedOut(int seat);
   void playFor(int seat);
   void setAutomatic(int seat, bool on);

@@ -72,7 +72,7 @@ void PracticeTable::onJackPot(int seat, WireReader& body) {
   }
   TablePlayer& player = *seats_[seat];
   player.jackpotBets = value == kJackpotAutoBet;
-  sendTo(seat, kMsgJackPot, tableWire::jackPot(jackpot_, kJackpotLargestBet, player.jackpotBets ? 1 : 0));
+  sendJackpotTo(seat);
 }
 
 // --- decisions and time limits --------------------------------------------
