@@ -341,6 +341,8 @@ TEST_F(TableJourneyTest, APiaoTableAsksForTheStakeByTap) {
     session->step(100);
     table = ScenePlay::singleton();
     if (table != nullptr && table->piaoChooser() != nullptr && table->piaoChooser()->isVisible()) {
+      // Tapped once it has popped up, as a player would.
+      session->step(static_cast<int>(WPiao::kPopMs) + kFrameMs);
       shot("table-piao.png");
       tapped = session->tapControl("btnPiao2");
     }
@@ -354,6 +356,9 @@ TEST_F(TableJourneyTest, APiaoTableAsksForTheStakeByTap) {
     stakes += table::piaoStake(seat);
   }
   EXPECT_GT(stakes, 0) << "the stakes of every seat were kept";
+  // I sit at the service's first seat; the stake I tapped is mine, not one
+  // the service chose for me after a time limit.
+  EXPECT_EQ(table::piaoStake(0), 2) << "my own stake";
   ASSERT_TRUE(playUntilSettlement());
   if (table->balance()->fourSeatResult().m_nRate != 0) {
     bool shown = false;
