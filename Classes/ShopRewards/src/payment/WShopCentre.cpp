@@ -118,6 +118,8 @@ void WShopCentre::readFromPlist(platform::Dictionary* dict, const char* key) {
 
 void WShopCentre::setVisible(bool visible) { VPopupWnd::setVisible(visible); }
 
+void WShopCentre::onClose() { onBtnCloseClick(nullptr, {}); }
+
 void WShopCentre::setBalances(const std::string& gold, const std::string& silver, const std::string& ticket) {
   m_pLbGold->setCaption(gold);
   m_pLbSilver->setCaption(silver);

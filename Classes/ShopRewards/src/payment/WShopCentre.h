@@ -23,6 +23,8 @@ class WShopCentre : public VPopupWnd {
   bool init() override;
   void readFromPlist(platform::Dictionary* dict, const char* key) override;
   void setVisible(bool visible) override;
+  // The back key and a touch beside the frame close it as its close button does.
+  void onClose() override;
 
   void show(int tab);
   void onBtnCheckBoxClick(VControl* sender, platform::Point at);
