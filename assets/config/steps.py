@@ -41,6 +41,7 @@ def configuration():
         "face": {"path": faces.FOLDER, "count": str(faces.COUNT)},
         "tefu": {"tefuUrl": web("service?account=%s")},
         "strings": strings(),
+        "exchangGuideStrings": exchange_guide(),
         "goods": goods(),
     }
 
@@ -67,6 +68,17 @@ def goods():
         "38zeb": {"name": "墨竹卡", "softcode": "zebcard", "upfile": "pic/shop/channel_38zeb.png",
                   "createOrderURL": web("card?account=%s&card=%s&password=%s&softcode=%s&check=%s")},
     }
+
+
+def exchange_guide():
+    """How love points are earned, for the prize exchange's guide tab."""
+    entries = (("<C=$C23B2E>对局得礼券</>", "每局结束按输赢获得礼券。", "每局结束按输赢获得礼券。"),
+               ("<C=$C23B2E>比赛赢礼券</>", "比赛名次越高，礼券越多。", "比赛名次越高，礼券越多。"),
+               ("<C=$C23B2E>每日登录</>", "连续登录七天可领礼券礼包。", "连续登录七天可领礼券礼包。"))
+    guide = {"num": str(len(entries))}
+    for index, (first, second, platform) in enumerate(entries):
+        guide[str(index)] = {"strFirst": first, "strSecond": second, "strSecond_andGame": platform}
+    return guide
 
 
 def strings():

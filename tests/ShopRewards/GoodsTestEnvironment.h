@@ -2,12 +2,26 @@
 
 #include <string>
 
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/support/AppTestEnvironment.h"
 #include "AppFrame/support/ShownBoxes.h"
+#include "ClientCore/net/LoopbackServer.h"
 #include "ClientCore/net/NetManager.h"
+#include "ClientCore/players/Player.h"
+#include "ClientCore/players/PlayerManager.h"
+#include "Platform/actions/ActionManager.h"
 #include "Platform/http/HttpClient.h"
+#include "Platform/render/DrawContext.h"
+#include "Platform/render/DrawList.h"
+#include "Platform/render/OffscreenTarget.h"
+#include "Platform/scene/Director.h"
 #include "Platform/storage/Value.h"
+#include "ShopRewards/bag/WGetTheProps.h"
 #include "ShopRewards/payment/QuickPayment.h"
 #include "ShopRewards/payment/ShopAPI.h"
 #include "ShopRewards/payment/WShop.h"
@@ -29,6 +43,7 @@ class GoodsTestEnvironment : public apptest::AppTestEnvironment {
  protected:
   void SetUp() override {
     AppTestEnvironment::SetUp();
+    useScreen(1280, 720);
     common = CommonLayout::singleton();
     ASSERT_NE(common, nullptr);
     shop = WShop::shared();
@@ -42,6 +57,8 @@ class GoodsTestEnvironment : public apptest::AppTestEnvironment {
 
   void TearDown() override {
     apptest::takeShownBoxes();
+    NetManager::Singleton()->Close();
+    clearPlayers();
     platform::HttpClient::shared().cancelAll();
     UIConfig::payList.clear();
     shop->clearPayItems();
@@ -95,9 +112,117 @@ class GoodsTestEnvironment : public apptest::AppTestEnvironment {
   }
 
   std::unique_ptr<CarrierHost> carrierHost;
+  static void clearPlayers() {
+    PlayerManager* players = PlayerManager::Singleton();
+    while (!players->players().empty()) {
+      players->delPlayer(players->players().back().get());
+    }
+    players->m_pMyself = nullptr;
+    players->m_apSeat = {};
+  }
+
+  // Myself, with these balances.
+  static Player* logIn(int gold, int silver, int love = 0) {
+    clearPlayers();
+    CLIENTUSER user = {};
+    user.m_nChrId = 7;
+    std::snprintf(user.m_sNickName, sizeof user.m_sNickName, "%s", "小明");
+    user.m_nGold = gold;
+    user.m_nSilver = silver;
+    Player* me = PlayerManager::Singleton()->newPlayer(&user);
+    me->m_nLovePoints = love;
+    me->m_dwChrDBID = 4242;
+    return me;
+  }
+
+  // A frame of that size with the design resolution the client gives it.
+  void useScreen(float width, float height) {
+    frameSize = platform::Size{width, height};
+    const float ratio = width / height;
+    const float designHeight = ratio < 1.4f ? 720.0f : (ratio < 1.6375f ? 640.0f : 540.0f);
+    platform::Director::shared().setFrameSize(frameSize);
+    platform::Director::shared().setDesignResolution(platform::Size{960, designHeight});
+    UIConfig::discardLoadedLists();
+  }
+
+  // Connects the shared connection to the loopback server.
+  bool connect() {
+    NetManager* net = NetManager::Singleton();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      net->ConnectToServer("127.0.0.1", server.port());
+      for (int round = 0; round < 100 && net->connState() != NetManager::kConnected; ++round) {
+        net->Tick();
+        net->waitSocketEvent(20);
+      }
+      for (int round = 0; round < 5; ++round) {
+        net->Tick();
+      }
+      if (net->connState() == NetManager::kConnected) {
+        return server.accept();
+      }
+    }
+    return false;
+  }
+
+  // The bodies of the requests with the id among the next frames sent.
+  std::vector<LoopbackServer::Bytes> sent(std::uint16_t id, std::size_t frames = 1) {
+    NetManager::Singleton()->ProcessOutput();
+    std::vector<LoopbackServer::Bytes> bodies;
+    for (const LoopbackServer::Frame& frame : server.receiveFrames(frames)) {
+      if (frame.id == id) {
+        bodies.push_back(frame.body);
+      }
+    }
+    return bodies;
+  }
+
+  // Draws the control as one frame after its animations settle and, when
+  // MAHJONG_SHOTS names a folder, saves the picture there under the name.
+  platform::DrawList drawAndShoot(VControl* control, const std::string& name, float settleSeconds = 4.0f) {
+    for (float t = 0; t < settleSeconds; t += 0.1f) {
+      platform::ActionManager::shared().update(0.1f);
+      clock.advance(100);
+    }
+    platform::DrawList list;
+    platform::DrawContext::current().begin(&list);
+    control->visit();
+    platform::DrawContext::current().end();
+    if (const char* folder = std::getenv("MAHJONG_SHOTS")) {
+      platform::Size design = platform::Director::shared().designSize();
+      platform::captureFrame(list, design, static_cast<int>(frameSize.width), static_cast<int>(frameSize.height),
+                             std::string(folder) + "/" + name + ".png", platform::OffscreenTarget::Format::Png);
+    }
+    return list;
+  }
+
+  static bool drewText(const platform::DrawList& list, std::string_view text) {
+    for (const platform::DrawNote& note : list.notes()) {
+      if (note.kind == platform::DrawNote::Kind::Text && note.name.find(text) != std::string::npos) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  LoopbackServer server;
+  platform::Size frameSize{1280, 720};
   CommonLayout* common = nullptr;
   WShop* shop = nullptr;
 };
+
+// The shared boxes' dictionary of the layout list in use.
+inline platform::Dictionary* boxes() {
+  platform::Dictionary* layout = UIConfig::sharedDict();
+  return layout != nullptr ? layout->dictionary(CommonLayout::kBoxesSection) : nullptr;
+}
+
+// Ends whatever the item popup still plays.
+inline void drainPopup() {
+  WGetTheProps* popup = WGetTheProps::shared();
+  while (!popup->queue().empty()) {
+    popup->LateOverComplete();
+  }
+}
 
 // One act of a quick-pay configuration, for the any-carrier block unless
 // the carrier is given.

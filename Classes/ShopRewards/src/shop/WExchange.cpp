@@ -62,6 +62,13 @@ std::string lowerAscii(std::string text) {
   return text;
 }
 
+// Where a part is described: inside its holder's own section, or beside the
+// holder in the window's section.
+platform::Dictionary* holderOf(platform::Dictionary* section, const char* holder, const char* part) {
+  platform::Dictionary* inner = section->dictionary(holder);
+  return inner != nullptr && inner->dictionary(part) != nullptr ? inner : section;
+}
+
 VListItem* rowFor(VListView* list, int index) {
   int columns = list->getColumnCount() > 0 ? list->getColumnCount() : 1;
   int row = index / columns;
@@ -153,10 +160,8 @@ void WExchange::readFromPlist(platform::Dictionary* dict, const char* key) {
     return;
   }
   m_pNumFrame->readFromPlist(section, "wExchangNumFrame");
-  if (platform::Dictionary* frame = section->dictionary("wExchangNumFrame")) {
-    m_pLbCoupon->readFromPlist(frame, "lbCoupon");
-    m_pImgCoupon->readFromPlist(frame, "imgCoupon");
-  }
+  m_pLbCoupon->readFromPlist(holderOf(section, "wExchangNumFrame", "lbCoupon"), "lbCoupon");
+  m_pImgCoupon->readFromPlist(holderOf(section, "wExchangNumFrame", "imgCoupon"), "imgCoupon");
   m_pTitleBack->setVisible(section->dictionary("wTitleBack") != nullptr);
   m_pTitleBack->readFromPlist(section, "wTitleBack");
   m_pImgTitle->readFromPlist(section, "imgTitle");
@@ -164,18 +169,15 @@ void WExchange::readFromPlist(platform::Dictionary* dict, const char* key) {
   m_pTitleBar->readFromPlist(section, "titlebar");
   m_pBtnClose->readFromPlist(section, "btnClose");
   m_pBack->readFromPlist(section, "wBack");
-  platform::Dictionary* back = section->dictionary("wBack");
-  if (back != nullptr) {
-    m_pCbExchange->readFromPlist(back, "cbExchange");
-    m_pCbMyPrize->readFromPlist(back, "cbMyPrize");
-    m_pCbExchangeGuide->readFromPlist(back, "cbExchangeGuide");
-    m_pListBackWnd->readFromPlist(back, "wListBack");
-    m_pListBack = back->dictionary("wListBack");
-  }
-  if (m_pListBack) {
-    m_pListExchange->readFromPlist(m_pListBack.get(), "listExchange");
-    m_pListGuide->readFromPlist(m_pListBack.get(), "listGuide");
-  }
+  m_pCbExchange->readFromPlist(holderOf(section, "wBack", "cbExchange"), "cbExchange");
+  m_pCbMyPrize->readFromPlist(holderOf(section, "wBack", "cbMyPrize"), "cbMyPrize");
+  m_pCbExchangeGuide->readFromPlist(holderOf(section, "wBack", "cbExchangeGuide"), "cbExchangeGuide");
+  platform::Dictionary* back = holderOf(section, "wBack", "wListBack");
+  m_pListBackWnd->readFromPlist(back, "wListBack");
+  m_pListBack = back->dictionary("wListBack");
+  platform::Dictionary* lists = m_pListBack ? m_pListBack.get() : section;
+  m_pListExchange->readFromPlist(lists->dictionary("listExchange") != nullptr ? lists : section, "listExchange");
+  m_pListGuide->readFromPlist(lists->dictionary("listGuide") != nullptr ? lists : section, "listGuide");
   m_pImgTel->readFromPlist(section, "imgTel");
   m_pRtService->readFromPlist(section, "rtService");
   m_sIconPath = section->string("strIconPath");
@@ -328,6 +330,9 @@ void WExchange::updatelistExchange(const SHOPITEM* goods, int count) {
     name->setCaption(item.m_sName);
     VLabelTTF* fixed = VLabelTTF::create();
     fixed->readFromPlist(cell, "lbConstDescrible");
+    if (platform::Dictionary* fixedLooks = cell->dictionary("lbConstDescrible")) {
+      fixed->setCaption(fixedLooks->string("caption"));
+    }
     VRichText* desc = VRichText::create();
     desc->readFromPlist(cell, "rtDescrible");
     desc->setClipped(false);

@@ -45,6 +45,13 @@ void ask(const std::optional<std::string>& text, WGameShop* shop, void (WGameSho
   common->m_pMsgBox->showMsg(text->c_str(), true, true, shop, answer);
 }
 
+// Where a part is described: inside its holder's own section, or beside the
+// holder in the window's section.
+platform::Dictionary* holderOf(platform::Dictionary* section, const char* holder, const char* part) {
+  platform::Dictionary* inner = section->dictionary(holder);
+  return inner != nullptr && inner->dictionary(part) != nullptr ? inner : section;
+}
+
 template <class T>
 T* addPart(VControl* parent, platform::Dictionary* section, const char* key) {
   T* part = T::create();
@@ -138,22 +145,19 @@ void WGameShop::readFromPlist(platform::Dictionary* dict, const char* key) {
   m_pMiddle->readFromPlist(section, "wmiddle");
   m_pMiddle->setVisible(section->dictionary("wmiddle") != nullptr);
   m_pGold->readFromPlist(section, "wGold");
-  platform::Dictionary* gold = section->dictionary("wGold");
-  platform::Dictionary* goldParts = gold != nullptr ? gold : section;
-  m_pImgGold->readFromPlist(goldParts, "imgGold");
-  m_pLbGold->readFromPlist(goldParts, "lbGold");
-  if (goldParts->dictionary("lbName") != nullptr || section->dictionary("lbName") != nullptr) {
-    m_pLbName->readFromPlist(goldParts->dictionary("lbName") != nullptr ? goldParts : section, "lbName");
+  m_pImgGold->readFromPlist(holderOf(section, "wGold", "imgGold"), "imgGold");
+  m_pLbGold->readFromPlist(holderOf(section, "wGold", "lbGold"), "lbGold");
+  platform::Dictionary* nameHolder = holderOf(section, "wGold", "lbName");
+  if (nameHolder->dictionary("lbName") != nullptr) {
+    m_pLbName->readFromPlist(nameHolder, "lbName");
   } else {
     m_pLbName->removeFromParent();
   }
   m_pHeadPic->setVisible(section->dictionary("headPic") != nullptr);
   m_pHeadPic->readFromPlist(section, "headPic");
   m_pSilver->readFromPlist(section, "wSilver");
-  platform::Dictionary* silver = section->dictionary("wSilver");
-  platform::Dictionary* silverParts = silver != nullptr ? silver : section;
-  m_pImgSilver->readFromPlist(silverParts, "imgSilver");
-  m_pLbSilver->readFromPlist(silverParts, "lbSilver");
+  m_pImgSilver->readFromPlist(holderOf(section, "wSilver", "imgSilver"), "imgSilver");
+  m_pLbSilver->readFromPlist(holderOf(section, "wSilver", "lbSilver"), "lbSilver");
   m_pChannelBack->readFromPlist(section, "channelBack");
   m_pLbHint->readFromPlist(section, "lbHint");
   m_pLbHint->setCaption(" ");
@@ -322,6 +326,7 @@ void WGameShop::addGoodsRow(VListView* list, const SHOPITEM& goods, int index) {
   platform::Size rowSize{list->getContentSize().width, list->getItemHeight()};
   row->resetImgSize(rowSize);
   row->setContentSize(rowSize);
+  list->addChild(row, 0, index);
   VButton* cell = VButton::create();
   cell->setContentSize(rowSize);
   VImage* iconBack = addPart<VImage>(cell, section, "iconBack");
@@ -349,7 +354,6 @@ void WGameShop::addGoodsRow(VListView* list, const SHOPITEM& goods, int index) {
   buy->setTag(index);
   cell->addChild(buy);
   row->addSubitem(cell, 0);
-  list->addChild(row, 0, index);
   if (VControl::AllowNavigate) {
     list->addNavigateItem({buy});
   }
@@ -478,11 +482,12 @@ bool WGameShop::autoBuyGold(const std::string& text, int need) {
   if (me == nullptr || column == nullptr) {
     return false;
   }
+  int position = static_cast<int>(column - m_columns.data());
   for (std::size_t i = 0; i < column->items.size(); ++i) {
     const SHOPITEM& goods = column->items[i];
     long long gold = static_cast<long long>(goods.m_nPrice) * kGoldPerSilver;
     if (gold >= need && goods.m_nPrice <= me->m_User.m_nSilver) {
-      m_nSelectedColumn = 0;
+      m_nSelectedColumn = position;
       m_nSelectedGoods = static_cast<int>(i);
       ask(checkedFormatOf(kRecommend, text, goods.m_sName, goods.m_nPrice, currencyName(1)), this,
           &WGameShop::doChooseBuyItem);

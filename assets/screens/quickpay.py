@@ -1,0 +1,72 @@
+"""The quick-pay offer box (the message box with the offer text, the goods picture and the
+other channels), the table's own offer panel, and the lobby's promotion card."""
+from config.settings import web
+from layout.controls import button, close_button, image, label, rich_text, window
+from layout.model import TOUCH, point
+from theme import goodsart, widgets
+
+BOX_W, BOX_H = 560, 360
+BUTTON = (160, 52)
+# Filled with the channel code, the game id, the carrier, the character id and the goods id.
+PROMOTION = "promotion?channel=%s&game=%d&isp=%d&chr=%d&goods=%d"
+
+
+def declare(ui):
+    w, h = ui.screen.width, ui.screen.height
+    boxes = ui.section("CommonBox")
+    declare_box(boxes.section("wQuickPayMsgBox"), w, h)
+    declare_table_offer(boxes.section("WGameQuickPay"), w, h)
+    declare_promotion(boxes.section("wPromotion"), w, h)
+
+
+def declare_box(box, w, h):
+    box.value("pos", point(0, 0))
+    box.value("size", point(w, h))
+    back = box.add(window("back", widgets.panel(BOX_W, BOX_H)))
+    back.add(window("winNameBack", widgets.ribbon(180, 46), anchor=("centre", "top"), at=(0, -22)))
+    title = widgets.title("快速充值")
+    back.add(window("windowName", title, anchor=("centre", "top"), at=(0, -22 + (46 - title.height) / 2)))
+    back.add(rich_text("Msg", (BOX_W - 60, 56), font_size=20, anchor=("centre", "top"), at=(0, 36)))
+    back.add(image("imgIconBack", goodsart.icon_back(92), anchor=("left", "top"), at=(36, 100)))
+    back.add(window("imgIcon", size=(80, 80), anchor=("left", "top"), at=(42, 106)))
+    back.add(rich_text("txtQuickPayMsh", (BOX_W - 190, 90), font_size=20, anchor=("left", "top"), at=(150, 104)))
+    back.add(label("lbChangePayChannel", (160, 26), font_size=16, colour=(90, 45, 8), align=0,
+                   anchor=("left", "bottom"), at=(36, 124)))
+    back.add(button("btnCancel", "slate", BUTTON, "取消", anchor=("left", "bottom"), at=(70, 24)))
+    back.add(button("btnOK", "gold", BUTTON, "立即充值", anchor=("right", "bottom"), at=(70, 24)))
+    back.add(close_button(at=(-12, -12), only=TOUCH))
+    # The first other-channel button's place, inside the panel.
+    box.value("ccpOtherChannel", point(36, 80))
+
+
+def declare_table_offer(offer, w, h):
+    pw, ph = 300, 150
+    offer.value("pos", point(w - pw - 20, 120))
+    offer.value("size", point(pw, ph))
+    offer.value("wNewQuickPay", {"pos": point(0, 0), "size": point(pw, ph), "filename": goodsart.offer_card(pw, ph)})
+    sure = widgets.button("gold", 120, 46)
+    offer.value("btn_NewQuickPaySure", {"pos": point(pw - 140, 16), "size": point(120, 46), "filename": sure,
+                                        "filedown": widgets.button("gold", 120, 46, "pressed"),
+                                        "filelabel": widgets.caption("充值", "gold")})
+    offer.value("btn_NewQuickPayClose", {"pos": point(20, 16), "size": point(120, 46),
+                                         "filename": widgets.button("slate", 120, 46),
+                                         "filedown": widgets.button("slate", 120, 46, "pressed"),
+                                         "filelabel": widgets.caption("稍后", "slate")})
+    offer.value("img_shouqi", {"pos": point(20, 80), "size": point(30, 30), "filename": goodsart.coin("手", "gold"),
+                               "autosize": "1"})
+
+
+def declare_promotion(promotion, w, h):
+    promotion.value("pos", point(0, 0))
+    promotion.value("size", point(w, h))
+    pw, ph = 420, 330
+    back = promotion.add(window("wBack", goodsart.offer_card(pw, ph)))
+    back.add(window("wTitle", widgets.ribbon(200, 46), anchor=("centre", "top"), at=(0, -22)))
+    back.add(image("imgTitle", widgets.title("限时特惠"), anchor=("centre", "top"), at=(0, -18)))
+    back.add(close_button(at=(-12, -12)))
+    desc = back.add(window("wDescBack", goodsart.offer_words(pw - 80, 170), anchor=("centre", "top"), at=(0, 50)))
+    for index, key in enumerate(("lbPrice", "lbValue", "lbGold")):
+        desc.add(label(key, (200, 36), anchor=("left", "top"), at=(110, 10 + index * 56),
+                       fontname="fonts/whiteFont.fnt", align="0"))
+    back.add(button("btnOK", "gold", (180, 56), "立即抢购", anchor=("centre", "bottom"), at=(0, 28)))
+    promotion.value("xmlurl", web(PROMOTION))

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "ClientCore/protocol/BagShopMessages.h"
+#include "Pending/WReliefMsgBox.h"
+#include "ShopRewards/GoodsTestEnvironment.h"
+#include "ShopRewards/payment/WQuickPayMsgBox.h"
+#include "VKControls/lists/VLabelTTF.h"
+#include "VKControls/widgets/VButton.h"
+
+namespace {
+
+using goodstest::act;
+using goodstest::catalogue;
+using goodstest::config;
+using goodstest::group;
+
+class WQuickPayMsgBoxTest : public goodstest::GoodsTestEnvironment {
+ protected:
+  void SetUp() override {
+    GoodsTestEnvironment::SetUp();
+    useChannels("practice,other,plain");
+    box->readFromPlist(goodstest::boxes(), WQuickPayMsgBox::kSection);
+    box->setVisible(false);
+  }
+
+  // The other-channel buttons shown, with the goods each buys.
+  std::vector<std::pair<std::string, int>> shownButtons() {
+    std::vector<std::pair<std::string, int>> shown;
+    for (const QUICKPAYCHANNEL& record : box->otherChannels()) {
+      if (record.button->isVisible()) {
+        shown.emplace_back(record.key, record.goodsId);
+      }
+    }
+    return shown;
+  }
+
+  void offer(int point) {
+    ASSERT_TRUE(QuickPayment::singleton()->selQuickPayGoods(point, 0));
+    box->showOffer("标题", "现在充<C=$00FCFF>2元</>马上获得<C=$00FCFF>手气</>", "");
+  }
+
+  WQuickPayMsgBox* box = WQuickPayMsgBox::shared();
+};
+
+TEST_F(WQuickPayMsgBoxTest, OnlyChannelsWithAQuickPayPictureGetAButton) {
+  ASSERT_EQ(box->otherChannels().size(), 1u);
+  EXPECT_EQ(box->otherChannels()[0].key, "other");
+}
+
+TEST_F(WQuickPayMsgBoxTest, TheGroupIsFoundByChannelAndId) {
+  // Goods id 1 is another group's on the other channel: ids are per channel.
+  ASSERT_TRUE(ShopAPI::singleton()->loadJson(catalogue({
+      group("a", {{"practice", 2, 600, 60000}, {"other", 1, 600, 60000}}),
+      group("b", {{"practice", 1, 200, 20000}, {"other", 5, 200, 20000}, {"plain", 6, 200, 20000}}),
+  })));
+  loadQuickPay(config(act(3, "practice", 1, "1")));
+  offer(QuickPayment::kRoomTooPoor);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(box->shownText(), "    标题");
+  EXPECT_EQ(shownButtons(), (std::vector<std::pair<std::string, int>>{{"other", 5}}));
+  EXPECT_TRUE(box->otherChannelsLabel()->isVisible());
+  EXPECT_EQ(box->otherChannels()[0].button->getPosition().x, 36.0f) << "the first place";
+}
+
+TEST_F(WQuickPayMsgBoxTest, AGroupSoldOnTheChosenChannelOnlyShowsNoButton) {
+  ASSERT_TRUE(ShopAPI::singleton()->loadJson(catalogue({group("a", {{"practice", 1, 200, 20000}})})));
+  loadQuickPay(config(act(3, "practice", 1, "1")));
+  offer(QuickPayment::kRoomTooPoor);
+  EXPECT_TRUE(shownButtons().empty());
+  EXPECT_FALSE(box->otherChannelsLabel()->isVisible());
+}
+
+TEST_F(WQuickPayMsgBoxTest, OutsideTheCatalogueTheNextDearerGoodsIsOffered) {
+  ASSERT_TRUE(ShopAPI::singleton()->loadJson(catalogue({
+      group("a", {{"other", 8, 900, 90000}}),
+      group("b", {{"other", 7, 300, 30000}}),
+      group("c", {{"practice", 1, 200, 20000}}),
+  })));
+  // Mode 2 chooses by index, so the chosen goods can be one the catalogue lacks.
+  loadQuickPay(config(act(4, "practice", 2, "9")));
+  ASSERT_TRUE(QuickPayment::singleton()->selQuickPayGoods(QuickPayment::kMatchRelive, 0));
+  box->showOffer("t", "x", "");
+  EXPECT_TRUE(shownButtons().empty()) << "goods that are gone offer nothing to compare with";
+  loadQuickPay(config(act(4, "practice", 2, "1")));
+  ShopAPI::singleton()->reset();
+  ASSERT_TRUE(ShopAPI::singleton()->loadJson(catalogue({
+      group("a", {{"other", 8, 900, 90000}}),
+      group("b", {{"other", 7, 300, 30000}}),
+  })));
+  useChannels("practice,other,plain");
+  box->readFromPlist(goodstest::boxes(), WQuickPayMsgBox::kSection);
+  QuickPayment::singleton()->reset();
+  loadQuickPay(config(act(4, "other", 2, "7")));
+  ASSERT_TRUE(QuickPayment::singleton()->selQuickPayGoods(QuickPayment::kMatchRelive, 0));
+  box->showOffer("t", "x", "");
+  EXPECT_TRUE(shownButtons().empty()) << "the chosen channel itself gets no button";
+}
+
+TEST_F(WQuickPayMsgBoxTest, AnOtherChannelButtonBuysItsGoods) {
+  ASSERT_TRUE(
+      ShopAPI::singleton()->loadJson(catalogue({group("b", {{"practice", 1, 200, 20000}, {"other", 5, 200, 20000}})})));
+  loadQuickPay(config(act(3, "practice", 1, "1")));
+  offer(QuickPayment::kRoomTooPoor);
+  box->onBtnOtherChannelClick(box->otherChannels()[0].button.get(), {});
+  EXPECT_EQ(shop->m_sCurChannel, "other");
+  EXPECT_EQ(shop->m_nCurGoodsId, 5);
+  EXPECT_FALSE(box->isVisible());
+}
+
+TEST_F(WQuickPayMsgBoxTest, OkBuysAndCancelClaimsReliefOnlyAtTheReliefPoints) {
+  ASSERT_TRUE(connect());
+  ASSERT_TRUE(ShopAPI::singleton()->loadJson(catalogue({group("b", {{"practice", 1, 200, 20000}})})));
+  loadQuickPay(config(act(2, "practice", 1, "1") + act(3, "practice", 1, "1")));
+  offer(QuickPayment::kRelief);
+  WReliefMsgBox::singleton()->m_btRequest = WReliefMsgBox::kShowState;
+  box->onBtnClicked(box->cancelButton(), {});
+  std::vector<LoopbackServer::Bytes> claims = sent(Packets::CSRelief::kId);
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0], (LoopbackServer::Bytes{Packets::CSRelief::kClaim}));
+  EXPECT_EQ(WReliefMsgBox::singleton()->m_btRequest, WReliefMsgBox::kClaimMade);
+  offer(QuickPayment::kRoomTooPoor);
+  box->onBtnClicked(box->cancelButton(), {});
+  EXPECT_TRUE(sent(Packets::CSRelief::kId).empty());
+  offer(QuickPayment::kRoomTooPoor);
+  box->onBtnClicked(box->okButton(), {});
+  EXPECT_EQ(shop->m_sCurChannel, "practice");
+  EXPECT_EQ(shop->m_nCurGoodsId, 1);
+}
+
+TEST_F(WQuickPayMsgBoxTest, TheSharedChooserBuysOrOffersReliefWithShare) {
+  ASSERT_TRUE(ShopAPI::singleton()->loadJson(catalogue({group("b", {{"practice", 1, 200, 20000}})})));
+  loadQuickPay(config(act(6, "practice", 1, "1") + act(3, "practice", 1, "1")));
+  int asked = WReliefMsgBox::withShareAsked();
+  ASSERT_TRUE(QuickPayment::singleton()->selQuickPayGoods(QuickPayment::kNoRoomAffordable, 0));
+  common->m_pMsgBox->showMsg("offer", true, true, common, &CommonLayout::doChooseQuickPay);
+  apptest::answerShownBox(false);
+  EXPECT_EQ(WReliefMsgBox::withShareAsked(), asked + 1);
+  ASSERT_TRUE(QuickPayment::singleton()->selQuickPayGoods(QuickPayment::kRoomTooPoor, 0));
+  common->m_pMsgBox->showMsg("offer", true, true, common, &CommonLayout::doChooseQuickPay);
+  apptest::answerShownBox(false);
+  EXPECT_EQ(WReliefMsgBox::withShareAsked(), asked + 1);
+  common->m_pMsgBox->showMsg("offer", true, true, common, &CommonLayout::doChooseQuickPay);
+  apptest::answerShownBox(true);
+  EXPECT_EQ(shop->m_nCurGoodsId, 1);
+}
+
+TEST_F(WQuickPayMsgBoxTest, ScreenshotsOfTheOffer) {
+  ASSERT_TRUE(ShopAPI::singleton()->loadJson(
+      catalogue({group("gold1", {{"practice", 1, 200, 20000}, {"other", 5, 200, 20000}})})));
+  loadQuickPay(config(act(3, "practice", 1, "1")));
+  for (auto [width, height] : {std::pair{1280.0f, 720.0f}, {1280.0f, 800.0f}, {1024.0f, 768.0f}}) {
+    useScreen(width, height);
+    box->readFromPlist(goodstest::boxes(), WQuickPayMsgBox::kSection);
+    box->WMsgBox::readFromPlist(goodstest::boxes(), WQuickPayMsgBox::kSection);
+    offer(QuickPayment::kRoomTooPoor);
+    platform::DrawList list =
+        drawAndShoot(box, "quickpay-" + std::to_string(int(width)) + "x" + std::to_string(int(height)));
+    EXPECT_TRUE(drewText(list, "标题"));
+    box->onBtnClicked(box->cancelButton(), {});
+  }
+}
+
+}  // namespace
