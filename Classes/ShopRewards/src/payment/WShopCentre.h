@@ -41,6 +41,7 @@ class WShopCentre : public VPopupWnd {
   VLabelTTF* ticketLabel() const { return m_pLbTicket.get(); }
 
  private:
+  void giveWayTo(VControl* shop);
   void createPanel(platform::Ref<VWindow>& panel, platform::Ref<VLabelTTF>& label, platform::Ref<VImage>& icon);
   void readPanel(platform::Dictionary* section, const char* key, const char* labelKey, const char* iconKey,
                  VWindow* panel, VLabelTTF* label, VImage* icon);
