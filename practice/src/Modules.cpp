@@ -1,11 +1,11 @@
 #include "PracticeService.h"
 #include "login/GameLogin.h"
 #include "rooms/RoomService.h"
+#include "shop/ShopWeb.h"
 #include "tablenet/TableService.h"
 #include "web/AccountWeb.h"
 #include "web/LaunchWeb.h"
 #include "web/PlatformLoginWeb.h"
-#include "shop/ShopWeb.h"
 #include "web/ShareAwardWeb.h"
 
 namespace practice {
