@@ -77,7 +77,7 @@ def card_values():
         "desc": {"pos": point(14, 92), "size": point(CARD_W - 28, 40), "fontsize": "15", "color": "{90,45,8}"},
         "priceBack": {"pos": point((CARD_W - price_w) / 2, 52), "size": point(price_w, price_h),
                       "filename": shopart.price_plate(price_w, price_h)},
-        "price": {"pos": point(0, 2), "size": point(price_w, price_h - 4), "fontname": "fonts/priceFont.fnt",
+        "price": {"pos": point(0, -2), "size": point(price_w, price_h - 4), "fontname": "fonts/priceFont.fnt",
                   "align": "1"},
         "btnBuy": {"pos": point((CARD_W - 140) / 2, 8), "size": point(140, 40),
                    "filename": widgets.button("gold", 140, 40), "filedown": widgets.button("gold", 140, 40, "pressed"),

@@ -10,7 +10,7 @@ from layout.controls import button, close_button, image, label, window
 from layout.model import point
 from theme import shopart, widgets
 
-PANEL_W, PANEL_H = 620, 452
+PANEL_W, PANEL_H = 620, 404
 FIELD_X, FIELD_W, FIELD_H, ROW = 170, 300, 42, 54
 FIELDS = ("账号", "确认账号", "手机号码", "验证码")
 EDITS = ("edAcc", "edAccReview", "edPhoneNumber", "edAuthCode")

@@ -19,7 +19,6 @@
 #include "Lobby/room/WChooseRoom.h"
 #include "Lobby/room/WRoomDesc.h"
 #include "Lobby/room/WRoomList.h"
-#include "Pending/ShopWindows.h"
 #include "Platform/render/LabelTTF.h"
 #include "ShopRewards/payment/WShop.h"
 #include "ShopRewards/payment/WShopCentre.h"

@@ -17,6 +17,7 @@
 #include "VKControls/lists/VListItem.h"
 #include "VKControls/lists/VListView.h"
 #include "VKControls/widgets/VButton.h"
+#include "VKControls/widgets/VCheckBox.h"
 #include "VKControls/widgets/VEditBox.h"
 #include "journeys/support/LobbyJourney.h"
 #include "src/shop/ShopWeb.h"
@@ -208,6 +209,15 @@ TEST_P(ShopLookJourneyTest, TheShopItsChooserTheCardFormAndTheVerificationWindow
   openShop("shop-look-" + suffix, size.width, size.height);
   EXPECT_TRUE(journey::shows(frame(), "一万手气"));
   shot("shop-" + suffix);
+  WShopCentre* centre = CommonLayout::singleton()->m_pShopCentre.get();
+  centre->onBtnCheckBoxClick(centre->gameShopTab(), {});
+  session->step(1000);
+  EXPECT_FALSE(shop()->isVisible());
+  EXPECT_FALSE(centre->isVisible());
+  shot("shopcentre-gameshop-" + suffix);
+  CommonLayout::singleton()->onBtnShopClick(nullptr, {});
+  session->step(100);
+  ASSERT_TRUE(shop()->isVisible());
   shop()->onBtnBuyPayItemClick(buyButton(0), {});
   session->step(100);
   shot("paychannel-" + suffix);

@@ -47,7 +47,7 @@ std::string ShopCatalogue::json() const {
     Json::Value entry(Json::objectValue);
     entry["tname"] = group.name;
     entry["tprice"] = group.price;
-    entry["tdesc"] = "<C=$C23B2E>" + goldText(group.gold) + "</>手气\n练习用，不花真钱";
+    entry["tdesc"] = "<C=$2E3BC2>" + goldText(group.gold) + "</>手气\n练习用，不花真钱";
     entry["tpic"] = group.picture;
     Json::Value list(Json::arrayValue);
     for (const PracticeGoods& goods : goods_) {

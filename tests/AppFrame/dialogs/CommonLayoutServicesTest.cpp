@@ -12,9 +12,9 @@
 #include "ClientCore/text/NumberFormat.h"
 #include "ClientCore/text/SignedRequest.h"
 #include "Pending/ShopWindows.h"
-#include "ShopRewards/bag/WBag.h"
 #include "Platform/http/HttpClient.h"
 #include "Platform/support/LoopbackServer.h"
+#include "ShopRewards/bag/WBag.h"
 #include "ShopRewards/payment/WShop.h"
 #include "VKControls/widgets/VImage.h"
 

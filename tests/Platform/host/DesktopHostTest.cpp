@@ -50,6 +50,7 @@ TEST_F(DesktopHostTest, WhatADesktopCannotDoAnswersWithTheFailureValue) {
   EXPECT_FALSE(host.callTel("4000000000"));
   EXPECT_FALSE(host.startDownLoad("应用下载", "name", "http://example.org/app.apk"));
   EXPECT_EQ(host.sendSDKComnd("{\"comndType\":2}"), 0);
+  EXPECT_FALSE(host.practicePay("soft|keys|co|acc|goods|100|me|墨竹湾|nick|0001|07")) << "no practice kit in use";
   EXPECT_TRUE(launched_.empty());
 }
 

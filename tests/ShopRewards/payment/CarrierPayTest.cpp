@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/http/HttpClient.h"
+#include "Platform/storage/Deployment.h"
 #include "ShopRewards/payment/PaymentTestSupport.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VEditBox.h"
@@ -27,6 +28,9 @@ class CarrierPayTest : public paytest::PaymentTest {
     phone = std::make_unique<PhoneHost>(settings);
     platform::Host::install(phone.get());
     UIConfig::payMobileNum.clear();
+    // The shop is shared by every test: each starts with no code asked for.
+    shop()->m_nLastCodeRequestMs = -WShop::kCodeWaitMs;
+    shop()->m_sRememberedPhone.clear();
     UIConfig::payList = "CMCC,practice";
     shop()->setCarrier("中国移动");
     shop()->clearPayItems();
@@ -152,6 +156,40 @@ TEST_F(CarrierPayTest, QuickPayClosesTheShopButKeepsTheVerificationWindowUsable)
   shop()->onBtnCloseClick(nullptr, {});
   EXPECT_FALSE(shop()->isVerificationShown()) << "closing the shop closes only the verification window";
   EXPECT_FALSE(shop()->popupLayer()->isVisible());
+}
+
+TEST_F(CarrierPayTest, AUnicomOrderStartsTheHostsSmsPaymentWithItsNumber) {
+  configureChannel("unicom", "中国联通", "http://127.0.0.1:1/u?%s&%s&%s&%d&%d&%s&%s");
+  UIConfig::sharedConfig()->dictionary("goods")->dictionary("unicom")->set("softcode", "uni");
+  platform::Deployment::shared().set("unicomAppId", "00000000-0000-4000-8000-000000000001");
+  UIConfig::payList = "unicom";
+  shop()->setCarrier("中国联通");
+  shop()->clearPayItems();
+  shop()->loadPayItems();
+  ASSERT_TRUE(ShopAPI::singleton()->loadJson(
+      R"({"tgoodsList":[{"tname":"联通包","goodsList":[{"pay":"unicom","id":4,"price":300}]}]})"));
+  shop()->onBuyPayItem(shop()->getPayChannel("unicom"), 4);
+  ASSERT_TRUE(shop()->isVerificationShown());
+  EXPECT_EQ(shop()->purchaseText(), "购买联通包,将花费3.00元,由中国联通代扣,并需要发送一条验证短信");
+  shop()->onGetAuthCode(nullptr, {});
+  EXPECT_TRUE(apptest::waitingShown());
+  platform::HttpResponse reply;
+  reply.status = 200;
+  reply.tag = "createOrd|unicom|4|";
+  reply.body = "1|U0001";
+  shop()->onHttpCreateOrderUnicomCompleted(reply);
+  EXPECT_EQ(shop()->m_sUnicomOrderNo, "U0001");
+  ASSERT_EQ(phone->unicom.size(), 1u);
+  EXPECT_EQ(phone->unicom[0], "wo&00000000-0000-4000-8000-000000000001&uni&U0001");
+  platform::HttpResponse refused;
+  refused.status = 200;
+  refused.tag = reply.tag;
+  refused.body = "0|号码不支持";
+  shop()->onHttpCreateOrderUnicomCompleted(refused);
+  std::vector<apptest::ShownBox> shown = apptest::takeShownBoxes();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "号码不支持") << "the carrier's refusal is shown as it stands";
+  EXPECT_EQ(phone->unicom.size(), 1u);
 }
 
 TEST_F(CarrierPayTest, TelecomPhonesConfirmInsteadOfVerifying) {

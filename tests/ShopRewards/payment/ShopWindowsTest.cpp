@@ -212,8 +212,8 @@ TEST_F(ShopWindowsTest, TheCentreShowsTheTabsItMayAndSwitchingClosesTheShop) {
   shop()->setVisible(true);
   centre->onBtnCheckBoxClick(centre->gameShopTab(), {});
   EXPECT_FALSE(shop()->isVisible());
-  EXPECT_TRUE(centre->gameShopTab()->isChecked());
   EXPECT_TRUE(CommonLayout::singleton()->m_pGameShop->isVisible());
+  EXPECT_FALSE(centre->isVisible()) << "the game shop is a window of its own and shows alone";
   centre->onBtnCheckBoxClick(centre->shopTab(), {});
   EXPECT_FALSE(CommonLayout::singleton()->m_pGameShop->isVisible()) << "the money tab closes the game shop";
   EXPECT_TRUE(shop()->isVisible());

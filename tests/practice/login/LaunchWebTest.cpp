@@ -45,11 +45,11 @@ TEST_F(LaunchWebTest, TheVersionFileCarriesEveryElementAndItsSwitches) {
   launch->version().msg = "修复<问题>";
   testing::WebAnswer answer = webGet(service, "/version");
   ASSERT_EQ(answer.status, 200);
-  for (const char* element :
-       {"<version><lowcode>0</lowcode><curcode>7</curcode><name>1.00</name>", "<pay>practice,practicekit,CMCC,38zeb</pay>",
-        "<closeTheCasino>1</closeTheCasino>", "<closeRecommend>0</closeRecommend>",
-        "<closeShareActivity>0</closeShareActivity>", "<closeLoginByRegion>0</closeLoginByRegion>", "<size></size>",
-        "<itemdesc>23</itemdesc>", "<msg>修复&lt;问题&gt;</msg></version>"}) {
+  for (const char* element : {"<version><lowcode>0</lowcode><curcode>7</curcode><name>1.00</name>",
+                              "<pay>practice,practicekit,CMCC,38zeb</pay>", "<closeTheCasino>1</closeTheCasino>",
+                              "<closeRecommend>0</closeRecommend>", "<closeShareActivity>0</closeShareActivity>",
+                              "<closeLoginByRegion>0</closeLoginByRegion>", "<size></size>", "<itemdesc>23</itemdesc>",
+                              "<msg>修复&lt;问题&gt;</msg></version>"}) {
     EXPECT_NE(answer.body.find(element), std::string::npos) << element;
   }
   EXPECT_NE(answer.body.find("<url>" + service.web().baseUrl() + "download</url>"), std::string::npos);

@@ -18,7 +18,6 @@
 #include "Lobby/hall/SceneHall.h"
 #include "Pending/WNotice.h"
 #include "Pending/WShareActivity.h"
-#include "ShopRewards/payment/WShop.h"
 #include "Platform/core/Log.h"
 #include "Platform/host/Host.h"
 #include "Platform/http/HttpClient.h"
@@ -26,6 +25,7 @@
 #include "Platform/storage/FileUtils.h"
 #include "Platform/storage/PropertyList.h"
 #include "ShopRewards/bag/WBag.h"
+#include "ShopRewards/payment/WShop.h"
 
 namespace {
 

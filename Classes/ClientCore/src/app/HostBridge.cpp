@@ -19,9 +19,9 @@
 #include "ClientCore/players/Player.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/time/TimeManager.h"
-#include "ShopRewards/payment/WShop.h"
 #include "Platform/core/FrameQueue.h"
 #include "Platform/core/Log.h"
+#include "ShopRewards/payment/WShop.h"
 #include "VKControls/base/VBaseSprite.h"
 
 namespace {

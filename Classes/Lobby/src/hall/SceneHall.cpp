@@ -29,6 +29,7 @@
 #include "Platform/actions/TransformActions.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Log.h"
+#include "ShopRewards/payment/WShop.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/richtext/VRichText.h"
@@ -37,7 +38,6 @@
 #include "VKControls/widgets/VEditBox.h"
 #include "VKControls/widgets/VImage.h"
 #include "VKControls/windows/VPopupWnd.h"
-#include "ShopRewards/payment/WShop.h"
 #include "VKControls/windows/VWindow.h"
 
 namespace {

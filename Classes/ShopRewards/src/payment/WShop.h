@@ -82,7 +82,9 @@ class WShop : public VWindow {
   // --- the pay channels ------------------------------------------------------------
   int loadPayItems();
   void clearPayItems();
+  // A new record the caller owns; null without its configuration.
   PAYCHANNEL* loadChannel(const char* key);
+  // Keeps a copy of the record and initialises the channel.
   void initChannel(PAYCHANNEL* channel);
   int canSmsPay(const char* key) const;
   // Loads the channels first when none are loaded yet.
@@ -181,6 +183,9 @@ class WShop : public VWindow {
   bool isSmsPurchase(const PAYCHANNEL& channel) const;
   void confirmTelecomPurchase(const PAYSHOPITEM& goods);
   void showGenericFailure();
+  void openWebPay(const std::string& orderNo, const PAYCHANNEL& channel, const PAYSHOPITEM& goods);
+  int createKitOrder(const std::string& orderNo, const PAYCHANNEL& channel, const PAYSHOPITEM& goods);
+  void requestServerOrder(const std::string& orderNo, const PAYCHANNEL& channel, const PAYSHOPITEM& goods);
   void closeVerification(bool reopenChooser);
   void startOrderRequest(const std::string& url, const std::string& tag,
                          void (WShop::*reply)(const platform::HttpResponse&));

@@ -118,6 +118,8 @@ void WShopCentre::readFromPlist(platform::Dictionary* dict, const char* key) {
 
 void WShopCentre::setVisible(bool visible) { VPopupWnd::setVisible(visible); }
 
+void WShopCentre::onClose() { onBtnCloseClick(nullptr, {}); }
+
 void WShopCentre::setBalances(const std::string& gold, const std::string& silver, const std::string& ticket) {
   m_pLbGold->setCaption(gold);
   m_pLbSilver->setCaption(silver);
@@ -161,14 +163,25 @@ void WShopCentre::onBtnCheckBoxClick(VControl* sender, Point at) {
   CommonLayout* common = CommonLayout::singleton();
   if (sender == m_pChGameShop.get()) {
     show(kTabGameShop);
+    giveWayTo(WGameShop::shared());
     common->onBtnGameShopClick(sender, at);
   } else if (sender == m_pChShop.get()) {
     common->onBtnShopClick(sender, at);
   } else if (sender == m_pChExchange.get()) {
     show(kTabExchange);
-    if (WExchange* exchange = WExchange::shared()) {
+    WExchange* exchange = WExchange::shared();
+    giveWayTo(exchange);
+    if (exchange != nullptr) {
       exchange->showExchangeItems();
     }
+  }
+}
+
+void WShopCentre::giveWayTo(VControl* shop) {
+  // A shop that is a window of its own, with its own frame and close
+  // button, is shown alone rather than under the centre's frame.
+  if (shop != nullptr && shop->getParent() != m_pContent.get()) {
+    setVisible(false);
   }
 }
 

@@ -23,6 +23,8 @@ class WShopCentre : public VPopupWnd {
   bool init() override;
   void readFromPlist(platform::Dictionary* dict, const char* key) override;
   void setVisible(bool visible) override;
+  // The back key and a touch beside the frame close it as its close button does.
+  void onClose() override;
 
   void show(int tab);
   void onBtnCheckBoxClick(VControl* sender, platform::Point at);
@@ -39,6 +41,7 @@ class WShopCentre : public VPopupWnd {
   VLabelTTF* ticketLabel() const { return m_pLbTicket.get(); }
 
  private:
+  void giveWayTo(VControl* shop);
   void createPanel(platform::Ref<VWindow>& panel, platform::Ref<VLabelTTF>& label, platform::Ref<VImage>& icon);
   void readPanel(platform::Dictionary* section, const char* key, const char* labelKey, const char* iconKey,
                  VWindow* panel, VLabelTTF* label, VImage* icon);

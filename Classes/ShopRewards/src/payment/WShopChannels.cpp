@@ -1,5 +1,6 @@
 // The pay channels of this installation: chosen from the version reply or
 // the configuration, filtered by the phone's carrier, initialised once.
+#include <memory>
 #include <vector>
 
 #include "AppFrame/config/UIConfig.h"
@@ -108,12 +109,11 @@ int WShop::loadPayItems() {
     if (sms == kNotForThisPhone || (sms == kOwnCarrierSms && m_nSmsChannel >= 0)) {
       continue;
     }
-    PAYCHANNEL* channel = loadChannel(name.c_str());
-    if (channel == nullptr) {
+    std::unique_ptr<PAYCHANNEL> channel(loadChannel(name.c_str()));
+    if (!channel) {
       continue;
     }
-    initChannel(channel);
-    delete channel;
+    initChannel(channel.get());
     if (sms == kOwnCarrierSms) {
       m_nSmsChannel = static_cast<int>(m_channels.size()) - 1;
     }

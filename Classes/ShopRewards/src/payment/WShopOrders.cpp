@@ -167,19 +167,8 @@ int WShop::buyPayItem(const std::string& givenOrderNo, PAYCHANNEL* channel, PAYS
     return 0;
   }
   std::string orderNo = givenOrderNo.empty() ? makeOrderNo() : givenOrderNo;
-  std::string account = buyer().account;
   if (channel->m_sJniClassName.empty() && !channel->m_sPayMethod.empty()) {
-    char input[1024];
-    std::snprintf(input, sizeof input, "0%d%s%s%s", goods->m_nId, orderNo.c_str(), account.c_str(),
-                  channel->m_sKeys.c_str());
-    std::string digest = MD5(input).toString();
-    std::optional<std::string> url = checkedFormatOf(channel->m_sPayMethod, channel->m_sSoftcode, goods->m_nId, orderNo,
-                                                     encoded(account), digest, encoded(AppDelegate::getIMEI()));
-    if (!url || !isWebAddress(*url)) {
-      platform::Log::write("the web-pay address of %s is not an http(s) page", channel->m_sName.c_str());
-      return 0;
-    }
-    platform::Host::current().WebBrowser(*url, channel->m_sDisplayName, true);
+    openWebPay(orderNo, *channel, *goods);
     return 0;
   }
   if (channel->m_sCreateOrderUrl.empty()) {
@@ -188,26 +177,50 @@ int WShop::buyPayItem(const std::string& givenOrderNo, PAYCHANNEL* channel, PAYS
   }
   CommonLayout::singleton()->showWaiting(kCreatingOrder, true);
   if (channel->m_bNewCreateOrder) {
-    std::string command = payorder::kitOrderCommand(payorder::kKitCreateOrder, *channel, *goods, buyer(), orderNo, "");
-    int result = platform::Host::current().sendSDKComnd(command);
-    platform::Log::write("order command handed to the kit: %d", result);
-    if (result == 0) {
-      // The kit cannot be reached: no answer will ever close the wait.
-      showGenericFailure();
-    }
-    return result;
+    return createKitOrder(orderNo, *channel, *goods);
   }
-  bool withGameId = (channel->m_sName != "zfb" && channel->m_sName != "jbmmpay" && channel->m_bNewSdk) ||
-                    channel->m_sName == "andgame_p";
-  std::string imsi = encoded(AppDelegate::getIMSI());
-  std::optional<std::string> url = withGameId
-                                       ? checkedFormatOf(channel->m_sCreateOrderUrl, orderNo, imsi, encoded(account),
-                                                         goods->m_nId, goods->m_nPrice, channel->m_sSoftcode, kGameId)
-                                       : checkedFormatOf(channel->m_sCreateOrderUrl, orderNo, imsi, encoded(account),
-                                                         goods->m_nId, goods->m_nPrice, channel->m_sSoftcode);
-  std::string tag = payorder::orderTag(channel->m_sName, goods->m_nId, orderNo);
-  startOrderRequest(url.value_or(""), tag, &WShop::onHttpCreateOrderCompleted);
+  requestServerOrder(orderNo, *channel, *goods);
   return 0;
+}
+
+void WShop::openWebPay(const std::string& orderNo, const PAYCHANNEL& channel, const PAYSHOPITEM& goods) {
+  std::string account = buyer().account;
+  char input[1024];
+  std::snprintf(input, sizeof input, "0%d%s%s%s", goods.m_nId, orderNo.c_str(), account.c_str(),
+                channel.m_sKeys.c_str());
+  std::string digest = MD5(input).toString();
+  std::optional<std::string> url = checkedFormatOf(channel.m_sPayMethod, channel.m_sSoftcode, goods.m_nId, orderNo,
+                                                   encoded(account), digest, encoded(AppDelegate::getIMEI()));
+  if (!url || !isWebAddress(*url)) {
+    platform::Log::write("the web-pay address of %s is not an http(s) page", channel.m_sName.c_str());
+    return;
+  }
+  platform::Host::current().WebBrowser(*url, channel.m_sDisplayName, true);
+}
+
+int WShop::createKitOrder(const std::string& orderNo, const PAYCHANNEL& channel, const PAYSHOPITEM& goods) {
+  std::string command = payorder::kitOrderCommand(payorder::kKitCreateOrder, channel, goods, buyer(), orderNo, "");
+  int result = platform::Host::current().sendSDKComnd(command);
+  platform::Log::write("order command handed to the kit: %d", result);
+  if (result == 0) {
+    // The kit cannot be reached: no answer will ever close the wait.
+    showGenericFailure();
+  }
+  return result;
+}
+
+void WShop::requestServerOrder(const std::string& orderNo, const PAYCHANNEL& channel, const PAYSHOPITEM& goods) {
+  bool withGameId =
+      (channel.m_sName != "zfb" && channel.m_sName != "jbmmpay" && channel.m_bNewSdk) || channel.m_sName == "andgame_p";
+  std::string imsi = encoded(AppDelegate::getIMSI());
+  std::string account = encoded(buyer().account);
+  const std::string& format = channel.m_sCreateOrderUrl;
+  std::optional<std::string> url =
+      withGameId
+          ? checkedFormatOf(format, orderNo, imsi, account, goods.m_nId, goods.m_nPrice, channel.m_sSoftcode, kGameId)
+          : checkedFormatOf(format, orderNo, imsi, account, goods.m_nId, goods.m_nPrice, channel.m_sSoftcode);
+  std::string tag = payorder::orderTag(channel.m_sName, goods.m_nId, orderNo);
+  startOrderRequest(url.value_or(""), tag, &WShop::onHttpCreateOrderCompleted);
 }
 
 void WShop::startOrderRequest(const std::string& url, const std::string& tag,
