@@ -20,9 +20,11 @@
 #include "GAME/widgets/WEmotion.h"
 #include "GAME/widgets/WGameGift.h"
 #include "GAME/widgets/WJackPot.h"
-#include "Pending/SocialTableHooks.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/http/HttpResponse.h"
+#include "ShopRewards/payment/QuickPayment.h"
+#include "ShopRewards/payment/ShopAPI.h"
+#include "ShopRewards/payment/WQuickPayMsgBox.h"
 #include "VKControls/base/VSpriteEngine.h"
 
 using platform::Dictionary;
@@ -53,7 +55,6 @@ class TableSocialTest : public apptest::AppTestEnvironment {
  protected:
   void SetUp() override {
     AppTestEnvironment::SetUp();
-    pending::socialTable() = pending::SocialTable();
     me = addPlayer(1, "me", 0);
     other = addPlayer(2, "other", 1);
     PlayerManager::Singleton()->m_pMyself = me.get();
@@ -242,22 +243,38 @@ TEST_F(GiftTest, MyOwnInfoOnlyExplainsAndShortGoldOffersATopUp) {
 
   me->m_User.m_nGold = 50;
   UIConfig::useQuickPay = true;
-  pending::socialTable().topUpAvailable = true;
-  pending::socialTable().topUpPriceFen = 600;
-  pending::socialTable().topUpGold = 60000;
-  touchGift(0);
-  ASSERT_EQ(pending::socialTable().quickPayBoxes.size(), 1U);
-  EXPECT_NE(pending::socialTable().quickPayBoxes[0].find("6元"), std::string::npos);
-  EXPECT_NE(pending::socialTable().quickPayBoxes[0].find("6.0W"), std::string::npos);
-
-  pending::socialTable().topUpAvailable = false;
   const std::string payList = UIConfig::payList;
-  UIConfig::payList = "1";
+  UIConfig::payList = "practice";
+  WShop::shared()->clearPayItems();
+  ShopAPI::singleton()->reset();
+  ASSERT_TRUE(ShopAPI::singleton()->loadJson(
+      R"({"tgoodsList":[{"tname":"六万手气","tprice":600,"goodsList":[{"pay":"practice","id":3,"price":600,"gold":60000}]}]})"));
+  QuickPayment* quickPay = QuickPayment::singleton();
+  quickPay->reset();
+  UIConfig::quickPayUrl.clear();
+  quickPay->loadQuickPayConfig();
+  platform::HttpResponse configured;
+  configured.status = 200;
+  configured.body =
+      "<c><act><actid>8</actid><isp><ispid>3</ispid><payclass>practice</payclass>"
+      "<goodsmode>0</goodsmode></isp></act></c>";
+  quickPay->onLoadConfigCompleted(configured);
+  touchGift(0);
+  WQuickPayMsgBox* box = WQuickPayMsgBox::shared();
+  ASSERT_TRUE(box->isVisible());
+  EXPECT_NE(box->shownOffer().find("6元"), std::string::npos) << box->shownOffer();
+  EXPECT_NE(box->shownOffer().find("6.0W"), std::string::npos);
+  box->setVisible(false);
+
+  // Without a quick-pay configuration: the plain question and the shop.
+  quickPay->reset();
   touchGift(0);
   apptest::answerShownBox(true);
   EXPECT_TRUE(WShop::shared()->isVisible()) << "no top-up goods: the shop opens";
   WShop::shared()->setVisible(false);
   UIConfig::payList = payList;
+  WShop::shared()->clearPayItems();
+  ShopAPI::singleton()->reset();
 }
 
 TEST_F(GiftTest, IconKeysStayInsideTheGiftFolderAndBadIndexesAreRefused) {

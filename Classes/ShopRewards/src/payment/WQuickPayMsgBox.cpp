@@ -113,6 +113,7 @@ void WQuickPayMsgBox::showMsg(const std::string& title, const std::string& text,
   }
   std::string message = kTitleIndent + title;
   WMsgBox::showMsg(message.c_str(), ok, cancel, std::move(callback), autoCloseMs);
+  m_sOfferText = text;
   m_pTxtQuickPayMsh->setCaption(text);
   if (!picture.empty()) {
     m_pImgIcon->loadImage(picture.c_str());

@@ -45,6 +45,7 @@ class WQuickPayMsgBox : public WMsgBox {
   VLabelTTF* otherChannelsLabel() const { return m_pLbChangePayChannel.get(); }
   VRichText* offerText() const { return m_pTxtQuickPayMsh.get(); }
   VImage* picture() const { return m_pImgIcon.get(); }
+  const std::string& shownOffer() const { return m_sOfferText; }
 
  private:
   void buildControls();
@@ -60,6 +61,7 @@ class WQuickPayMsgBox : public WMsgBox {
   platform::Ref<VLabelTTF> m_pLbChangePayChannel;
   std::vector<QUICKPAYCHANNEL> m_channels;
   platform::Point m_ptOtherChannel;
+  std::string m_sOfferText;
 };
 
 // Ascending price.
