@@ -98,6 +98,6 @@ def write_config(out_dir, tree):
 
 
 def steps():
-    from config import emotions
+    from config import emotions, itemdesc
     return [Step("config config.plist", ["config.plist"], write_config, {"tree": configuration()}, ("config/steps.py",))
-            ] + emotions.steps()
+            ] + emotions.steps() + itemdesc.steps()
