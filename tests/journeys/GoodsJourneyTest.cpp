@@ -122,6 +122,10 @@ TEST_F(GoodsJourneyTest, TheExchangeTradesLovePoints) {
   dear.setTag(2);
   exchange->onBtnShowWExchangeNoticeClick(&dear, {});
   EXPECT_TRUE(exchange->notice()->buyButton()->isVisible()) << "too few love points";
+  std::string page = exchange->prizePageAddress();
+  EXPECT_EQ(page.rfind("http://127.0.0.1:", 0), 0u) << page;
+  EXPECT_NE(page.find("prizes?chr="), std::string::npos) << page;
+  EXPECT_EQ(page.find("secret1"), std::string::npos) << "only the digest travels";
 }
 
 TEST_F(GoodsJourneyTest, ThePromotionOpensAndAFailingServiceShowsNothing) {
