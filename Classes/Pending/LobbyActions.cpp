@@ -23,14 +23,4 @@ void clearLobbyActions() { actions().clear(); }
 
 bool hasLeaderboards() { return false; }
 
-bool& freshAutoRegistration() {
-  static bool fresh = false;
-  return fresh;
-}
-
-bool& autoQuickStartMark() {
-  static bool marked = false;
-  return marked;
-}
-
 }  // namespace pending

@@ -18,7 +18,6 @@
 #include "Lobby/room/WChooseRoom.h"
 #include "Lobby/room/WRoomDesc.h"
 #include "Lobby/room/WRoomList.h"
-#include "Pending/CommonLayoutActions.h"
 #include "Platform/render/LabelTTF.h"
 #include "ShopRewards/payment/WShop.h"
 #include "ShopRewards/payment/WShopCentre.h"
@@ -235,10 +234,8 @@ TEST_F(RoomsJourneyTest, EachRefusalShowsItsDialogAndItsOkDoesWhatItSays) {
   session->step(1000);
   ASSERT_TRUE(box->isVisible());
   EXPECT_NE(box->shownText().find("进入本房间需要"), std::string::npos) << box->shownText();
-  int shops = CommonLayoutActions::singleton()->shopOpens;
   apptest::answerShownBox(true);
-  EXPECT_EQ(CommonLayoutActions::singleton()->shopOpens, shops + 1) << "OK opens the money shop";
-  ASSERT_TRUE(WShop::shared()->isVisible());
+  ASSERT_TRUE(WShop::shared()->isVisible()) << "OK opens the money shop";
   CommonLayout::singleton()->m_pShopCentre->onBtnCloseClick(nullptr, {});
 
   list->enterRoom(3);
@@ -255,9 +252,8 @@ TEST_F(RoomsJourneyTest, EachRefusalShowsItsDialogAndItsOkDoesWhatItSays) {
   session->step(1000);
   ASSERT_TRUE(box->isVisible());
   EXPECT_EQ(box->shownText(), "您当前的手气不足以进入任何一个房间，请充值。");
-  shops = CommonLayoutActions::singleton()->shopOpens;
   apptest::answerShownBox(true);
-  EXPECT_EQ(CommonLayoutActions::singleton()->shopOpens, shops + 1);
+  EXPECT_TRUE(WShop::shared()->isVisible());
   EXPECT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton());
 }
 
