@@ -60,11 +60,9 @@ def declare_promotion(promotion, w, h):
     promotion.value("pos", point(0, 0))
     promotion.value("size", point(w, h))
     pw, ph = 420, 330
-    back = promotion.add(window("wBack", goodsart.offer_card(pw, ph)))
-    back.add(window("wTitle", widgets.ribbon(200, 46), anchor=("centre", "top"), at=(0, -22)))
-    back.add(image("imgTitle", widgets.title("限时特惠"), anchor=("centre", "top"), at=(0, -18)))
+    back = promotion.add(window("wBack", goodsart.offer_card(pw, ph, "限时特惠")))
     back.add(close_button(at=(-12, -12)))
-    desc = back.add(window("wDescBack", goodsart.offer_words(pw - 80, 170), anchor=("centre", "top"), at=(0, 50)))
+    desc = back.add(window("wDescBack", goodsart.offer_words(pw - 80, 170), anchor=("centre", "top"), at=(0, 64)))
     for index, key in enumerate(("lbPrice", "lbValue", "lbGold")):
         desc.add(label(key, (200, 36), anchor=("left", "top"), at=(110, 10 + index * 56),
                        fontname="fonts/whiteFont.fnt", align="0"))

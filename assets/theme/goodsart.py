@@ -98,17 +98,24 @@ def you_got(words="恭喜获得"):
     return Picture(f"{GOODS}/yougot.png", w, h, body)
 
 
-def offer_card(w, h):
+def offer_card(w, h, words=""):
     body = lifted(rect(3, 2, w - 6, h - 7, "url(#red)", 18, f'stroke="{p.GOLD}" stroke-width="3"'))
     body += rect(16, 14, w - 32, h - 35, "#fffaf0", 12, 'fill-opacity=".12"')
-    return Picture(f"{GOODS}/offer_{int(w)}x{int(h)}.png", w, h, body)
+    if words:
+        body += text(w / 2, 40, words, 30, p.GOLD, p.BRUSH, weight=700)
+    return Picture(f"{GOODS}/offer_{int(w)}x{int(h)}{'_' + _slug(words) if words else ''}.png", w, h, body)
+
+
+def _slug(words):
+    return "".join(f"u{ord(ch):x}" for ch in words)
 
 
 def offer_words(w, h):
     """The fixed words of the promotion's card; the three figures are drawn over them."""
     body = ""
-    for index, words in enumerate(("特惠价", "价值", "获得")):
+    for index, (words, unit) in enumerate((("特惠价", "元"), ("价值", "元"), ("获得", "手气"))):
         body += text(20, 30 + index * 56, words, 24, p.GOLD, anchor="start", weight=700)
+        body += text(w - 20, 30 + index * 56, unit, 22, p.PAPER, anchor="end", weight=700)
     return Picture(f"{GOODS}/offerwords_{int(w)}x{int(h)}.png", w, h, body)
 
 

@@ -1,4 +1,5 @@
 #include "PracticeService.h"
+#include "goods/GoodsService.h"
 #include "login/GameLogin.h"
 #include "rooms/RoomService.h"
 #include "shop/ShopWeb.h"
@@ -22,6 +23,7 @@ std::vector<std::unique_ptr<ServiceModule>> PracticeService::makeModules() {
   modules.push_back(std::make_unique<PlatformLoginWeb>());
   modules.push_back(std::make_unique<ShareAwardWeb>());
   modules.push_back(std::make_unique<ShopWeb>());
+  modules.push_back(std::make_unique<GoodsService>());
   return modules;
 }
 

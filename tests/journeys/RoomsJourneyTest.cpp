@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/SceneLogin.h"
@@ -209,6 +210,7 @@ TEST_F(RoomsJourneyTest, TheRecommendedRoomLeadsATapQueuesOnceAndReturnLeadsBack
 
 TEST_F(RoomsJourneyTest, EachRefusalShowsItsDialogAndItsOkDoesWhatItSays) {
   logIn();
+  UIConfig::useQuickPay = false;  // the plain dialogs; the goods journey takes the quick-pay offers
   practice::PracticeRoom full{"满员房", 1, 0, practice::PracticeRoom::kNoUpperLimit, 0, 0};
   practice::PracticeRoom rich{"富豪房", 5, 50000, practice::PracticeRoom::kNoUpperLimit, 0};
   practice::PracticeRoom small{"小房", 1, 0, 1000, 0};
@@ -253,7 +255,8 @@ TEST_F(RoomsJourneyTest, EachRefusalShowsItsDialogAndItsOkDoesWhatItSays) {
   ASSERT_TRUE(box->isVisible());
   EXPECT_EQ(box->shownText(), "您当前的手气不足以进入任何一个房间，请充值。");
   apptest::answerShownBox(true);
-  EXPECT_TRUE(WShop::shared()->isVisible());
+  EXPECT_TRUE(WShop::shared()->isVisible()) << "OK opens the money shop";
+  CommonLayout::singleton()->m_pShopCentre->onBtnCloseClick(nullptr, {});
   EXPECT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton());
 }
 

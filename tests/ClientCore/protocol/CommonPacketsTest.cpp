@@ -99,16 +99,16 @@ TEST(CommonPackets, AReceivedMessageRunsItsHandler) {
   CommonPackets::init(registry);
   std::vector<std::string> lines;
   platform::Log::setSink([&lines](std::string_view line) { lines.emplace_back(line); });
-  Packet* bagItems = registry.CreatePacket(55);
+  Packet* relief = registry.CreatePacket(333);
   Packet* betArrived = registry.CreatePacket(323);
-  ASSERT_NE(bagItems, nullptr);
+  ASSERT_NE(relief, nullptr);
   ASSERT_NE(betArrived, nullptr);
-  EXPECT_EQ(bagItems->Execute(nullptr), EXECUTE_DONE);
+  EXPECT_EQ(relief->Execute(nullptr), EXECUTE_DONE);
   EXPECT_EQ(betArrived->Execute(nullptr), EXECUTE_DONE);
   platform::Log::resetSink();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("SCBagItems"), std::string::npos);
-  registry.RemovePacket(bagItems);
+  EXPECT_NE(lines[0].find("SCRelief"), std::string::npos);
+  registry.RemovePacket(relief);
   registry.RemovePacket(betArrived);
 }
 

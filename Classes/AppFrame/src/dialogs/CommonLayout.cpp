@@ -207,6 +207,7 @@ void CommonLayout::updateGoldShow() {
     room->moneyLabel()->setCaption(roomMoneyText(*room, *myself));
   }
   updateShopGoldShow(*myself);
+  updateGoodsGoldShow();
 }
 
 std::string CommonLayout::roomMoneyText(const SceneRoom& room, const Player& myself) const {
@@ -220,4 +221,7 @@ std::string CommonLayout::roomMoneyText(const SceneRoom& room, const Player& mys
   return text;
 }
 
-void CommonLayout::updateLoveShow() { ++loveShows; }
+void CommonLayout::updateLoveShow() {
+  ++loveShows;
+  updateGoodsLoveShow();
+}

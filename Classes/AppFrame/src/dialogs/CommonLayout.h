@@ -164,6 +164,9 @@ class CommonLayout : public platform::Object {
   // Opens the game-currency shop (on the shop centre's tab when there is one).
   void onBtnGameShopClick(VControl* sender, platform::Point at);
   void showPromotion();
+  // The game shop's and the exchange's balance labels, while they are open.
+  void updateGoodsGoldShow();
+  void updateGoodsLoveShow();
 
   // Matches: information, ranking, relive, diploma (CommonLayoutMatch.cpp).
 

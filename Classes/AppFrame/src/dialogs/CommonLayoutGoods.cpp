@@ -82,3 +82,15 @@ void CommonLayout::doChooseQuickPay(VControl*) {
     WReliefMsgBox::showWithShare();
   }
 }
+
+void CommonLayout::updateGoodsGoldShow() {
+  if (m_pGameShop && m_pGameShop->isVisible()) {
+    m_pGameShop->showBalances();
+  }
+}
+
+void CommonLayout::updateGoodsLoveShow() {
+  if (m_pExchange && m_pExchange->isVisible()) {
+    m_pExchange->showBalance();
+  }
+}

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AppFrame/config/UIConfig.h"
+#include "AppFrame/dialogs/CommonLayout.h"
+#include "ClientCore/app/SceneManager.h"
+#include "ClientCore/players/Player.h"
+#include "ClientCore/players/PlayerManager.h"
+#include "DriveSession.h"
+#include "Lobby/hall/SceneHall.h"
+#include "Lobby/room/SceneRoom.h"
+#include "Lobby/room/WRoomList.h"
+#include "ShopRewards/bag/WBag.h"
+#include "ShopRewards/bag/WGetTheProps.h"
+#include "ShopRewards/payment/QuickPayment.h"
+#include "ShopRewards/payment/WPromotion.h"
+#include "ShopRewards/payment/WQuickPayMsgBox.h"
+#include "ShopRewards/payment/WShop.h"
+#include "ShopRewards/shop/WExchange.h"
+#include "ShopRewards/shop/WExchangeNotice.h"
+#include "ShopRewards/shop/WGameShop.h"
+#include "VKControls/widgets/VButton.h"
+#include "journeys/support/LobbyJourney.h"
+#include "src/goods/GoodsService.h"
+#include "src/login/Accounts.h"
+#include "src/rooms/RoomService.h"
+#include "src/web/Signature.h"
+
+namespace {
+
+class GoodsJourneyTest : public journey::LobbyJourney {
+ protected:
+  void enterLobby(const std::string& name, int width = 1280, int height = 720) {
+    logInToLobby(name, width, height, "goods01", "secret1");
+    session->step(1500);
+  }
+  practice::GoodsService* goods() { return session->service()->module<practice::GoodsService>(); }
+  static Player* me() { return PlayerManager::Singleton()->Myself(); }
+  void setBalances(std::int64_t gold, std::int64_t coins, std::int64_t love) {
+    practice::Statement set =
+        session->service()->store().prepare("UPDATE accounts SET gold = ?, coins = ?, love = ? WHERE account = ?");
+    set.bind(1, gold).bind(2, coins).bind(3, love).bind(4, std::string_view("goods01"));
+    ASSERT_TRUE(set.run());
+  }
+  // Presses the buy button of the goods at that place of the shown column.
+  void buyAt(int index) {
+    VButton button;
+    button.setTag(index);
+    WGameShop::shared()->onBtnBuyPayItemClick(&button, {});
+    session->step(1000);
+  }
+  std::string sizeName(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
+};
+
+TEST_F(GoodsJourneyTest, TheLobbyLoadsQuickPayAndTheGameShopBuysWithTheServersWord) {
+  enterLobby("goods-shop");
+  EXPECT_TRUE(QuickPayment::singleton()->isConfigLoaded());
+  EXPECT_FALSE(WGameShop::shared()->loadedColumns().empty()) << "the columns came after login";
+  ASSERT_TRUE(session->tapControl("btnPay2"));
+  session->step(1000);
+  WGameShop* shop = WGameShop::shared();
+  ASSERT_TRUE(shop->isVisible());
+  shot("goods-gameshop-1280x720.png");
+  int gold = me()->m_User.m_nGold;
+  std::size_t items = WBag::singleton()->items().size();
+  buyAt(0);
+  EXPECT_EQ(me()->m_User.m_nGold, gold - 20000) << "the gold changes when the game server says so";
+  EXPECT_EQ(WBag::singleton()->items().size(), items) << "the horn was added to the held ones";
+  EXPECT_FALSE(WGetTheProps::shared()->queue().empty()) << "the popup announces it";
+  shot("goods-itempopup-1280x720.png");
+}
+
+TEST_F(GoodsJourneyTest, TheBagListsUsesUpdatesAndRemoves) {
+  enterLobby("goods-bag");
+  WBag* bag = WBag::singleton();
+  ASSERT_GE(bag->items().size(), 4u);
+  ASSERT_TRUE(session->tapControl("btnBag"));
+  session->step(500);
+  ASSERT_TRUE(bag->isVisible());
+  EXPECT_TRUE(journey::shows(frame(), "数量:3"));
+  shot("goods-bag-1280x720.png");
+  std::int64_t horn = bag->getItemId("喇叭");
+  int index = -1;
+  for (std::size_t i = 0; i < bag->items().size(); ++i) {
+    if (bag->items()[i].m_nItemId == horn) {
+      index = static_cast<int>(i);
+    }
+  }
+  ASSERT_GE(index, 0);
+  for (int use = 0; use < 3; ++use) {
+    VButton button;
+    button.setTag(index);
+    bag->onBtnUseClick(&button, {});
+    session->step(500);
+    if (use < 2) {
+      ASSERT_NE(bag->findItem(horn), nullptr);
+      EXPECT_EQ(bag->findItem(horn)->m_anValue[CLIENTITEM::kValueCount], 2 - use);
+    }
+  }
+  EXPECT_EQ(bag->findItem(horn), nullptr) << "the last horn is gone";
+}
+
+TEST_F(GoodsJourneyTest, TheExchangeTradesLovePoints) {
+  enterLobby("goods-exchange");
+  setBalances(1000, 0, 800);
+  ASSERT_TRUE(session->tapControl("btnExchange"));
+  session->step(1000);
+  WExchange* exchange = WExchange::shared();
+  ASSERT_TRUE(exchange->isVisible());
+  ASSERT_EQ(exchange->goods().size(), 3u);
+  me()->m_nLovePoints = 800;
+  VButton first;
+  first.setTag(0);
+  exchange->onBtnShowWExchangeNoticeClick(&first, {});
+  ASSERT_TRUE(exchange->notice()->isVisible());
+  shot("goods-exchange-notice-1280x720.png");
+  exchange->notice()->onBtnOKClick(nullptr, {});
+  session->step(1000);
+  EXPECT_EQ(me()->m_nLovePoints, 300) << "the server's love message lowered it";
+  VButton dear;
+  dear.setTag(2);
+  exchange->onBtnShowWExchangeNoticeClick(&dear, {});
+  EXPECT_TRUE(exchange->notice()->buyButton()->isVisible()) << "too few love points";
+}
+
+TEST_F(GoodsJourneyTest, ThePromotionOpensAndAFailingServiceShowsNothing) {
+  enterLobby("goods-promotion");
+  goods()->setWebFailing(true);
+  CommonLayout::singleton()->showPromotion();
+  session->step(1500);
+  ASSERT_TRUE(CommonLayout::singleton()->m_pPromotion);
+  EXPECT_FALSE(CommonLayout::singleton()->m_pPromotion->isVisible());
+  EXPECT_FALSE(CommonLayout::singleton()->isWaitingShown());
+  goods()->setWebFailing(false);
+  CommonLayout::singleton()->showPromotion();
+  session->step(1500);
+  EXPECT_TRUE(CommonLayout::singleton()->m_pPromotion->isVisible());
+  shot("goods-promotion-1280x720.png");
+}
+
+TEST_F(GoodsJourneyTest, AFailingQuickPayServiceIsAskedAgainAtTheNextLobbyOpening) {
+  enterLobby("goods-quickpay-fails");
+  QuickPayment::singleton()->reset();
+  goods()->setWebFailing(true);
+  SceneHall::singleton()->openScene();
+  session->step(1500);
+  EXPECT_FALSE(QuickPayment::singleton()->isConfigLoaded());
+  EXPECT_FALSE(CommonLayout::singleton()->isWaitingShown());
+  goods()->setWebFailing(false);
+  SceneHall::singleton()->openScene();
+  session->step(1500);
+  EXPECT_TRUE(QuickPayment::singleton()->isConfigLoaded());
+}
+
+TEST_F(GoodsJourneyTest, ARefusedRoomEntryLeadsToAnOfferAPurchaseAndTheRoom) {
+  enterLobby("goods-refused-entry");
+  practice::PracticeRoom open{"新手房", 1, 0, practice::PracticeRoom::kNoUpperLimit, 0};
+  practice::PracticeRoom dear{"高手房", 5, 25000, practice::PracticeRoom::kNoUpperLimit, 0};
+  session->service()->module<practice::RoomService>()->setRooms(session->service()->fourSeat(),
+                                                                {open, dear, open, open, open});
+  int before = me()->m_User.m_nGold;
+  ASSERT_LT(before, 25000);
+  SceneHall::singleton()->roomList()->enterRoom(1);
+  session->step(1000);
+  WQuickPayMsgBox* offer = WQuickPayMsgBox::shared();
+  ASSERT_TRUE(offer->isVisible()) << "the refusal offers quick pay";
+  EXPECT_NE(offer->shownText().find("土豪"), std::string::npos) << offer->shownText();
+  shot("goods-refused-offer-1280x720.png");
+  offer->onBtnClicked(offer->okButton(), {});
+  session->step(2000);
+  EXPECT_FALSE(CommonLayout::singleton()->isWaitingShown());
+  EXPECT_GT(me()->m_User.m_nGold, before) << "the purchase was credited by the game server";
+  CommonLayout::singleton()->m_pMsgBox->setVisible(false);
+  SceneHall::singleton()->roomList()->enterRoom(1);
+  session->step(1500);
+  EXPECT_EQ(SceneManager::singleton()->scene(), SceneRoom::singleton()) << "now the room lets the player in";
+}
+
+class GoodsScreensJourneyTest : public GoodsJourneyTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(GoodsScreensJourneyTest, EveryGoodsWindowAtThisSize) {
+  auto [width, height] = GetParam();
+  enterLobby("goods-screens-" + sizeName(width, height), width, height);
+  std::string size = sizeName(width, height);
+  ASSERT_TRUE(session->tapControl("btnPay2"));
+  session->step(1000);
+  shot("gameshop-" + size + ".png");
+  WGameShop::shared()->setVisible(false);
+  ASSERT_TRUE(session->tapControl("btnBag"));
+  session->step(500);
+  shot("bag-" + size + ".png");
+  WBag::singleton()->setVisible(false);
+  ASSERT_TRUE(session->tapControl("btnExchange"));
+  session->step(1000);
+  shot("exchange-" + size + ".png");
+  WExchange::shared()->setVisible(false);
+  CommonLayout::singleton()->showPromotion();
+  session->step(1500);
+  shot("promotion-" + size + ".png");
+  CommonLayout::singleton()->m_pPromotion->setVisible(false);
+  PAYSHOPITEM* offer = nullptr;
+  ASSERT_TRUE(QuickPayment::singleton()->selQuickPayGoods(QuickPayment::kRoomTooPoor, 0, &offer));
+  WQuickPayMsgBox::shared()->showOffer("您当前的手气不足以进入任何一个房间。",
+                                       "现在充<C=$00FCFF>1元</>马上获得<C=$00FCFF>" + offer->m_sName + "</>",
+                                       offer->m_sPic);
+  session->step(500);
+  shot("quickpay-" + size + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GoodsScreensJourneyTest,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{1280, 800}, std::pair{1024, 768}));
+
+}  // namespace
