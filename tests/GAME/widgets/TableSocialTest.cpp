@@ -7,7 +7,6 @@
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WRoomList.h"
-#include "ShopRewards/payment/WShop.h"
 #include "VKControls/widgets/VButton.h"
 
 #include <filesystem>
@@ -25,6 +24,7 @@
 #include "ShopRewards/payment/QuickPayment.h"
 #include "ShopRewards/payment/ShopAPI.h"
 #include "ShopRewards/payment/WQuickPayMsgBox.h"
+#include "ShopRewards/payment/WShop.h"
 #include "VKControls/base/VSpriteEngine.h"
 
 using platform::Dictionary;
