@@ -22,6 +22,10 @@ class WMsgBox;
 class WMsgBoxInput;
 class WSetup;
 class WShop;
+class WMatchInfo;
+class WMatchPlayerList;
+class WDiploma;
+class WRelive;
 class WWaiting;
 class SceneRoom;
 class Player;
@@ -85,8 +89,6 @@ class CommonLayout : public platform::Object {
   // element taken out and its backslashes removed.
   static std::string bannerText(std::string text);
   void addBannerMsg(const char* text);
-  static const char* reliveResultText(unsigned char code);
-  void hideReliveMsg(unsigned char code);
   static std::string tefuAddress(const std::string& format, long long chrId, const std::string& account,
                                  const std::string& credential, const std::string& imei);
   void onRichTextItemClicked(VControl* sender, COMMANDITEM* command);
@@ -129,6 +131,15 @@ class CommonLayout : public platform::Object {
   // Game shop, exchange, bag and item popup (CommonLayoutGoods.cpp).
 
   // Matches: information, ranking, relive, diploma (CommonLayoutMatch.cpp).
+  platform::Ref<WMatchInfo> m_pMatchInfo;
+  platform::Ref<WMatchPlayerList> m_pMatchPlayerList;
+  platform::Ref<WDiploma> m_pDiploma;
+  // Made on the first offer.
+  platform::Ref<WRelive> m_pRelive;
+  void showReliveMsg(unsigned char seconds, unsigned char timesLeft, const int* costs,
+                     const std::vector<std::string>& names);
+  static const char* reliveResultText(unsigned char code);
+  void hideReliveMsg(unsigned char code);
 
   // Casino mini-games and their container (CommonLayoutCasino.cpp).
 

@@ -9,7 +9,7 @@
 #include "GAME/seat/SeatFaceHooks.h"
 #include "GAME/widgets/WGameGift.h"
 #include "Lobby/room/SceneRoom.h"
-#include "Pending/WMatchPlayerList.h"
+#include "Lobby/match/WMatchPlayerList.h"
 
 namespace {
 
