@@ -116,6 +116,9 @@ class PracticeTable {
 
   // No player on a session and nobody watching: the table can go.
   bool empty() const;
+  // Heard at the end of every hand, once the seats are settled.
+  using HandOverListener = std::function<void(PracticeTable&)>;
+  void setHandOverListener(HandOverListener listener) { handOver_ = std::move(listener); }
 
  private:
   enum class Waiting : std::uint8_t {
@@ -219,6 +222,7 @@ class PracticeTable {
   std::int32_t nextBotId_ = 0;
   std::int32_t bonusPool_ = 0;
   std::uint32_t jackpot_ = 0;
+  HandOverListener handOver_;
 };
 
 }  // namespace practice
