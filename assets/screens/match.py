@@ -96,39 +96,45 @@ def declare_match_list(ui, section, w, h):
 
 
 def panel_height(h):
-    return min(h - 70, 600)
+    # Between the bottom margin and the top bar, whose player and balance stay in sight.
+    return min(h - TOP_BAR - 28, 560)
+
+
+def panel_bottom(h):
+    return max(16, (h - TOP_BAR - 12 - panel_height(h)) / 2)
 
 
 def declare_match_info(section, w, h):
     ph = panel_height(h)
-    px, py = (w - PANEL_W) / 2, (h - ph) / 2 - 10
+    px, py = (w - PANEL_W) / 2, panel_bottom(h)
     section.value("pos", point(0, 0))
     section.value("size", point(w, h))
     section.value("filename", matchart.dim(w, h))
     section.value("bgtop", nested((px, py), (PANEL_W, ph), filename=widgets.panel(PANEL_W, ph), autosize="1"))
     ribbon = widgets.ribbon(240, 48)
     title = widgets.title("比赛详情")
-    section.value("imgTitle", nested((px + (PANEL_W - 240) / 2, py + ph - 26), (240, 48), filename=ribbon, autosize="1"))
-    section.value("imgwname", nested(((240 - title.width) / 2, (48 - title.height) / 2), (title.width, title.height),
-                                     filename=title, autosize="1"))
+    name = nested(((240 - title.width) / 2, (48 - title.height) / 2), (title.width, title.height), filename=title,
+                  autosize="1")
+    section.value("imgTitle", nested((px + (PANEL_W - 240) / 2, py + ph - 26), (240, 48), filename=ribbon, autosize="1",
+                                     imgwname=name))
     close = widgets.close_button()
     section.value("btnClose", nested((px + PANEL_W - 30, py + ph - 30), (close.width, close.height), filename=close,
                                      filedown=widgets.close_button("pressed")))
     left_x = px + 30
     top = py + ph - 44
-    info_h = 132
+    info_h = 116
     section.value("wInfo", nested((left_x, top - info_h), (LEFT_W, info_h),
                                   filename=matchart.ivory_frame(LEFT_W, info_h, "info")))
-    section.value("lbMatchTime", text_item((18, info_h - 48), (LEFT_W - 36, 32), 22, INK))
-    section.value("imgLine1", nested((18, info_h - 58), (LEFT_W - 36, 2), filename=matchart.hairline(LEFT_W - 36)))
-    section.value("lbMatchState", text_item((18, 40), (130, 32), 22, INK))
-    section.value("lbMatchDownTime", text_item((150, 40), (LEFT_W - 170, 32), 24, RED))
-    section.value("imgLine2", nested((18, 26), (LEFT_W - 36, 2), filename=matchart.hairline(LEFT_W - 36)))
+    section.value("lbMatchTime", text_item((18, info_h - 46), (LEFT_W - 36, 32), 22, INK))
+    section.value("imgLine1", nested((18, info_h - 56), (LEFT_W - 36, 2), filename=matchart.hairline(LEFT_W - 36)))
+    section.value("lbMatchState", text_item((18, 16), (130, 32), 22, INK))
+    section.value("lbMatchDownTime", text_item((150, 16), (LEFT_W - 170, 32), 24, RED))
+    section.value("imgLine2", nested((18, 8), (LEFT_W - 36, 2), filename=matchart.hairline(LEFT_W - 36)))
     fee_top = top - info_h - 14
     fee_h = max(120, fee_top - (py + 110))
     section.value("lbFee", text_item((left_x, fee_top - 32), (LEFT_W, 32), 22, INK))
-    section.value("lvMatchFee", list_values((0, -(fee_h - 36) - 4), (LEFT_W, fee_h - 36), 50,
-                                            row_picture=matchart.row(LEFT_W, 46, "fee_row")))
+    section.value("lvMatchFee", list_values((0, -(fee_h - 36) - 4), (LEFT_W, fee_h - 36), 48,
+                                            row_picture=matchart.row(LEFT_W, 44, "fee_row")))
     section.value("listCheckfile", widgets.check_box(True))
     section.value("listUncheckfile", widgets.check_box(False))
     section.value("listCheckroom", widgets.radio(True))
@@ -141,7 +147,7 @@ def declare_match_info(section, w, h):
     section.value("chkQuit", nested((left_x + (LEFT_W - 220) / 2, py + 28), (220, 60), upfile=quit_up,
                                     downfile=quit_up))
     right_x = px + PANEL_W - 30 - RIGHT_W
-    rounds_h = min(190, (ph - 110) / 2)
+    rounds_h = min(200, (ph - 90) / 2)
     section.value("wMatchRooms", nested((right_x, top - rounds_h), (RIGHT_W, rounds_h),
                                         filename=matchart.ivory_frame(RIGHT_W, rounds_h, "rounds")))
     heading = matchart.heading(("比赛场次",), RIGHT_W - 24, 34)
@@ -167,11 +173,12 @@ def declare_match_info(section, w, h):
                                         cbx=nested((10, 7), (32, 32)),
                                         bmType=text_item((56, 6), (LEFT_W - 70, 34), 22, INK)))
     # The mini-games, shown when the casino offers them.
-    for key, glyph, dx in (("btnTiger", "虎", 0), ("btnBlackJack", "21", 56)):
+    for key, glyph, dx in (("btnTiger", "虎", 0), ("btnBlackJack", "21", 52)):
         seal = widgets.seal(glyph, "red", 22)
-        section.value(key, nested((px + 24 + dx, py + ph - 34), (seal.width, seal.height), filename=seal))
+        section.value(key, nested((left_x + dx, py + 34), (seal.width, seal.height), filename=seal))
     promo = widgets.seal("惠", "red", 22)
-    section.value("btnPromotion", nested((px + 136, py + ph - 34), (promo.width, promo.height), filename=promo))
+    section.value("btnPromotion", nested((left_x + LEFT_W - promo.width, py + 34), (promo.width, promo.height),
+                                         filename=promo))
 
 
 # --- ranking -----------------------------------------------------------------------------------
@@ -179,7 +186,7 @@ def declare_match_info(section, w, h):
 
 def ranking_rows(width, watch):
     row_h = 40
-    heading_words = {"itemBg": nested((0, 0), (width, row_h - 2)),
+    heading_words = {"itemBg": nested((0, 0), (width, row_h - 2), filename=matchart.row(width, row_h - 2, "rank_row")),
                      "txt1": text_item((6, 4), (70, 30), 20, INK, 1),
                      "txt2": text_item((80, 4), (width - 190, 30), 20, INK, 0),
                      "txt3": text_item((width - 106, 4), (100, 30), 20, RED, 2),
@@ -192,10 +199,10 @@ def ranking_rows(width, watch):
 def declare_ranking(section, w, h):
     # In a match room the ranking fills the rounds' place on the match panel.
     ph = panel_height(h)
-    px, py = (w - PANEL_W) / 2, (h - ph) / 2 - 10
+    px, py = (w - PANEL_W) / 2, panel_bottom(h)
     right_x = px + PANEL_W - 30 - RIGHT_W
     top = py + ph - 44
-    rounds_h = min(190, (ph - 110) / 2)
+    rounds_h = min(200, (ph - 90) / 2)
     section.value("pos", point(right_x, top - rounds_h))
     section.value("size", point(RIGHT_W, rounds_h))
     section.value("firstColor", colour((194, 59, 46)))

@@ -8,6 +8,7 @@
 #include "../login/LoginState.h"
 #include "../rooms/RoomMessages.h"
 #include "../rooms/RoomService.h"
+#include "../tablenet/PracticeTableRules.h"
 #include "../tablenet/TableService.h"
 
 namespace practice {
@@ -75,15 +76,31 @@ void MatchService::listMatches() {
   const std::int64_t wall = service_->clock().epochSeconds() + kMatchZoneOffset;
   auto at = [](std::int64_t seconds) { return static_cast<std::uint32_t>(seconds); };
   listed_.clear();
-  listed_.push_back({kShortMatch, 0, kShortName, at(wall + 5 * 60), MatchState::signUp, kTableSeats, 0,
+  listed_.push_back({kShortMatch,
+                     0,
+                     kShortName,
+                     at(wall + 5 * 60),
+                     MatchState::signUp,
+                     kTableSeats,
+                     0,
                      {{kGoldFee, kGoldName}, {1, kTicketName}}});
-  listed_.push_back({kWeekendMatch, 1, "周末大奖赛", at(wall + kSecondsPerDay + 3 * 3600 + 25 * 60),
-                     MatchState::countdown, 64, 0, {{5000, kGoldName}}});
+  listed_.push_back({kWeekendMatch,
+                     1,
+                     "周末大奖赛",
+                     at(wall + kSecondsPerDay + 3 * 3600 + 25 * 60),
+                     MatchState::countdown,
+                     64,
+                     0,
+                     {{5000, kGoldName}}});
   listed_.push_back({kRunningMatch, 2, "夜场积分赛", at(wall - 20 * 60), MatchState::running, 32, 32, {}});
   listed_.push_back({kEndedMatch, 3, "新春杯", at(wall - kSecondsPerDay), MatchState::ended, 16, 16, {}});
 }
 
-void MatchService::sendList(GameSession& session) { session.send(kMsgMatchList, matchWire::matchList(listed_)); }
+void MatchService::sendList(GameSession& session) {
+  // Start times count from now, so that the list looks the same at every login.
+  listMatches();
+  session.send(kMsgMatchList, matchWire::matchList(listed_));
+}
 
 std::vector<MatchRound> MatchService::roundsOf(std::uint16_t matchId) const {
   const std::int64_t wall = service_->clock().epochSeconds() + kMatchZoneOffset;
@@ -149,7 +166,8 @@ void MatchService::onSignUp(GameSession& session, const ReceivedFrame& frame) {
     refuse(session, static_cast<std::uint8_t>(EnterRoomResult::noRoom));
     return;
   }
-  bool listed = std::any_of(listed_.begin(), listed_.end(), [matchId](const ListedMatch& m) { return m.id == matchId; });
+  bool listed =
+      std::any_of(listed_.begin(), listed_.end(), [matchId](const ListedMatch& m) { return m.id == matchId; });
   if (!listed) {
     refuse(session, static_cast<std::uint8_t>(EnterRoomResult::noRoom));
     return;
@@ -343,11 +361,19 @@ void MatchService::handOver(PracticeTable& table) {
 }
 
 void MatchService::backToRoom(GameSession& session, Entry& entry) {
+  // The player waits in the match room for the next round, still seated,
+  // as the waiting panel expects; the table is listed as in play.
   session.send(kMsgEnterRoomResult, matchWire::enterMatchRoom(matchRoomId(), tableStates()));
   sendMatchInfo(session, MatchState::running, 60);
   after(session.id(), kAfterBlockingMs, [this](GameSession& s, Entry& e) {
     s.send(kMsgQueueLength, queueLengthMessage(kEntrants));
     sendRanking(s, e);
+    if (PracticeTable* table = tables_->table(service_->fourSeat(), e.table)) {
+      table->releaseSeat(s.id());
+    }
+    WireWriter inPlay;
+    inPlay.i32(e.table).u16(1);
+    s.send(kMsgMatchTableState, inPlay);
   });
   after(session.id(), kWaitBeforeKnockOutMs, [this](GameSession& s, Entry& e) { knockOut(s, e); });
 }
@@ -400,9 +426,10 @@ void MatchService::onRelive(GameSession& session, const ReceivedFrame& frame) {
 void MatchService::finish(GameSession& session, Entry& entry, int place) {
   sendMatchInfo(session, MatchState::ended, 0);
   char text[256];
-  std::snprintf(text, sizeof text,
-                "恭喜您在<C=$C23B2E>练习快赛</>中获得第<C=$C23B2E>%d</>名！\n奖励：手气×%d", place,
-                place <= 1 ? 50000 : place <= 3 ? 20000 : 5000);
+  std::snprintf(text, sizeof text, "恭喜您在<C=$C23B2E>练习快赛</>中获得第<C=$C23B2E>%d</>名！\n奖励：手气×%d", place,
+                place <= 1   ? 50000
+                : place <= 3 ? 20000
+                             : 5000);
   session.send(kMsgDiploma, matchWire::diploma(true, text));
   (void)entry;
 }
@@ -442,9 +469,19 @@ void MatchService::onWatch(GameSession& session, const ReceivedFrame& frame) {
   WireReader body(frame.body.data(), frame.body.size());
   std::int16_t table = body.i16();
   body.u8();
-  if (!body.ok() || tables_ == nullptr || !tables_->watch(service_->fourSeat(), session, table)) {
+  std::optional<Account> account = accountOf(session);
+  if (!body.ok() || tables_ == nullptr || !account || tables_->table(service_->fourSeat(), table) == nullptr) {
     std::fprintf(stderr, "practice matches: table %d cannot be watched\n", table);
+    return;
   }
+  // The watcher's own record first, without a seat: the client opens the
+  // table for it; then the seated players and the table as it stands.
+  ClientUser watcher = clientUserOf(*account);
+  watcher.seat = 0;
+  session.send(kMsgEnterTable, tableRules::enterTableBody(table, watcher));
+  tables_->watch(service_->fourSeat(), session, table);
+  std::fprintf(stderr, "practice matches: session %llu watches table %d\n",
+               static_cast<unsigned long long>(session.id()), table);
 }
 
 void MatchService::onLeaveTable(GameSession& session, const ReceivedFrame& frame) {

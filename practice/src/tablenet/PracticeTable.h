@@ -112,6 +112,10 @@ class PracticeTable {
   void onSendGift(int seat, WireReader& body);
   void onJackPot(int seat, WireReader& body);
   void onLeave(SessionId session);
+  // The session's seat goes to a bot without a word to that session, whose
+  // client has moved on already (a match sends its player to the waiting
+  // room between rounds).
+  void releaseSeat(SessionId session);
   void onDisconnect(SessionId session);
 
   // No player on a session and nobody watching: the table can go.

@@ -126,16 +126,17 @@ bool WMatchInfo::init() {
 }
 
 void WMatchInfo::buildControls() {
+  // Backgrounds first, so that the titles and frames draw over them.
+  for (platform::Ref<VImage>* picture : {&m_pBgTop, &m_pBgDown, &m_pImgBackTop, &m_pImgMiddle, &m_pBox9JL}) {
+    *picture = VImage::create();
+    addChild(picture->get());
+  }
   m_pImgTitle = VImage::create();
   addChild(m_pImgTitle.get());
   m_pImgWName = VImage::create();
   m_pImgTitle->addChild(m_pImgWName.get());
   m_pBgRightTitle = VImage::create();
   addChild(m_pBgRightTitle.get());
-  for (platform::Ref<VImage>* picture : {&m_pImgBackTop, &m_pImgMiddle, &m_pBgTop, &m_pBgDown, &m_pBox9JL}) {
-    *picture = VImage::create();
-    addChild(picture->get());
-  }
   m_pBtnClose = VButton::create(this, &WMatchInfo::onBtnCloseClick);
   addChild(m_pBtnClose.get());
   m_pChkEnterfor = VCheckBox::create(this, &WMatchInfo::onBtnEnterforClick);
@@ -247,7 +248,6 @@ void WMatchInfo::readRowStyles(platform::Dictionary* section) {
 // --- opening -------------------------------------------------------------------------------------
 
 void WMatchInfo::showMatchInfo(unsigned short id, bool resetSelection, bool) {
-  bool fresh = !isVisible() || id != m_wMatchID;
   if (id != m_wMatchID) {
     clearRounds();
   }
@@ -270,21 +270,14 @@ void WMatchInfo::showMatchInfo(unsigned short id, bool resetSelection, bool) {
       NetManager::SendPacket(&prize);
     }
   }
-  // A refresh of the match already shown keeps a sign-up that waits for
-  // its answer; opening the window, or another match, starts afresh.
-  if (fresh) {
-    m_bShareOffer = false;
-    m_bPendingSignUp = false;
-    m_pChkQuit->setVisible(false);
-  }
+  m_bShareOffer = false;
+  m_bPendingSignUp = false;
+  m_pChkQuit->setVisible(false);
   showMiniGameButtons();
   setVisible(true);
 }
 
 void WMatchInfo::showShownMatchUpdated() {
-  m_bShareOffer = false;
-  m_bPendingSignUp = false;
-  m_pChkQuit->setVisible(false);
   showMatchInfo(m_wMatchID, false, false);
   if (m_bInSceneRoom) {
     // In the room the quit box is the way out of the match's queue.
@@ -347,6 +340,10 @@ void WMatchInfo::setVisible(bool visible) {
   if (visible) {
     loadUI();
     registeControls(0);
+    if (m_bInSceneRoom) {
+      // The ranking sits on the panel, over it.
+      WMatchPlayerList::singleton()->raiseInLayer();
+    }
   } else {
     m_nFeeRowsFor = kFeeRowsNotBuilt;
   }
@@ -598,6 +595,7 @@ void WMatchInfo::showInSceneRoom(bool inRoom) {
   m_pChkQuit->setChecked(m_btState == TITLEMATCHINFO::kStateRunning);
   if (inRoom) {
     WMatchPlayerList::singleton()->showInMatchInfo(true);
+    WMatchPlayerList::singleton()->raiseInLayer();
     registeControls(1);
   }
 }

@@ -290,8 +290,9 @@ void WMatchInfo::addFreeFeeRow() {
   m_apFeeBoxes.emplace_back(box);
   VLabelTTF* label = VLabelTTF::create("免费报名", kRowFont, kFeeFontSize);
   label->readFromPlist(m_pPrizeStyle.get(), "bmType");
+  label->setCaption("免费报名");
   label->setCanTouch(false);
-  item->addSubitem(label, 1);
+  item->addChild(label);
 }
 
 void WMatchInfo::addFeeRow(const TITLEMATCHINFO& match, int option, bool usable) {
@@ -307,7 +308,8 @@ void WMatchInfo::addFeeRow(const TITLEMATCHINFO& match, int option, bool usable)
   std::snprintf(text, sizeof text, "%s×%d", match.m_asFeeName[option], match.m_anFeeAmount[option]);
   VLabelTTF* label = VLabelTTF::create(text, kRowFont, kFeeFontSize);
   label->readFromPlist(m_pPrizeStyle.get(), "bmType");
-  item->addSubitem(label, 1);
+  label->setCaption(text);
+  item->addChild(label);
   if (usable) {
     tapCalls(item, this, &WMatchInfo::onMatchFeeSelected, option);
     tapCalls(label, this, &WMatchInfo::onMatchFeeSelected, option);

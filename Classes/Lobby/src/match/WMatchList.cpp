@@ -160,7 +160,7 @@ void WMatchList::updateMatchInfo(TITLEMATCHINFO* info) {
     return;
   }
   if (shown) {
-    window->showMatchInfo(id, false, false);
+    window->showShownMatchUpdated();
   }
   if (info->m_btState != known->m_btState || info->m_nSigned != known->m_nSigned) {
     *known = *info;

@@ -6,6 +6,7 @@
 
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/scene/GameScene.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/net/NetManager.h"
@@ -136,6 +137,19 @@ void WMatchPlayerList::registeControls() {
   layer->RegisterControl("cbxTableList", m_pCbxTable.get());
   layer->RegisterControl("lvPlayers", m_pLvPlayers.get());
   layer->RegisterControl("lvTables", m_pLvTables.get());
+}
+
+void WMatchPlayerList::raiseInLayer() {
+  GameScene* scene = SceneManager::singleton()->scene();
+  VUIManager* layer = scene != nullptr ? scene->controlLayer() : nullptr;
+  if (layer == nullptr || !layer->hasControl(this)) {
+    return;
+  }
+  layer->bringToFront(this);
+  CommonLayout* common = CommonLayout::singleton();
+  if (common != nullptr && common->m_pMsgBox && layer->hasControl(common->m_pMsgBox.get())) {
+    layer->bringToFront(common->m_pMsgBox.get());
+  }
 }
 
 bool WMatchPlayerList::inRoomScene() const {

@@ -66,6 +66,9 @@ class WMatchPlayerList : public VWindow {
   void setTalbeState(int table, int state);
   void showInMatchInfo(bool inPanel);
   void registeControls();
+  // In the room the window sits on the match panel: it goes over the
+  // panel, the message boxes stay over both.
+  void raiseInLayer();
 
   void onCbxOrdListClicked(VControl* sender, platform::Point at);
   void onCbxTableListClicked(VControl* sender, platform::Point at);

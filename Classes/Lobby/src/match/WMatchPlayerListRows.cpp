@@ -48,6 +48,7 @@ void WMatchPlayerList::setVisible(bool visible) {
   bool inRoom = inRoomScene();
   if (inRoom) {
     setPosition(m_ptRoom);
+    raiseInLayer();
     bool running = room->m_wMatchID >= SceneRoom::kFirstMatchRoomId && room->m_btMatchState == SceneRoom::kMatchRunning;
     if (running) {
       showTablesTab();

@@ -1,6 +1,9 @@
 #include "Lobby/match/WMatchWaiting.h"
 
+#include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMsgBox.h"
 #include "ClientCore/time/TimeManager.h"
+#include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/widgets/VImage.h"
 
@@ -96,6 +99,19 @@ void WMatchWaiting::setMacthIntegral(const std::string& text) { m_pLtMacthIntegr
 void WMatchWaiting::setMacthRank(const std::string& text) { m_pLtMacthRank->setCaption(text); }
 
 int WMatchWaiting::currentFrame() { return g_frame; }
+
+void WMatchWaiting::setVisible(bool visible) {
+  VWindow::setVisible(visible);
+  VUIManager* layer = currentSceneControlLayer();
+  if (!visible || layer == nullptr || !layer->hasControl(this)) {
+    return;
+  }
+  layer->bringToFront(this);
+  CommonLayout* common = CommonLayout::singleton();
+  if (common != nullptr && common->m_pMsgBox && layer->hasControl(common->m_pMsgBox.get())) {
+    layer->bringToFront(common->m_pMsgBox.get());
+  }
+}
 
 void WMatchWaiting::visit() {
   if (!isVisible()) {

@@ -23,6 +23,8 @@ class WMatchWaiting : public VWindow {
   bool init() override;
   void readFromPlist(platform::Dictionary* dict, const char* key) override;
   void visit() override;
+  // Shown over the match panel; the message boxes stay on top.
+  void setVisible(bool visible) override;
 
   void setMacthName(const std::string& text);
   void setMacthTime(const std::string& text);
