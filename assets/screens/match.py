@@ -267,7 +267,10 @@ def declare_relive(section, w, h):
                                      filename=widgets.ribbon_title("复活", 220, 48, 28), autosize="1"))
     token = matchart.relive_token(80)
     section.value("imgRelivePrice", nested((bx + 36, by + ph - 130), (80, 80), filename=token, autosize="1"))
-    section.value("Msg", nested((bx + 130, by + ph - 140), (pw - 170, 96), fontsize="22", color=colour(INK)))
+    section.value("Msg", nested((bx + 130, by + ph - 150), (pw - 160, 110), fontsize="22", color=colour(INK)))
+    # The hint in the panel's ink, its numbers in red (colours are written blue, green, red).
+    section.value("sReliveHint", "<C=$2b2410>您还可以复活</><C=$2e3bc2>%d</><C=$2b2410>次，复活后可继续比赛。\n请于</>"
+                                 "<TIME=-%d C=$2e3bc2><C=$2b2410>内复活！</>")
     section.value("lvFeeItem", list_values((40, 96), (pw - 80, ph - 250), 48,
                                            row_picture=matchart.row(pw - 80, 44, "relive_row")))
     section.value("cbxFileUp", widgets.check_box(False))

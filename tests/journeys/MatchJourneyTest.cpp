@@ -167,6 +167,9 @@ TEST_F(MatchJourneyTest, AWholeMatchFromTheListToTheDiploma) {
   session->step(1500);
   EXPECT_GE(SceneRoom::singleton()->m_wMatchID, 100);
   EXPECT_GT(SceneRoom::singleton()->m_nQueueLen, 0) << "the queue";
+  std::vector<apptest::ShownBox> offered = apptest::takeShownBoxes();
+  ASSERT_EQ(offered.size(), 1u) << "the fee sign-up offers sharing once";
+  EXPECT_NE(offered.front().text.find("练习快赛"), std::string::npos);
   shot("match-room.png");
 
   // Bots fill the table and the match starts: a hand at the match table.
@@ -184,7 +187,9 @@ TEST_F(MatchJourneyTest, AWholeMatchFromTheListToTheDiploma) {
   // Back in the match room: the waiting panel, the ranking with me first.
   ASSERT_TRUE(stepUntil([] { return SceneManager::singleton()->scene() == SceneRoom::singleton(); }, 20000));
   session->step(3000);
-  apptest::takeShownBoxes();
+  for (const apptest::ShownBox& box : apptest::takeShownBoxes()) {
+    ADD_FAILURE() << "a message box over the waiting room: " << box.text;
+  }
   EXPECT_TRUE(SceneRoom::singleton()->matchWaiting()->isVisible()) << "the waiting panel";
   shot("match-waiting.png");
   SceneRoom::singleton()->showMatchWaiting(false);

@@ -426,7 +426,7 @@ void MatchService::onRelive(GameSession& session, const ReceivedFrame& frame) {
 void MatchService::finish(GameSession& session, Entry& entry, int place) {
   sendMatchInfo(session, MatchState::ended, 0);
   char text[256];
-  std::snprintf(text, sizeof text, "恭喜您在<C=$C23B2E>练习快赛</>中获得第<C=$C23B2E>%d</>名！\n奖励：手气×%d", place,
+  std::snprintf(text, sizeof text, "恭喜您在<C=$2E3BC2>练习快赛</>中获得第<C=$2E3BC2>%d</>名！\n奖励：手气×%d", place,
                 place <= 1   ? 50000
                 : place <= 3 ? 20000
                              : 5000);

@@ -145,6 +145,9 @@ int SCMatchInfoHandle::Execute(SCMatchInfo* message, Player*) {
   SceneGame::singleton()->showMatchInfo();
   if (roomIsRunning()) {
     room->showMoney();
+    // The room entry before this message has offered sharing for the
+    // sign-up; a later entry to the same match does not offer it again.
+    WMatchInfo::singleton()->m_bShareOffer = false;
   }
   WMatchPlayerList::singleton()->refreshTableOrd();
   room->needShowMatchPrize();

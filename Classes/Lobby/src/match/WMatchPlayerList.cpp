@@ -14,6 +14,7 @@
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/protocol/RoomMessages.h"
 #include "GAME/table/SceneGame.h"
+#include "Lobby/match/WMatchWaiting.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Platform/core/Log.h"
 #include "VKControls/layer/VUIManager.h"
@@ -146,6 +147,11 @@ void WMatchPlayerList::raiseInLayer() {
     return;
   }
   layer->bringToFront(this);
+  // The waiting panel of a running match stays over the ranking.
+  WMatchWaiting* waiting = SceneRoom::singleton()->matchWaiting();
+  if (waiting != nullptr && waiting->isVisible() && layer->hasControl(waiting)) {
+    layer->bringToFront(waiting);
+  }
   CommonLayout* common = CommonLayout::singleton();
   if (common != nullptr && common->m_pMsgBox && layer->hasControl(common->m_pMsgBox.get())) {
     layer->bringToFront(common->m_pMsgBox.get());

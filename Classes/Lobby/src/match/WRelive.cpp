@@ -196,7 +196,7 @@ void WRelive::addOptionRow(int index, bool usable) {
   label->setContentSize(
       platform::Size{item->getContentSize().width - boxWidth - kRowGap, item->getContentSize().height});
   label->setPosition(boxWidth + kRowGap, 0);
-  item->addSubitem(label, 1);
+  item->addChild(label);
   if (usable) {
     label->setOnTouches<WRelive>(this, nullptr, nullptr, &WRelive::onCbxClicked);
     if (m_pFeeStyle && m_pFeeStyle->contains("lfFeeItem")) {

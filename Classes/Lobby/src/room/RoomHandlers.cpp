@@ -79,7 +79,7 @@ void offerMatchShare() {
   if (VControl::AllowNavigate) {
     return;
   }
-  const TITLEMATCHINFO* match = SceneHall::singleton()->getTitleMatchInfo(SceneRoom::singleton()->m_wMatchID);
+  const TITLEMATCHINFO* match = SceneHall::singleton()->getTitleMatchInfo(WMatchInfo::singleton()->m_wMatchID);
   const char* title = match != nullptr ? match->m_sTitle : nullptr;
   if (title == nullptr) {
     platform::Log::write("the signed-up match is no longer listed; no share offer");
