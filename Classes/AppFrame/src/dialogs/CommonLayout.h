@@ -26,6 +26,7 @@ class WMatchInfo;
 class WMatchPlayerList;
 class WDiploma;
 class WRelive;
+class VUIManager;
 class WWaiting;
 class SceneRoom;
 class Player;
@@ -138,6 +139,9 @@ class CommonLayout : public platform::Object {
   platform::Ref<WRelive> m_pRelive;
   void showReliveMsg(unsigned char seconds, unsigned char timesLeft, const int* costs,
                      const std::vector<std::string>& names);
+  // The table's control layer takes the ranking and the diploma (the relive
+  // offer joins when it is made).
+  void addMatchWindowsTo(VUIManager* layer);
   static const char* reliveResultText(unsigned char code);
   void hideReliveMsg(unsigned char code);
 

@@ -28,6 +28,15 @@ void CommonLayout::listMatchWindows(std::vector<VControl*>& windows) const {
   }
 }
 
+void CommonLayout::addMatchWindowsTo(VUIManager* layer) {
+  for (VControl* window : {static_cast<VControl*>(m_pMatchPlayerList.get()), static_cast<VControl*>(m_pDiploma.get()),
+                           static_cast<VControl*>(m_pRelive.get())}) {
+    if (window != nullptr && !layer->hasControl(window)) {
+      layer->addControl(window);
+    }
+  }
+}
+
 void CommonLayout::showReliveMsg(unsigned char seconds, unsigned char timesLeft, const int* costs,
                                  const std::vector<std::string>& names) {
   if (!m_pRelive) {

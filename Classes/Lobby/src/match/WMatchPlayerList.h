@@ -36,6 +36,8 @@ class WMatchPlayerList : public VWindow {
   static constexpr int kMatchRanksShown = 99998;
   static constexpr std::uint8_t kWatchSeat = 0;
   static constexpr int kNameFontSize = 22;
+  static constexpr float kSlideSeconds = 0.3f;
+  static constexpr float kOutY = 42.0f;
 
   // The one window, made on first use and kept.
   static WMatchPlayerList* singleton();
@@ -69,6 +71,10 @@ class WMatchPlayerList : public VWindow {
   // In the room the window sits on the match panel: it goes over the
   // panel, the message boxes stay over both.
   void raiseInLayer();
+  // At the table the ranking slides in from the right edge to its place
+  // and out again (the table's order-list button).
+  void slideIn();
+  void slideOut();
 
   void onCbxOrdListClicked(VControl* sender, platform::Point at);
   void onCbxTableListClicked(VControl* sender, platform::Point at);

@@ -11,7 +11,9 @@
 #include "GAME/table/SceneGame.h"
 #include "Lobby/match/WMatchPlayerList.h"
 #include "Lobby/room/SceneRoom.h"
+#include "Platform/actions/PositionActions.h"
 #include "Platform/core/Log.h"
+#include "Platform/scene/Director.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/lists/VListItem.h"
 #include "VKControls/lists/VListView.h"
@@ -73,6 +75,20 @@ void WMatchPlayerList::setVisible(bool visible) {
   m_pOrdTitle->setVisible(inRoom && m_pLvPlayers->isVisible());
   m_pTableTitle->setVisible(inRoom && m_pLvTables->isVisible());
   m_bTablesChanged = true;
+}
+
+void WMatchPlayerList::slideIn() {
+  platform::Point out{platform::Director::shared().designSize().width, kOutY};
+  setVisible(true);
+  setPosition(out);
+  stopAllActions();
+  runAction(platform::MoveTo::create(kSlideSeconds, m_ccpPlayScene));
+}
+
+void WMatchPlayerList::slideOut() {
+  platform::Point out{platform::Director::shared().designSize().width, kOutY};
+  stopAllActions();
+  runAction(platform::MoveTo::create(kSlideSeconds, out));
 }
 
 void WMatchPlayerList::showRankingTab() {
