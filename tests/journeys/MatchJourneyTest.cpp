@@ -54,12 +54,21 @@ class MatchJourneyTest : public journey::LobbyJourney {
   void openMatchList() {
     WChooseRoom* chooser = SceneHall::singleton()->chooser();
     if (!chooser->isVisible()) {
-      ASSERT_TRUE(session->tapControl("btnOrdinary"));
-      session->step(500);
+      ASSERT_TRUE(session->tapControl("btnMatch")) << "the lobby's match button";
+      session->step(2000);
     }
-    ASSERT_TRUE(session->tapControl("cbMatch"));
-    session->step(1500);
+    if (!SceneHall::singleton()->matchList()->isVisible()) {
+      ASSERT_TRUE(session->tapControl("cbMatch"));
+      session->step(1500);
+    }
     ASSERT_TRUE(SceneHall::singleton()->matchList()->isVisible());
+  }
+
+  // Taps the middle of a control (other windows share its layout key).
+  bool tapControlOf(VControl* control) {
+    platform::Point at = control->getWorldPosition();
+    platform::Size size = control->getContentSize();
+    return run("tap " + std::to_string(at.x + size.width / 2) + " " + std::to_string(at.y + size.height / 2));
   }
 
   // Taps the text on the screen; false when nothing shows it.
@@ -123,6 +132,10 @@ class MatchJourneyTest : public journey::LobbyJourney {
     }
   }
 
+  void playWholeMatch(int width, int height);
+  void shotAt(const std::string& name) { shot(name + suffix); }
+  std::string suffix = ".png";
+
   bool playUntilSettlement() {
     for (int waited = 0; waited < kHandMs; waited += kStepMs) {
       session->step(kStepMs);
@@ -140,8 +153,9 @@ class MatchJourneyTest : public journey::LobbyJourney {
   }
 };
 
-TEST_F(MatchJourneyTest, AWholeMatchFromTheListToTheDiploma) {
-  logIn("match");
+void MatchJourneyTest::playWholeMatch(int width, int height) {
+  logIn("match-" + std::to_string(width), width, height);
+  suffix = "-" + std::to_string(width) + "x" + std::to_string(height) + ".png";
   openMatchList();
   Json::Value listed = frame();
   EXPECT_TRUE(shows(listed, "练习快赛"));
@@ -149,7 +163,7 @@ TEST_F(MatchJourneyTest, AWholeMatchFromTheListToTheDiploma) {
   EXPECT_TRUE(shows(listed, "距离开赛:01天03:2")) << "the countdown of the match before sign-up";
   EXPECT_TRUE(shows(listed, "比赛进行中"));
   EXPECT_TRUE(shows(listed, "比赛已结束"));
-  shot("match-list.png");
+  shotAt("match-list");
   session->step(2000);
   EXPECT_FALSE(shows(frame(), "距离开赛:01天03:25:00")) << "the countdown runs";
 
@@ -160,7 +174,7 @@ TEST_F(MatchJourneyTest, AWholeMatchFromTheListToTheDiploma) {
   EXPECT_TRUE(shows(info, "第1名："));
   EXPECT_TRUE(shows(info, "第2-3名："));
   EXPECT_TRUE(shows(info, "手气×2000"));
-  shot("match-info.png");
+  shotAt("match-info");
 
   ASSERT_TRUE(session->tapControl("chkEnterfor"));
   ASSERT_TRUE(stepUntil([] { return SceneManager::singleton()->scene() == SceneRoom::singleton(); }, 5000));
@@ -170,13 +184,13 @@ TEST_F(MatchJourneyTest, AWholeMatchFromTheListToTheDiploma) {
   std::vector<apptest::ShownBox> offered = apptest::takeShownBoxes();
   ASSERT_EQ(offered.size(), 1u) << "the fee sign-up offers sharing once";
   EXPECT_NE(offered.front().text.find("练习快赛"), std::string::npos);
-  shot("match-room.png");
+  shotAt("match-room");
 
   // Bots fill the table and the match starts: a hand at the match table.
   ASSERT_TRUE(stepUntil([] { return SceneManager::singleton()->scene() == ScenePlay::singleton(); }, 15000));
   EXPECT_EQ(SceneRoom::singleton()->m_btMatchState, SceneRoom::kMatchRunning);
   ASSERT_TRUE(playUntilSettlement()) << "the hand is played to its end";
-  shot("match-table-settlement.png");
+  shotAt("match-table-settlement");
   Player* me = PlayerManager::Singleton()->Myself();
   ASSERT_NE(me, nullptr);
   EXPECT_NE(me->m_nMatchScore, 0) << "the hand's match points arrived";
@@ -191,7 +205,7 @@ TEST_F(MatchJourneyTest, AWholeMatchFromTheListToTheDiploma) {
     ADD_FAILURE() << "a message box over the waiting room: " << box.text;
   }
   EXPECT_TRUE(SceneRoom::singleton()->matchWaiting()->isVisible()) << "the waiting panel";
-  shot("match-waiting.png");
+  shotAt("match-waiting");
   SceneRoom::singleton()->showMatchWaiting(false);
 
   WMatchPlayerList* ranking = WMatchPlayerList::singleton();
@@ -201,7 +215,7 @@ TEST_F(MatchJourneyTest, AWholeMatchFromTheListToTheDiploma) {
   ASSERT_FALSE(ranking->players().empty());
   EXPECT_STREQ(ranking->players().front()->m_sNickName, me->m_User.m_sNickName) << "me first";
   EXPECT_GT(ranking->playerList()->getCount(), 4);
-  shot("match-ranking.png");
+  shotAt("match-ranking");
 
   // The tables in play, one of which is watched.
   ASSERT_TRUE(session->tapControl("cbxTable"));
@@ -212,7 +226,7 @@ TEST_F(MatchJourneyTest, AWholeMatchFromTheListToTheDiploma) {
       << "the watched table; block " << NetManager::Singleton()->getBlockPacketId() << " scene "
       << SceneManager::singleton()->scene()->sectionName();
   session->step(1000);
-  shot("match-watching.png");
+  shotAt("match-watching");
   // The room's way back from a table (the table's own button still stands
   // in for it).
   SceneRoom::singleton()->askLeavePlay();
@@ -226,7 +240,7 @@ TEST_F(MatchJourneyTest, AWholeMatchFromTheListToTheDiploma) {
   // Knocked out: a paid relive, then the end and the diploma.
   ASSERT_TRUE(stepUntil(
       [] { return CommonLayout::singleton()->m_pRelive && CommonLayout::singleton()->m_pRelive->isVisible(); }, 90000));
-  shot("match-relive.png");
+  shotAt("match-relive");
   ASSERT_TRUE(session->tapControl("btnOk"));
   session->step(1000);
   ASSERT_EQ(matches()->reliveAnswers(), std::vector<int>{1});
@@ -237,9 +251,50 @@ TEST_F(MatchJourneyTest, AWholeMatchFromTheListToTheDiploma) {
   EXPECT_EQ(SceneRoom::singleton()->m_btMatchState, SceneRoom::kMatchEnded);
   session->step(500);
   EXPECT_TRUE(shows(frame(), "练习快赛"));
-  shot("match-diploma.png");
+  shotAt("match-diploma");
   ASSERT_TRUE(session->tapControl("btnCancel"));
   EXPECT_FALSE(WDiploma::singleton()->isVisible());
+}
+
+TEST_F(MatchJourneyTest, AWholeMatchFromTheListToTheDiplomaAt1280x720) { playWholeMatch(1280, 720); }
+TEST_F(MatchJourneyTest, AWholeMatchFromTheListToTheDiplomaAt1280x800) { playWholeMatch(1280, 800); }
+TEST_F(MatchJourneyTest, AWholeMatchFromTheListToTheDiplomaAt1024x768) { playWholeMatch(1024, 768); }
+
+// Leaving the queue before the start, and a sign-up the service refuses,
+// both end in a lobby that goes on working.
+TEST_F(MatchJourneyTest, QuittingTheQueueAndARefusedSignUpLeaveAUsableLobby) {
+  logIn("match-quit");
+  signUp();
+  session->step(1500);
+  apptest::takeShownBoxes();
+  session->step(100);
+  ASSERT_TRUE(WMatchInfo::singleton()->quitBox()->isVisible());
+  ASSERT_TRUE(session->tapControl("chkQuit"));
+  ASSERT_TRUE(stepUntil([] { return SceneManager::singleton()->scene() == SceneHall::singleton(); }, 5000));
+  EXPECT_EQ(SceneRoom::singleton()->m_wMatchID, 0);
+  session->step(1000);
+
+  // The running match's round is full.
+  openMatchList();
+  shot("match-after-quit.png");
+  ASSERT_TRUE(tapText("夜场积分赛"));
+  session->step(1000);
+  WMatchInfo* window = WMatchInfo::singleton();
+  ASSERT_TRUE(window->isVisible());
+  ASSERT_TRUE(window->signUpBox()->isChecked()) << "a running round is entered";
+  ASSERT_TRUE(session->tapControl("chkEnterfor"));
+  session->step(1500);
+  std::vector<apptest::ShownBox> shown = apptest::takeShownBoxes();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front().text, "本房间游戏人数已满，建议您去其他房间游戏");
+  EXPECT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton());
+  ASSERT_TRUE(tapControlOf(window->closeButton()));
+  EXPECT_FALSE(window->isVisible()) << "the window closes after the refusal";
+
+  // The lobby still works: the short match opens and takes the sign-up.
+  openShortMatch();
+  ASSERT_TRUE(session->tapControl("chkEnterfor"));
+  EXPECT_TRUE(stepUntil([] { return SceneManager::singleton()->scene() == SceneRoom::singleton(); }, 5000));
 }
 
 }  // namespace
