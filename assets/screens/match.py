@@ -147,7 +147,7 @@ def declare_match_info(section, w, h):
     section.value("chkQuit", nested((left_x + (LEFT_W - 220) / 2, py + 28), (220, 60), upfile=quit_up,
                                     downfile=quit_up))
     right_x = px + PANEL_W - 30 - RIGHT_W
-    rounds_h = min(200, (ph - 90) / 2)
+    rounds_h = (ph - 90) / 2
     section.value("wMatchRooms", nested((right_x, top - rounds_h), (RIGHT_W, rounds_h),
                                         filename=matchart.ivory_frame(RIGHT_W, rounds_h, "rounds")))
     heading = matchart.heading(("比赛场次",), RIGHT_W - 24, 34)
@@ -202,7 +202,7 @@ def declare_ranking(section, w, h):
     px, py = (w - PANEL_W) / 2, panel_bottom(h)
     right_x = px + PANEL_W - 30 - RIGHT_W
     top = py + ph - 44
-    rounds_h = min(200, (ph - 90) / 2)
+    rounds_h = (ph - 90) / 2
     section.value("pos", point(right_x, top - rounds_h))
     section.value("size", point(RIGHT_W, rounds_h))
     section.value("firstColor", colour((194, 59, 46)))
