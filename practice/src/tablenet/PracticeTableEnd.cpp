@@ -189,6 +189,7 @@ void PracticeTable::finishTwoPlayer(const Settlement& settlement) {
   result.loseAmount = -moved[loser];
   for (const FanItem& item : settlement.items) {
     result.itemCodes.push_back(item.code);
+    result.itemValues.push_back(item.value);
   }
   broadcast(kMsgGameOver, tableWire::gameOver(result));
 }
