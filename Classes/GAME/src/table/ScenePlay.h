@@ -162,6 +162,9 @@ class ScenePlay : public SceneGame {
   void onKeypadBackClicked(VUIManager* sender);
   void onKeypadMenuClicked(VUIManager* sender);
   bool onWBackNavigate(VControl* node, int key);
+  bool navigateSettlement(int key);
+  bool navigateAutoPlay(int key);
+  bool navigateHand(int key);
   void slideOrderListIn();
   void slideOrderListOut();
 
