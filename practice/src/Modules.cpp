@@ -1,5 +1,6 @@
 #include "PracticeService.h"
 #include "login/GameLogin.h"
+#include "match/MatchService.h"
 #include "rooms/RoomService.h"
 #include "tablenet/TableService.h"
 #include "web/AccountWeb.h"
@@ -16,6 +17,8 @@ std::vector<std::unique_ptr<ServiceModule>> PracticeService::makeModules() {
   modules.push_back(std::make_unique<TableService>());
   // After the login and the tables, which the rooms hand players to.
   modules.push_back(std::make_unique<RoomService>());
+  // After the rooms, whose queue it passes on outside the match.
+  modules.push_back(std::make_unique<MatchService>());
   modules.push_back(std::make_unique<LaunchWeb>());
   modules.push_back(std::make_unique<AccountWeb>());
   modules.push_back(std::make_unique<PlatformLoginWeb>());

@@ -199,6 +199,9 @@ void PracticeTable::endHand() {
     banker_ = hand_->settlement().winners.front();
   }
   hand_.reset();
+  if (handOver_) {
+    handOver_(*this);
+  }
   tableState_ = kStateIdle;
   broadcast(kMsgTableState, tableWire::tableState(number_, kRoomTableFree));
   for (int s = 0; s < seatCount(); ++s) {

@@ -33,6 +33,10 @@
 // Game shop, exchange, bag and item popup.
 
 // Matches.
+#include "Lobby/match/WDiploma.h"
+#include "Lobby/match/WMatchInfo.h"
+#include "Lobby/match/WMatchPlayerList.h"
+#include "Lobby/match/WRelive.h"
 
 // Casino mini-games.
 

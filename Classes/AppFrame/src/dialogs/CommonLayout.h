@@ -24,6 +24,11 @@ class WMsgBox;
 class WMsgBoxInput;
 class WSetup;
 class WShop;
+class WMatchInfo;
+class WMatchPlayerList;
+class WDiploma;
+class WRelive;
+class VUIManager;
 class WWaiting;
 class SceneRoom;
 class Player;
@@ -87,8 +92,6 @@ class CommonLayout : public platform::Object {
   // element taken out and its backslashes removed.
   static std::string bannerText(std::string text);
   void addBannerMsg(const char* text);
-  static const char* reliveResultText(unsigned char code);
-  void hideReliveMsg(unsigned char code);
   static std::string tefuAddress(const std::string& format, long long chrId, const std::string& account,
                                  const std::string& credential, const std::string& imei);
   void onRichTextItemClicked(VControl* sender, COMMANDITEM* command);
@@ -134,6 +137,18 @@ class CommonLayout : public platform::Object {
   // Game shop, exchange, bag and item popup (CommonLayoutGoods.cpp).
 
   // Matches: information, ranking, relive, diploma (CommonLayoutMatch.cpp).
+  platform::Ref<WMatchInfo> m_pMatchInfo;
+  platform::Ref<WMatchPlayerList> m_pMatchPlayerList;
+  platform::Ref<WDiploma> m_pDiploma;
+  // Made on the first offer.
+  platform::Ref<WRelive> m_pRelive;
+  void showReliveMsg(unsigned char seconds, unsigned char timesLeft, const int* costs,
+                     const std::vector<std::string>& names);
+  // The table's control layer takes the ranking and the diploma (the relive
+  // offer joins when it is made).
+  void addMatchWindowsTo(VUIManager* layer);
+  static const char* reliveResultText(unsigned char code);
+  void hideReliveMsg(unsigned char code);
 
   // Casino mini-games and their container (CommonLayoutCasino.cpp).
 

@@ -9,7 +9,7 @@
 #include "GAME/table/SceneGame.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
-#include "Pending/WMatchPlayerList.h"
+#include "Lobby/match/WMatchPlayerList.h"
 #include "Platform/core/Log.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "GAME/seat/TableMarks.h"
 #include "GAME/widgets/WGameGift.h"
 #include "Lobby/room/SceneRoom.h"
-#include "Pending/WMatchPlayerList.h"
+#include "Lobby/match/WMatchPlayerList.h"
 
 namespace {
 

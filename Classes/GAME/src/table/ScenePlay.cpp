@@ -24,6 +24,7 @@
 #include "GAME/widgets/VTimer.h"
 #include "GAME/widgets/WCPGBar.h"
 #include "Lobby/room/SceneRoom.h"
+#include "Lobby/match/WMatchPlayerList.h"
 #include "Pending/WMiniTiger.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Clock.h"
@@ -135,6 +136,7 @@ void ScenePlay::openScene() {
     CommonLayout::singleton()->showPrompt(4, false, -1);
   }
   showRemainCards(m_btGameType == table::kGameTwoPlayer ? kWallTwoPlayer : kWallFourSeat);
+  WMatchPlayerList::singleton()->showInMatchInfo(false);
   if (m_pMiniTiger != nullptr && m_pMiniTiger->isVisible()) {
     m_pMiniTiger->closeAction();
   }

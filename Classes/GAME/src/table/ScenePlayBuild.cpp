@@ -223,6 +223,9 @@ void ScenePlay::addSharedWindows() {
   if (WJackPot* jackPot = table::jackPotPanel()) {
     layer->addControl(jackPot);
   }
+  // The match ranking slides in at the table; the diploma and the relive
+  // offer open over it.
+  CommonLayout::singleton()->addMatchWindowsTo(layer);
 }
 
 void ScenePlay::load(const char* section) {

@@ -18,6 +18,7 @@
 #include "GAME/widgets/SocialTableHooks.h"
 #include "GAME/widgets/WCPGBar.h"
 #include "GAME/widgets/WEmotion.h"
+#include "Lobby/match/WMatchPlayerList.h"
 #include "Pending/WBag.h"
 #include "Pending/WMiniTiger.h"
 #include "Platform/actions/CallFunc.h"
@@ -116,6 +117,7 @@ void ScenePlay::slideOrderListIn() {
         {platform::MoveTo::create(kSlideSeconds, kFrameIn),
          platform::CallFunc::create(platform::Callback<void()>(this, &ScenePlay::giveOrderButtonItsTouches))}));
   }
+  WMatchPlayerList::singleton()->slideIn();
   m_bOrdListOpen = true;
 }
 
@@ -127,6 +129,7 @@ void ScenePlay::slideOrderListOut() {
   }
   m_pOrdListFrame->stopAllActions();
   m_pOrdListFrame->runAction(platform::MoveTo::create(kSlideSeconds, kFrameOut));
+  WMatchPlayerList::singleton()->slideOut();
   m_bOrdListOpen = false;
 }
 

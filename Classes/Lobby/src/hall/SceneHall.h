@@ -12,7 +12,7 @@
 #include "Platform/storage/Value.h"
 // The lists others reach through the lobby are complete types for them.
 #include "Pending/WEntertainment.h"
-#include "Pending/WMatchList.h"
+#include "Lobby/match/WMatchList.h"
 #include "Pending/WOtherGame.h"
 
 struct ROOMINFO;

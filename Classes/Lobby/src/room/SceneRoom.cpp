@@ -17,9 +17,9 @@
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/WRoomAnimation.h"
 #include "Lobby/room/WRoomDesc.h"
-#include "Pending/WMatchInfo.h"
-#include "Pending/WMatchPlayerList.h"
-#include "Pending/WMatchWaiting.h"
+#include "Lobby/match/WMatchInfo.h"
+#include "Lobby/match/WMatchPlayerList.h"
+#include "Lobby/match/WMatchWaiting.h"
 #include "Platform/core/Random.h"
 #include "VKControls/base/VBaseSprite.h"
 #include "VKControls/base/VSpriteEngine.h"
@@ -317,6 +317,7 @@ void SceneRoom::openScene() {
     m_pLbNickname->setCaption(myself->m_User.m_sNickName);
   }
   showMoney();
+  WMatchPlayerList::singleton()->applyKeptLists();
   WMatchPlayerList::singleton()->setVisible(m_wMatchID > kFirstMatchRoomId);
   if (m_wMatchID >= kFirstMatchRoomId) {
     m_pChkQueue->setChecked(true);
@@ -456,7 +457,7 @@ void SceneRoom::updateMatchState() {
   }
   Player* myself = PlayerManager::Singleton()->Myself();
   m_pMatchWaiting->setMacthName(m_sMatchName);
-  m_pMatchWaiting->setMacthRule(m_sMatchRule);
+  m_pMatchWaiting->setMacthRule(m_sTableInfo);
   m_pMatchWaiting->setMacthIntegral(std::to_string(myself != nullptr ? myself->m_nMatchScore : 0));
   char rank[32];
   std::snprintf(rank, sizeof rank, "%d/%d", myself != nullptr ? myself->m_nMatchOrd : 0, m_nMatchCount);

@@ -20,9 +20,9 @@
 #include "Lobby/room/WRoomList.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Pending/WBag.h"
-#include "Pending/WMatchInfo.h"
-#include "Pending/WMatchList.h"
-#include "Pending/WMatchPlayerList.h"
+#include "Lobby/match/WMatchInfo.h"
+#include "Lobby/match/WMatchList.h"
+#include "Lobby/match/WMatchPlayerList.h"
 #include "Platform/core/Log.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/widgets/VCheckBox.h"
@@ -167,7 +167,7 @@ void SceneRoom::needShowMatchPrize() {
   if (m_wMatchID == 0 || (m_btMatchState != kMatchSignUp && m_btMatchState != kMatchRunning)) {
     return;
   }
-  if (WMatchList::getMatchPrize(m_wMatchID)) {
+  if (SceneHall::singleton()->matchList()->getMatchPrize(m_wMatchID) != nullptr) {
     return;
   }
   Packets::CSMatchPrize request;
