@@ -255,7 +255,11 @@ WireWriter gameOver(const TwoPlayerResult& result) {
   out.u8(static_cast<std::uint8_t>(count));
   out.bytes(result.itemCodes.data(), count);
   out.zeros(kMaxResultItems - count);
-  out.zeros(20);
+  // The items' fan values follow their codes; the settlement names each
+  // item by its value and code.
+  const std::size_t values = std::min(result.itemValues.size(), count);
+  out.bytes(result.itemValues.data(), values);
+  out.zeros(kMaxResultItems - values);
   return out;
 }
 
@@ -282,7 +286,7 @@ WireWriter reconnect(GameType game, const TableSnapshot& snapshot) {
   WireWriter out;
   out.u8(snapshot.piaoOn ? 1 : 0).u8(snapshot.tableState).i32(snapshot.currentUserId);
   out.i32(snapshot.lastDiscarderId).u8(snapshot.lastDiscard).i32(snapshot.bankerId);
-  out.u8(0).u8(0).u8(snapshot.wallLeft);
+  out.u8(0).u8(snapshot.wallLeft).u8(0);
   out.i32(snapshot.bonusPool);
   for (const SeatSnapshot& seat : snapshot.seats) {
     out.i32(seat.userId).u8(seat.piao).u8(seat.faceUp ? 1 : 0).u8(seat.startHandFlags);

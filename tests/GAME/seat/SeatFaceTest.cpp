@@ -28,7 +28,9 @@ class SeatFaceTest : public vktest::ToolkitTest {
   void SetUp() override {
     ToolkitTest::SetUp();
     pending::seatFaceState() = pending::SeatFaceState();
-    pending::seatFaceState().overlay = Ref<platform::Node>(platform::Node::create());
+    overlay = Ref<platform::Node>(platform::Node::create());
+    table::setBackWindow(overlay.get());
+    SceneRoom::singleton()->m_wRoomFlags = 0;
     table::setGameType(table::kGameFourSeat);
     SceneRoom::singleton()->m_wMatchID = 0;
     CLIENTUSER user = {};
@@ -40,6 +42,8 @@ class SeatFaceTest : public vktest::ToolkitTest {
     PlayerManager::Singleton()->m_apSeat[1] = player.get();
   }
   void TearDown() override {
+    table::setBackWindow(nullptr);
+    SceneRoom::singleton()->m_wRoomFlags = 0;
     PlayerManager::Singleton()->m_apSeat[1] = nullptr;
     SceneRoom::singleton()->m_wMatchID = 0;
     pending::seatFaceState() = pending::SeatFaceState();
@@ -85,6 +89,7 @@ class SeatFaceTest : public vktest::ToolkitTest {
   }
 
   Ref<Player> player;
+  Ref<platform::Node> overlay;
 };
 
 TEST_F(SeatFaceTest, GoldOrMatchPointsFollowTheRoom) {
@@ -103,7 +108,7 @@ TEST_F(SeatFaceTest, GoldOrMatchPointsFollowTheRoom) {
 
 TEST_F(SeatFaceTest, NicknameHiddenWhenTheRoomSaysSo) {
   EXPECT_EQ(makeFace(true)->getNameLabel()->getCaption(), "青竹");
-  pending::seatFaceState().nicknamesHidden = true;
+  SceneRoom::singleton()->m_wRoomFlags = SceneRoom::kHideNicknames;
   EXPECT_EQ(makeFace(true)->getNameLabel()->getCaption(), "昵称已隐藏");
   Ref<WMJPlayerFace> empty = makeFace(true);
   empty->setPlayer(nullptr);
@@ -118,7 +123,7 @@ TEST_F(SeatFaceTest, ChatBubbleOpensLeftOnTheRightAndFades) {
   EXPECT_EQ(bubble->getPosition(), (Point{730, 420}));
 
   face->showChat("快点出牌");
-  EXPECT_EQ(bubble->getParent(), pending::seatFaceState().overlay.get());
+  EXPECT_EQ(bubble->getParent(), overlay.get()) << "the bubble goes on the table's back window";
   EXPECT_EQ(bubble->getContentSize().width, face->getChatLabel()->getContentSize().width + 20);
   advance(4000);
   face->showChat("再来");  // restarts the five seconds

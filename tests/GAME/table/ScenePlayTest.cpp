@@ -15,9 +15,11 @@
 #include "GAME/widgets/WJackPot.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
+#include "Platform/actions/KeyframeAnimation.h"
 #include "Platform/core/AutoreleasePool.h"
 #include "Platform/core/Clock.h"
 #include "Platform/core/Log.h"
+#include "VKControls/base/CardSprite.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/windows/VWindow.h"
 
@@ -175,6 +177,78 @@ TEST_F(ScenePlayTest, APlayerWhoLeavesIsNoLongerOnTurnNorTheLastDiscarder) {
   // Nothing is asked of the seat that has gone.
   table->curPlayerTurnOff();
   table->playReConnectCurPlayTurnOutCard(0);
+}
+
+// A match room gives the four-seat table its match layout; the two-player
+// table always has its own, and the way back ends on the ordinary one.
+TEST_F(ScenePlayTest, TheTableLayoutFollowsTheRoomAndTheGameType) {
+  struct Case {
+    int lobby;
+    const char* given;
+    const char* used;
+  };
+  for (Case c : {Case{0, "gameMatch", "gameMatch"}, Case{0, "game", "game"}, Case{2, "gameMatch", "gameERMJ"},
+                 Case{0, "gameERMJ", "game"}}) {
+    SceneHall::singleton()->m_nGameType = c.lobby;
+    SceneGame::singleton();
+    table->setSectionName(c.given);
+    table->openScene();
+    EXPECT_EQ(table->sectionName(), c.used) << c.lobby << " " << c.given;
+    table->closeScene();
+  }
+  table->setSectionName("game");
+}
+
+// Switching layouts back and forth keeps one set of table animations.
+TEST_F(ScenePlayTest, ChangingLayoutsKeepsOneSetOfAnimations) {
+  auto animations = [this] {
+    int count = 0;
+    for (const auto& child : table->getChildren()) {
+      count += dynamic_cast<platform::KeyframeAnimation*>(child.get()) != nullptr ? 1 : 0;
+    }
+    return count;
+  };
+  table->load("game");
+  const int first = animations();
+  for (const char* section : {"gameERMJ", "game", "gameERMJ", "game"}) {
+    table->load(section);
+  }
+  EXPECT_EQ(animations(), first);
+}
+
+// The D-pad walks my hand in play: the last tile first, left and right from
+// there, and left of the first tile the emotion button takes the focus.
+TEST_F(ScenePlayTest, TheDPadWalksMyHandInPlay) {
+  const bool navigate = VControl::AllowNavigate;
+  VControl::AllowNavigate = true;
+  table->load("game");
+  std::vector<GamePlayer*> players = seatPlayers(4);
+  GamePlayer* me = players[0];
+  manager->m_pMyself = me;
+  const unsigned char hand[] = {1, 2, 3};
+  me->m_nCardCount = 3;
+  std::copy(std::begin(hand), std::end(hand), me->m_btCards);
+  me->makeCardSprites();
+  ASSERT_EQ(me->m_vecCards.size(), 3U);
+  table->setTableState(TABLE_PLAYING);
+  auto raised = [me] {
+    for (std::size_t i = 0; i < me->m_vecCards.size(); ++i) {
+      if (me->m_vecCards[i]->isChecked()) {
+        return static_cast<int>(i);
+      }
+    }
+    return -1;
+  };
+  EXPECT_FALSE(table->onWBackNavigate(nullptr, VKEY_RIGHT)) << "not my turn, nothing raised";
+  table->setCurrentPlayer(me);
+  EXPECT_TRUE(table->onWBackNavigate(nullptr, VKEY_RIGHT));
+  EXPECT_EQ(raised(), 2) << "the last tile first";
+  table->onWBackNavigate(nullptr, VKEY_RIGHT);
+  EXPECT_EQ(raised(), 0) << "right wraps to the first";
+  table->setCurrentPlayer(players[1]);
+  EXPECT_TRUE(table->onWBackNavigate(nullptr, VKEY_LEFT));
+  EXPECT_EQ(raised(), -1);
+  VControl::AllowNavigate = navigate;
 }
 
 }  // namespace

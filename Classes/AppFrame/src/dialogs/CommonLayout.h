@@ -17,6 +17,8 @@ class Sprite;
 class VImage;
 class WFunctionPrompt;
 class WAutoOutCard;
+class WEmotion;
+class WJackPot;
 class WMerchantDlg;
 class WMsgBox;
 class WMsgBoxInput;
@@ -112,6 +114,9 @@ class CommonLayout : public platform::Object {
   // Made on the first settings click.
   platform::Ref<WSetup> m_pSetup;
   platform::Ref<WAutoOutCard> m_pAutoOutCard;
+  // The table's quick-phrase panel and the room's jackpot panel.
+  platform::Ref<WEmotion> m_pEmotion;
+  platform::Ref<WJackPot> m_pJackPot;
   std::string m_sFacePath;
   int m_nFaceCount = 0;
   std::string m_asGoldName[4] = {"手气", "墨竹点", "财气", "爱心点"};

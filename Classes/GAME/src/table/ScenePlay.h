@@ -162,6 +162,9 @@ class ScenePlay : public SceneGame {
   void onKeypadBackClicked(VUIManager* sender);
   void onKeypadMenuClicked(VUIManager* sender);
   bool onWBackNavigate(VControl* node, int key);
+  bool navigateSettlement(int key);
+  bool navigateAutoPlay(int key);
+  bool navigateHand(int key);
   void slideOrderListIn();
   void slideOrderListOut();
 
@@ -243,6 +246,7 @@ class ScenePlay : public SceneGame {
   bool m_bMatch = false;
 
  private:
+  const char* tableSection() const;
   static constexpr int kHaidiBoxTag = 900;
 
   void hideTransientWindows();
@@ -281,6 +285,7 @@ class ScenePlay : public SceneGame {
   void addSharedWindows();
   void readSectionControls(platform::Dictionary* section);
   void readAnimations(platform::Dictionary* section);
+  void dropAnimations();
   platform::KeyframeAnimation* makeAnimation(platform::Dictionary* entry);
   platform::KeyframeAnimation* animationOfKind(int kind, int* movement) const;
   void onAnimationEvent(platform::KeyframeAnimation* animation, platform::KeyframeEventKind kind,
