@@ -61,6 +61,7 @@ class MatchService : public ServiceModule {
   const std::vector<int>& reliveAnswers() const { return reliveAnswers_; }
   // Whether the session is in the short match.
   bool entered(SessionId session) const { return entries_.count(session) != 0; }
+  std::size_t entrants() const { return entries_.size(); }
 
  private:
   enum class Step : std::uint8_t { queued, playing, waiting, offered, over };
