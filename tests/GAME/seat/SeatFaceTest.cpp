@@ -12,9 +12,9 @@
 #include "GAME/seat/WPlayerInfo.h"
 #include "GAME/table/TableGameType.h"
 #include "GAME/widgets/WGameGift.h"
+#include "Lobby/match/WMatchPlayerList.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Pending/SeatFaceHooks.h"
-#include "Lobby/match/WMatchPlayerList.h"
 #include "VKControls/support/ToolkitHarness.h"
 
 using platform::Dictionary;

@@ -11,8 +11,8 @@
 #include "Platform/http/HttpResponse.h"
 #include "Platform/storage/Value.h"
 // The lists others reach through the lobby are complete types for them.
-#include "Pending/WEntertainment.h"
 #include "Lobby/match/WMatchList.h"
+#include "Pending/WEntertainment.h"
 #include "Pending/WOtherGame.h"
 
 struct ROOMINFO;

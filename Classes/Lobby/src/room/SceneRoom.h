@@ -92,8 +92,8 @@ class SceneRoom : public GameScene {
   int m_nMatchNeed = 0;
   std::int64_t m_nMatchTime = 0;  // epoch seconds
   std::string m_sMatchRule;
-  std::string m_sMatchRule2;  // kept, not shown
-  std::string m_sTableInfo;   // after the rule at the table; the waiting panel's rule line
+  std::string m_sMatchRule2;   // kept, not shown
+  std::string m_sTableInfo;    // after the rule at the table; the waiting panel's rule line
   std::uint8_t m_btRound = 0;  // the round my table plays
   std::uint8_t m_btMatchFlag = 0;
   int m_nMatchCount = 0;
