@@ -106,8 +106,12 @@ std::vector<MatchRound> MatchService::roundsOf(std::uint16_t matchId) const {
   const std::int64_t wall = service_->clock().epochSeconds() + kMatchZoneOffset;
   auto at = [](std::int64_t seconds) { return static_cast<std::uint32_t>(seconds); };
   switch (matchId) {
-    case kShortMatch:
-      return {{1, kRoundOpen, at(wall + 5 * 60)}};
+    case kShortMatch: {
+      // The round runs once somebody plays it.
+      bool running = std::any_of(entries_.begin(), entries_.end(),
+                                 [](const auto& entry) { return entry.second.step != Step::queued; });
+      return {{1, running ? kRoundRunning : kRoundOpen, at(wall + 5 * 60)}};
+    }
     case kRunningMatch:
       return {{31, kRoundEnded, at(wall - 50 * 60)}, {32, kRoundRunning, at(wall - 20 * 60)}};
     default:
