@@ -22,7 +22,6 @@
 #include "Lobby/match/WMatchList.h"
 #include "Lobby/room/WChooseRoom.h"
 #include "Lobby/room/WRoomList.h"
-#include "Pending/CommonLayoutBanner.h"
 #include "Pending/WEntertainment.h"
 #include "Pending/WMyInfoBar.h"
 #include "Pending/WOtherGame.h"
@@ -182,7 +181,7 @@ void SceneHall::askLeaveHall(VControl* sender, platform::Point) {
 }
 
 void SceneHall::leaveHall() {
-  if (WMsgBanner* banner = pending::commonBanner()) {
+  if (WMsgBanner* banner = CommonLayout::singleton()->msgBanner()) {
     banner->clearMsg();
   }
   SceneLogin* scene = SceneLogin::singleton();
