@@ -5,8 +5,10 @@
 
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/players/PlayerTestSupport.h"
+#include "GAME/messages/GameResult.h"
 #include "GAME/rules/CardChecker.h"
 #include "GAME/seat/GamePlayer.h"
+#include "GAME/settlement/WBalance.h"
 #include "GAME/table/ScenePlay.h"
 #include "GAME/table/TableGameType.h"
 #include "GAME/tablewin/WTableControlPanel.h"
@@ -249,6 +251,39 @@ TEST_F(ScenePlayTest, TheDPadWalksMyHandInPlay) {
   EXPECT_TRUE(table->onWBackNavigate(nullptr, VKEY_LEFT));
   EXPECT_EQ(raised(), -1);
   VControl::AllowNavigate = navigate;
+}
+
+// At a running match that shows points, the hand's currency is match
+// points; elsewhere it is the gold.
+TEST_F(ScenePlayTest, AMatchThatShowsPointsCountsTheResultAsPoints) {
+  table->load("game");
+  std::vector<GamePlayer*> players = seatPlayers(4);
+  GamePlayer* me = players[0];
+  manager->m_pMyself = me;
+  me->m_User.m_nGold = 500;
+  SceneRoom* room = SceneRoom::singleton();
+  const auto matchId = room->m_wMatchID;
+  const auto matchState = room->m_btMatchState;
+  const auto matchFlag = room->m_btMatchFlag;
+  GAMERESULT result = {};
+  result.m_nRate = 10;
+  result.m_aSeats[0].m_nChrId = me->m_User.m_nChrId;
+  result.m_aSeats[0].m_nFan = 2;
+  result.m_aSeats[0].m_nGold = 1234;
+  room->m_wMatchID = 120;
+  room->m_btMatchState = SceneRoom::kMatchRunning;
+  room->m_btMatchFlag = SceneRoom::kMatchFlagPoints;
+  table->gameOver(result);
+  EXPECT_EQ(me->m_nMatchScore, 1234);
+  EXPECT_EQ(me->m_User.m_nGold, 500) << "the gold is left alone";
+  room->m_btMatchFlag = 0;
+  result.m_aSeats[0].m_nGold = 800;
+  table->gameOver(result);
+  EXPECT_EQ(me->m_User.m_nGold, 800);
+  room->m_wMatchID = matchId;
+  room->m_btMatchState = matchState;
+  room->m_btMatchFlag = matchFlag;
+  table->balance()->setVisible(false);
 }
 
 }  // namespace
