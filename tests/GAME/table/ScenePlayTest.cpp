@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "AppFrame/dialogs/CommonLayout.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/players/PlayerTestSupport.h"
 #include "GAME/messages/GameResult.h"
@@ -284,6 +285,15 @@ TEST_F(ScenePlayTest, AMatchThatShowsPointsCountsTheResultAsPoints) {
   room->m_btMatchState = matchState;
   room->m_btMatchFlag = matchFlag;
   table->balance()->setVisible(false);
+}
+
+// The shared windows of every family answer at the table as in the lobby.
+TEST_F(ScenePlayTest, TheSharedWindowsJoinTheTablesLayer) {
+  std::vector<VControl*> shared = CommonLayout::singleton()->sharedWindows();
+  ASSERT_FALSE(shared.empty());
+  for (VControl* window : shared) {
+    EXPECT_TRUE(table->controlLayer()->hasControl(window));
+  }
 }
 
 }  // namespace
