@@ -111,10 +111,11 @@ TEST_F(ScenePlayTest, FanPreviewCountsTheBankerAndEachShape) {
 TEST_F(ScenePlayTest, TheTableLineShowsTilesTableAndRate) {
   table->m_wTableId = 7;
   SceneRoom::singleton()->m_nRate = 100;
+  SceneRoom::singleton()->m_sRoomName = "初级房";
   table->showRemainCards(54);
-  EXPECT_NE(table->tableLine().find("剩牌: 54张"), std::string::npos) << table->tableLine();
-  EXPECT_NE(table->tableLine().find("第 008 桌 倍率 100"), std::string::npos) << table->tableLine();
+  EXPECT_NE(table->tableLine().find("剩牌: 54张 初级房 第 008 桌 倍率 100"), std::string::npos) << table->tableLine();
   EXPECT_EQ(table->remainCards(), 54);
+  SceneRoom::singleton()->m_sRoomName.clear();
 }
 
 TEST_F(ScenePlayTest, TheDealGivesTheBankerFourteenAndRunsAgainAfterASnapshot) {

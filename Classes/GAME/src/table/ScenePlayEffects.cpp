@@ -22,6 +22,7 @@
 #include "GAME/widgets/HintSprite.h"
 #include "GAME/widgets/VTimer.h"
 #include "Lobby/room/SceneRoom.h"
+#include "Pending/WBag.h"
 #include "Platform/actions/CallFunc.h"
 #include "Platform/actions/KeyframeAnimation.h"
 #include "Platform/actions/Sequence.h"
@@ -77,6 +78,7 @@ void ScenePlay::startHand(int bankerId) {
     SceneManager::singleton()->changeScene(this);
   }
   setHidden(m_pBalance);
+  WBag::singleton()->setVisible(false);
   VSpriteEngine::singleton()->deadAll();
   m_vecTingCards.clear();
   for (int seat = 0; seat < getMaxTableSeat(); ++seat) {
