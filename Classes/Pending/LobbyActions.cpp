@@ -25,14 +25,4 @@ bool shopHasPayChannel() { return true; }
 
 bool hasLeaderboards() { return false; }
 
-bool& freshAutoRegistration() {
-  static bool fresh = false;
-  return fresh;
-}
-
-bool& autoQuickStartMark() {
-  static bool marked = false;
-  return marked;
-}
-
 }  // namespace pending

@@ -17,10 +17,5 @@ void clearLobbyActions();
 bool shopHasPayChannel();
 // Whether leaderboards exist; the leaderboard is not built yet.
 bool hasLeaderboards();
-// The login window's mark of a fresh automatic registration, until the
-// registration sets it.
-bool& freshAutoRegistration();
-// The common layer's auto-quick-start mark: once set it stays for the run.
-bool& autoQuickStartMark();
 
 }  // namespace pending

@@ -19,6 +19,7 @@
 #include "GAME/widgets/WEmotion.h"
 #include "GAME/widgets/WJackPot.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/hall/WMsgBanner.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Pending/WBag.h"
 #include "Platform/core/Log.h"

@@ -21,6 +21,7 @@ class WEmotion;
 class WJackPot;
 class WMerchantDlg;
 class WMsgBox;
+class WMsgBanner;
 class WMsgBoxInput;
 class WSetup;
 class WShop;
@@ -92,6 +93,9 @@ class CommonLayout : public platform::Object {
   // element taken out and its backslashes removed.
   static std::string bannerText(std::string text);
   void addBannerMsg(const char* text);
+  // The one marquee, made once the layout is loaded; null when the layout
+  // has no "Marquee" section.
+  WMsgBanner* msgBanner();
   static std::string tefuAddress(const std::string& format, long long chrId, const std::string& account,
                                  const std::string& credential, const std::string& imei);
   void onRichTextItemClicked(VControl* sender, COMMANDITEM* command);
@@ -125,6 +129,7 @@ class CommonLayout : public platform::Object {
 
   // Set when the quick start runs by itself after login.
   bool m_bAutoQuickStart = false;
+  platform::Ref<WMsgBanner> m_pMsgBanner;
 
   // How often the balance labels were asked to refresh.
   int goldShows = 0;
@@ -180,6 +185,7 @@ class CommonLayout : public platform::Object {
   void hideHintOf(VControl* sender);
 
   std::vector<platform::Ref<PictureRequest>> m_pictureRequests;
+  bool m_bBannerTried = false;
   void openWebLink(const std::string& text);
   void sendSms(const std::string& text);
   void answerMerchant(const std::string& text);
