@@ -49,7 +49,7 @@ std::int32_t nowMs() { return static_cast<std::int32_t>(platform::Clock::current
 bool inMatchRoom() { return SceneRoom::singleton()->m_wMatchID >= kMatchRoomFrom; }
 
 // The room's name as the table line shows it; the room list keeps it.
-const char* roomName() { return ""; }
+const char* roomName() { return SceneRoom::singleton()->m_sRoomName.c_str(); }
 
 int roomRate() { return SceneRoom::singleton()->m_nRate; }
 

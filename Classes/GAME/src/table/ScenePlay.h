@@ -247,6 +247,7 @@ class ScenePlay : public SceneGame {
 
  private:
   const char* tableSection() const;
+  static bool matchShowsPoints();
   static constexpr int kHaidiBoxTag = 900;
 
   void hideTransientWindows();
