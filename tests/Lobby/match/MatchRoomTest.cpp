@@ -124,6 +124,20 @@ TEST_F(MatchRoomTest, TheDiplomaEndsTheMatchAndShowsOnlyWhenAsked) {
   EXPECT_EQ(Share::singleton()->m_nSharePoint, WDiploma::kSharePointWithoutPrize);
 }
 
+TEST_F(MatchRoomTest, TheWaitingDotsStepEveryHalfSecond) {
+  WMatchWaiting* waiting = room->matchWaiting();
+  room->showMatchWaiting(true);
+  waiting->visit();
+  int first = WMatchWaiting::currentFrame();
+  frameAfter(499);
+  waiting->visit();
+  EXPECT_EQ(WMatchWaiting::currentFrame(), first);
+  frameAfter(1);
+  waiting->visit();
+  EXPECT_EQ(WMatchWaiting::currentFrame(), (first + 1) % WMatchWaiting::kFrames);
+  room->showMatchWaiting(false);
+}
+
 TEST_F(MatchRoomTest, TheDiplomaZoomsInFromItsCentre) {
   EXPECT_FLOAT_EQ(WDiploma::zoomScale(100), 0.5f);
   EXPECT_FLOAT_EQ(WDiploma::zoomScale(199), 199.0f / 200.0f);
