@@ -17,5 +17,6 @@ done
 if [ -f "$out/bench_platform.json" ]; then
   table=()
   [ -f "$out/bench_table.json" ] && table=("$out/bench_table.json")
+  [ -f "$out/bench_ranking.json" ] && table+=("$out/bench_ranking.json")
   /usr/bin/python3 tools/bench/limits.py "$out/bench_platform.json" "${table[@]}"
 fi

@@ -103,7 +103,7 @@ def declare_room(room, w, h, match):
                                 "fontcolor": "{%d,%d,%d}" % TEXT_LIGHT, "align": "0"})
     room.value("lbMatchDownTime", {"pos": point(150, 0), "size": point(DESC_W - 200, 30), "fontsize": "22",
                                    "fontcolor": "{%d,%d,%d}" % GOLD_TEXT, "align": "0"})
-    room.add(image("ccpRoomName", widgets.separator(2), anchor=("centre", "top"), at=(80, 14)))
+    room.add(image("ccpRoomName", widgets.separator(2), anchor=("centre", "top"), at=(80, 48)))
     room.add(image("ccpTips", widgets.separator(2), anchor=("right", "top"), at=(40, TOP_BAR + 18 + LOADING_H / 2)))
 
 

@@ -146,12 +146,13 @@ def _two_player(ui):
     section.value("sFileHuType", f"{art.FOLDER}ermj_%d_%d.png")
     section.value("sFilePingHu", art.fan_item_picture("平胡"))
     rows = height - 66 - 64 - 12 - 310
-    section.add(list_view("lvHuType", (660, rows), 30, [(330, 0, 1), (330, 0, 1)], anchor=("left", "bottom"),
-                          at=(260, 310), lbHuTypeName={"pos": point(14, 1), "size": point(220, 28), "fontsize": "20",
+    # Two columns that end left of the other player's face at the top right.
+    section.add(list_view("lvHuType", (540, rows), 30, [(270, 0, 1), (270, 0, 1)], anchor=("left", "bottom"),
+                          at=(260, 310), lbHuTypeName={"pos": point(14, 1), "size": point(176, 28), "fontsize": "20",
                                                         "fontcolor": "{251,245,230}", "align": "0"},
-                          lbHuTimes={"pos": point(236, 1), "size": point(80, 28), "fontsize": "20",
+                          lbHuTimes={"pos": point(192, 1), "size": point(70, 28), "fontsize": "20",
                                      "fontcolor": "{240,200,105}", "align": "2"},
-                          cell={"size": point(330, 30)}))
+                          cell={"size": point(270, 30)}))
     left = ("left", "bottom")
     # One caption picture for the fan and the multiplier, with room for both figures.
     section.add(image("imgBalanceInfo", art.caption_pair("番数", "倍数", 170, 22), anchor=left, at=(262, 156)))

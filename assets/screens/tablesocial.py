@@ -19,10 +19,11 @@ GIFT_ITEM = (84, 100)
 GIFT_STRIP = (500, 120)
 POT = (230, 48)
 POT_TOP = 106
-# The auto-bet switch stands left of the plate, and the two are centred together,
-# clear of the table line, the left seats, the bonus pool and the control panel.
+# The auto-bet switch stands right of the plate, the two a little right of the
+# middle: clear of the table line, the left seat's discards, the top seat's
+# discards, the bonus pool and the control panel.
 SWITCH_WIDTH = 126
-POT_SHIFT = -61
+POT_SHIFT = -25
 INFO = (430, 130)
 
 
@@ -102,7 +103,7 @@ def _jackpot(box, height):
     area.add(Control("btnBet", (bet_on.width, bet_on.height), (46, 2), ("right", "centre"),
                      {"upfile": bet_on, "downfile": bet_off}))
     area.add(seal_button("btnInfo", "奖", "gold", r=16, anchor=("right", "centre"), at=(4, 2)))
-    area.add(_labelled_box("chAutoBet", "自动下注", at=(-SWITCH_WIDTH - 8, 8), anchor=("left", "bottom")))
+    area.add(_labelled_box("chAutoBet", "自动下注", at=(POT[0] + 8, 8), anchor=("left", "bottom")))
     info = area.add(window("infoBack", size=INFO, anchor=("left", "bottom"), at=(0, -INFO[1] - 8)))
     info.add(window("wInfoBack", claimart.glass(*INFO).picture, anchor=BL, at=(0, 0)))
     info.add(label("lbHint", (INFO[0] - 40, 32), font_size=18, colour=(251, 245, 230), align=0, anchor=TL,

@@ -163,6 +163,11 @@ std::uint16_t GameServer::port() const { return acceptor_->port(); }
 
 void GameServer::on(std::uint16_t messageId, Handler handler) { handlers_[messageId] = std::move(handler); }
 
+GameServer::Handler GameServer::handlerOf(std::uint16_t messageId) const {
+  auto found = handlers_.find(messageId);
+  return found == handlers_.end() ? Handler{} : found->second;
+}
+
 GameSession* GameServer::session(SessionId id) {
   auto found = sessions_.find(id);
   return found == sessions_.end() ? nullptr : found->second.get();

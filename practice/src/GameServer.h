@@ -54,6 +54,9 @@ class GameServer {
   const std::string& name() const { return name_; }
 
   void on(std::uint16_t messageId, Handler handler);
+  // The handler of an id, empty when none; a module that takes an id over
+  // from another can pass on what it does not handle.
+  Handler handlerOf(std::uint16_t messageId) const;
   void onConnect(SessionHandler handler) { connected_ = std::move(handler); }
   // Every module that keeps something per session hears of its end.
   void onDisconnect(SessionHandler handler) { disconnected_.push_back(std::move(handler)); }

@@ -1,6 +1,7 @@
 #include "PracticeService.h"
 #include "goods/GoodsService.h"
 #include "login/GameLogin.h"
+#include "match/MatchService.h"
 #include "rooms/RoomService.h"
 #include "shop/ShopWeb.h"
 #include "tablenet/TableService.h"
@@ -18,6 +19,8 @@ std::vector<std::unique_ptr<ServiceModule>> PracticeService::makeModules() {
   modules.push_back(std::make_unique<TableService>());
   // After the login and the tables, which the rooms hand players to.
   modules.push_back(std::make_unique<RoomService>());
+  // After the rooms, whose queue it passes on outside the match.
+  modules.push_back(std::make_unique<MatchService>());
   modules.push_back(std::make_unique<LaunchWeb>());
   modules.push_back(std::make_unique<AccountWeb>());
   modules.push_back(std::make_unique<PlatformLoginWeb>());

@@ -173,13 +173,27 @@ class TableJourneyTest : public journey::LobbyJourney {
     sitDownAt(twoPlayer ? session->service()->twoPlayer() : session->service()->fourSeat());
     ASSERT_TRUE(waitForDealtTable());
     ScenePlay* table = ScenePlay::singleton();
-    int late = twoPlayer ? 12 : 20;
-    for (int waited = 0; waited < kHandMs && table->remainCards() > late && table->tableState() != 0;
-         waited += kStepMs) {
-      session->step(kStepMs);
-      answerClaimByTap();
-      discardByTaps();
+    // The two-player wall starts with 37 tiles and its hands end early. A
+    // hand won before it gets late is followed by the next one.
+    int late = twoPlayer ? 24 : 20;
+    constexpr int kHands = 6;
+    bool lateInAHand = false;
+    for (int hand = 0; hand < kHands && !lateInAHand; ++hand) {
+      for (int waited = 0; waited < kHandMs && table->tableState() != TABLE_IDLE; waited += kStepMs) {
+        if (table->remainCards() <= late) {
+          lateInAHand = true;
+          break;
+        }
+        session->step(kStepMs);
+        answerClaimByTap();
+        discardByTaps();
+      }
+      if (!lateInAHand) {
+        ASSERT_TRUE(playUntilSettlement());
+        continueByTap();
+      }
     }
+    ASSERT_TRUE(lateInAHand) << "one of the hands got late";
     std::string name = std::string(twoPlayer ? "table-two-late-" : "table-four-late-") + std::to_string(width) + "x" +
                        std::to_string(height) + ".png";
     shot(name);

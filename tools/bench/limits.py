@@ -6,6 +6,7 @@ import sys
 BUILD_MS = 0.2            # building the draw list of 300 sprites and 30 labels
 FRAME_OVER_BARE = 1.15    # the whole frame against a bare SDL loop drawing the same quads
 TABLE_FRAME_MS = 0.5      # building the frame of a full four-seat table
+RANKING_FRAME_MS = 100.0  # the slowest frame while a 2,000-player match ranking opens
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 
 
@@ -31,6 +32,16 @@ def table_check(path):
             table <= TABLE_FRAME_MS)
 
 
+def ranking_check(path):
+    runs = {name.split("/")[0]: run for name, run in medians(path).items()}
+    if "RankingOpens" not in runs:
+        return ("ranking: no figure", False)
+    run = runs["RankingOpens"]
+    worst = run.get("worst_frame_ms", float("inf"))
+    return (f"ranking of {run.get('rows', 0):g} rows: worst frame {worst:.1f} ms (limit {RANKING_FRAME_MS:g} ms)",
+            worst <= RANKING_FRAME_MS)
+
+
 def main():
     runs = medians(sys.argv[1])
     needed = ("BuildDrawList", "WholeFrame", "BareSdlLoop", "UnchangedFrame")
@@ -53,8 +64,8 @@ def main():
          f"{still.get('rasterised', 0):g} texts rasterised (limit 0)",
          still.get("renders", 0) == 0 and still.get("realised", 0) == 0 and still.get("rasterised", 0) == 0),
     ]
-    if len(sys.argv) > 2:
-        checks.append(table_check(sys.argv[2]))
+    for extra in sys.argv[2:]:
+        checks.append(ranking_check(extra) if "ranking" in extra else table_check(extra))
     for text, passed in checks:
         print(("ok    " if passed else "OVER  ") + text)
     return 0 if all(passed for _, passed in checks) else 1

@@ -153,14 +153,6 @@ void RoomService::onFastPlay(Floor& floor, GameSession& session) {
   enter(floor, session, chosen);
 }
 
-void RoomService::onEnterForMatch(Floor& floor, GameSession& session, const ReceivedFrame& frame) {
-  // The service holds no matches; the sign-up is refused, still with the
-  // reply the client's waiting box needs.
-  (void)floor;
-  std::fprintf(stderr, "practice rooms: match sign-up of %zu bytes refused; no matches are held\n", frame.body.size());
-  session.send(kMsgEnterRoomResult, enterRoomRefusal(EnterRoomResult::noRoom));
-}
-
 void RoomService::announcePlayerCount(Floor& floor, int roomId) {
   Room& room = floor.rooms[roomId];
   const auto count = static_cast<std::int32_t>(room.players.size());

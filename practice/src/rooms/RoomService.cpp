@@ -43,9 +43,6 @@ void RoomService::installOn(GameServer& server) {
   });
   server.on(kMsgFastPlayRequest,
             [this, index](GameSession& session, const ReceivedFrame&) { onFastPlay(floors_[index], session); });
-  server.on(kMsgEnterForMatchRequest, [this, index](GameSession& session, const ReceivedFrame& frame) {
-    onEnterForMatch(floors_[index], session, frame);
-  });
   server.on(kMsgQueueRequest,
             [this, index](GameSession& session, const ReceivedFrame&) { onQueue(floors_[index], session); });
   server.onDisconnect([this, index](GameSession& session) { disconnected(floors_[index], session); });

@@ -68,7 +68,6 @@ class RoomService : public ServiceModule {
 
   void onEnterRoom(Floor& floor, GameSession& session, const ReceivedFrame& frame);
   void onFastPlay(Floor& floor, GameSession& session);
-  void onEnterForMatch(Floor& floor, GameSession& session, const ReceivedFrame& frame);
   void onQueue(Floor& floor, GameSession& session);
   void disconnected(Floor& floor, GameSession& session);
 

@@ -238,6 +238,21 @@ void PracticeTable::onLeave(SessionId session) {
   seats_[seat].reset();
 }
 
+void PracticeTable::releaseSeat(SessionId session) {
+  const int seat = seatOfSession(session);
+  if (seat < 0) {
+    return;
+  }
+  if (playing()) {
+    seats_[seat]->session = 0;
+    seats_[seat]->leftDuringHand = true;
+    setAutomatic(seat, true);
+    return;
+  }
+  seats_[seat].reset();
+  fillWithBots();
+}
+
 void PracticeTable::onDisconnect(SessionId session) {
   spectators_.erase(session);
   const int seat = seatOfSession(session);

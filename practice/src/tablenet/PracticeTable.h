@@ -115,10 +115,17 @@ class PracticeTable {
   void onSendGift(int seat, WireReader& body);
   void onJackPot(int seat, WireReader& body);
   void onLeave(SessionId session);
+  // The session's seat goes to a bot without a word to that session, whose
+  // client has moved on already (a match sends its player to the waiting
+  // room between rounds).
+  void releaseSeat(SessionId session);
   void onDisconnect(SessionId session);
 
   // No player on a session and nobody watching: the table can go.
   bool empty() const;
+  // Heard at the end of every hand, once the seats are settled.
+  using HandOverListener = std::function<void(PracticeTable&)>;
+  void setHandOverListener(HandOverListener listener) { handOver_ = std::move(listener); }
 
  private:
   enum class Waiting : std::uint8_t {
@@ -225,6 +232,7 @@ class PracticeTable {
   std::int32_t nextBotId_ = 0;
   std::int32_t bonusPool_ = 0;
   std::uint32_t jackpot_ = 0;
+  HandOverListener handOver_;
 };
 
 }  // namespace practice

@@ -189,6 +189,7 @@ void PracticeTable::finishTwoPlayer(const Settlement& settlement) {
   result.loseAmount = -moved[loser];
   for (const FanItem& item : settlement.items) {
     result.itemCodes.push_back(item.code);
+    result.itemValues.push_back(item.value);
   }
   broadcast(kMsgGameOver, tableWire::gameOver(result));
 }
@@ -198,6 +199,9 @@ void PracticeTable::endHand() {
     banker_ = hand_->settlement().winners.front();
   }
   hand_.reset();
+  if (handOver_) {
+    handOver_(*this);
+  }
   tableState_ = kStateIdle;
   broadcast(kMsgTableState, tableWire::tableState(number_, kRoomTableFree));
   for (int s = 0; s < seatCount(); ++s) {

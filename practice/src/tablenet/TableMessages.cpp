@@ -255,7 +255,11 @@ WireWriter gameOver(const TwoPlayerResult& result) {
   out.u8(static_cast<std::uint8_t>(count));
   out.bytes(result.itemCodes.data(), count);
   out.zeros(kMaxResultItems - count);
-  out.zeros(20);
+  // The items' fan values follow their codes; the settlement names each
+  // item by its value and code.
+  const std::size_t values = std::min(result.itemValues.size(), count);
+  out.bytes(result.itemValues.data(), values);
+  out.zeros(kMaxResultItems - values);
   return out;
 }
 

@@ -162,7 +162,8 @@ struct TwoPlayerResult {
   std::int16_t multiplier = 1;
   std::int32_t winAmount = 0;
   std::int32_t loseAmount = 0;
-  std::vector<std::uint8_t> itemCodes;  // up to 20
+  std::vector<std::uint8_t> itemCodes;   // up to 20
+  std::vector<std::uint8_t> itemValues;  // the fan of each item, in the same order
 };
 
 // The doubling question of the two-player game.

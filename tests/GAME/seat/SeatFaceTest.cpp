@@ -12,9 +12,9 @@
 #include "GAME/seat/WPlayerInfo.h"
 #include "GAME/table/TableGameType.h"
 #include "GAME/widgets/WGameGift.h"
+#include "Lobby/match/WMatchPlayerList.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Pending/SeatFaceHooks.h"
-#include "Pending/WMatchPlayerList.h"
 #include "VKControls/support/ToolkitHarness.h"
 
 using platform::Dictionary;
@@ -206,7 +206,7 @@ class PlayerInfoTest : public vktest::ToolkitTest {
     info->setVisible(false);
     SceneRoom::singleton()->m_wMatchID = 0;
     SceneRoom::singleton()->m_btMatchState = 0;
-    WMatchPlayerList::singleton()->entries.clear();
+    WMatchPlayerList::singleton()->clearMatchPlayers();
     ToolkitTest::TearDown();
   }
 
@@ -266,7 +266,7 @@ TEST_F(PlayerInfoTest, RunningMatchTakesPointsFromTheRanking) {
   MATCHPLAYERORD ranked = {};
   std::snprintf(ranked.m_sNickName, sizeof ranked.m_sNickName, "%s", "小满");
   ranked.m_nScore = 4200;
-  WMatchPlayerList::singleton()->entries.push_back(ranked);
+  WMatchPlayerList::singleton()->addMatchPlayer(&ranked);
   Ref<GamePlayer> a = player("小满", 1, 1);
   info->showPlayer(a.get(), Point{});
   EXPECT_EQ(a->m_nMatchScore, 4200);

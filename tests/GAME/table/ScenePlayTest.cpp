@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "AppFrame/dialogs/CommonLayout.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/players/PlayerTestSupport.h"
+#include "GAME/messages/GameResult.h"
 #include "GAME/rules/CardChecker.h"
 #include "GAME/seat/GamePlayer.h"
+#include "GAME/settlement/WBalance.h"
 #include "GAME/table/ScenePlay.h"
 #include "GAME/table/TableGameType.h"
 #include "GAME/tablewin/WTableControlPanel.h"
@@ -19,6 +22,7 @@
 #include "Platform/core/AutoreleasePool.h"
 #include "Platform/core/Clock.h"
 #include "Platform/core/Log.h"
+#include "VKControls/base/CardSprite.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/windows/VWindow.h"
 
@@ -107,10 +111,11 @@ TEST_F(ScenePlayTest, FanPreviewCountsTheBankerAndEachShape) {
 TEST_F(ScenePlayTest, TheTableLineShowsTilesTableAndRate) {
   table->m_wTableId = 7;
   SceneRoom::singleton()->m_nRate = 100;
+  SceneRoom::singleton()->m_sRoomName = "初级房";
   table->showRemainCards(54);
-  EXPECT_NE(table->tableLine().find("剩牌: 54张"), std::string::npos) << table->tableLine();
-  EXPECT_NE(table->tableLine().find("第 008 桌 倍率 100"), std::string::npos) << table->tableLine();
+  EXPECT_NE(table->tableLine().find("剩牌: 54张 初级房 第 008 桌 倍率 100"), std::string::npos) << table->tableLine();
   EXPECT_EQ(table->remainCards(), 54);
+  SceneRoom::singleton()->m_sRoomName.clear();
 }
 
 TEST_F(ScenePlayTest, TheDealGivesTheBankerFourteenAndRunsAgainAfterASnapshot) {
@@ -213,6 +218,83 @@ TEST_F(ScenePlayTest, ChangingLayoutsKeepsOneSetOfAnimations) {
     table->load(section);
   }
   EXPECT_EQ(animations(), first);
+}
+
+// The D-pad walks my hand in play: the last tile first, left and right from
+// there, and left of the first tile the emotion button takes the focus.
+TEST_F(ScenePlayTest, TheDPadWalksMyHandInPlay) {
+  const bool navigate = VControl::AllowNavigate;
+  VControl::AllowNavigate = true;
+  table->load("game");
+  std::vector<GamePlayer*> players = seatPlayers(4);
+  GamePlayer* me = players[0];
+  manager->m_pMyself = me;
+  const unsigned char hand[] = {1, 2, 3};
+  me->m_nCardCount = 3;
+  std::copy(std::begin(hand), std::end(hand), me->m_btCards);
+  me->makeCardSprites();
+  ASSERT_EQ(me->m_vecCards.size(), 3U);
+  table->setTableState(TABLE_PLAYING);
+  auto raised = [me] {
+    for (std::size_t i = 0; i < me->m_vecCards.size(); ++i) {
+      if (me->m_vecCards[i]->isChecked()) {
+        return static_cast<int>(i);
+      }
+    }
+    return -1;
+  };
+  EXPECT_FALSE(table->onWBackNavigate(nullptr, VKEY_RIGHT)) << "not my turn, nothing raised";
+  table->setCurrentPlayer(me);
+  EXPECT_TRUE(table->onWBackNavigate(nullptr, VKEY_RIGHT));
+  EXPECT_EQ(raised(), 2) << "the last tile first";
+  table->onWBackNavigate(nullptr, VKEY_RIGHT);
+  EXPECT_EQ(raised(), 0) << "right wraps to the first";
+  table->setCurrentPlayer(players[1]);
+  EXPECT_TRUE(table->onWBackNavigate(nullptr, VKEY_LEFT));
+  EXPECT_EQ(raised(), -1);
+  VControl::AllowNavigate = navigate;
+}
+
+// At a running match that shows points, the hand's currency is match
+// points; elsewhere it is the gold.
+TEST_F(ScenePlayTest, AMatchThatShowsPointsCountsTheResultAsPoints) {
+  table->load("game");
+  std::vector<GamePlayer*> players = seatPlayers(4);
+  GamePlayer* me = players[0];
+  manager->m_pMyself = me;
+  me->m_User.m_nGold = 500;
+  SceneRoom* room = SceneRoom::singleton();
+  const auto matchId = room->m_wMatchID;
+  const auto matchState = room->m_btMatchState;
+  const auto matchFlag = room->m_btMatchFlag;
+  GAMERESULT result = {};
+  result.m_nRate = 10;
+  result.m_aSeats[0].m_nChrId = me->m_User.m_nChrId;
+  result.m_aSeats[0].m_nFan = 2;
+  result.m_aSeats[0].m_nGold = 1234;
+  room->m_wMatchID = 120;
+  room->m_btMatchState = SceneRoom::kMatchRunning;
+  room->m_btMatchFlag = SceneRoom::kMatchFlagPoints;
+  table->gameOver(result);
+  EXPECT_EQ(me->m_nMatchScore, 1234);
+  EXPECT_EQ(me->m_User.m_nGold, 500) << "the gold is left alone";
+  room->m_btMatchFlag = 0;
+  result.m_aSeats[0].m_nGold = 800;
+  table->gameOver(result);
+  EXPECT_EQ(me->m_User.m_nGold, 800);
+  room->m_wMatchID = matchId;
+  room->m_btMatchState = matchState;
+  room->m_btMatchFlag = matchFlag;
+  table->balance()->setVisible(false);
+}
+
+// The shared windows of every family answer at the table as in the lobby.
+TEST_F(ScenePlayTest, TheSharedWindowsJoinTheTablesLayer) {
+  std::vector<VControl*> shared = CommonLayout::singleton()->sharedWindows();
+  ASSERT_FALSE(shared.empty());
+  for (VControl* window : shared) {
+    EXPECT_TRUE(table->controlLayer()->hasControl(window));
+  }
 }
 
 }  // namespace

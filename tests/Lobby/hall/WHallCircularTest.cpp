@@ -3,7 +3,7 @@
 #include "AppFrame/config/UIConfig.h"
 #include "Lobby/hall/HallTestSupport.h"
 #include "Lobby/hall/SceneHall.h"
-#include "Pending/WMatchInfo.h"
+#include "Lobby/match/WMatchInfo.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VImage.h"
 

@@ -106,9 +106,10 @@ TEST_F(GameLoginTest, ALoginGetsTheUserRecordTheIdTheCurrencyNamesAndLove) {
   EXPECT_EQ(reader.str(), "爱心点");
   EXPECT_TRUE(reader.atEnd());
   EXPECT_EQ(client->expect(123).body.size(), 22u);
-  // The room list and its hours follow.
+  // The room list, its hours and the match list follow.
   client->expect(6);
   client->expect(372);
+  client->expect(194);
 
   client->send(46, WireWriter());
   EXPECT_TRUE(client->expect(46).body.empty());
@@ -294,7 +295,7 @@ TEST_F(GameLoginTest, ARedirectLeadsToTheOtherServerWithItsTicketOnce) {
 
 TEST_F(GameLoginTest, MobileDataTellsAndBindsThePhoneOfTheLoggedInPlayer) {
   auto client = loggedIn(service.fourSeat().port(), loginBody(kByAccount, "player01", md5Hex("secret1")));
-  for (std::uint16_t id : {3, 117, 62, 123, 6, 372}) {
+  for (std::uint16_t id : {3, 117, 62, 123, 6, 372, 194}) {
     client->expect(id);
   }
   auto mobileData = [](std::uint8_t kind, const std::string& data) {

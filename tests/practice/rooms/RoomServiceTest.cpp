@@ -244,7 +244,7 @@ TEST_F(RoomServiceTest, QuickStartChoosesTheRoomTheClientRecommends) {
 
 TEST_F(RoomServiceTest, RequestsThatCannotBeMetAreStillAnswered) {
   TableClient& client = player("stray", 100);
-  // A match sign-up: no matches are held.
+  // A sign-up for a match that is not listed.
   WireWriter signUp;
   signUp.u8(0).u16(100);
   client.send(kMsgEnterForMatchRequest, signUp);

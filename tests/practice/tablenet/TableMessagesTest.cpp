@@ -32,6 +32,14 @@ TEST(TableMessages, RecordsKeepTheirFixedSizes) {
   EXPECT_EQ(body[16 + 83 * 2 + 4], 4) << "two GBK characters";
   EXPECT_EQ(Bytes(body.begin() + 16 + 83 * 2 + 70, body.begin() + 16 + 83 * 2 + 74), (Bytes{0xD8, 0xFF, 0xFF, 0xFF}));
   EXPECT_EQ(tableWire::gameOver(TwoPlayerResult{}).size(), 77u);
+  TwoPlayerResult items;
+  items.itemCodes = {3, 7};
+  items.itemValues = {2, 24};
+  const Bytes two = tableWire::gameOver(items).data();
+  ASSERT_EQ(two.size(), 77u);
+  EXPECT_EQ(two[36], 2) << "two items";
+  EXPECT_EQ(Bytes(two.begin() + 37, two.begin() + 39), (Bytes{3, 7})) << "their codes";
+  EXPECT_EQ(Bytes(two.begin() + 57, two.begin() + 59), (Bytes{2, 24})) << "and their fan";
 
   TableSnapshot empty;
   empty.seats.resize(4);

@@ -42,6 +42,10 @@
 #include "ShopRewards/shop/WGameShop.h"
 
 // Matches.
+#include "Lobby/match/WDiploma.h"
+#include "Lobby/match/WMatchInfo.h"
+#include "Lobby/match/WMatchPlayerList.h"
+#include "Lobby/match/WRelive.h"
 
 // Casino mini-games.
 

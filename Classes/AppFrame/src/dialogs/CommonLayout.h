@@ -34,6 +34,11 @@ class WGameQuickPay;
 class WPromotion;
 class WShopCentre;
 class WPayChannel;
+class WMatchInfo;
+class WMatchPlayerList;
+class WDiploma;
+class WRelive;
+class VUIManager;
 class WWaiting;
 class SceneRoom;
 class Player;
@@ -100,8 +105,6 @@ class CommonLayout : public platform::Object {
   // The one marquee, made once the layout is loaded; null when the layout
   // has no "Marquee" section.
   WMsgBanner* msgBanner();
-  static const char* reliveResultText(unsigned char code);
-  void hideReliveMsg(unsigned char code);
   static std::string tefuAddress(const std::string& format, long long chrId, const std::string& account,
                                  const std::string& credential, const std::string& imei);
   void onRichTextItemClicked(VControl* sender, COMMANDITEM* command);
@@ -169,6 +172,18 @@ class CommonLayout : public platform::Object {
   void updateGoodsLoveShow();
 
   // Matches: information, ranking, relive, diploma (CommonLayoutMatch.cpp).
+  platform::Ref<WMatchInfo> m_pMatchInfo;
+  platform::Ref<WMatchPlayerList> m_pMatchPlayerList;
+  platform::Ref<WDiploma> m_pDiploma;
+  // Made on the first offer.
+  platform::Ref<WRelive> m_pRelive;
+  void showReliveMsg(unsigned char seconds, unsigned char timesLeft, const int* costs,
+                     const std::vector<std::string>& names);
+  // The table's control layer takes the ranking and the diploma (the relive
+  // offer joins when it is made).
+  void addMatchWindowsTo(VUIManager* layer);
+  static const char* reliveResultText(unsigned char code);
+  void hideReliveMsg(unsigned char code);
 
   // Casino mini-games and their container (CommonLayoutCasino.cpp).
 

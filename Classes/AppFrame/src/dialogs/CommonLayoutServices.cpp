@@ -160,27 +160,6 @@ WMsgBanner* CommonLayout::msgBanner() {
   return m_pMsgBanner.get();
 }
 
-const char* CommonLayout::reliveResultText(unsigned char code) {
-  switch (code) {
-    case 0:
-      return "复活成功，请等待系统配桌后继续游戏。";
-    case 1:
-      return "复活失败：复活费用不足！";
-    case 2:
-      return "复活失败：复活时间已过！";
-    case 3:
-      return "复活失败：复活次数已满！";
-    case 4:
-      return "复活失败：当前已不再允许复活！";
-    case 5:
-      return "复活失败：复活费用错误。";
-    default:
-      return "复活失败，您被淘汰了！";
-  }
-}
-
-void CommonLayout::hideReliveMsg(unsigned char code) { m_pMsgBox->showMsg(reliveResultText(code), true, false); }
-
 void CommonLayout::doQuickStart() {
   Packets::CSDoFastPlay request;
   NetManager::SendPacket(&request);

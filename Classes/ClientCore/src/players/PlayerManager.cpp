@@ -8,8 +8,8 @@
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/table/SceneGame.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/match/WMatchPlayerList.h"
 #include "Lobby/room/SceneRoom.h"
-#include "Pending/WMatchPlayerList.h"
 #include "Platform/core/Log.h"
 
 namespace {

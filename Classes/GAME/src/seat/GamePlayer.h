@@ -98,6 +98,12 @@ class GamePlayer : public Player {
   void onMyCardTouchBegan(VControl* sender, platform::Point at);
   void onMyCardTouchMove(VControl* sender, platform::Point at);
   void onMyCardTouchEnd(VControl* sender, platform::Point at);
+
+  // The D-pad on my hand: left and right raise the previous or next tile
+  // (right wraps to the first), centre or up discards the raised one, and
+  // with none raised on my turn the last tile is raised.
+  enum class HandKey { NotUsed, Used, LeftOfHand };
+  HandKey navigateHand(int key);
   // A raised tile also answers touches at its old place below.
   void onMyCardInRange(VControl* sender, platform::Point at, bool* inRange);
   // Draws the hand normally again once a start hand has been shown 3 s.

@@ -236,3 +236,44 @@ void GamePlayer::onMyCardInRange(VControl* sender, platform::Point at, bool* inR
   }
   *inRange = at.x >= 0 && at.x < size.width && at.y >= bottom && at.y < size.height;
 }
+
+GamePlayer::HandKey GamePlayer::navigateHand(int key) {
+  if (!isMyself() || m_vecCards.empty()) {
+    return HandKey::NotUsed;
+  }
+  const int count = static_cast<int>(m_vecCards.size());
+  int raised = -1;
+  for (int i = 0; i < count; ++i) {
+    if (m_vecCards[static_cast<std::size_t>(i)] && m_vecCards[static_cast<std::size_t>(i)]->isChecked()) {
+      raised = i;
+      break;
+    }
+  }
+  if (raised < 0) {
+    if (!isMyTurn()) {
+      return HandKey::NotUsed;
+    }
+    raiseOnly(m_vecCards.back().get());
+    return HandKey::Used;
+  }
+  if (key == VKEY_CENTER || key == VKEY_UP) {
+    if (auto* tile = dynamic_cast<MJCardSprite*>(m_vecCards[static_cast<std::size_t>(raised)].get());
+        tile != nullptr && isMyTurn()) {
+      sendTileChoice(tile->getCard());
+    }
+    return HandKey::Used;
+  }
+  if (key == VKEY_LEFT) {
+    if (raised == 0) {
+      lowerAllTiles();
+      return HandKey::LeftOfHand;
+    }
+    raiseOnly(m_vecCards[static_cast<std::size_t>(raised - 1)].get());
+    return HandKey::Used;
+  }
+  if (key == VKEY_RIGHT) {
+    raiseOnly(m_vecCards[static_cast<std::size_t>((raised + 1) % count)].get());
+    return HandKey::Used;
+  }
+  return HandKey::NotUsed;
+}

@@ -9,8 +9,8 @@
 #include "GAME/seat/SeatFaceHooks.h"
 #include "GAME/seat/TableMarks.h"
 #include "GAME/widgets/WGameGift.h"
+#include "Lobby/match/WMatchPlayerList.h"
 #include "Lobby/room/SceneRoom.h"
-#include "Pending/WMatchPlayerList.h"
 
 namespace {
 

@@ -545,3 +545,24 @@ void WBalance::visit() {
   drawNamePictures();
   speakNextName();
 }
+
+namespace {
+
+VButton* shownOf(std::initializer_list<VButton*> buttons) {
+  for (VButton* button : buttons) {
+    if (button != nullptr && button->isVisible()) {
+      return button;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+VButton* WBalance::continueButton() const {
+  return shownOf({m_pErmjContinue.get(), m_pBtnDrawnContinue.get(), m_pBtnContinue.get()});
+}
+
+VButton* WBalance::higherButton() const { return shownOf({m_pBtnHigher.get()}); }
+
+VButton* WBalance::returnButton() const { return shownOf({m_pErmjReturn.get(), m_pBtnReturn.get()}); }

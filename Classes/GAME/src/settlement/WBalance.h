@@ -98,6 +98,12 @@ class WBalance : public VPopupWnd {
   // The two-player item rows as shown: name and fan text.
   std::vector<std::pair<std::string, std::string>> twoPlayerItems() const;
 
+  // The shown Continue, higher-room and Return buttons (null when hidden),
+  // for the D-pad.
+  VButton* continueButton() const;
+  VButton* higherButton() const;
+  VButton* returnButton() const;
+
   // The name of the doubling line for the added fan.
   static std::string doublingName(int extraTimes);
   // Milliseconds the two-player win amount takes to count up.

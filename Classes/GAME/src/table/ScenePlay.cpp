@@ -23,6 +23,7 @@
 #include "GAME/widgets/HintSprite.h"
 #include "GAME/widgets/VTimer.h"
 #include "GAME/widgets/WCPGBar.h"
+#include "Lobby/match/WMatchPlayerList.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Pending/WMiniTiger.h"
 #include "Platform/audio/AudioEngine.h"
@@ -49,7 +50,7 @@ std::int32_t nowMs() { return static_cast<std::int32_t>(platform::Clock::current
 bool inMatchRoom() { return SceneRoom::singleton()->m_wMatchID >= kMatchRoomFrom; }
 
 // The room's name as the table line shows it; the room list keeps it.
-const char* roomName() { return ""; }
+const char* roomName() { return SceneRoom::singleton()->m_sRoomName.c_str(); }
 
 int roomRate() { return SceneRoom::singleton()->m_nRate; }
 
@@ -136,6 +137,7 @@ void ScenePlay::openScene() {
     CommonLayout::singleton()->showPrompt(4, false, -1);
   }
   showRemainCards(m_btGameType == table::kGameTwoPlayer ? kWallTwoPlayer : kWallFourSeat);
+  WMatchPlayerList::singleton()->showInMatchInfo(false);
   if (m_pMiniTiger != nullptr && m_pMiniTiger->isVisible()) {
     m_pMiniTiger->closeAction();
   }

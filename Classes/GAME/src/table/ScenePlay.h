@@ -163,6 +163,9 @@ class ScenePlay : public SceneGame {
   void onKeypadBackClicked(VUIManager* sender);
   void onKeypadMenuClicked(VUIManager* sender);
   bool onWBackNavigate(VControl* node, int key);
+  bool navigateSettlement(int key);
+  bool navigateAutoPlay(int key);
+  bool navigateHand(int key);
   void slideOrderListIn();
   void slideOrderListOut();
 
@@ -245,6 +248,7 @@ class ScenePlay : public SceneGame {
 
  private:
   const char* tableSection() const;
+  static bool matchShowsPoints();
   static constexpr int kHaidiBoxTag = 900;
 
   void hideTransientWindows();

@@ -223,6 +223,16 @@ void ScenePlay::addSharedWindows() {
   if (WJackPot* jackPot = table::jackPotPanel()) {
     layer->addControl(jackPot);
   }
+  // The match ranking slides in at the table; the diploma and the relive
+  // offer open over it.
+  CommonLayout::singleton()->addMatchWindowsTo(layer);
+  // Every family's shared windows answer at the table too, as in the lobby
+  // and the room.
+  for (VControl* window : CommonLayout::singleton()->sharedWindows()) {
+    if (window != nullptr && !layer->hasControl(window)) {
+      layer->addControl(window);
+    }
+  }
 }
 
 void ScenePlay::load(const char* section) {

@@ -22,6 +22,7 @@
 #include "GAME/widgets/HintSprite.h"
 #include "GAME/widgets/VTimer.h"
 #include "Lobby/room/SceneRoom.h"
+#include "ShopRewards/bag/WBag.h"
 #include "Platform/actions/CallFunc.h"
 #include "Platform/actions/KeyframeAnimation.h"
 #include "Platform/actions/Sequence.h"
@@ -77,6 +78,7 @@ void ScenePlay::startHand(int bankerId) {
     SceneManager::singleton()->changeScene(this);
   }
   setHidden(m_pBalance);
+  WBag::singleton()->setVisible(false);
   VSpriteEngine::singleton()->deadAll();
   m_vecTingCards.clear();
   for (int seat = 0; seat < getMaxTableSeat(); ++seat) {
@@ -314,6 +316,11 @@ void ScenePlay::playDrawnHand(const char* section) {
   playEffect("liuju");
 }
 
+bool ScenePlay::matchShowsPoints() {
+  const SceneRoom* room = SceneRoom::singleton();
+  return room->isMatchRunning() && (room->m_btMatchFlag & SceneRoom::kMatchFlagPoints) != 0;
+}
+
 void ScenePlay::countResults(GAMERESULT& result) {
   int seats = getMaxTableSeat();
   for (int index = 0; index < seats && index < static_cast<int>(GAMERESULT::kSeats); ++index) {
@@ -327,9 +334,12 @@ void ScenePlay::countResults(GAMERESULT& result) {
     user.m_anStats[1] = record.m_nExp;
     user.m_anStats[2] = record.m_nNextExp;
     user.m_anStats[0] = record.m_nLevel;
-    // Match points are kept apart only at a match table that shows points;
-    // the room does not yet report that flag, so currency is the gold.
-    user.m_nGold = record.m_nGold;
+    // A match table that shows points counts the currency as match points.
+    if (matchShowsPoints()) {
+      player->m_nMatchScore = record.m_nGold;
+    } else {
+      user.m_nGold = record.m_nGold;
+    }
     if (isMe(player) && record.m_nFan != 0) {
       playEffect(record.m_nFan > 0 ? "win" : "lost");
     }

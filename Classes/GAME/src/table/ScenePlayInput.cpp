@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "AppFrame/config/UIConfig.h"
+#include "AppFrame/dialogs/CommonLayout.h"
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/protocol/RoomMessages.h"
@@ -10,12 +11,15 @@
 #include "GAME/seat/WPlayerInfo.h"
 #include "GAME/settlement/WBalance.h"
 #include "GAME/table/ScenePlay.h"
+#include "GAME/tablewin/WAutoOutCard.h"
 #include "GAME/tablewin/WHandselPool.h"
 #include "GAME/tablewin/WPiao.h"
 #include "GAME/tablewin/WTableControlPanel.h"
 #include "GAME/widgets/SocialTableHooks.h"
 #include "GAME/widgets/WCPGBar.h"
 #include "GAME/widgets/WEmotion.h"
+#include "Lobby/match/WMatchPlayerList.h"
+#include "ShopRewards/bag/WBag.h"
 #include "Pending/WMiniTiger.h"
 #include "Platform/actions/CallFunc.h"
 #include "Platform/actions/PositionActions.h"
@@ -38,6 +42,8 @@ constexpr float kDesignHeight = 540;
 constexpr float kBottomMargin = 10;
 constexpr int kFullHand = 13;
 constexpr int kTingRange = 30;
+// The claim bar's cancel among its D-pad buttons.
+constexpr int kClaimBarCancel = 5;
 
 GamePlayer* myself() { return dynamic_cast<GamePlayer*>(PlayerManager::Singleton()->Myself()); }
 
@@ -112,6 +118,7 @@ void ScenePlay::slideOrderListIn() {
         {platform::MoveTo::create(kSlideSeconds, kFrameIn),
          platform::CallFunc::create(platform::Callback<void()>(this, &ScenePlay::giveOrderButtonItsTouches))}));
   }
+  WMatchPlayerList::singleton()->slideIn();
   m_bOrdListOpen = true;
 }
 
@@ -123,6 +130,7 @@ void ScenePlay::slideOrderListOut() {
   }
   m_pOrdListFrame->stopAllActions();
   m_pOrdListFrame->runAction(platform::MoveTo::create(kSlideSeconds, kFrameOut));
+  WMatchPlayerList::singleton()->slideOut();
   m_bOrdListOpen = false;
 }
 
@@ -237,6 +245,14 @@ void ScenePlay::onKeypadBackClicked(VUIManager*) {
     m_pHandselPool->onRulesTouched(nullptr, {});
     return;
   }
+  if (WBag* bag = WBag::singleton(); bag->isVisible()) {
+    bag->setVisible(false);
+    return;
+  }
+  if (WEmotion* emotions = table::emotionPanel(); emotions != nullptr && emotions->isVisible()) {
+    emotions->setVisible(false);
+    return;
+  }
   if (m_pPiao != nullptr && m_pPiao->isVisible()) {
     m_pPiao->onBtnPiaoClick(nullptr, {});
   } else if (m_bOrdListOpen) {
@@ -256,6 +272,18 @@ bool ScenePlay::onWBackNavigate(VControl*, int key) {
     onKeypadBackClicked(controlLayer());
     if (m_pPlayerInfo != nullptr && m_pPlayerInfo->isVisible()) {
       m_pPlayerInfo->setVisible(false);
+      return true;
+    }
+  }
+  if (navigateSettlement(key) || navigateAutoPlay(key)) {
+    return true;
+  }
+  if (m_bOrdListOpen && (key == VKEY_UP || key == VKEY_DOWN)) {
+    return true;
+  }
+  if (key == VKEY_BACK) {
+    if (m_pCPGBar != nullptr && m_pCPGBar->isVisible()) {
+      m_pCPGBar->onBtnClickOnTV(kClaimBarCancel);
     }
     return true;
   }
@@ -263,9 +291,63 @@ bool ScenePlay::onWBackNavigate(VControl*, int key) {
     onKeypadMenuClicked(controlLayer());
     return true;
   }
-  if (m_pCPGBar != nullptr && m_pCPGBar->isVisible() && key == VKEY_BACK) {
-    m_pCPGBar->onBtnClickOnTV(5);
+  return navigateHand(key);
+}
+
+// Centre presses the focused button of the settlement (Continue unless the
+// higher-room button has the focus); left and right move the focus.
+bool ScenePlay::navigateSettlement(int key) {
+  if (m_pBalance == nullptr || !m_pBalance->isVisible()) {
+    return false;
+  }
+  VButton* next = m_pBalance->continueButton();
+  VButton* other = m_pBalance->higherButton();
+  if (other == nullptr) {
+    other = m_pBalance->returnButton();
+  }
+  VControl* focus = VControl::FocusControl.get();
+  if (key == VKEY_CENTER) {
+    if (focus != nullptr && focus == m_pBalance->higherButton()) {
+      m_pBalance->onToHigherClick(nullptr, {});
+    } else if (focus != nullptr && focus == m_pBalance->returnButton()) {
+      m_pBalance->onBtnReturnClick(nullptr, {});
+    } else {
+      m_pBalance->onBtnContinueClick(nullptr, {});
+    }
     return true;
   }
-  return false;
+  if ((key == VKEY_LEFT || key == VKEY_RIGHT) && next != nullptr && other != nullptr) {
+    (focus == next ? other : next)->setFocus();
+  }
+  return true;
+}
+
+// While the service plays for me, back or centre ends it; every key is used.
+bool ScenePlay::navigateAutoPlay(int key) {
+  WAutoOutCard* overlay = CommonLayout::singleton()->m_pAutoOutCard.get();
+  if (overlay == nullptr || !overlay->isVisible() || !overlay->isShown()) {
+    return false;
+  }
+  if (key == VKEY_BACK || key == VKEY_CENTER) {
+    platform::Log::write("托管可见");
+    overlay->onClose();
+  }
+  return true;
+}
+
+// In play, the D-pad walks my hand; left of the first tile, when it is not
+// my turn, the focus goes to the emotion button.
+bool ScenePlay::navigateHand(int key) {
+  GamePlayer* me = myself();
+  if (tableState() != TABLE_PLAYING || me == nullptr) {
+    return false;
+  }
+  const GamePlayer::HandKey used = me->navigateHand(key);
+  if (used == GamePlayer::HandKey::LeftOfHand) {
+    if (m_pBtnEmotion != nullptr && m_pBtnEmotion->isVisible() && m_pBtnEmotion->isEnabled()) {
+      m_pBtnEmotion->setFocus();
+    }
+    return true;
+  }
+  return used == GamePlayer::HandKey::Used;
 }

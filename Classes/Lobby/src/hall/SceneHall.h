@@ -12,8 +12,8 @@
 #include "Platform/http/HttpResponse.h"
 #include "Platform/storage/Value.h"
 // The lists others reach through the lobby are complete types for them.
+#include "Lobby/match/WMatchList.h"
 #include "Pending/WEntertainment.h"
-#include "Pending/WMatchList.h"
 #include "Pending/WOtherGame.h"
 
 struct ROOMINFO;

@@ -2,7 +2,7 @@
 
 #include "AppFrame/config/UIConfig.h"
 #include "Lobby/hall/SceneHall.h"
-#include "Pending/WMatchInfo.h"
+#include "Lobby/match/WMatchInfo.h"
 #include "Platform/actions/CallFunc.h"
 #include "Platform/actions/Ease.h"
 #include "Platform/actions/PositionActions.h"

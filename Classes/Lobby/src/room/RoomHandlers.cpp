@@ -13,11 +13,11 @@
 #include "ClientCore/protocol/TITLEMATCHINFO.h"
 #include "GAME/table/SceneGame.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/match/WMatchInfo.h"
+#include "Lobby/match/WMatchPlayerList.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WRoomList.h"
 #include "Pending/Share.h"
-#include "Pending/WMatchInfo.h"
-#include "Pending/WMatchPlayerList.h"
 #include "Platform/core/Log.h"
 #include "VKControls/base/VControl.h"
 #include "VKControls/lists/VLabelTTF.h"
@@ -46,6 +46,7 @@ void showLobby() {
 
 void refuseEntry(std::uint8_t result) {
   showLobby();
+  WMatchInfo::singleton()->signUpRefused();
   if (WLogin* login = WLogin::shared()) {
     login->m_bRedirect = false;
   }
@@ -77,7 +78,7 @@ void offerMatchShare() {
   if (VControl::AllowNavigate) {
     return;
   }
-  const TITLEMATCHINFO* match = SceneHall::singleton()->getTitleMatchInfo(SceneRoom::singleton()->m_wMatchID);
+  const TITLEMATCHINFO* match = SceneHall::singleton()->getTitleMatchInfo(WMatchInfo::singleton()->m_wMatchID);
   const char* title = match != nullptr ? match->m_sTitle : nullptr;
   if (title == nullptr) {
     platform::Log::write("the signed-up match is no longer listed; no share offer");

@@ -15,11 +15,11 @@
 #include "ClientCore/text/NumberFormat.h"
 #include "ClientCore/time/TimeManager.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/match/WMatchInfo.h"
+#include "Lobby/match/WMatchPlayerList.h"
+#include "Lobby/match/WMatchWaiting.h"
 #include "Lobby/room/WRoomAnimation.h"
 #include "Lobby/room/WRoomDesc.h"
-#include "Pending/WMatchInfo.h"
-#include "Pending/WMatchPlayerList.h"
-#include "Pending/WMatchWaiting.h"
 #include "Platform/core/Random.h"
 #include "VKControls/base/VBaseSprite.h"
 #include "VKControls/base/VSpriteEngine.h"
@@ -318,6 +318,7 @@ void SceneRoom::openScene() {
     m_pLbNickname->setCaption(myself->m_User.m_sNickName);
   }
   showMoney();
+  WMatchPlayerList::singleton()->applyKeptLists();
   WMatchPlayerList::singleton()->setVisible(m_wMatchID > kFirstMatchRoomId);
   if (m_wMatchID >= kFirstMatchRoomId) {
     m_pChkQueue->setChecked(true);
@@ -457,7 +458,7 @@ void SceneRoom::updateMatchState() {
   }
   Player* myself = PlayerManager::Singleton()->Myself();
   m_pMatchWaiting->setMacthName(m_sMatchName);
-  m_pMatchWaiting->setMacthRule(m_sMatchRule);
+  m_pMatchWaiting->setMacthRule(m_sTableInfo);
   m_pMatchWaiting->setMacthIntegral(std::to_string(myself != nullptr ? myself->m_nMatchScore : 0));
   char rank[32];
   std::snprintf(rank, sizeof rank, "%d/%d", myself != nullptr ? myself->m_nMatchOrd : 0, m_nMatchCount);

@@ -93,6 +93,9 @@ class SceneRoom : public GameScene {
   int m_nMatchNeed = 0;
   std::int64_t m_nMatchTime = 0;  // epoch seconds
   std::string m_sMatchRule;
+  std::string m_sMatchRule2;   // kept, not shown
+  std::string m_sTableInfo;    // after the rule at the table; the waiting panel's rule line
+  std::uint8_t m_btRound = 0;  // the round my table plays
   std::uint8_t m_btMatchFlag = 0;
   int m_nMatchCount = 0;
   int m_nQueueLen = 0;
@@ -112,6 +115,10 @@ class SceneRoom : public GameScene {
   WRoomAnimation* queueAnimation() const { return m_pRoomAnimation.get(); }
   WRoomDesc* descPanel() const { return m_pRoomDesc.get(); }
   WMatchWaiting* matchWaiting() const { return m_pMatchWaiting.get(); }
+  VLabelTTF* rankLabel() const { return m_pLbRank.get(); }
+  VImage* rankFrame() const { return m_pImgRank.get(); }
+  // The money label: match points while the match asks for them, else gold.
+  void showMoney();
   const std::vector<std::string>& tips() const { return m_asTips; }
 
  private:
@@ -125,7 +132,6 @@ class SceneRoom : public GameScene {
   void readLabels(platform::Dictionary* section);
   void readPlayerPanel(platform::Dictionary* section);
   void readTips();
-  void showMoney();
   void placeForRoomKind();
   void showSectionParts();
   bool isSharing() const;

@@ -16,12 +16,12 @@
 #include "ClientCore/protocol/RoomMessages.h"
 #include "ClientCore/text/CharsetConvert.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/match/WMatchInfo.h"
+#include "Lobby/match/WMatchList.h"
+#include "Lobby/match/WMatchPlayerList.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WRoomAnimation.h"
 #include "Lobby/room/WRoomList.h"
-#include "Pending/WMatchInfo.h"
-#include "Pending/WMatchList.h"
-#include "Pending/WMatchPlayerList.h"
 #include "Platform/core/Log.h"
 #include "ShopRewards/bag/WBag.h"
 #include "VKControls/lists/VLabelTTF.h"
@@ -167,7 +167,7 @@ void SceneRoom::needShowMatchPrize() {
   if (m_wMatchID == 0 || (m_btMatchState != kMatchSignUp && m_btMatchState != kMatchRunning)) {
     return;
   }
-  if (WMatchList::getMatchPrize(m_wMatchID)) {
+  if (SceneHall::singleton()->matchList()->getMatchPrize(m_wMatchID) != nullptr) {
     return;
   }
   Packets::CSMatchPrize request;

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "AppFrame/support/AppTestEnvironment.h"
+#include "AppFrame/support/ShownBoxes.h"
+#include "ClientCore/net/LoopbackServer.h"
+#include "ClientCore/net/NetManager.h"
+#include "ClientCore/players/Player.h"
+#include "ClientCore/players/PlayerManager.h"
+#include "ClientCore/protocol/TITLEMATCHINFO.h"
+#include "Platform/scene/Director.h"
+
+namespace matchtest {
+
+inline TITLEMATCHINFO match(int id, std::uint8_t state, const char* name = "快赛") {
+  TITLEMATCHINFO info{};
+  info.m_nMatchId = id;
+  info.m_btState = state;
+  std::snprintf(info.m_sTitle, sizeof info.m_sTitle, "%s", name);
+  info.m_nNeeded = 4;
+  return info;
+}
+
+inline void addFee(TITLEMATCHINFO& info, const char* name, int amount) {
+  int j = info.m_btFeeCount++;
+  info.m_anFeeAmount[j] = amount;
+  std::snprintf(info.m_asFeeName[j], sizeof info.m_asFeeName[j], "%s", name);
+}
+
+// Whether any of the boxes shown reads the text.
+inline bool anyShows(const std::vector<apptest::ShownBox>& shown, const std::string& text) {
+  for (const apptest::ShownBox& box : shown) {
+    if (box.text == text) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The client's world at 960 x 540 with a game server on loopback that
+// records what the client sends, and myself as a player.
+class MatchTest : public apptest::AppTestEnvironment {
+ protected:
+  void SetUp() override {
+    AppTestEnvironment::SetUp();
+    platform::Director::shared().setDesignResolution(platform::Size{960, 540});
+  }
+  void TearDown() override {
+    NetManager::Singleton()->Close();
+    PlayerManager* players = PlayerManager::Singleton();
+    while (!players->players().empty()) {
+      players->delPlayer(players->players().back().get());
+    }
+    players->m_pMyself = nullptr;
+    players->m_apSeat = {};
+    AppTestEnvironment::TearDown();
+  }
+  Player* me(int gold = 0, const char* nickname = "青竹") {
+    PlayerManager* players = PlayerManager::Singleton();
+    if (players->Myself() == nullptr) {
+      CLIENTUSER user = {};
+      user.m_nChrId = 7;
+      std::snprintf(user.m_sNickName, sizeof user.m_sNickName, "%s", nickname);
+      players->m_pMyself = players->newPlayer(&user);
+    }
+    players->Myself()->m_User.m_nGold = gold;
+    return players->Myself();
+  }
+  bool connect() {
+    NetManager* net = NetManager::Singleton();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      net->ConnectToServer("127.0.0.1", server.port());
+      for (int round = 0; round < 100 && net->connState() != NetManager::kConnected; ++round) {
+        net->Tick();
+        net->waitSocketEvent(20);
+      }
+      for (int round = 0; round < 5; ++round) {
+        net->Tick();
+      }
+      if (net->connState() == NetManager::kConnected) {
+        return server.accept();
+      }
+    }
+    return false;
+  }
+  // The bodies of the requests with the id among the next frames sent.
+  std::vector<LoopbackServer::Bytes> sent(std::uint16_t id, std::size_t frames = 1) {
+    NetManager::Singleton()->ProcessOutput();
+    std::vector<LoopbackServer::Bytes> bodies;
+    for (const LoopbackServer::Frame& frame : server.receiveFrames(frames)) {
+      if (frame.id == id) {
+        bodies.push_back(frame.body);
+      }
+    }
+    return bodies;
+  }
+  LoopbackServer server;
+};
+
+}  // namespace matchtest

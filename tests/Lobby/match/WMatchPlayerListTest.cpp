@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ClientCore/app/SceneManager.h"
+#include "ClientCore/protocol/MatchMessages.h"
+#include "ClientCore/protocol/RoomMessages.h"
+#include "Lobby/hall/SceneHall.h"
+#include "Lobby/match/MatchTestSupport.h"
+#include "Lobby/match/WMatchPlayerList.h"
+#include "Lobby/room/SceneRoom.h"
+#include "Platform/render/LabelTTF.h"
+#include "VKControls/lists/VLabelTTF.h"
+#include "VKControls/lists/VListItem.h"
+#include "VKControls/lists/VListView.h"
+#include "VKControls/widgets/VImage.h"
+
+namespace {
+
+MATCHPLAYERORD ranked(const char* name, std::uint16_t rank, int points = 0, std::uint8_t state = 0) {
+  MATCHPLAYERORD record{};
+  std::snprintf(record.m_sNickName, sizeof record.m_sNickName, "%s", name);
+  record.m_wRank = rank;
+  record.m_nScore = points;
+  record.m_btState = state;
+  return record;
+}
+
+class WMatchPlayerListTest : public matchtest::MatchTest {
+ protected:
+  void SetUp() override {
+    MatchTest::SetUp();
+    list = WMatchPlayerList::singleton();
+    list->clearMatchPlayers();
+    room = SceneRoom::singleton();
+    room->m_wMatchID = 150;
+    room->m_btMatchState = SceneRoom::kMatchRunning;
+    room->m_wRoomFlags = 0;
+  }
+  void TearDown() override {
+    list->clearMatchPlayers();
+    list->setVisible(false);
+    room->m_wMatchID = 0;
+    MatchTest::TearDown();
+  }
+  void fill(int count) {
+    std::vector<MATCHPLAYERORD> records;
+    for (int rank = 1; rank <= count; ++rank) {
+      records.push_back(ranked(("p" + std::to_string(rank)).c_str(), static_cast<std::uint16_t>(rank)));
+    }
+    list->matchPlayerListHandle(count, 1, static_cast<std::uint16_t>(count), 0, records);
+  }
+  int rankOf(const char* name) const {
+    const MATCHPLAYERORD* record = list->getMatchPlayer(name);
+    return record != nullptr ? record->m_wRank : -1;
+  }
+  std::vector<std::string> rowTexts(int row) const {
+    auto* item = dynamic_cast<VListItem*>(list->playerList()->getChildByTag(row));
+    std::vector<std::string> texts;
+    VControl* back = item != nullptr ? item->getSubitem(0) : nullptr;
+    for (const auto& child : back != nullptr ? back->getChildren() : std::vector<platform::Ref<platform::Node>>{}) {
+      if (auto* label = dynamic_cast<VLabelTTF*>(child.get())) {
+        texts.push_back(label->getLabel()->getString());
+      }
+    }
+    return texts;
+  }
+  WMatchPlayerList* list = nullptr;
+  SceneRoom* room = nullptr;
+};
+
+TEST_F(WMatchPlayerListTest, OnePlayerMovesAndTheOthersMakeRoom) {
+  fill(6);
+  list->matchPlayerListHandle(1, 1, 6, 0, {ranked("p5", 2)});
+  EXPECT_EQ(rankOf("p5"), 2);
+  EXPECT_EQ(rankOf("p2"), 3);
+  EXPECT_EQ(rankOf("p3"), 4);
+  EXPECT_EQ(rankOf("p4"), 5);
+  EXPECT_EQ(rankOf("p1"), 1);
+  EXPECT_EQ(rankOf("p6"), 6);
+
+  list->matchPlayerListHandle(1, 1, 6, 0, {ranked("p2", 5)});
+  EXPECT_EQ(rankOf("p2"), 5);
+  EXPECT_EQ(rankOf("p3"), 3) << "moving down moves the ones between up";
+  EXPECT_EQ(rankOf("p4"), 4);
+  EXPECT_EQ(rankOf("p6"), 6);
+
+  list->matchPlayerListHandle(1, 1, 6, 0, {ranked("new", 2)});
+  EXPECT_EQ(rankOf("new"), 2);
+  EXPECT_EQ(rankOf("p5"), 3) << "a newcomer pushes the rest down";
+  EXPECT_EQ(list->players().size(), 7u);
+}
+
+TEST_F(WMatchPlayerListTest, RemovalsCloseTheGapUnlessUnranked) {
+  fill(5);
+  list->matchPlayerListHandle(1, 1, 5, 0, {ranked("p3", 0)});
+  EXPECT_EQ(rankOf("p3"), -1);
+  EXPECT_EQ(rankOf("p4"), 3);
+  EXPECT_EQ(rankOf("p5"), 4);
+
+  list->addMatchPlayer("odd", "", WMatchPlayerList::kUnranked, 0, 0);
+  list->matchPlayerListHandle(1, WMatchPlayerList::kRemoveFirst, 5, 0, {ranked("odd", 0)});
+  EXPECT_EQ(rankOf("odd"), -1);
+  EXPECT_EQ(rankOf("p4"), 3) << "an unranked removal moves nobody";
+  list->delMatchPlayer("nobody");
+  EXPECT_EQ(list->players().size(), 4u);
+}
+
+TEST_F(WMatchPlayerListTest, ARemovalWithoutARecordAndAnEmptyListAreSafe) {
+  fill(3);
+  EXPECT_EQ(list->matchPlayerListHandle(0, WMatchPlayerList::kRemoveFirst, 3, 0, {}), EXECUTE_DONE);
+  EXPECT_EQ(list->players().size(), 3u) << "nothing to remove";
+  room->m_wMatchID = 5;
+  list->matchPlayerListHandle(0, 2, 0, 0, {});
+  EXPECT_TRUE(list->players().empty());
+  EXPECT_EQ(room->m_wMatchID, 0) << "a rest break ends with its ranking";
+  EXPECT_EQ(room->m_btMatchState, SceneRoom::kMatchEnded);
+}
+
+TEST_F(WMatchPlayerListTest, MeFirstThenMyTableMatesInRankOrder) {
+  Player* myself = me(0, "p2");
+  CLIENTUSER mate = {};
+  mate.m_nChrId = 8;
+  std::snprintf(mate.m_sNickName, sizeof mate.m_sNickName, "%s", "p3");
+  Player* neighbour = PlayerManager::Singleton()->newPlayer(&mate);
+  PlayerManager::Singleton()->m_apSeat[1] = neighbour;
+  list->matchPlayerListHandle(3, 2, 3, 0, {ranked("p3", 3), ranked("p1", 1), ranked("p2", 2)});
+  list->sortMatchPlayer();
+  ASSERT_EQ(list->players().size(), 3u);
+  EXPECT_STREQ(list->players()[0]->m_sNickName, "p2");
+  EXPECT_STREQ(list->players()[1]->m_sNickName, "p3");
+  EXPECT_STREQ(list->players()[2]->m_sNickName, "p1");
+  EXPECT_EQ(myself->m_nMatchOrd, 2);
+  PlayerManager::Singleton()->m_apSeat[1] = nullptr;
+}
+
+TEST_F(WMatchPlayerListTest, RanksShownInTheRoomAndRowsOfARestBreak) {
+  EXPECT_EQ(WMatchPlayerList::rankText(150, 2, 3, 10, 40), "您的排名：3/40");
+  EXPECT_EQ(WMatchPlayerList::rankText(5, 2, 3, 10, 0), "您的排名：3/∞");
+  EXPECT_EQ(WMatchPlayerList::rankText(5, 2, 7, 5, 0), " ") << "a rank beyond the records";
+  EXPECT_EQ(WMatchPlayerList::rankText(0, 2, 3, 10, 0), " ");
+
+  room->m_wMatchID = 5;
+  me(0, "p9");
+  std::vector<MATCHPLAYERORD> records = {ranked("p1", 1, 30), ranked("p2", 5, 20, 3), ranked("p9", 7, 10)};
+  list->matchPlayerListHandle(3, 7, 3, 0, records);
+  list->showMatchPlayerToListview();
+  EXPECT_EQ(rowTexts(0)[0], "无") << "my rank 7 of 3 records: ranks from 3 on read none";
+  EXPECT_EQ(rowTexts(1)[0], "1");
+  EXPECT_EQ(rowTexts(2)[2], "20") << "out but beyond the limit shows its points";
+
+  room->m_wRoomFlags = SceneRoom::kHideNicknames;
+  list->showMatchPlayerToListview();
+  for (int row = 0; row < 3; ++row) {
+    EXPECT_EQ(rowTexts(row)[1], "昵称已隐藏");
+  }
+}
+
+TEST_F(WMatchPlayerListTest, ARankingAfterTheEndAwayFromTheRoomWaitsForTheRoomAndDoesNotPileUp) {
+  Player* myself = me(0, "p1");
+  SceneManager::singleton()->changeScene(SceneHall::singleton());
+  room->m_wMatchID = 150;
+  room->m_btMatchState = SceneRoom::kMatchEnded;
+  for (int i = 0; i < 3; ++i) {
+    platform::Ref<Packets::SCMatchPlayerList> message(new Packets::SCMatchPlayerList());
+    message->release();
+    message->m_wMyRank = 1;
+    message->m_Players = {ranked("p1", 1, 100 + i), ranked("p2", 2)};
+    EXPECT_EQ(Packets::SCMatchPlayerListHandle::Execute(message.get(), myself), EXECUTE_KEEP);
+  }
+  EXPECT_EQ(myself->m_vecMsgs.size(), 1u) << "only the last ranking is kept";
+  EXPECT_TRUE(list->players().empty()) << "not applied yet";
+  list->applyKeptLists();
+  EXPECT_TRUE(myself->m_vecMsgs.empty());
+  ASSERT_NE(list->getMatchPlayer("p1"), nullptr);
+  EXPECT_EQ(list->getMatchPlayer("p1")->m_nScore, 102);
+}
+
+TEST_F(WMatchPlayerListTest, ATableIsWatchedWithSeatZero) {
+  ASSERT_TRUE(connect());
+  VImage row;
+  row.setTag(3);
+  list->onTableClicked(&row, {});
+  std::vector<LoopbackServer::Bytes> requests = sent(Packets::CSEnterTable::kId);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0], (LoopbackServer::Bytes{2, 0, 0})) << "table 2, seat 0";
+}
+
+}  // namespace
