@@ -131,6 +131,9 @@ class CommonLayout : public platform::Object {
   // Matches: information, ranking, relive, diploma (CommonLayoutMatch.cpp).
 
   // Casino mini-games and their container (CommonLayoutCasino.cpp).
+  // Open the poker slot game or blackjack, made on first use.
+  void showTiger();
+  void showBlackJack();
 
   // Leaderboards, personal centre, help and feedback
   // (CommonLayoutSocial.cpp).
