@@ -155,7 +155,19 @@ class WBlackJack : public VPopupWnd {
 
   std::vector<platform::Ref<VImage>> m_myCards;
   std::vector<platform::Ref<VImage>> m_dealerCards;
-  std::vector<platform::Ref<VImage>> m_flyingCards;
+  // A card on its way from the deck, with what it shows when it lands.
+  struct FlyingCard {
+    platform::Ref<VImage> image;
+    int owner = kMyself;
+    std::uint8_t card = 0;
+    std::uint8_t points = 0;
+    platform::Point spot;
+    bool last = false;
+  };
+  std::vector<FlyingCard> m_flyingCards;
+  FlyingCard* flyingCardOf(platform::Node* image);
+  VImage* placeCard(const FlyingCard& flying);
+  static VImage* faceImage(std::uint8_t card);
 
   platform::Point m_ccpDeal;
   platform::Point m_ccpCardStartMyself;
