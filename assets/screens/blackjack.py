@@ -29,6 +29,7 @@ def declare(ui):
     jack = ui.section("CommonBox").section("wBlackJack")
     jack.value("pos", point(0, 0))
     jack.value("size", point(w, h))
+    jack.value("filename", art.dim(w, h, 0, 0.55))
     back = jack.add(window("wBack", art.felt_back(BACK_W, BACK_H, DECK)))
     back.add(close_button(at=(-12, -12)))
     back.add(seal_button("btnHelp", "?", "jade", 24, anchor=TL, at=(36, 18)))

@@ -101,6 +101,7 @@ def declare_lobby(ui):
     tiger = ui.section("CommonBox").section("wTiger")
     tiger.value("pos", point(0, 0))
     tiger.value("size", point(w, h))
+    tiger.value("filename", art.dim(w, h, 0, 0.55))
     back = tiger.add(window("wBack", lobby_back()))
     back.add(close_button(at=(-12, -12)))
     for k in range(6):

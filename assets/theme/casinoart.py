@@ -125,8 +125,8 @@ def banner(words, w=320, h=96, tone="slate"):
     return Picture(f"{FOLDER}/banner_{tone}_{int(w)}x{int(h)}_{_slug(words)}.png", w, h, body)
 
 
-def dim(w, h):
-    return Picture(f"{FOLDER}/dim_{int(w)}x{int(h)}.png", w, h, rect(0, 0, w, h, "#04141a", 20, 'opacity=".72"'))
+def dim(w, h, r=20, opacity=0.72):
+    return Picture(f"{FOLDER}/dim_{int(w)}x{int(h)}_{r}.png", w, h, rect(0, 0, w, h, "#04141a", r, f'opacity="{opacity}"'))
 
 
 def win_panel(w, h, words):

@@ -85,6 +85,8 @@ void WTiger::initTiger(const Packets::SCTigerInitCall* message) {
     std::vector<std::string> pieces;
     split(message->m_asPrizeLine[i], " ", pieces);
     VListItem* row = VListItem::create();
+    // A row takes its cells once it is in the list.
+    m_pLvPaiHang->addChild(row);
     int cell = 0;
     for (const std::string& piece : pieces) {
       if (piece.empty()) {
@@ -94,7 +96,6 @@ void WTiger::initTiger(const Packets::SCTigerInitCall* message) {
       text->setCaption(piece);
       row->addSubitem(text, cell++);
     }
-    m_pLvPaiHang->addChild(row);
   }
   m_pLvPaiHang->resize();
 }
