@@ -11,11 +11,21 @@ TL = ("left", "top")
 CENTRE = ("centre", "centre")
 INK = (16, 36, 43)
 WHITE = (251, 245, 230)
-BACK_W, BACK_H = 880, 500
-DECK = (760, 250)          # SVG centre of the drawn deck (top-left origin)
+BACK_W = 880
 CARD_SCALE = 0.7
-DEALER_SPOT = (330, 292)
-MY_SPOT = (330, 150)
+CARD_H = cards.LARGE[1] * CARD_SCALE
+
+
+class Geometry:
+    """The tall panel, or a shorter one between the lobby's bars on the shortest screens."""
+
+    def __init__(self, short):
+        self.back_h = 390 if short else 500
+        self.felt_h = self.back_h - (190 if short else 180)
+        felt_bottom = self.back_h - 40 - self.felt_h      # the felt's lower edge, from the bottom
+        self.my_spot = (330, felt_bottom + 12)
+        self.dealer_spot = (330, self.back_h - 80 - CARD_H)
+        self.deck = (760, 40 + self.felt_h / 2)           # SVG centre of the drawn deck
 CHIPS = (("5千", 0), ("5万", 1), ("50万", 2))
 HELP_LINES = ("押注后按“发牌”，庄家与你各得两张牌，庄家一张暗牌。",
               "“要牌”再拿一张，“停牌”由庄家补牌到17点以上。",
@@ -26,11 +36,14 @@ HELP_LINES = ("押注后按“发牌”，庄家与你各得两张牌，庄家�
 
 def declare(ui):
     w, h = ui.screen.width, ui.screen.height
+    # One panel for every height: it fits between the lobby's bars on the shortest screens.
+    g = Geometry(True)
+    BACK_H, DECK, DEALER_SPOT, MY_SPOT = g.back_h, g.deck, g.dealer_spot, g.my_spot
     jack = ui.section("CommonBox").section("wBlackJack")
     jack.value("pos", point(0, 0))
     jack.value("size", point(w, h))
     jack.value("filename", art.dim(w, h, 0, 0.55))
-    back = jack.add(window("wBack", art.felt_back(BACK_W, BACK_H, DECK)))
+    back = jack.add(window("wBack", art.felt_back(BACK_W, BACK_H, DECK, g.felt_h)))
     back.add(close_button(at=(-12, -12)))
     back.add(seal_button("btnHelp", "?", "jade", 24, anchor=TL, at=(36, 18)))
     for k, (words, tone) in enumerate(CHIPS):
@@ -44,11 +57,11 @@ def declare(ui):
     bet.add(label("lbBetGold", (180, 36), font_size=22, colour=INK, anchor=CENTRE))
     for key, label_key, spot, words in (("wPointBackJQ", "lbPointJQ", DEALER_SPOT, "庄家"),
                                         ("wPointBackMyself", "lbPointMyself", MY_SPOT, "玩家")):
-        badge = back.add(window(key, art.badge(words + "点数", 150, 44, "slate"), anchor=BL,
-                                at=(spot[0] - 170, spot[1] + 14)))
-        badge.add(label(label_key, (40, 30), font_size=22, colour=(255, 222, 120), anchor=("right", "centre"),
-                        at=(10, -3)))
-    jack.value("ccpDeal", point(DECK[0] - 25, BACK_H - DECK[1] - 35))
+        badge = back.add(window(key, art.point_badge(words, 150, 44), anchor=BL,
+                                at=(spot[0] - 170, spot[1] + 13)))
+        badge.add(label(label_key, (56, 30), font_size=22, colour=(255, 222, 120), anchor=("right", "centre"),
+                        at=(12, 0)))
+    jack.value("ccpDeal", point(DECK[0] - 25, BACK_H - DECK[1] - CARD_H / 2))
     jack.value("ccpCardStartJQ", point(*DEALER_SPOT))
     jack.value("ccpCardStartMyself", point(*MY_SPOT))
     jack.value("cardBack", cards.card_back())
@@ -63,7 +76,11 @@ def declare(ui):
     win.add(button("btnShare", "gold", (150, 52), "分享", anchor=("centre", "bottom"), at=(0, 22)))
     jack.value("aniWin", {"name": "aniBlackJackWin", "csbFile": "pic/anim/aniBlackJackWin.anim",
                           "pos": point(200, 130)})
+    mark_x = DEALER_SPOT[0] + 150 - BACK_W / 2 + 75
     jack.add(window("wLost", art.banner("这局输了", 320, 96, "slate")))
     jack.add(window("wTie", art.banner("平  局", 320, 96, "blue")))
-    jack.add(image("imgBlackJackJQ", art.badge("黑杰克!", 150, 50, "gold"), at=(170, 96)))
-    jack.add(image("imgBlackJackMyself", art.badge("黑杰克!", 150, 50, "gold"), at=(170, -46)))
+    # The marks stand beside each hand; the window is centred like the back window.
+    jack.add(image("imgBlackJackJQ", art.badge("黑杰克!", 150, 50, "gold"),
+                   at=(mark_x, DEALER_SPOT[1] + CARD_H / 2 - BACK_H / 2)))
+    jack.add(image("imgBlackJackMyself", art.badge("黑杰克!", 150, 50, "gold"),
+                   at=(mark_x, MY_SPOT[1] + CARD_H / 2 - BACK_H / 2)))

@@ -21,16 +21,27 @@ WHITE = (251, 245, 230)
 INK = (16, 36, 43)
 GOLD = (255, 222, 120)
 
-# --- the lobby machine: an 880 x 500 panel ---------------------------------------------
-BACK_W, BACK_H = 880, 500
-CARD_SCALE = 1.11
-CARD_W, CARD_H = cards.LARGE[0] * CARD_SCALE, cards.LARGE[1] * CARD_SCALE
+# --- the lobby machine: an 880 x 500 panel, 880 x 390 between the lobby's bars on the
+# shortest screens, where the roll shows less of the cards above and below the middle row.
+BACK_W = 880
 HORZ, VERT, SPEED = 90, 120, 1800
-ROLL = (34, 181, 460, 231)                  # x, y (bottom), w, h in the back window
-CARD_START = (44, ROLL[1] - 60)              # the bottom card's corner at rest
-WELL = (28, BACK_H - ROLL[1] - ROLL[3] - 8, 472, ROLL[3] + 16)   # top-left SVG box round the roll
-POOL = (524, 56, 330, 96)
-RATES = (524, 166, 330, 176)
+
+
+class Geometry:
+    def __init__(self, short):
+        self.back_h = 390 if short else 500
+        # x, y (bottom), w, h of the roll in the back window; the bottom card's corner at rest.
+        self.roll = (34, 165, 460, 169) if short else (34, 181, 460, 231)
+        self.card_start = (44, self.roll[1] - (91 if short else 60))
+        self.well = (28, self.back_h - self.roll[1] - self.roll[3] - 8, 472, self.roll[3] + 16)
+        self.pool = (524, 48, 330, 84) if short else (524, 56, 330, 96)
+        self.rates = (524, 140, 330, 150) if short else (524, 166, 330, 176)
+        self.rate_step = 24 if short else 28
+        self.boxes_y = self.back_h - (128 if short else 148)
+        self.ranking = (460, 330) if short else (460, 380)
+
+
+G = Geometry(False)
 
 # --- the table's machine: a 360 x 250 panel ----------------------------------------------
 MINI_W, MINI_H = 360, 250
@@ -46,13 +57,14 @@ MINI_HELP_LINES = ("用“+”“−”选择押注，按“开始”转动。",
 
 
 def light_animation():
-    sweep = art.sweep(120, ROLL[3])
-    travel = ROLL[2] / 2 + 60
+    roll_w, roll_h = 460, 169
+    sweep = art.sweep(120, roll_h)
+    travel = roll_w / 2 + 60
     play = Movement("play", 2400, loop=True, tracks={
         "sweep": [Key(0, x=-travel, opacity=0), Key(300, x=-travel + 60, opacity=160),
                   Key(1700, x=travel - 60, opacity=160), Key(2000, x=travel, opacity=0), Key(2400, x=travel, opacity=0)],
     })
-    return Animation("aniTigerLight", (ROLL[2], ROLL[3]), {"sweep": sweep}, [play])
+    return Animation("aniTigerLight", (roll_w, roll_h), {"sweep": sweep}, [play])
 
 
 def start_animation():
@@ -87,7 +99,7 @@ def anim(name, pos):
 
 
 def lobby_back():
-    return art.tiger_back(BACK_W, BACK_H, WELL, POOL, RATES)
+    return art.tiger_back(BACK_W, G.back_h, G.well, G.pool, G.rates, G.rate_step, G.boxes_y)
 
 
 def declare_cards(ui):
@@ -97,7 +109,11 @@ def declare_cards(ui):
 
 
 def declare_lobby(ui):
+    global G
     w, h = ui.screen.width, ui.screen.height
+    # One panel for every height: it fits between the lobby's bars on the shortest screens.
+    G = Geometry(True)
+    BACK_H, ROLL = G.back_h, G.roll
     tiger = ui.section("CommonBox").section("wTiger")
     tiger.value("pos", point(0, 0))
     tiger.value("size", point(w, h))
@@ -114,16 +130,16 @@ def declare_lobby(ui):
     back.add(button("btnStart", "red", (190, 72), "开 始", caption_size=30, anchor=BL, at=(560, 18)))
     back.add(seal_button("btnHelp", "?", "jade", 24, anchor=BL, at=(776, 28)))
     back.add(seal_button("btnPaiHang", "榜", "blue", 24, anchor=BL, at=(826, 28)))
-    back.add(image("imgHintBet", art.hint_bubble("请先押注"), anchor=BL, at=(40, 150)))
-    back.add(label("lbBetGold", (164, 36), font_size=22, colour=INK, anchor=TL, at=(34, BACK_H - 146)))
-    back.add(label("lbCurGetJCBL", (134, 36), font_size=22, colour=INK, anchor=TL, at=(230, BACK_H - 146)))
-    px, py, pw, ph = POOL
+    back.add(image("imgHintBet", art.hint_bubble("请先押注"), anchor=BL, at=(400, 26)))
+    back.add(label("lbBetGold", (164, 36), font_size=22, colour=INK, anchor=TL, at=(34, G.boxes_y + 2)))
+    back.add(label("lbCurGetJCBL", (134, 36), font_size=22, colour=INK, anchor=TL, at=(230, G.boxes_y + 2)))
+    px, py, pw, ph = G.pool
     pool = back.add(Control("wLotteryPool", (pw, ph), (px, py), TL, {}, None))
     pool.add(image("imgLotteryPoolLight0", art.lamp(), anchor=("left", "centre"), at=(4, -16)))
     pool.add(image("imgLotteryPoolLight1", art.lamp(), anchor=("right", "centre"), at=(4, -16)))
     pool.add(label("lbLotteryPoolGold", (pw - 70, 36), font_size=24, colour=GOLD, anchor=TL, at=(35, 42)))
     declare_rate_labels(tiger)
-    tiger.value("ccpCardStart", point(*CARD_START))
+    tiger.value("ccpCardStart", point(*G.card_start))
     tiger.value("ccpRoll", point(ROLL[0], ROLL[1]))
     tiger.value("sizeRoll", point(ROLL[2], ROLL[3]))
     tiger.value("horzCardInterval", str(HORZ))
@@ -143,24 +159,26 @@ def declare_rate_labels(tiger):
     """The rate table and its labels live in the "ZJStep" sub-dictionary; the table is a
     child of the back window, so its place is written relative to the back window."""
     rates = tiger.section("ZJStep")
-    px, py, pw, ph = RATES
-    table = rates.add(Control("wZJStepRate", (pw, ph), (px, BACK_H - py - ph), BL, {}, None))
+    px, py, pw, ph = G.rates
+    table = rates.add(Control("wZJStepRate", (pw, ph), (px, G.back_h - py - ph), BL, {}, None))
     for column, rows in enumerate(((9, 8, 7, 6, 5), (4, 3, 2, 1, 0))):
         for row, hand in enumerate(rows):
             x = column * (pw / 2) + pw / 2 - 76
             table.add(label(f"ZJStep{hand}", (44, 24), font_size=16, colour=(194, 59, 46), align=2,
-                            anchor=TL, at=(x, 32 + row * 28)))
+                            anchor=TL, at=(x, 28 + row * G.rate_step)))
 
 
 def declare_overlays(tiger, back):
-    w, h = BACK_W, BACK_H
+    w, h = BACK_W, G.back_h
+    ROLL = G.roll
     # Drawn above the reels: placed relative to the back window.
     back.add(image("imgShade", art.shade(ROLL[2], ROLL[3]), anchor=BL, at=(ROLL[0], ROLL[1])))
     back.add(image("imgLost", art.banner("未中奖", 300, 96), anchor=BL,
                    at=(ROLL[0] + (ROLL[2] - 300) / 2, ROLL[1] + (ROLL[3] - 96) / 2)))
-    ranking = back.add(window("wPaiHangBack", art.plain_panel("tiger_ranking", 460, 380, "今日排行"),
+    rw, rh = G.ranking
+    ranking = back.add(window("wPaiHangBack", art.plain_panel(f"tiger_ranking_{rh}", rw, rh, "今日排行"),
                               anchor=("centre", "centre")))
-    ranking.add(list_view("lvPaiHang", (420, 300), 30, ((50, 1, 1), (130, 1, 1), (110, 1, 1), (120, 1, 1)),
+    ranking.add(list_view("lvPaiHang", (rw - 40, rh - 80), 30, ((50, 1, 1), (130, 1, 1), (110, 1, 1), (120, 1, 1)),
                           anchor=("centre", "bottom"), at=(0, 24)))
     helper = back.add(window("wHelpBack", art.text_panel("tiger_help", 600, 300, "玩法说明", HELP_LINES),
                              anchor=("centre", "centre")))
@@ -177,7 +195,7 @@ def declare_overlays(tiger, back):
     tiger.add(window("wHelp", size=(w, h), anchor=BL, at=(0, 0)))
     tiger.add(window("wPaiHang", size=(w, h), anchor=BL, at=(0, 0)))
     tiger.add(image("imgWaiting", widgets.spinner(64),
-                    at=(ROLL[0] + ROLL[2] / 2 - BACK_W / 2, ROLL[1] + ROLL[3] / 2 - BACK_H / 2)))
+                    at=(ROLL[0] + ROLL[2] / 2 - BACK_W / 2, ROLL[1] + ROLL[3] / 2 - G.back_h / 2)))
 
 
 def declare_mini(ui):

@@ -33,20 +33,21 @@ def _box(x, y, w, h, words, size=18):
 
 # --- the lobby's slot machine ------------------------------------------------------------
 
-def tiger_back(w, h, well, pool, rates):
+def tiger_back(w, h, well, pool, rates, step=28, boxes_y=None):
     """The slot machine's panel: ribbon, the reel well, the bet and share boxes."""
     body = _cream(w, h)
     body += _ribbon(w / 2, -4, "扑克老虎机")
     body += _well(*well)
-    body += _box(26, h - 148, 180, 40, "押注")
-    body += _box(222, h - 148, 150, 40, "彩池分享(%)")
+    boxes_y = h - 148 if boxes_y is None else boxes_y
+    body += _box(26, boxes_y, 180, 40, "押注")
+    body += _box(222, boxes_y, 150, 40, "彩池分享(%)")
     # The hand names of the rate table, beside the labels that show each rate.
     px, py, pw, ph = rates
     body += rect(px, py, pw, ph, "#fff7e0", 14, f'stroke="{p.GOLD}" stroke-width="2"')
     body += text(px + pw / 2, py + 16, "中奖倍率", 18, p.RED, weight=700)
     for index, (name_x, rows) in enumerate(((px + 10, (9, 8, 7, 6, 5)), (px + pw / 2 + 6, (4, 3, 2, 1, 0)))):
         for row, hand in enumerate(rows):
-            y = py + 44 + row * 28
+            y = py + 40 + row * step
             body += text(name_x, y, HANDS[hand], 16, p.INK, anchor="start", weight=700)
             body += text(name_x + pw / 2 - 22, y, "倍", 15, p.GREY_TEXT, anchor="end")
     px, py, pw, ph = pool
@@ -194,11 +195,11 @@ def pill(w, h, tone="night"):
 
 # --- blackjack ----------------------------------------------------------------------------
 
-def felt_back(w, h, deck):
+def felt_back(w, h, deck, felt_h):
     body = _cream(w, h)
-    body += rect(24, 40, w - 48, h - 180, "url(#felt)", 90, f'stroke="{p.GOLD}" stroke-width="4"')
+    body += rect(24, 40, w - 48, felt_h, "url(#felt)", 90, f'stroke="{p.GOLD}" stroke-width="4"')
     body += _ribbon(w / 2, -4, "黑杰克", 220, 50, 30)
-    body += text(w / 2, 66, "庄家17点以上停牌 · 黑杰克赔1.5倍", 16, "#cfe9dc")
+    body += text(w - 70, 40 + felt_h - 20, "庄家17点以上停牌 · 黑杰克赔1.5倍", 16, "#cfe9dc", anchor="end")
     dx, dy = deck
     for k in range(4):
         body += rect(dx - 36 + k * 2, dy - 50 - k * 2, 72, 100, "url(#red)", 7, f'stroke="{p.GOLD}" stroke-width="1.5"')
@@ -211,3 +212,11 @@ def badge(words, w=150, h=50, tone="gold"):
     colour = p.BROWN if tone == "gold" else p.PAPER
     body += text(w / 2, h / 2, words, 24, colour, p.BRUSH, weight=700)
     return Picture(f"{FOLDER}/badge_{tone}_{int(w)}x{int(h)}_{_slug(words)}.png", w, h, body)
+
+
+def point_badge(words, w=150, h=44):
+    """A hand's name with room on its right for the points label."""
+    body = rect(2, 2, w - 4, h - 4, "url(#slate)", h / 2 - 2, 'stroke="#fff3cf" stroke-width="2"')
+    body += rect(w - 66, 6, 60, h - 12, "#10242b", (h - 12) / 2)
+    body += text(18, h / 2, words, 22, p.PAPER, p.BRUSH, anchor="start", weight=700)
+    return Picture(f"{FOLDER}/point_badge_{_slug(words)}_{int(w)}.png", w, h, body)

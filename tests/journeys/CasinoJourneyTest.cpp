@@ -216,8 +216,7 @@ TEST_P(CasinoLooksTest, EveryCasinoWindowIsShownAtThisSize) {
   shot("casino-tiger-lost-" + size + ".png");
   session->step(2500);
   ASSERT_TRUE(session->tapControl("btnClose"));
-  ASSERT_TRUE(session->tapControl("btnClose"));
-  EXPECT_FALSE(tiger->isVisible());
+  EXPECT_FALSE(tiger->isVisible()) << "one close hides the loss banner and the window";
 
   CommonLayout::singleton()->showBlackJack();
   WBlackJack* jack = CommonLayout::singleton()->m_pBlackJack.get();
