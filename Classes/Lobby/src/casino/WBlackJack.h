@@ -95,6 +95,7 @@ class WBlackJack : public VPopupWnd {
   int myPlacedCount() const { return static_cast<int>(m_myCards.size()); }
   int dealerPlacedCount() const { return static_cast<int>(m_dealerCards.size()); }
   int flyingCount() const { return static_cast<int>(m_flyingCards.size()); }
+  VImage* flyingCard(int i) const { return m_flyingCards[static_cast<std::size_t>(i)].image.get(); }
   VImage* myCard(int i) const { return m_myCards[static_cast<std::size_t>(i)].get(); }
   VImage* dealerCard(int i) const { return m_dealerCards[static_cast<std::size_t>(i)].get(); }
   VButton* startButton() const { return m_pBtnStart.get(); }
