@@ -242,3 +242,153 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CasinoLooksTest,
                          ::testing::Values(std::pair{1280, 720}, std::pair{1280, 800}, std::pair{1024, 768}));
 
 }  // namespace
+
+namespace {
+
+// Blackjack by the practice service's rules, one stacked deck a hand: the
+// player's two cards, the dealer's two, then the draws.
+class BlackJackJourneyTest : public CasinoJourneyTest {
+ protected:
+  WBlackJack* openBlackJack() {
+    CommonLayout::singleton()->showBlackJack();
+    session->step(300);
+    return CommonLayout::singleton()->m_pBlackJack.get();
+  }
+
+  // Stakes a chip, deals the stacked hand and waits until it can be played
+  // (or has ended at once).
+  void deal(WBlackJack* jack, std::vector<std::uint8_t> deck) {
+    casino->stackDeck(std::move(deck));
+    ASSERT_TRUE(session->tapControl("btnBet1"));
+    ASSERT_TRUE(session->tapControl("btnStart"));
+    ASSERT_TRUE(stepUntil([&] { return jack->dealerPlacedCount() == 2 || jack->isGameOver(); }, 15000));
+  }
+
+  // Waits for the result panel; the shown gold then matches the service's.
+  void expectResult(WBlackJack* jack, VWindow* panel, std::int64_t change, std::int64_t before) {
+    ASSERT_TRUE(stepUntil([&] { return panel->isVisible(); }, 20000));
+    EXPECT_EQ(storedGold(), before + change);
+    EXPECT_EQ(shownGold(), storedGold()) << "the balance message settles the hand";
+    ASSERT_TRUE(stepUntil([&] { return !jack->isGameRunning(); }, 10000));
+    if (jack->winPanel()->isVisible()) {
+      ASSERT_TRUE(session->tapControl("wWinBack"));
+    }
+  }
+};
+
+TEST_F(BlackJackJourneyTest, AHitThenAStandWinsWhenTheDealerBusts) {
+  logInRich("blackjackplay", 1280, 720);
+  WBlackJack* jack = openBlackJack();
+  const std::int64_t bet = 50000;
+
+  // Hit to 18 and stand; the dealer turns 16, draws a ten and busts: a win.
+  std::int64_t before = storedGold();
+  deal(jack, {card(kTen, 0), card(kSix, 1), card(kTen, 2), card(kSix, 3), card(kTwo, 0), card(kTen, 1)});
+  EXPECT_TRUE(jack->hitButton()->isEnabled()) << "the last card of the deal landed";
+  ASSERT_TRUE(session->tapControl("btnHit"));
+  ASSERT_TRUE(stepUntil([&] { return jack->myPlacedCount() == 3; }, 10000));
+  EXPECT_EQ(jack->myPoints()->getCaption(), "18");
+  shot("casino-blackjack-hit-1280x720.png");
+  ASSERT_TRUE(session->tapControl("btnStand"));
+  ASSERT_TRUE(stepUntil([&] { return jack->dealerPoints()->getCaption() == "16"; }, 10000))
+      << "the reveal turns the dealer's hidden card";
+  ASSERT_TRUE(stepUntil([&] { return jack->dealerPlacedCount() == 3; }, 10000)) << "then the dealer draws";
+  expectResult(jack, jack->winPanel(), bet, before);
+}
+
+TEST_F(BlackJackJourneyTest, ABustLosesAndATieKeepsTheStake) {
+  logInRich("blackjackbust", 1280, 720);
+  WBlackJack* jack = openBlackJack();
+  std::int64_t before = storedGold();
+  deal(jack, {card(kTen, 0), card(kSix, 1), card(kTen, 2), card(kNine, 3), card(kKing, 0)});
+  ASSERT_TRUE(session->tapControl("btnHit"));
+  expectResult(jack, jack->lostPanel(), -50000, before);
+  shot("casino-blackjack-bust-1280x720.png");
+
+  before = storedGold();
+  deal(jack, {card(kTen, 0), card(kEight, 1), card(kTen, 2), card(kEight, 3)});
+  ASSERT_TRUE(session->tapControl("btnStand"));
+  expectResult(jack, jack->tiePanel(), 0, before);
+}
+
+TEST_F(BlackJackJourneyTest, ANaturalEndsTheHandAtOnceAndPaysThreeToTwo) {
+  logInRich("blackjacknatural", 1280, 720);
+  WBlackJack* jack = openBlackJack();
+  std::int64_t before = storedGold();
+  deal(jack, {card(kAce, 0), card(kKing, 1), card(kTen, 2), card(kSeven, 3)});
+  ASSERT_TRUE(stepUntil([&] { return jack->myMark()->isVisible(); }, 15000)) << "the blackjack mark blinks";
+  expectResult(jack, jack->winPanel(), 75000, before);
+}
+
+TEST_F(BlackJackJourneyTest, TheServiceRefusesAClosedTableAndAThinPurse) {
+  logInRich("blackjackrefused", 1280, 720, 160000);
+  WBlackJack* jack = openBlackJack();
+  casino->setBlackJackClosed(true);
+  ASSERT_TRUE(session->tapControl("btnBet1"));
+  ASSERT_TRUE(session->tapControl("btnStart"));
+  session->step(500);
+  std::vector<apptest::ShownBox> boxes = apptest::takeShownBoxes();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes[0].text, "对不起，黑杰克未在开放时间，给你带来不便敬请谅解！");
+  EXPECT_TRUE(jack->startButton()->isVisible()) << "back to betting";
+  EXPECT_EQ(jack->getBet(), 0);
+  casino->setBlackJackClosed(false);
+  // 160000 gold and a 50000 stake leave more than the floor; the chip is
+  // taken, then the gold falls before the deal.
+  ASSERT_TRUE(session->tapControl("btnBet1"));
+  PlayerManager::Singleton()->Myself()->m_User.m_nGold = 1000000;
+  ASSERT_TRUE(session->tapControl("btnBet1"));
+  ASSERT_TRUE(session->tapControl("btnStart"));
+  session->step(11000);
+  boxes = apptest::takeShownBoxes();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes[0].text, "本次游戏押注后你账户剩余手气少于100000，不能开始游戏！");
+  EXPECT_EQ(storedGold(), 160000) << "nothing was staked";
+}
+
+class TableSlotJourneyTest : public CasinoJourneyTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(TableSlotJourneyTest, TheTablesSlotMachineSpinsAtTheTable) {
+  auto [width, height] = GetParam();
+  std::string size = std::to_string(width) + "x" + std::to_string(height);
+  logInRich("tableslot" + std::to_string(height), width, height);
+  practice::GameServer& server = session->service()->fourSeat();
+  practice::GameSession* mine = nullptr;
+  server.forEachSession([&mine](practice::GameSession& each) { mine = &each; });
+  ASSERT_NE(mine, nullptr);
+  ASSERT_GE(session->service()->module<practice::TableService>()->seatPlayer(server, *mine), 0);
+  ASSERT_TRUE(stepUntil([] { return ScenePlay::singleton() != nullptr && SceneManager::singleton()->scene() ==
+                                                                             ScenePlay::singleton(); },
+                        30000));
+  session->step(1000);
+  ASSERT_TRUE(session->tapControl("btnMiniTiger"));
+  session->step(500);
+  WMiniTiger* mini = ScenePlay::singleton()->m_pMiniTiger;
+  ASSERT_NE(mini, nullptr);
+  ASSERT_TRUE(mini->isVisible());
+  EXPECT_EQ(mini->getMinBet(), practice::CasinoGames::kSlotMinBet) << "the set-up reached the table's panel";
+  ASSERT_TRUE(session->tapControl("btnBetIncrease"));
+  EXPECT_EQ(mini->getBet(), 2 * practice::CasinoGames::kSlotMinBet);
+  shot("casino-minitiger-" + size + ".png");
+  casino->stackWinTypes({7});
+  std::int64_t before = storedGold();
+  ASSERT_TRUE(session->tapControl("btnStart"));
+  ASSERT_TRUE(stepUntil([&] { return mini->getRunState() == WMiniTiger::kReelsRunning; }, 5000));
+  ASSERT_TRUE(stepUntil([&] { return mini->resultPanel()->isVisible(); }, 20000));
+  std::vector<std::uint8_t> shown;
+  for (int reel = 0; reel < SlotReels::kReels; ++reel) {
+    shown.push_back(mini->reels().middleCard(reel));
+  }
+  EXPECT_EQ(pokerranker::rank(shown), 7);
+  EXPECT_EQ(shownGold(), storedGold());
+  EXPECT_EQ(storedGold(), before - mini->getBet() + mini->getBet() * 25);
+  shot("casino-minitiger-result-" + size + ".png");
+  EXPECT_FALSE(mini->hide()) << "the result panel keeps it open";
+  session->step(3200);
+  EXPECT_TRUE(mini->hide());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TableSlotJourneyTest,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{1280, 800}, std::pair{1024, 768}));
+
+}  // namespace

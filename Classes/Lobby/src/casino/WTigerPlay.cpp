@@ -39,6 +39,9 @@ constexpr float kFlashDelay = 0.1f;
 constexpr float kFlashScale = 1.5f;
 constexpr float kPulseSeconds = 0.2f;
 constexpr float kPulseScale = 1.5f;
+// The ranking lines: dark text on the ranking panel's light rows.
+constexpr int kRankingFontSize = 18;
+constexpr platform::Color3B kRankingInk{16, 36, 43};
 
 constexpr const char* kHelpFormat = "押注说明:每注最少押%dK手气,最大押%dW手气。";
 constexpr const char* kOverMaxFormat = "最大押注为%d，你的押注已经超过最大押注。";
@@ -93,6 +96,8 @@ void WTiger::initTiger(const Packets::SCTigerInitCall* message) {
         continue;
       }
       VLabelTTF* text = VLabelTTF::create();
+      text->setFontSize(kRankingFontSize);
+      text->setColor(kRankingInk);
       text->setCaption(piece);
       row->addSubitem(text, cell++);
     }
