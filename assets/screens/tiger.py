@@ -212,9 +212,9 @@ def declare_mini(ui):
     pool.add(label("lbLotteryPoolGold", (176, 28), font_size=16, colour=GOLD, anchor=("centre", "centre")))
     back.add(seal_button("btnHelp", "?", "jade", 16, anchor=BL, at=(212, 14)))
     back.add(button("btnStart", "red", (92, 44), "开始", caption_size=20, anchor=BL, at=(256, 10)))
-    result = back.add(window("wResultBack", art.pill(MINI_W - 20, 60, "red"), anchor=BL, at=(10, 4)))
-    result.add(image("imgWin", art.banner("中奖", 160, 42, "red"), anchor=("left", "top"), at=(0, 2)))
-    result.add(label("lbWinNum", (120, 24), font_size=18, colour=GOLD, anchor=("left", "bottom"), at=(0, 2)))
+    result = back.add(window("wResultBack", art.pill(MINI_W - 20, 80, "red"), anchor=BL, at=(10, 4)))
+    result.add(image("imgWin", art.banner("中奖", 160, 42, "red"), anchor=("left", "top"), at=(0, 4)))
+    result.add(label("lbWinNum", (140, 26), font_size=20, colour=GOLD, anchor=("left", "bottom"), at=(0, 6)))
     result.add(image("imgLost", art.banner("未中奖", 200, 52), anchor=("centre", "centre")))
     back.add(window("wHelpBack", art.text_panel("mini_help", 340, 150, "玩法", MINI_HELP_LINES, 15),
                              anchor=("centre", "centre"), at=(0, 20)))
