@@ -35,6 +35,7 @@
 // Casino mini-games.
 
 // Leaderboards, personal centre, help and feedback.
+#include "Lobby/leaderboard/WLeaderboard.h"
 
 // Rewards.
 
