@@ -12,9 +12,9 @@ TEXT_LIGHT = (251, 245, 230)
 
 
 def name_setup():
-    inner = chooseroom.CARD_W - 30
-    return {"pos": point(15, 60), "size": point(inner, 40), "fontsize": "28", "color": "{%d,%d,%d}" % TEXT_LIGHT,
-            "align": "1"}
+    """The entry's name in the card's top band (a room card keeps its own name below)."""
+    return {"pos": point(15, chooseroom.CARD_H - 58), "size": point(chooseroom.CARD_W - 20, 40), "fontsize": "26",
+            "color": "{%d,%d,%d}" % TEXT_LIGHT, "align": "1"}
 
 
 def declare(ui):
@@ -37,7 +37,8 @@ def declare(ui):
             "name": name_setup(),
             "hotback": roomart.badge("热", "red"),
             "hotRecommend": roomart.badge("荐", "gold"),
-            "ccpHot": point(chooseroom.CARD_W - 58, chooseroom.CARD_H - 60),
+            # The badges sit on the top-left corner, clear of the name.
+            "ccpHot": point(-6, chooseroom.CARD_H - 46),
         },
     }
     for index in range(chooseroom.COLUMNS):

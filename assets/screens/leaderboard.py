@@ -22,7 +22,10 @@ TAB_W, TAB_H = 150, 54
 LIST_X, LIST_Y = 196, 22
 LIST_W, LIST_H, ROW_H = 580, 396, 66
 PRIZE_W, PRIZE_H = 620, 440
-TABLE_W, TABLE_H = 560, 280
+TABLE_W, TABLE_H = 560, 258
+TABLE_Y = 86
+# The column captions' bar, above the table.
+CAPTION_Y, CAPTION_H = 348, 34
 PRIZE_ROW_H = 56
 TEXT_LIGHT = (251, 245, 230)
 TEXT_GOLD = (240, 200, 105)
@@ -35,15 +38,15 @@ TABS = (("cbTotalGoldRank", "财富榜"), ("cbYesterdayEarn", "昨日盈利"), (
 # and its number, with the table's hint.
 PRIZES = {
     "wkPrize": ("每周一结算上周财富榜，上榜玩家可在此领取奖励。",
-                (("", "<C=$F0C869>50000</>手气", "1份"), ("", "<C=$F0C869>30000</>手气", "1份"),
-                 ("", "<C=$F0C869>20000</>手气", "1份"), ("4-10名", "5000手气", "7份"),
+                (("", "<C=$2E3BC2>50000</>手气", "1份"), ("", "<C=$2E3BC2>30000</>手气", "1份"),
+                 ("", "<C=$2E3BC2>20000</>手气", "1份"), ("4-10名", "5000手气", "7份"),
                  ("11-50名", "1000手气", "40份"))),
     "winPrize": ("每日结算昨日盈利榜，上榜玩家可在此领取奖励。",
-                 (("", "<C=$F0C869>20000</>手气", "1份"), ("", "<C=$F0C869>10000</>手气", "1份"),
-                  ("", "<C=$F0C869>5000</>手气", "1份"), ("4-50名", "800手气", "47份"))),
+                 (("", "<C=$2E3BC2>20000</>手气", "1份"), ("", "<C=$2E3BC2>10000</>手气", "1份"),
+                  ("", "<C=$2E3BC2>5000</>手气", "1份"), ("4-50名", "800手气", "47份"))),
     "charmPrize": ("每周一结算上周魅力榜，上榜玩家可在此领取奖励。",
-                   (("", "<C=$F0C869>30</>爱心点", "1份"), ("", "<C=$F0C869>20</>爱心点", "1份"),
-                    ("", "<C=$F0C869>10</>爱心点", "1份"), ("4-50名", "2爱心点", "47份"))),
+                   (("", "<C=$2E3BC2>30</>爱心点", "1份"), ("", "<C=$2E3BC2>20</>爱心点", "1份"),
+                    ("", "<C=$2E3BC2>10</>爱心点", "1份"), ("4-50名", "2爱心点", "47份"))),
 }
 
 
@@ -74,7 +77,7 @@ def selection(w=TAB_W + 18, h=TAB_H):
 
 
 def bar(kind, w=LIST_W, h=ROW_H - 4):
-    fills = {"normal": ("#04181c", ".55", ".2"), "top": ("#3a2a10", ".8", ".55"), "myself": ("#134e3a", ".9", ".7")}
+    fills = {"normal": ("#0c2f38", ".95", ".25"), "top": ("#4a3312", ".95", ".6"), "myself": ("#134e3a", ".95", ".7")}
     colour, opacity, rim = fills[kind]
     body = rect(1, 1, w - 2, h - 2, colour, 10, f'fill-opacity="{opacity}" stroke="{p.GOLD}" stroke-opacity="{rim}"')
     return Picture(f"{FOLDER}/bar_{kind}_{w}x{h}.png", w, h, body)
@@ -138,11 +141,6 @@ def heart(side=24):
 def prize_row(w=TABLE_W, h=PRIZE_ROW_H - 4):
     body = rect(1, 1, w - 2, h - 2, "#fffdf7", 10, f'stroke="{p.GOLD}" stroke-opacity=".6"')
     return Picture(f"{FOLDER}/prizerow_{w}x{h}.png", w, h, body)
-
-
-def table_caption_bar(w=TABLE_W, h=34):
-    body = rect(1, 1, w - 2, h - 2, "url(#slate)", 10)
-    return Picture(f"{FOLDER}/captionbar_{w}x{h}.png", w, h, body)
 
 
 def tab_values(words):
@@ -229,35 +227,38 @@ def declare_values(section):
         section.value(f"No{rank}", picture_values((14, 7), medal(rank)))
 
 
+def prize_panel(w=PRIZE_W, h=PRIZE_H, bar_y=CAPTION_Y):
+    """The prize window's panel with the slate bar its column captions sit on."""
+    top = h - bar_y - CAPTION_H
+    body = widgets.panel(w, h).body + rect(30, top, TABLE_W, CAPTION_H, "url(#slate)", 10)
+    return Picture(f"{FOLDER}/prizepanel_{w}x{h}.png", w, h, body)
+
+
 def declare_prizes(section, w, h):
     dim = hallart.dim()
     info = section.section("prizeInfo")
     info.add(window("wPrizeTable", dim, size=(w, h), anchor=("left", "bottom")))
     info.value("wPrizeTableBack", nested(((w - PRIZE_W) / 2, (h - PRIZE_H) / 2), (PRIZE_W, PRIZE_H),
-                                         filename=widgets.panel(PRIZE_W, PRIZE_H)))
+                                         filename=prize_panel()))
     info.value("imgTableTitle", picture_values(((PRIZE_W - 220) / 2, PRIZE_H - 26),
                                                widgets.ribbon_title("奖励说明", 220, 46, 26)))
     reward = widgets.button("gold", 180, 52)
     info.value("btnReceiveAwards", nested(((PRIZE_W - 180) / 2, 22), (180, 52), filename=reward,
                                           filedown=widgets.button("gold", 180, 52, "pressed"),
                                           filelabel=widgets.caption("领取奖励", "gold", 22)))
-    caption_y = PRIZE_H - 88
-    info.value("wtitle", picture_values((30, caption_y - 2), table_caption_bar()))
-    for key, words, x, width in (("tfTitle1", "名次", 30, 110), ("tfTitle2", "奖励", 170, 220),
-                                 ("tfTitle3", "时间/数量", 420, 150)):
-        info.value(key, text_values((x, caption_y), (width, 30), 18, TEXT_LIGHT, 1))
-    table_y = 86
-    info.value("lbHint", text_values((0, 0), (TABLE_W, 30), 16, (120, 84, 30), 1))
+    for key, x, width in (("tfTitle1", 30, 110), ("tfTitle2", 170, 220), ("tfTitle3", 420, 150)):
+        info.value(key, text_values((x, CAPTION_Y + 2), (width, 30), 18, TEXT_LIGHT, 1))
+    info.value("lbHint", text_values((0, 0), (TABLE_W, 28), 16, (120, 84, 30), 1))
     row = {"rank": nested((28, 4), (44, 44), autosize="0", stretch="1"), "topRankFile": f"{FOLDER}/medal%d.png",
            "desc": nested((140, 0), (230, PRIZE_ROW_H), fontsize="18", color="{%d,%d,%d}" % TEXT_DARK,
                           textWidth="230"),
            "number": nested((400, 0), (140, PRIZE_ROW_H), fontsize="18", color="{%d,%d,%d}" % TEXT_DARK)}
     normal = dict(row, rank=text_values((0, 10), (110, 32), 18, TEXT_DARK, 1))
-    info.value("lvPrize", nested((0, 32), (TABLE_W, TABLE_H - 34), ItemHeight=str(PRIZE_ROW_H), columns="1",
+    info.value("lvPrize", nested((0, 30), (TABLE_W, TABLE_H - 30), ItemHeight=str(PRIZE_ROW_H), columns="1",
                                  itemBack=prize_row(), itemTop=row, itemNormal=normal,
                                  column0={"Width": str(TABLE_W), "HorzAlign": "0", "VertAlign": "1"}))
     for key, (hint, prizes) in PRIZES.items():
         values = {"hint": hint}
         for index, (rank, desc, number) in enumerate(prizes, start=1):
             values[f"prize{index}"] = {"rank": rank, "desc": desc, "number": number}
-        info.value(key, nested((30, table_y), (TABLE_W, TABLE_H), **values))
+        info.value(key, nested((30, TABLE_Y), (TABLE_W, TABLE_H), **values))

@@ -15,8 +15,8 @@ from theme.picture import Picture
 from theme.svg import disc, path, rect, text
 
 ICON_FOLDER = "pic/othergame/"
-PANEL_W, PANEL_H = 780, 470
-LIST_W, LIST_H = 720, 360
+PANEL_W, PANEL_H = 780, 400
+LIST_W, LIST_H = 720, 300
 COLUMNS, ROW_H = 2, 116
 CELL_W, CELL_H = 350, 108
 ICON = 76
@@ -38,7 +38,7 @@ def text_values(pos, size, font_size, colour, align=0):
 
 
 def cell_back(w=CELL_W, h=CELL_H):
-    body = rect(1, 1, w - 2, h - 2, "#04181c", 14, f'fill-opacity=".6" stroke="{p.GOLD}" stroke-opacity=".35"')
+    body = rect(1, 1, w - 2, h - 2, "#0c2f38", 14, f'fill-opacity=".96" stroke="{p.GOLD}" stroke-opacity=".45"')
     return Picture(f"pic/othergame/cell_{w}x{h}.png", w, h, body)
 
 
@@ -73,11 +73,11 @@ def bar_values():
                   icon=nested((16, (CELL_H - ICON) / 2), (ICON, ICON)),
                   recommend=nested((6, CELL_H - 30), (44, 24)),
                   name=text_values((x, 66), (150, 30), 20, TEXT_LIGHT),
-                  desc=nested((x, 28), (150, 38), fontsize="15", color="{%d,%d,%d}" % TEXT_SOFT, textWidth="150"),
+                  desc=nested((x, 28), (136, 38), fontsize="15", color="{%d,%d,%d}" % TEXT_SOFT, textWidth="136"),
                   lbPackegeSize=text_values((x, 6), (110, 24), 14, TEXT_SOFT),
                   btnDownload=nested((CELL_W - 104, 54), (92, 44), **small_button("jade", "下载")),
                   btnOpen=nested((CELL_W - 104, 54), (92, 44), **small_button("gold", "打开")),
-                  lbDownloadHint=text_values((CELL_W - 118, 18), (110, 24), 14, TEXT_GOLD, 1))
+                  lbDownloadHint=text_values((CELL_W - 138, 16), (132, 24), 14, TEXT_GOLD, 1))
 
 
 def declare(ui):
@@ -97,7 +97,7 @@ def declare(ui):
               "wBar": bar_values()}
     for index in range(COLUMNS):
         values[f"column{index}"] = {"Width": str(LIST_W // COLUMNS), "HorzAlign": "1", "VertAlign": "1"}
-    back.add(Control("list", (LIST_W, LIST_H), (0, -18), ("centre", "centre"), values))
+    back.add(Control("list", (LIST_W, LIST_H), (0, -14), ("centre", "centre"), values))
     for file, tone, glyph in ICONS:
         ui.picture(icon(file, tone, glyph))
     ui.picture(default_icon())

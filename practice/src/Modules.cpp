@@ -3,7 +3,9 @@
 #include "rooms/RoomService.h"
 #include "tablenet/TableService.h"
 #include "web/AccountWeb.h"
+#include "web/GameListsWeb.h"
 #include "web/LaunchWeb.h"
+#include "web/LeaderboardWeb.h"
 #include "web/PlatformLoginWeb.h"
 #include "web/ShareAwardWeb.h"
 
@@ -20,6 +22,8 @@ std::vector<std::unique_ptr<ServiceModule>> PracticeService::makeModules() {
   modules.push_back(std::make_unique<AccountWeb>());
   modules.push_back(std::make_unique<PlatformLoginWeb>());
   modules.push_back(std::make_unique<ShareAwardWeb>());
+  modules.push_back(std::make_unique<LeaderboardWeb>());
+  modules.push_back(std::make_unique<GameListsWeb>());
   return modules;
 }
 

@@ -71,8 +71,8 @@ void WOtherGame::readFromPlist(platform::Dictionary* dict, const char* key) {
   }
   VWindow::readFromPlist(dict, key);
   m_pWBack->readFromPlist(section, "wBack");
-  platform::Dictionary* back = getSectionByKey(section, "wBack");
-  platform::Dictionary* inner = back != nullptr ? back : section;
+  // The back window's controls are keys of the section itself.
+  platform::Dictionary* inner = section;
   m_pImgTitle->readFromPlist(inner, "imgTitle");
   m_pBtnClose->readFromPlist(inner, "btnClose");
   m_pLeft->readFromPlist(inner, "left");

@@ -321,6 +321,7 @@ void WLeaderboard::initPrizrInfo(VControl* table, platform::Dictionary* prizeInf
     VRichText* desc = VRichText::create();
     desc->readFromPlist(look, "desc");
     desc->setCaption(prize->string("desc"));
+    desc->setClipped(false);
     desc->autoSize();
     float textHeight = static_cast<float>(desc->getTextHeight());
     float width = desc->getContentSize().width;
@@ -331,6 +332,7 @@ void WLeaderboard::initPrizrInfo(VControl* table, platform::Dictionary* prizeInf
     VRichText* number = VRichText::create();
     number->readFromPlist(look, "number");
     number->setCaption(prize->string("number"));
+    number->setClipped(false);
     number->setContentSize(platform::Size{width, textHeight});
     number->setPosition(number->getPositionX(), y);
     item->addChild(number);
