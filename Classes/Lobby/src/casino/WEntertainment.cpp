@@ -279,9 +279,9 @@ void WEntertainment::addCasinoItem() {
 }
 
 VControl* WEntertainment::makeItem(const CASINOINFO& entry) {
-  SceneHall* hall = SceneHall::singleton();
   switch (entry.classid) {
     case CASINOINFO::CLASS_MATCH: {
+      SceneHall* hall = SceneHall::singleton();
       TITLEMATCHINFO* match =
           hall->matchList()->getTitleMatchInfo(static_cast<std::uint16_t>(strToInt(entry.detail.c_str())));
       if (match == nullptr) {
@@ -306,7 +306,7 @@ VControl* WEntertainment::makeItem(const CASINOINFO& entry) {
       return button;
     }
     case CASINOINFO::CLASS_ROOM: {
-      WRoomList* rooms = hall->roomList();
+      WRoomList* rooms = SceneHall::singleton()->roomList();
       int index = rooms->getRoomIndexByRoomId(strToInt(entry.detail.c_str()));
       const ROOMINFO* room = rooms->getRoom(index);
       if (room == nullptr) {
