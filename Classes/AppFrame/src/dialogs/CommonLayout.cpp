@@ -38,6 +38,7 @@
 #include "Lobby/casino/WTiger.h"
 
 // Leaderboards, personal centre, help and feedback.
+#include "Lobby/leaderboard/WLeaderboard.h"
 
 // Rewards.
 

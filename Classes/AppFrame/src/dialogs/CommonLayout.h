@@ -23,6 +23,7 @@ class WMsgBoxInput;
 class WSetup;
 class WShop;
 class WWaiting;
+class WLeaderboard;
 class SceneRoom;
 class Player;
 
@@ -137,9 +138,21 @@ class CommonLayout : public platform::Object {
   platform::Ref<class WBlackJack> m_pBlackJack;
   void showTiger();
   void showBlackJack();
+  // Hides both games when they exist (the casino list does on showing).
+  void hideMiniGameWindows();
 
   // Leaderboards, personal centre, help and feedback
   // (CommonLayoutSocial.cpp).
+  // Made only when the layout enables leaderboards.
+  platform::Ref<WLeaderboard> m_pLeaderboard;
+  bool m_bHasLeaderboard = false;
+  // Opens the leaderboard on its gold tab, as the lobby's button does.
+  void showLeaderboard();
+  // At login: the gold tab (the charm tab in review mode) loads its data.
+  void queryLeaderboard();
+  // When my character id arrives: the last account's rankings go, the new
+  // ones load, and the embedded window shows.
+  void refreshLeaderboardAtLogin();
 
   // Rewards: relief, gift centre, login gift, lottery, activities, notices,
   // sharing (CommonLayoutRewards.cpp).

@@ -42,3 +42,12 @@ void CommonLayout::showBlackJack() {
   }
   m_pBlackJack->show();
 }
+
+void CommonLayout::hideMiniGameWindows() {
+  if (m_pTiger) {
+    m_pTiger->setVisible(false);
+  }
+  if (m_pBlackJack) {
+    m_pBlackJack->setVisible(false);
+  }
+}
