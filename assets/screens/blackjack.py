@@ -77,8 +77,10 @@ def declare(ui):
     jack.value("aniWin", {"name": "aniBlackJackWin", "csbFile": "pic/anim/aniBlackJackWin.anim",
                           "pos": point(200, 130)})
     mark_x = DEALER_SPOT[0] + 150 - BACK_W / 2 + 75
-    jack.add(window("wLost", art.banner("这局输了", 320, 96, "slate")))
-    jack.add(window("wTie", art.banner("平  局", 320, 96, "blue")))
+    # The loss and tie banners sit below the felt, where the chips wait, so both hands stay in view.
+    below = -(BACK_H / 2 - 75)
+    jack.add(window("wLost", art.banner("这局输了", 320, 96, "slate"), at=(0, below)))
+    jack.add(window("wTie", art.banner("平  局", 320, 96, "blue"), at=(0, below)))
     # The marks stand beside each hand; the window is centred like the back window.
     jack.add(image("imgBlackJackJQ", art.badge("黑杰克!", 150, 50, "gold"),
                    at=(mark_x, DEALER_SPOT[1] + CARD_H / 2 - BACK_H / 2)))

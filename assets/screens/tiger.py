@@ -173,8 +173,8 @@ def declare_overlays(tiger, back):
     ROLL = G.roll
     # Drawn above the reels: placed relative to the back window.
     back.add(image("imgShade", art.shade(ROLL[2], ROLL[3]), anchor=BL, at=(ROLL[0], ROLL[1])))
-    back.add(image("imgLost", art.banner("未中奖", 300, 96), anchor=BL,
-                   at=(ROLL[0] + (ROLL[2] - 300) / 2, ROLL[1] + (ROLL[3] - 96) / 2)))
+    # The loss banner lies across the bottom row, so the hand in the middle row stays in view.
+    back.add(image("imgLost", art.banner("未中奖", 300, 42), anchor=BL, at=(ROLL[0] + (ROLL[2] - 300) / 2, ROLL[1] - 10)))
     rw, rh = G.ranking
     ranking = back.add(window("wPaiHangBack", art.plain_panel(f"tiger_ranking_{rh}", rw, rh, "今日排行"),
                               anchor=("centre", "centre")))

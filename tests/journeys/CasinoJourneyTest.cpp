@@ -64,9 +64,7 @@ class CasinoJourneyTest : public journey::LobbyJourney {
     ASSERT_NE(casino, nullptr);
   }
 
-  std::int64_t storedGold() {
-    return practice::Accounts(session->service()->store()).byId(accountId)->gold;
-  }
+  std::int64_t storedGold() { return practice::Accounts(session->service()->store()).byId(accountId)->gold; }
   int shownGold() { return PlayerManager::Singleton()->Myself()->m_User.m_nGold; }
 
   template <class Done>
@@ -357,9 +355,9 @@ TEST_P(TableSlotJourneyTest, TheTablesSlotMachineSpinsAtTheTable) {
   server.forEachSession([&mine](practice::GameSession& each) { mine = &each; });
   ASSERT_NE(mine, nullptr);
   ASSERT_GE(session->service()->module<practice::TableService>()->seatPlayer(server, *mine), 0);
-  ASSERT_TRUE(stepUntil([] { return ScenePlay::singleton() != nullptr && SceneManager::singleton()->scene() ==
-                                                                             ScenePlay::singleton(); },
-                        30000));
+  ASSERT_TRUE(stepUntil(
+      [] { return ScenePlay::singleton() != nullptr && SceneManager::singleton()->scene() == ScenePlay::singleton(); },
+      30000));
   session->step(1000);
   ASSERT_TRUE(session->tapControl("btnMiniTiger"));
   session->step(500);

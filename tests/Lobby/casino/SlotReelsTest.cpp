@@ -79,9 +79,9 @@ TEST(SlotReelsLayoutTest, ALayoutThatCannotStopEndsTheSpinAtOnceOnTheFinalHand) 
   SlotReels reels;
   using Break = void (*)(SlotReels::Layout&);
   for (Break broken : std::vector<Break>{[](SlotReels::Layout& l) { l.vertInterval = 0; },
-                      [](SlotReels::Layout& l) { l.cardStart.y = l.rollOrigin.y; },
-                      [](SlotReels::Layout& l) { l.cardStart.y = l.rollOrigin.y - 200; },
-                      [](SlotReels::Layout& l) { l.speed = 0; }}) {
+                                         [](SlotReels::Layout& l) { l.cardStart.y = l.rollOrigin.y; },
+                                         [](SlotReels::Layout& l) { l.cardStart.y = l.rollOrigin.y - 200; },
+                                         [](SlotReels::Layout& l) { l.speed = 0; }}) {
     SlotReels::Layout layout = lobbyLayout();
     broken(layout);
     reels.setLayout(layout);

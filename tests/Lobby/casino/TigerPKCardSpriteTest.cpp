@@ -77,8 +77,8 @@ TEST_F(TigerPKCardSpriteTest, SlotFacesSitInTheRowOfTheirColour) {
   };
   // Colour 3 is the top row, colour 0 the bottom; point 0 (the ace) is the
   // first column.
-  for (const Case& c : {Case{card(0, 3), 0, 0}, Case{card(12, 3), 120, 0}, Case{card(5, 0), 50, 60},
-                        Case{card(13, 1), 130, 40}}) {
+  for (const Case& c :
+       {Case{card(0, 3), 0, 0}, Case{card(12, 3), 120, 0}, Case{card(5, 0), 50, 60}, Case{card(13, 1), 130, 40}}) {
     platform::Sprite* face = TigerPKCardSprite::getFaceSpr2(c.card);
     ASSERT_NE(face, nullptr) << int(c.card);
     EXPECT_FLOAT_EQ(cutAt(face).x, c.x);

@@ -79,10 +79,18 @@ TEST_F(WTigerTest, ChipsFollowTheLimitsAndTheGoldFloor) {
   const std::vector<ChipCase> cases = {
       {"a chip is taken while more than the floor remains", {}, 1000000, 1, kChip1, ""},
       {"past the maximum the bet becomes the maximum without a gold test", {2, 2, 2, 1}, 0, 2, kMax, ""},
-      {"at the maximum a chip is refused", {2, 2, 2, 2}, 10000000, 0, kMax,
+      {"at the maximum a chip is refused",
+       {2, 2, 2, 2},
+       10000000,
+       0,
+       kMax,
        "最大押注为2000000，你的押注已经超过最大押注。"},
       {"gold below the stake", {}, 40000, 1, 0, "您当前手气不足,不能进行押注，请充值。"},
-      {"exactly the floor would remain", {}, 100000 + kChip0, 0, 0,
+      {"exactly the floor would remain",
+       {},
+       100000 + kChip0,
+       0,
+       0,
        "本次游戏后你账户剩余手气少于100000，不能开始游戏，请充值。"},
   };
   for (const ChipCase& c : cases) {
