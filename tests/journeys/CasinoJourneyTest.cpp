@@ -281,7 +281,16 @@ TEST_F(BlackJackJourneyTest, AHitThenAStandWinsWhenTheDealerBusts) {
 
   // Hit to 18 and stand; the dealer turns 16, draws a ten and busts: a win.
   std::int64_t before = storedGold();
-  deal(jack, {card(kTen, 0), card(kSix, 1), card(kTen, 2), card(kSix, 3), card(kTwo, 0), card(kTen, 1)});
+  casino->stackDeck({card(kTen, 0), card(kSix, 1), card(kTen, 2), card(kSix, 3), card(kTwo, 0), card(kTen, 1)});
+  ASSERT_TRUE(session->tapControl("btnBet1"));
+  ASSERT_TRUE(session->tapControl("btnStart"));
+  // The deal is paced: a card a second, each landing after its flight.
+  session->step(1300);
+  EXPECT_EQ(jack->myPlacedCount(), 1);
+  EXPECT_EQ(jack->dealerPlacedCount(), 0);
+  EXPECT_FALSE(jack->hitButton()->isEnabled());
+  ASSERT_TRUE(stepUntil([&] { return jack->dealerPlacedCount() == 2; }, 15000));
+  EXPECT_EQ(jack->myPlacedCount(), 2);
   EXPECT_TRUE(jack->hitButton()->isEnabled()) << "the last card of the deal landed";
   ASSERT_TRUE(session->tapControl("btnHit"));
   ASSERT_TRUE(stepUntil([&] { return jack->myPlacedCount() == 3; }, 10000));
