@@ -14,9 +14,11 @@
 #include "GAME/table/ScenePlay.h"
 #include "Lobby/casino/PokerRanker.h"
 #include "Lobby/casino/WBlackJack.h"
+#include "Lobby/casino/WEntertainment.h"
 #include "Lobby/casino/WMiniTiger.h"
 #include "Lobby/casino/WTiger.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/room/WChooseRoom.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VImage.h"
@@ -183,6 +185,27 @@ TEST_F(CasinoJourneyTest, ReopeningTheSlotMachineBeforeGameOverKeepsTheWinnings)
   EXPECT_EQ(shownGold(), storedGold()) << "the winnings reached the shown gold";
   session->step(3000);
   EXPECT_EQ(shownGold(), storedGold()) << "and only once";
+}
+
+TEST_F(CasinoJourneyTest, TheCasinoListOpensBothGames) {
+  logInRich("casinolist", 1280, 720);
+  session->step(1000);
+  ASSERT_TRUE(SceneHall::singleton()->casinoList()->isLoaded());
+  SceneHall::singleton()->chooser()->show(ROOMINDEX_CASINO);
+  session->step(500);
+  ASSERT_TRUE(run("tap " + journey::centreOfText(frame(), "扑克老虎机")));
+  session->step(500);
+  WTiger* tiger = CommonLayout::singleton()->m_pTiger.get();
+  ASSERT_NE(tiger, nullptr);
+  EXPECT_TRUE(tiger->isVisible());
+  EXPECT_EQ(tiger->getMinBet(), practice::CasinoGames::kSlotMinBet);
+  ASSERT_TRUE(session->tapControl("btnClose"));
+  EXPECT_FALSE(tiger->isVisible());
+  ASSERT_TRUE(run("tap " + journey::centreOfText(frame(), "欢乐21点")));
+  session->step(500);
+  WBlackJack* jack = CommonLayout::singleton()->m_pBlackJack.get();
+  ASSERT_NE(jack, nullptr);
+  EXPECT_TRUE(jack->isVisible());
 }
 
 class CasinoLooksTest : public CasinoJourneyTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
