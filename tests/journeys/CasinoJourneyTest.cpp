@@ -390,7 +390,8 @@ TEST_P(TableSlotJourneyTest, TheTablesSlotMachineSpinsAtTheTable) {
   ASSERT_TRUE(stepUntil(
       [] { return ScenePlay::singleton() != nullptr && SceneManager::singleton()->scene() == ScenePlay::singleton(); },
       30000));
-  session->step(1000);
+  // The deal takes the table's touches until it is done.
+  ASSERT_TRUE(stepUntil([] { return ScenePlay::singleton()->dealDone(); }, 30000));
   ASSERT_TRUE(session->tapControl("btnMiniTiger"));
   session->step(500);
   WMiniTiger* mini = ScenePlay::singleton()->m_pMiniTiger;
