@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AppFrame/config/UIConfig.h"
+#include "AppFrame/login/WLogin.h"
 #include "AppFrame/support/ShownBoxes.h"
 #include "ClientCore/players/PlayerTestSupport.h"
 #include "ClientCore/text/FileAPI.h"
@@ -14,7 +15,6 @@
 #include "Lobby/casino/WebAddress.h"
 #include "Platform/host/HostCallLog.h"
 #include "Platform/http/HttpClient.h"
-#include "Platform/scene/Director.h"
 #include "Platform/storage/Deployment.h"
 #include "Platform/support/LoopbackServer.h"
 #include "VKControls/lists/VListView.h"
@@ -186,15 +186,21 @@ TEST_F(MoreGamesTest, ConfirmingStartsTheDownloadOfAWebAddressOnly) {
 TEST_F(MoreGamesTest, AGameThatDoesNotStartLeavesTheLobbyRunning) {
   readGames(game(11, "斗地主", "http://x/ddz.apk"));
   games->games()[0]->installed = true;
+  WLogin* login = WLogin::shared();
+  login->m_bConnected = true;
   tap(0);
-  EXPECT_FALSE(platform::Director::shared().hasEnded()) << "the desktop host starts no other game";
+  EXPECT_TRUE(login->m_bConnected) << "the desktop host starts no other game, so the player stays";
   games->games()[0]->package = "com.x; rm -rf /";
   tap(0);
-  bool asked = false;
+  login->m_bConnected = false;
+  std::vector<std::string> started;
   for (const auto& call : platform::HostCallLog::shared().takeAll()) {
-    asked = asked || (call.method == "startOtherApp" && call.args.at(0).find(';') != std::string::npos);
+    if (call.method == "startOtherApp") {
+      started.push_back(call.args.at(0));
+    }
   }
-  EXPECT_FALSE(asked) << "a package name that is not one is never handed on";
+  EXPECT_EQ(started, (std::vector<std::string>{"com.example.g11"}))
+      << "a package name that is not one is never handed on";
 }
 
 TEST(OutsideValues, AddressesPackagesAndFileNamesAreChecked) {

@@ -53,6 +53,7 @@ void SceneHall::onbtnGameClick(VControl*, platform::Point) {
   }
   m_pOtherGame->setVisible(true);
   if (VControl::AllowNavigate) {
+    m_pOtherGame->registeControls(controlLayer());
     controlLayer()->useLayout("OtherGame");
   }
 }
