@@ -1,4 +1,5 @@
 #include "PracticeService.h"
+#include "casino/CasinoGames.h"
 #include "login/GameLogin.h"
 #include "rooms/RoomService.h"
 #include "tablenet/TableService.h"
@@ -24,6 +25,7 @@ std::vector<std::unique_ptr<ServiceModule>> PracticeService::makeModules() {
   modules.push_back(std::make_unique<ShareAwardWeb>());
   modules.push_back(std::make_unique<LeaderboardWeb>());
   modules.push_back(std::make_unique<GameListsWeb>());
+  modules.push_back(std::make_unique<CasinoGames>());
   return modules;
 }
 

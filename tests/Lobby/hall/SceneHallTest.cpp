@@ -10,7 +10,7 @@
 #include "Lobby/casino/WEntertainment.h"
 #include "Lobby/hall/HallTestSupport.h"
 #include "Lobby/room/WChooseRoom.h"
-#include "Pending/CasinoEntry.h"
+#include "Lobby/casino/WBlackJack.h"
 #include "Pending/LobbyActions.h"
 #include "Pending/WMyInfoBar.h"
 #include "Platform/audio/AudioEngine.h"
@@ -122,13 +122,14 @@ TEST_F(SceneHallTest, BackClosesOneLayerAPress) {
   EXPECT_FALSE(hall->leavePopup()->isVisible());
 
   offerMiniGame(true);
-  int shown = pending::casinoEntryState().blackJackShown;
   back();
   EXPECT_FALSE(hall->stayButton()->isVisible());
   EXPECT_TRUE(hall->stayAndPlayButton()->isVisible());
   hall->askLeaveHall(hall->stayAndPlayButton(), {});
   EXPECT_FALSE(hall->leavePopup()->isVisible());
-  EXPECT_EQ(pending::casinoEntryState().blackJackShown, shown + 1);
+  WBlackJack* blackJack = CommonLayout::singleton()->m_pBlackJack.get();
+  ASSERT_NE(blackJack, nullptr);
+  EXPECT_TRUE(blackJack->isVisible()) << "staying to play opens the casino game";
 }
 
 TEST_F(SceneHallTest, BackWithTheBindingPanelOpenFromTheGiftCentreOnlyClosesIt) {

@@ -33,6 +33,9 @@
 // Matches.
 
 // Casino mini-games.
+#include "Lobby/casino/WBlackJack.h"
+#include "Lobby/casino/WMiniGameWnd.h"
+#include "Lobby/casino/WTiger.h"
 
 // Leaderboards, personal centre, help and feedback.
 #include "Lobby/leaderboard/WLeaderboard.h"

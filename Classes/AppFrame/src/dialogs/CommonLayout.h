@@ -132,9 +132,14 @@ class CommonLayout : public platform::Object {
   // Matches: information, ranking, relive, diploma (CommonLayoutMatch.cpp).
 
   // Casino mini-games and their container (CommonLayoutCasino.cpp).
-  // Open the poker slot game or blackjack, made on first use.
+  // The container is made at init; the games on first use, inside it.
+  platform::Ref<class WMiniGameWnd> m_pMiniGameWnd;
+  platform::Ref<class WTiger> m_pTiger;
+  platform::Ref<class WBlackJack> m_pBlackJack;
   void showTiger();
   void showBlackJack();
+  // Hides both games when they exist (the casino list does on showing).
+  void hideMiniGameWindows();
 
   // Leaderboards, personal centre, help and feedback
   // (CommonLayoutSocial.cpp).

@@ -27,7 +27,7 @@ class SlotReels {
     platform::Point cardStart;  // bottom card of reel 0 at rest, window points
     int horzInterval = 0;
     int vertInterval = 0;
-    int speed = 0;              // points per second
+    int speed = 0;               // points per second
     platform::Point rollOrigin;  // window points
     platform::Size rollSize;
   };

@@ -95,6 +95,7 @@ class WBlackJack : public VPopupWnd {
   int myPlacedCount() const { return static_cast<int>(m_myCards.size()); }
   int dealerPlacedCount() const { return static_cast<int>(m_dealerCards.size()); }
   int flyingCount() const { return static_cast<int>(m_flyingCards.size()); }
+  VImage* flyingCard(int i) const { return m_flyingCards[static_cast<std::size_t>(i)].image.get(); }
   VImage* myCard(int i) const { return m_myCards[static_cast<std::size_t>(i)].get(); }
   VImage* dealerCard(int i) const { return m_dealerCards[static_cast<std::size_t>(i)].get(); }
   VButton* startButton() const { return m_pBtnStart.get(); }
@@ -155,7 +156,19 @@ class WBlackJack : public VPopupWnd {
 
   std::vector<platform::Ref<VImage>> m_myCards;
   std::vector<platform::Ref<VImage>> m_dealerCards;
-  std::vector<platform::Ref<VImage>> m_flyingCards;
+  // A card on its way from the deck, with what it shows when it lands.
+  struct FlyingCard {
+    platform::Ref<VImage> image;
+    int owner = kMyself;
+    std::uint8_t card = 0;
+    std::uint8_t points = 0;
+    platform::Point spot;
+    bool last = false;
+  };
+  std::vector<FlyingCard> m_flyingCards;
+  FlyingCard* flyingCardOf(platform::Node* image);
+  VImage* placeCard(const FlyingCard& flying);
+  static VImage* faceImage(std::uint8_t card);
 
   platform::Point m_ccpDeal;
   platform::Point m_ccpCardStartMyself;

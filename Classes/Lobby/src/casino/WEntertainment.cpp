@@ -13,7 +13,6 @@
 #include "Lobby/casino/WebAddress.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/WRoomList.h"
-#include "Pending/CasinoEntry.h"
 #include "Pending/WMatchInfo.h"
 #include "Pending/WMatchList.h"
 #include "Platform/actions/KeyframeAnimation.h"
@@ -219,7 +218,7 @@ void WEntertainment::setVisible(bool visible) {
     return;
   }
   addCasinoItem();
-  pending::hideMiniGameWindows();
+  CommonLayout::singleton()->hideMiniGameWindows();
 }
 
 void WEntertainment::addCasinoItem() {

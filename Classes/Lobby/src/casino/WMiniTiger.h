@@ -157,6 +157,8 @@ class WMiniTiger : public VPopupWnd {
   int m_nWinGold = 0;
   int m_nExtraGold = 0;
   int m_nPoolGold = 0;
+  unsigned m_nStopTime = 0;
+  unsigned m_nResultShownAt = 0;
   bool m_bWaiting = false;
   bool m_bStakeTaken = false;
 };
