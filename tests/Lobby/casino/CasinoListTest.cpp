@@ -4,13 +4,14 @@
 #include <string>
 
 #include "AppFrame/config/UIConfig.h"
+#include "AppFrame/dialogs/CommonLayout.h"
 #include "ClientCore/text/FileAPI.h"
 #include "ClientCore/time/TimeManager.h"
+#include "Lobby/casino/WBlackJack.h"
 #include "Lobby/casino/WEntertainment.h"
 #include "Lobby/hall/HallTestSupport.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/WRoomList.h"
-#include "Pending/CasinoEntry.h"
 #include "Platform/host/HostCallLog.h"
 #include "Platform/http/HttpClient.h"
 #include "Platform/storage/Deployment.h"
@@ -141,13 +142,21 @@ TEST_F(CasinoListTest, MiniGamesAreOfferedAndOpenedUnlessTheCasinoIsClosed) {
   EXPECT_TRUE(casino->haveMiniGame(WEntertainment::MINIGAME_ANY));
   EXPECT_TRUE(casino->haveMiniGame(WEntertainment::MINIGAME_TIGER));
   EXPECT_FALSE(casino->haveMiniGame(5));
-  int blackJack = pending::casinoEntryState().blackJackShown;
+  CommonLayout* common = CommonLayout::singleton();
+  common->hideMiniGameWindows();
   casino->playMiniGame(WEntertainment::MINIGAME_ANY);
-  EXPECT_EQ(pending::casinoEntryState().blackJackShown, blackJack + 1) << "the first mini-game entry decides";
+  ASSERT_TRUE(common->m_pBlackJack);
+  EXPECT_TRUE(common->m_pBlackJack->isVisible()) << "the first mini-game entry decides";
+  common->hideMiniGameWindows();
   UIConfig::auditing = true;
   EXPECT_FALSE(casino->haveMiniGame(WEntertainment::MINIGAME_ANY));
   casino->playMiniGame(WEntertainment::MINIGAME_ANY);
-  EXPECT_EQ(pending::casinoEntryState().blackJackShown, blackJack + 1);
+  EXPECT_FALSE(common->m_pBlackJack->isVisible());
+  show();
+  EXPECT_FALSE(common->m_pBlackJack->isVisible()) << "showing the list hides the mini-games";
+  // The blackjack tests make their own window.
+  common->m_pBlackJack->removeFromParent();
+  common->m_pBlackJack = nullptr;
 }
 
 TEST_F(CasinoListTest, APageOpensOnlyWhenItIsAWebAddress) {
