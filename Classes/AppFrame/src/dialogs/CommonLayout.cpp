@@ -35,6 +35,7 @@
 // Casino mini-games.
 
 // Leaderboards, personal centre, help and feedback.
+#include "Lobby/profile/WFeedback.h"
 
 // Rewards.
 
@@ -74,6 +75,7 @@ bool CommonLayout::init() {
     return false;
   }
   return initShopWindows() && initGoodsWindows() && initMatchWindows() && initCasinoWindows() && initSocialWindows() &&
+         initProfileWindows() &&
          initRewardWindows();
 }
 
@@ -84,6 +86,7 @@ std::vector<VControl*> CommonLayout::sharedWindows() const {
   listMatchWindows(windows);
   listCasinoWindows(windows);
   listSocialWindows(windows);
+  listProfileWindows(windows);
   listRewardWindows(windows);
   return windows;
 }

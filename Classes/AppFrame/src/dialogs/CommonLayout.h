@@ -23,6 +23,7 @@ class WMsgBoxInput;
 class WSetup;
 class WShop;
 class WWaiting;
+class WFeedback;
 class SceneRoom;
 class Player;
 
@@ -134,6 +135,9 @@ class CommonLayout : public platform::Object {
 
   // Leaderboards, personal centre, help and feedback
   // (CommonLayoutSocial.cpp).
+  // The feedback window (CommonLayoutProfile.cpp).
+  platform::Ref<WFeedback> m_pFeedback;
+  void onBtnFeedbackClick(VControl* sender, platform::Point at);
 
   // Rewards: relief, gift centre, login gift, lottery, activities, notices,
   // sharing (CommonLayoutRewards.cpp).
@@ -151,6 +155,8 @@ class CommonLayout : public platform::Object {
   void listCasinoWindows(std::vector<VControl*>& windows) const;
   bool initSocialWindows();
   void listSocialWindows(std::vector<VControl*>& windows) const;
+  bool initProfileWindows();
+  void listProfileWindows(std::vector<VControl*>& windows) const;
   bool initRewardWindows();
   void listRewardWindows(std::vector<VControl*>& windows) const;
 
