@@ -9,7 +9,7 @@
 #include "Lobby/room/WChooseRoom.h"
 #include "Pending/LobbyActions.h"
 #include "Pending/WEntertainment.h"
-#include "Pending/WMyInfoBar.h"
+#include "Lobby/profile/WMyInfoBar.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/http/HttpClient.h"
 #include "VKControls/layer/VUIManager.h"

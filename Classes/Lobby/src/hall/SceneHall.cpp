@@ -21,7 +21,7 @@
 #include "Pending/WEntertainment.h"
 #include "Pending/WMatchInfo.h"
 #include "Pending/WMatchList.h"
-#include "Pending/WMyInfoBar.h"
+#include "Lobby/profile/WMyInfoBar.h"
 #include "Pending/WOtherGame.h"
 #include "Platform/actions/CallFunc.h"
 #include "Platform/actions/ColorActions.h"

@@ -25,7 +25,6 @@ class WFeedback : public VPopupWnd {
   // characters).
   static constexpr std::size_t kShortestMessage = 29;
   static constexpr int kFeedbackKind = 3;
-  static constexpr int kGameId = 3;
   static constexpr int kPlatform = 2;
   static constexpr const char* kTag = "feedback";
 
