@@ -5,6 +5,7 @@
 #include "web/AccountWeb.h"
 #include "web/LaunchWeb.h"
 #include "web/PlatformLoginWeb.h"
+#include "web/ProfileWeb.h"
 #include "web/ShareAwardWeb.h"
 
 namespace practice {
@@ -20,6 +21,7 @@ std::vector<std::unique_ptr<ServiceModule>> PracticeService::makeModules() {
   modules.push_back(std::make_unique<AccountWeb>());
   modules.push_back(std::make_unique<PlatformLoginWeb>());
   modules.push_back(std::make_unique<ShareAwardWeb>());
+  modules.push_back(std::make_unique<ProfileWeb>());
   return modules;
 }
 

@@ -30,7 +30,7 @@ using platform::Ref;
 namespace {
 
 constexpr std::size_t kLongestUrl = 4096;
-constexpr const char* kQueryTag = "get";
+const std::string kQueryTag = "get";
 constexpr const char* kGoldKind = "0";
 constexpr const char* kSilverKind = "1";
 constexpr const char* kDeposit = "0";
@@ -162,7 +162,10 @@ void WMyInfoBar::refreshBankInfo(bool) {
     m_pATMCap->setVisible(true);
   }
   m_sBankAccount = account;
-  std::string digest = SignedRequest::digest(kQueryTag, platform::Deployment::shared().getOr("signingSecret", ""));
+  // The account is signed with the query, so that a digest read off one
+  // query does not open every account's bank.
+  std::string digest =
+      SignedRequest::digest(kQueryTag + account, platform::Deployment::shared().getOr("signingSecret", ""));
   SignedRequest fields;
   fields.add(kQueryTag).add(account).add("").add(kGoldKind).add("").add("0");
   std::optional<std::string> url = fields.url(m_sBankUrl, digest, kLongestUrl);
