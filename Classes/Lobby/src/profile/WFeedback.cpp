@@ -65,7 +65,7 @@ void WFeedback::readFromPlist(platform::Dictionary* dict, const char* key) {
     return;
   }
   VPopupWnd::readFromPlist(dict, key);
-  m_pSection = section;
+  m_pSection = platform::Ref<platform::Dictionary>(section);
   if (!m_bBuilt) {
     m_bBuilt = true;
     m_pBack = VWindow::create();
@@ -143,7 +143,7 @@ void WFeedback::showProblemList() {
   // A layout without columns still gets one column rather than a division
   // by zero.
   int columns = std::max(1, m_pLvProblems->getColumnCount());
-  platform::Dictionary* list = m_pSection != nullptr ? m_pSection->dictionary("lvProblems") : nullptr;
+  platform::Dictionary* list = m_pSection ? m_pSection->dictionary("lvProblems") : nullptr;
   Ref<VListItem> row;
   for (std::size_t index = 0; index < m_problems.size(); ++index) {
     int tag = static_cast<int>(index);

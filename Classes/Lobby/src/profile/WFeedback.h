@@ -5,6 +5,7 @@
 
 #include "Platform/core/Ref.h"
 #include "Platform/http/HttpResponse.h"
+#include "Platform/storage/Value.h"
 #include "VKControls/windows/VPopupWnd.h"
 
 class VButton;
@@ -61,7 +62,7 @@ class WFeedback : public VPopupWnd {
   void setUrlFormat(std::string format) { m_sUrl = std::move(format); }
 
  private:
-  platform::Dictionary* m_pSection = nullptr;
+  platform::Ref<platform::Dictionary> m_pSection;
   std::vector<std::string> m_problems;
   std::vector<platform::Ref<VCheckBox>> m_problemBoxes;
   std::string m_sUrl;

@@ -449,7 +449,7 @@ void WMyInfoBar::readPayPointRow(platform::Dictionary* base) {
 void WMyInfoBar::readAvatarPicker(platform::Dictionary* section) {
   m_pPicModi->readFromPlist(section, "wPicModi");
   platform::Dictionary* picker = section->dictionary("wPicModi");
-  m_pPickerSection = picker;
+  m_pPickerSection = platform::Ref<platform::Dictionary>(picker);
   if (picker == nullptr) {
     return;
   }
@@ -837,14 +837,14 @@ void WMyInfoBar::rebuildAvatarGrid(int tabSex) {
       m_pHeadList->addChild(row.get());
     }
     VButton* cell = VButton::create(this, &WMyInfoBar::onSelHeadItemClicked);
-    cell->readFromPlist(m_pPickerSection, "imgAvatarBg");
+    cell->readFromPlist(m_pPickerSection.get(), "imgAvatarBg");
     VImage* picture = VImage::create();
-    picture->readFromPlist(m_pPickerSection, "imgAvatar");
+    picture->readFromPlist(m_pPickerSection.get(), "imgAvatar");
     picture->loadImage(avatarFile(common->m_sFacePath, tabSex, index).c_str());
     picture->setTag(index);
     picture->setOnTouches(this, nullptr, nullptr, &WMyInfoBar::onSelHeadItemClicked);
     VImage* flag = VImage::create();
-    flag->readFromPlist(m_pPickerSection, "checkedflag");
+    flag->readFromPlist(m_pPickerSection.get(), "checkedflag");
     flag->setTag(kCheckedFlagTag);
     flag->setCanTouch(false);
     bool chosen = ownTab && index == m_nHeadIndex;

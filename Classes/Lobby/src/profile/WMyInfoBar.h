@@ -5,6 +5,7 @@
 
 #include "Platform/core/Ref.h"
 #include "Platform/http/HttpResponse.h"
+#include "Platform/storage/Value.h"
 #include "VKControls/windows/VPopupWnd.h"
 
 class Player;
@@ -242,7 +243,8 @@ class WMyInfoBar : public VPopupWnd {
   platform::Ref<VCheckBox> m_pChkGirl;
   platform::Ref<VButton> m_pBtnPickerOk;
   platform::Ref<VButton> m_pBtnPickerClose;
-  platform::Dictionary* m_pPickerSection = nullptr;
+  // Kept: the cells of every rebuilt grid read their looks from it.
+  platform::Ref<platform::Dictionary> m_pPickerSection;
 
   // Password dialog.
   platform::Ref<VWindow> m_pPsdModi;
