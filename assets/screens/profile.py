@@ -65,7 +65,7 @@ def words_picture(name, words, w, h, size=20, colour=p.INK, anchor="start"):
 
 def value_back(w=BACK_W, h=CAPTION_H):
     """The dark field a value is written on, stretchable between its rounded ends."""
-    body = rect(1, 1, w - 2, h - 2, "#0d3a40", 12, f'fill-opacity=".82" stroke="{p.GOLD}" stroke-opacity=".5"')
+    body = rect(0, 0, w, h, "#0d3a40", 12, 'fill-opacity=".82"')
     frame = Picture(f"pic/profile/valueback_{w}x{h}.png", w, h, body)
     return {"filename9": frame, "imgRect": "{{0,0},{%d,%d}}" % (w, h), "inRect": "{{13,8},{%d,%d}}" % (w - 26, h - 16)}
 
@@ -163,7 +163,7 @@ def base_pane(ui, section):
     base.value("boxBack0", {"pos": point(0, 0), "size": point(BACK_W, CAPTION_H), **value_back()})
     head_x, head_y = 52, ROW_TOP - 60
     inside(base, box, at_place(Control("imgLight", (140, 140), (0, 0), values={"autosize": "1", "filename": light()}),
-                               head_x + 28, head_y + 28))
+                               head_x + 28 - 70, head_y + 28 - 70))
     inside(base, box, at_place(Control("imgAvater", (56, 56), (0, 0), values={"filename": widgets.avatar("jade", False)}),
                                head_x, head_y))
     inside(base, box, image("imgHeadPicFrame", head_frame(), anchor=("left", "bottom"), at=(head_x - 10, head_y - 10)))

@@ -410,7 +410,6 @@ void WMyInfoBar::readLights(platform::Dictionary* base) {
     for (float turn : {360.0f, -360.0f}) {
       Ref<VImage> light = VImage::create();
       light->readFromPlist(base, "imgLight");
-      light->setAnchorPoint(Point{0.5f, 0.5f});
       light->setScale(kLightScale);
       light->runAction(platform::RepeatForever::create(platform::RotateBy::create(kLightTurnSeconds, turn)));
       m_pBaseInfo->addChild(light.get(), -2);

@@ -6,7 +6,9 @@
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/WLogin.h"
+#include "AppFrame/scene/GameScene.h"
 #include "ClientCore/app/AppDelegate.h"
+#include "ClientCore/app/SceneManager.h"
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/players/Player.h"
 #include "ClientCore/players/PlayerManager.h"
@@ -65,6 +67,9 @@ WMsgBox* msgBox() { return CommonLayout::singleton()->m_pMsgBox.get(); }
 void showEdit(VEditBox* box, bool shown) {
   if (!shown) {
     box->closeIME();
+  } else if (GameScene* scene = SceneManager::singleton()->scene()) {
+    // The field hangs above everything on the scene that shows the window.
+    box->setTopNode(scene);
   }
   box->setVisible(shown, false);
 }
