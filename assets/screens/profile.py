@@ -127,7 +127,7 @@ def vault(w=190, h=180, loaded=True):
     for dy in (-1, 1):
         door += rect(18, h / 2 + dy * 40 - 6, 12, 12, p.GOLD, 3)
     words = "银行" if loaded else "查询中…"
-    door += text(w / 2, h - 22, words, 18, p.PAPER, weight=700)
+    door += text(w / 2, h - 36, words, 18, p.PAPER, weight=700)
     return Picture(f"pic/profile/vault_{'open' if loaded else 'busy'}.png", w, h, door)
 
 
@@ -214,7 +214,7 @@ def bank_pane(ui, section):
     inside(bank, box, image("ATM", vault(), anchor=("left", "top"), at=(40, 110)))
     inside(bank, box, image("ATMCap", vault(loaded=False), anchor=("left", "top"), at=(40, 110)))
     info_w, info_h = 430, 96
-    info_x, info_y = 270, PANEL_H - 110 - info_h
+    info_x, info_y = 270, 250
     info = Picture("pic/profile/bankinfo.png", info_w, info_h,
                    rect(1, 1, info_w - 2, info_h - 2, "#0d3a40", 14, f'fill-opacity=".85" stroke="{p.GOLD}"')
                    + text(56, 26, "银行手气：", 18, p.GOLD, anchor="start", weight=700)
@@ -232,35 +232,36 @@ def bank_pane(ui, section):
             ("imgPswd2", "二级密码", "edPswd2", "edBoxBg3"))
     field_x, field_w = 370, 300
     for index, (caption_key, words, field, frame) in enumerate(rows):
-        y = info_y - 62 - index * 54
+        y = info_y - 56 - index * 50
         inside(bank, box, image(caption_key, words_picture(f"cap_{caption_key}", words + "：", 96, 34, 18, anchor="start"),
                                 anchor=("left", "bottom"), at=(field_x - 100, y + 3)))
         inside(bank, box, image(frame, widgets.edit_frame(field_w, FIELD_H).picture, anchor=("left", "bottom"),
                                 at=(field_x, y)))
         inside(bank, box, at_place(edit(field, field_w - 20), field_x + 10, y))
     saving = words_picture("cap_saveGold", "存入：", 96, 34, 18)
-    inside(bank, box, image("saveGold", saving, anchor=("left", "bottom"), at=(field_x - 100, info_y - 59)))
+    inside(bank, box, image("saveGold", saving, anchor=("left", "bottom"), at=(field_x - 100, info_y - 53)))
     inside(bank, box, image("saveSilver", words_picture("cap_saveSilver", "存入：", 96, 34, 18),
-                            anchor=("left", "bottom"), at=(field_x - 100, info_y - 113)))
-    inside(bank, box, rich_text("rtPswd2Desc", (PANEL_W - 80, 30), font_size=18, colour=(107, 111, 112),
-                                anchor=("left", "bottom"), at=(40, 90)))
-    inside(bank, box, button("btnBankSave", "gold", (170, 52), "存入", anchor=("centre", "bottom"), at=(-110, 26)))
-    inside(bank, box, button("btnBankLoad", "jade", (170, 52), "取出", anchor=("centre", "bottom"), at=(110, 26)))
+                            anchor=("left", "bottom"), at=(field_x - 100, info_y - 103)))
+    inside(bank, box, rich_text("rtPswd2Desc", (PANEL_W - 80, 28), font_size=22, colour=(107, 111, 112),
+                                anchor=("left", "bottom"), at=(40, 64)))
+    inside(bank, box, button("btnBankSave", "gold", (170, 52), "存入", anchor=("centre", "bottom"), at=(-110, 8)))
+    inside(bank, box, button("btnBankLoad", "jade", (170, 52), "取出", anchor=("centre", "bottom"), at=(110, 8)))
 
 
 def avatar_picker(ui, section):
-    w, h = 520, 400
+    w, h = 520, 330
     box = (w, h)
     picker = section.section("wPicModi")
-    box_values(picker, ui, w, h, widgets.panel(w, h))
+    # Lower than the centre's own panel, so that the two ribbons do not meet.
+    box_values(picker, ui, w, h, widgets.panel(w, h), drop=40)
     inside(picker, box, at_place(window("wback", widgets.ribbon_title("选择头像", 220, 46)), (w - 220) / 2, h - 28))
     tab_w = 110
     for index, (key, words) in enumerate((("chkBoy", "男生"), ("chkGirl", "女生"))):
         values = {"upfile": widgets.tab(tab_w, 44, False), "downfile": widgets.tab(tab_w, 44, True),
                   "fileUplabel": widgets.caption(words, "slate", 20), "fileDownlabel": widgets.caption(words, "gold", 20)}
-        inside(picker, box, Control(key, (tab_w, 44), (30 + index * (tab_w + 10), h - 90), ("left", "bottom"), values))
+        inside(picker, box, Control(key, (tab_w, 44), (30 + index * (tab_w + 10), h - 92), ("left", "bottom"), values))
     cell = 96
-    lv = list_view("lvHeadList", (4 * cell, 2 * cell), cell, [(cell, 1, 1)] * 4, anchor=("centre", "bottom"),
+    lv = list_view("lvHeadList", (4 * cell, cell + 12), cell, [(cell, 1, 1)] * 4, anchor=("centre", "bottom"),
                    at=(0, 96))
     lv.values["itemImgName"] = ""
     inside(picker, box, lv)
@@ -326,7 +327,8 @@ def change_account(ui, section):
     field_x, field_w = 50, w - 100
     top = h - 130
     back = fields_picture("account_fields", field_w, ("", ""), 0)
-    inside(dialog, box, at_place(window("changeAccountEditBack", back), field_x, top - 56 + 6))
+    # The picture's first frame lies on the account row, its second on the password row.
+    inside(dialog, box, at_place(window("changeAccountEditBack", back), field_x, top - 66))
     inside(dialog, box, at_place(combo("cmbidtypes", 110, FIELD_H - 6, 2), field_x + 4, top + 3))
     inside(dialog, box, at_place(edit("edtAccount", field_w - 130), field_x + 122, top))
     inside(dialog, box, at_place(edit("edtPwd", field_w - 20), field_x + 10, top - 56))

@@ -36,8 +36,6 @@ constexpr const char* kSilverKind = "1";
 constexpr const char* kDeposit = "0";
 constexpr const char* kWithdraw = "1";
 constexpr int kDescFontSize = 22;
-// A box whose world position lies below this is raised over the keyboard.
-constexpr float kKeyboardTop = 360;
 
 std::string currentAccount() {
   Player* myself = PlayerManager::Singleton()->Myself();
@@ -305,15 +303,8 @@ void WMyInfoBar::clearBankFields() {
   }
 }
 
-void WMyInfoBar::onImeShow(VControl* sender) {
-  VControl* box = sender;
-  if (box == nullptr) {
-    return;
-  }
-  float worldY = box->getWorldPosition().y;
-  if (worldY < kKeyboardTop) {
-    setPosition(Point{getPositionX(), getPositionY() + kKeyboardTop - worldY});
-  }
-}
+// Opening the input method moves nothing: the desktop has no keyboard
+// over the window.
+void WMyInfoBar::onImeShow(VControl*) {}
 
 void WMyInfoBar::onImeHide(VControl*) { setPosition(Point{getPositionX(), 0}); }
