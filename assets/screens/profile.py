@@ -7,10 +7,10 @@ points, from their lower-left corner. Every pane has the same size on all three 
 so what is inside keeps its place. The address formats are written by webaddresses.py.
 """
 from layout.controls import button, check_box, close_button, image, label, list_view, rich_text, seal_button, window
-from layout.model import Control, place, point
+from layout.model import Control, nine_slice_values, place, point
 from theme import palette as p
 from theme import widgets
-from theme.picture import Picture
+from theme.picture import NineSlice, Picture
 from config.settings import web
 from theme.svg import disc, rect, text
 
@@ -29,8 +29,8 @@ PANEL_DROP = 10  # the panel sits a little below the middle, under its ribbon
 TAB_W, TAB_H = 140, 48
 ROW_H = 48
 ROW_TOP = PANEL_H - 140
-CAPTION_W, CAPTION_H = 72, 30
-BACK_W = 200
+CAPTION_W, CAPTION_H = 80, 30
+BACK_W = 190
 COLUMN_A, COLUMN_B = 160, 470
 INK = (16, 36, 43)
 GOLD_TEXT = (122, 78, 16)
@@ -65,9 +65,10 @@ def words_picture(name, words, w, h, size=20, colour=p.INK, anchor="start"):
 
 def value_back(w=BACK_W, h=CAPTION_H):
     """The dark field a value is written on, stretchable between its rounded ends."""
-    body = rect(0, 0, w, h, "#0d3a40", 12, 'fill-opacity=".82"')
-    frame = Picture(f"pic/profile/valueback_{w}x{h}.png", w, h, body)
-    return {"filename9": frame, "imgRect": "{{0,0},{%d,%d}}" % (w, h), "inRect": "{{13,8},{%d,%d}}" % (w - 26, h - 16)}
+    # Opaque, so that the stretched pieces meet without a seam.
+    body = rect(0, 0, w, h, "#1b4248", 12)
+    frame = NineSlice(Picture(f"pic/profile/valueback_{w}x{h}.png", w, h, body), (14, 10, w - 28, h - 20))
+    return nine_slice_values(frame)
 
 
 def tab_box(key, words, x):
@@ -76,7 +77,7 @@ def tab_box(key, words, x):
     return Control(key, (TAB_W, TAB_H), (x, 0), ("left", "bottom"), values)
 
 
-def combo(key, w, h, items):
+def combo(key, w, h, items, colour=INK):
     """A closed combo box with its drop button and the list that opens under it."""
     frame = widgets.list_back()
     cap = h - 6
@@ -89,7 +90,7 @@ def combo(key, w, h, items):
                  "back": {"filename": frame.picture, "imgRect": frame.image_rect(), "inRect": frame.inner_rect(),
                           "fontcolor": str(PAPER_TEXT[0] | PAPER_TEXT[1] << 8 | PAPER_TEXT[2] << 16)}},
         "txtCurrent": {"pos": point(10, 0), "size": point(w - cap - 14, h), "fontsize": "18",
-                       "fontcolor": "{%d,%d,%d}" % INK},
+                       "fontcolor": "{%d,%d,%d}" % colour},
     }
     return Control(key, (w, h), (0, 0), ("left", "bottom"), {"filename": widgets.combo_box(w, h), **values})
 
@@ -144,6 +145,11 @@ def avatar_cell(side=84):
     return Picture(f"pic/profile/avatarcell_{side}.png", side, side, body)
 
 
+def field(x, y, w, h=CAPTION_H):
+    """A dark value field drawn into the pane, at (x, y) from its lower-left corner."""
+    return rect(x, PANEL_H - y - h, w, h, "#0d3a40", 12, 'fill-opacity=".85"')
+
+
 def declare_row(base, key_image, words, x, y, back_w, value_key):
     inside(base, (PANEL_W, PANEL_H),
            image(key_image, words_picture(f"cap_{key_image}", words + "：", CAPTION_W, CAPTION_H, 18),
@@ -157,10 +163,17 @@ def declare_row(base, key_image, words, x, y, back_w, value_key):
 
 def base_pane(ui, section):
     base = section.section("wBaseInfo")
-    box_values(base, ui, PANEL_W, PANEL_H, widgets.panel(PANEL_W, PANEL_H))
     box = (PANEL_W, PANEL_H)
+    fields = ""
+    for column, rows in ((COLUMN_A, (BACK_W, BACK_W, 120, BACK_W, 120)), (COLUMN_B, (177, 177, 120, 120, BACK_W))):
+        for index, width in enumerate(rows):
+            fields += field(column + CAPTION_W - 8, ROW_TOP - index * ROW_H + 2, width)
+    panel = widgets.panel(PANEL_W, PANEL_H)
+    box_values(base, ui, PANEL_W, PANEL_H, Picture("pic/profile/base_pane.png", PANEL_W, PANEL_H, panel.body + fields))
     base.value("boHasFrame", "1")
-    base.value("boxBack0", {"pos": point(0, 0), "size": point(BACK_W, CAPTION_H), **value_back()})
+    # The value fields are part of the pane's picture; the row backs only
+    # keep their places.
+    base.value("boxBack0", {"pos": point(0, 0), "size": point(BACK_W, CAPTION_H)})
     head_x, head_y = 52, ROW_TOP - 60
     inside(base, box, at_place(Control("imgLight", (140, 140), (0, 0), values={"autosize": "1", "filename": light()}),
                                head_x + 28 - 70, head_y + 28 - 70))
@@ -179,7 +192,7 @@ def base_pane(ui, section):
             inside(base, box, seal_button("btnEdit", "改", "jade", 15, anchor=("left", "bottom"),
                                           at=(back_x + BACK_W + 4, y)))
         if key == "imgSex":
-            inside(base, box, at_place(combo("sexCmbBox", 120, CAPTION_H + 4, 2), back_x, y))
+            inside(base, box, at_place(combo("sexCmbBox", 120, CAPTION_H + 4, 2, PAPER_TEXT), back_x, y))
     pay_y = ROW_TOP - 4 * ROW_H
     pay = base.section("PayPoint")
     pay.value("PayPointUrl", web("paypoints"))
@@ -294,7 +307,7 @@ def password_dialog(ui, section):
     dialog.value("pos", point(0, 0))
     dialog.value("size", point(ui.screen.width, ui.screen.height))
     body = dialog.section("wback")
-    box_values(body, ui, w, h, widgets.panel(w, h), drop=0)
+    box_values(body, ui, w, h, widgets.panel(w, h), drop=30)
     box = (w, h)
     inside(body, box, at_place(window("winName", widgets.ribbon_title("修改密码", 220, 46)), (w - 220) / 2, h - 28))
     inside(body, box, close_button("btnclose", at=(-12, -12)))
@@ -319,7 +332,7 @@ def change_account(ui, section):
     w, h = 460, 380
     box = (w, h)
     dialog = section.section("wChangeAccount")
-    box_values(dialog, ui, w, h, widgets.panel(w, h), drop=0)
+    box_values(dialog, ui, w, h, widgets.panel(w, h), drop=30)
     inside(dialog, box, at_place(window("changeAccountTitleBack", widgets.ribbon(220, 46)), (w - 220) / 2, h - 28))
     title = widgets.title("切换账号")
     inside(dialog, box, at_place(image("changeAccountTitle", title), (w - title.width) / 2, h - 28 + (46 - title.height) / 2))
