@@ -10,7 +10,7 @@
 #include "Pending/CommonLayoutActions.h"
 #include "Pending/LobbyActions.h"
 #include "Pending/Share.h"
-#include "Pending/WMyInfoBar.h"
+#include "Lobby/profile/WMyInfoBar.h"
 #include "Pending/WNotice.h"
 #include "Lobby/casino/WOtherGame.h"
 #include "Lobby/leaderboard/WLeaderboard.h"
@@ -58,7 +58,7 @@ void SceneHall::onbtnGameClick(VControl*, platform::Point) {
   }
 }
 
-void SceneHall::onBtnFeedbackClicked(VControl*, platform::Point) { pending::lobbyAction("feedback"); }
+void SceneHall::onBtnFeedbackClicked(VControl* sender, platform::Point at) { CommonLayout::singleton()->onBtnFeedbackClick(sender, at); }
 
 void SceneHall::onBtnShopClicked(VControl*, platform::Point) { pending::lobbyAction("money shop"); }
 
