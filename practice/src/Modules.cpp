@@ -8,6 +8,7 @@
 #include "web/LaunchWeb.h"
 #include "web/LeaderboardWeb.h"
 #include "web/PlatformLoginWeb.h"
+#include "web/ProfileWeb.h"
 #include "web/ShareAwardWeb.h"
 
 namespace practice {
@@ -26,6 +27,7 @@ std::vector<std::unique_ptr<ServiceModule>> PracticeService::makeModules() {
   modules.push_back(std::make_unique<LeaderboardWeb>());
   modules.push_back(std::make_unique<GameListsWeb>());
   modules.push_back(std::make_unique<CasinoGames>());
+  modules.push_back(std::make_unique<ProfileWeb>());
   return modules;
 }
 

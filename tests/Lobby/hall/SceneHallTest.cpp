@@ -12,7 +12,7 @@
 #include "Lobby/room/WChooseRoom.h"
 #include "Lobby/casino/WBlackJack.h"
 #include "Pending/LobbyActions.h"
-#include "Pending/WMyInfoBar.h"
+#include "Lobby/profile/WMyInfoBar.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/http/HttpClient.h"
 #include "VKControls/layer/VUIManager.h"

@@ -42,6 +42,7 @@
 
 // Leaderboards, personal centre, help and feedback.
 #include "Lobby/leaderboard/WLeaderboard.h"
+#include "Lobby/profile/WFeedback.h"
 
 // Rewards.
 
@@ -83,6 +84,7 @@ bool CommonLayout::init() {
     return false;
   }
   return initShopWindows() && initGoodsWindows() && initMatchWindows() && initCasinoWindows() && initSocialWindows() &&
+         initProfileWindows() &&
          initRewardWindows();
 }
 
@@ -93,6 +95,7 @@ std::vector<VControl*> CommonLayout::sharedWindows() const {
   listMatchWindows(windows);
   listCasinoWindows(windows);
   listSocialWindows(windows);
+  listProfileWindows(windows);
   listRewardWindows(windows);
   return windows;
 }

@@ -27,6 +27,7 @@ class WSetup;
 class WShop;
 class WWaiting;
 class WLeaderboard;
+class WFeedback;
 class SceneRoom;
 class Player;
 
@@ -163,6 +164,9 @@ class CommonLayout : public platform::Object {
   // When my character id arrives: the last account's rankings go, the new
   // ones load, and the embedded window shows.
   void refreshLeaderboardAtLogin();
+  // The feedback window (CommonLayoutProfile.cpp).
+  platform::Ref<WFeedback> m_pFeedback;
+  void onBtnFeedbackClick(VControl* sender, platform::Point at);
 
   // Rewards: relief, gift centre, login gift, lottery, activities, notices,
   // sharing (CommonLayoutRewards.cpp).
@@ -180,6 +184,8 @@ class CommonLayout : public platform::Object {
   void listCasinoWindows(std::vector<VControl*>& windows) const;
   bool initSocialWindows();
   void listSocialWindows(std::vector<VControl*>& windows) const;
+  bool initProfileWindows();
+  void listProfileWindows(std::vector<VControl*>& windows) const;
   bool initRewardWindows();
   void listRewardWindows(std::vector<VControl*>& windows) const;
 

@@ -20,7 +20,7 @@
 #include "Lobby/casino/WEntertainment.h"
 #include "Pending/WMatchInfo.h"
 #include "Pending/WMatchList.h"
-#include "Pending/WMyInfoBar.h"
+#include "Lobby/profile/WMyInfoBar.h"
 #include "Lobby/casino/WOtherGame.h"
 #include "Lobby/leaderboard/WLeaderboard.h"
 #include "Platform/actions/CallFunc.h"

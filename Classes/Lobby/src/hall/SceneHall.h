@@ -189,6 +189,7 @@ class SceneHall : public GameScene {
   VCheckBox* controlPanelBox() const { return m_pCtrlPnlBox; }
   VLabelTTF* onlineLabel() const { return m_pLbOnlineNumber.get(); }
   VLabelTTF* nicknameLabel() const { return m_pNickname.get(); }
+  VButton* headPicture() const { return m_pHeadPic.get(); }
   VLabelTTF* goldLabel() const { return m_pLbGold.get(); }
   VLabelTTF* silverLabel() const { return m_pLbSilver.get(); }
   VEditBox* phoneBox() const { return m_pEdPhone.get(); }

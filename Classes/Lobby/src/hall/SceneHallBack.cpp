@@ -23,7 +23,7 @@
 #include "Lobby/casino/WEntertainment.h"
 #include "Pending/WMatchInfo.h"
 #include "Pending/WMatchList.h"
-#include "Pending/WMyInfoBar.h"
+#include "Lobby/profile/WMyInfoBar.h"
 #include "Lobby/casino/WOtherGame.h"
 #include "Platform/core/Log.h"
 #include "Platform/host/Host.h"

@@ -9,7 +9,7 @@
 #include "Lobby/hall/SceneHall.h"
 #include "Pending/LobbyActions.h"
 #include "Pending/Share.h"
-#include "Pending/WMyInfoBar.h"
+#include "Lobby/profile/WMyInfoBar.h"
 #include "Pending/WNotice.h"
 #include "Lobby/casino/WOtherGame.h"
 #include "Lobby/leaderboard/WLeaderboard.h"
@@ -52,11 +52,12 @@ void SceneHall::onbtnGameClick(VControl*, platform::Point) {
   }
   m_pOtherGame->setVisible(true);
   if (VControl::AllowNavigate) {
+    m_pOtherGame->registeControls(controlLayer());
     controlLayer()->useLayout("OtherGame");
   }
 }
 
-void SceneHall::onBtnFeedbackClicked(VControl*, platform::Point) { pending::lobbyAction("feedback"); }
+void SceneHall::onBtnFeedbackClicked(VControl* sender, platform::Point at) { CommonLayout::singleton()->onBtnFeedbackClick(sender, at); }
 
 void SceneHall::onBtnShopClicked(VControl*, platform::Point) { pending::lobbyAction("money shop"); }
 
