@@ -21,6 +21,5 @@ const std::vector<std::string>& lobbyActions() { return actions(); }
 
 void clearLobbyActions() { actions().clear(); }
 
-bool hasLeaderboards() { return false; }
 
 }  // namespace pending

@@ -66,7 +66,7 @@ def declare(ui):
     declare_bottom_bar(ui, hall)
     declare_content(hall, h)
     declare_carousel(hall)
-    declare_side_windows(hall, w, h)
+    # The match list, the casino list and the more-games window have modules of their own.
     declare_leave_popup(hall, w, h)
     declare_bind_panel(ui.section("hall").section("wBindPhone"), w, h)
     declare_marquee(ui.section("Marquee"), w, h)
@@ -183,26 +183,6 @@ def declare_carousel(hall):
     hall.add(window("hallCircular", size=size, anchor=("right", "top"), at=(20, TOP_H + 4), circular=disc,
                     btnList=listing, imgUp=nested((188, 128), (up.width, up.height), filename=up),
                     imgDown=nested((188, 128), (down.width, down.height), filename=down)))
-
-
-def list_values(size, row_height, columns):
-    """A list view's sub-dictionary with its row picture and one entry per column."""
-    w, _ = size
-    values = nested((0, 0), size, ItemHeight=str(row_height), columns=str(len(columns)),
-                    itemImgName=widgets.list_row(w, row_height, False))
-    for index, (width, horz) in enumerate(columns):
-        values[f"column{index}"] = {"Width": str(width), "HorzAlign": str(horz), "VertAlign": "1"}
-    return values
-
-
-def declare_side_windows(hall, w, h):
-    # The match and casino lists live in the chooser's pane; the more-games window over the lobby.
-    pane = (880, 300)
-    hall.add(window("entertainmentlist", size=pane, at=(20, 20), anchor=("left", "bottom"),
-                    listView=list_values(pane, 150, ((220, 1), (220, 1), (220, 1), (220, 1)))))
-    hall.add(window("gamelist", widgets.panel(640, 400), listView=list_values((580, 300), 96, ((96, 1), (340, 0), (144, 1))),
-                    winNameBack=nested((230, 376), (180, 46), filename=widgets.ribbon_title("更多游戏", 180, 46, 24))))
-    del w, h
 
 
 def declare_leave_popup(hall, w, h):

@@ -1,4 +1,5 @@
 #include "PracticeService.h"
+#include "casino/CasinoGames.h"
 #include "goods/GoodsService.h"
 #include "login/GameLogin.h"
 #include "match/MatchService.h"
@@ -6,8 +7,11 @@
 #include "shop/ShopWeb.h"
 #include "tablenet/TableService.h"
 #include "web/AccountWeb.h"
+#include "web/GameListsWeb.h"
 #include "web/LaunchWeb.h"
+#include "web/LeaderboardWeb.h"
 #include "web/PlatformLoginWeb.h"
+#include "web/ProfileWeb.h"
 #include "web/ShareAwardWeb.h"
 
 namespace practice {
@@ -27,6 +31,10 @@ std::vector<std::unique_ptr<ServiceModule>> PracticeService::makeModules() {
   modules.push_back(std::make_unique<ShareAwardWeb>());
   modules.push_back(std::make_unique<ShopWeb>());
   modules.push_back(std::make_unique<GoodsService>());
+  modules.push_back(std::make_unique<LeaderboardWeb>());
+  modules.push_back(std::make_unique<GameListsWeb>());
+  modules.push_back(std::make_unique<CasinoGames>());
+  modules.push_back(std::make_unique<ProfileWeb>());
   return modules;
 }
 

@@ -48,8 +48,13 @@
 #include "Lobby/match/WRelive.h"
 
 // Casino mini-games.
+#include "Lobby/casino/WBlackJack.h"
+#include "Lobby/casino/WMiniGameWnd.h"
+#include "Lobby/casino/WTiger.h"
 
 // Leaderboards, personal centre, help and feedback.
+#include "Lobby/leaderboard/WLeaderboard.h"
+#include "Lobby/profile/WFeedback.h"
 
 // Rewards.
 
@@ -91,6 +96,7 @@ bool CommonLayout::init() {
     return false;
   }
   return initShopWindows() && initGoodsWindows() && initMatchWindows() && initCasinoWindows() && initSocialWindows() &&
+         initProfileWindows() &&
          initRewardWindows();
 }
 
@@ -101,6 +107,7 @@ std::vector<VControl*> CommonLayout::sharedWindows() const {
   listMatchWindows(windows);
   listCasinoWindows(windows);
   listSocialWindows(windows);
+  listProfileWindows(windows);
   listRewardWindows(windows);
   return windows;
 }

@@ -4,7 +4,7 @@
 
 #include "AppFrame/config/SharedLayout.h"
 #include "AppFrame/config/UIConfig.h"
-#include "Pending/WHelp.h"
+#include "Lobby/profile/WHelp.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Log.h"
 #include "VKControls/layer/VUIManager.h"

@@ -12,9 +12,9 @@
 #include "Platform/http/HttpResponse.h"
 #include "Platform/storage/Value.h"
 // The lists others reach through the lobby are complete types for them.
+#include "Lobby/casino/WEntertainment.h"
+#include "Lobby/casino/WOtherGame.h"
 #include "Lobby/match/WMatchList.h"
-#include "Pending/WEntertainment.h"
-#include "Pending/WOtherGame.h"
 
 struct ROOMINFO;
 struct TITLEMATCHINFO;
@@ -189,6 +189,7 @@ class SceneHall : public GameScene {
   VCheckBox* controlPanelBox() const { return m_pCtrlPnlBox; }
   VLabelTTF* onlineLabel() const { return m_pLbOnlineNumber.get(); }
   VLabelTTF* nicknameLabel() const { return m_pNickname.get(); }
+  VButton* headPicture() const { return m_pHeadPic.get(); }
   VLabelTTF* goldLabel() const { return m_pLbGold.get(); }
   VLabelTTF* silverLabel() const { return m_pLbSilver.get(); }
   VEditBox* phoneBox() const { return m_pEdPhone.get(); }
@@ -238,6 +239,7 @@ class SceneHall : public GameScene {
   platform::Dictionary* hallSection() const;
   void readMusic(platform::Dictionary* hall);
   void buildBackground(platform::Dictionary* hall);
+  void addLeaderboard();
   void buildBars(platform::Dictionary* hall);
   void buildBottomButtons(platform::Dictionary* hall);
   void buildTopBar(platform::Dictionary* hall);

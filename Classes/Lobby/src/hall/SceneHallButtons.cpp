@@ -9,9 +9,11 @@
 #include "Lobby/hall/SceneHall.h"
 #include "Pending/LobbyActions.h"
 #include "Pending/Share.h"
-#include "Pending/WMyInfoBar.h"
+#include "Lobby/profile/WMyInfoBar.h"
 #include "Pending/WNotice.h"
-#include "Pending/WOtherGame.h"
+#include "Lobby/casino/WOtherGame.h"
+#include "Lobby/leaderboard/WLeaderboard.h"
+#include "ClientCore/time/TimeManager.h"
 #include "Pending/WShareActivity.h"
 #include "ShopRewards/shop/WExchange.h"
 #include "VKControls/base/VControl.h"
@@ -53,11 +55,12 @@ void SceneHall::onbtnGameClick(VControl*, platform::Point) {
   }
   m_pOtherGame->setVisible(true);
   if (VControl::AllowNavigate) {
+    m_pOtherGame->registeControls(controlLayer());
     controlLayer()->useLayout("OtherGame");
   }
 }
 
-void SceneHall::onBtnFeedbackClicked(VControl*, platform::Point) { pending::lobbyAction("feedback"); }
+void SceneHall::onBtnFeedbackClicked(VControl* sender, platform::Point at) { CommonLayout::singleton()->onBtnFeedbackClick(sender, at); }
 
 void SceneHall::onBtnShopClicked(VControl* sender, platform::Point at) {
   CommonLayout::singleton()->onBtnShopClick(sender, at);
@@ -96,12 +99,18 @@ void SceneHall::onBtnActivityOnDraw(VControl* sender) {
 }
 
 void SceneHall::onbtnLeaderboardClick(VControl*, platform::Point) {
-  if (pending::hasLeaderboards()) {
-    pending::lobbyAction("leaderboard");
+  CommonLayout* common = CommonLayout::singleton();
+  if (common->m_bHasLeaderboard) {
+    common->m_pLeaderboard->m_nOpenTime = TimeManager::singleton()->CurrentTime();
+    common->showLeaderboard();
+    common->m_pLeaderboard->m_bOpenFromHall = true;
   }
 }
 
 void SceneHall::onbtnGiftClick(VControl* sender, platform::Point) {
+  if (CommonLayout::singleton()->m_bHasLeaderboard) {
+    CommonLayout::singleton()->m_pLeaderboard->queryCanPickGift();
+  }
   pending::lobbyAction("gift centre");
   // The relief box's query origin is the gift button's.
   pending::lobbyAction("relief query origin " + std::to_string(kRelieveQueryOrigin));

@@ -30,7 +30,8 @@
 #include "Lobby/room/WChooseRoom.h"
 #include "Lobby/room/WRoomList.h"
 #include "Pending/LobbyActions.h"
-#include "Pending/WEntertainment.h"
+#include "Lobby/casino/WEntertainment.h"
+#include "Lobby/leaderboard/WLeaderboard.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Log.h"
 #include "Platform/http/HttpClient.h"
@@ -137,6 +138,10 @@ void SceneHall::showMyself() {
 }
 
 void SceneHall::loadAfterLogin() {
+  CommonLayout* common = CommonLayout::singleton();
+  if (common->m_bHasLeaderboard && !common->m_pLeaderboard->m_bFullScreen) {
+    common->m_pLeaderboard->show(RANKTYPE_GOLD);
+  }
   WMatchInfo::singleton()->setVisible(false);
   WGameShop* gameShop = WGameShop::shared();
   if (gameShop != nullptr && gameShop->loadedColumns().empty()) {
@@ -275,6 +280,9 @@ void SceneHall::updateForAuditing() {
       m_pBtnGame->setVisible(false);
     }
     m_pBtnExchange->setVisible(false);
+    if (CommonLayout::singleton()->m_bHasLeaderboard) {
+      CommonLayout::singleton()->m_pLeaderboard->updateForIOSAuditing();
+    }
   }
   if (UIConfig::auditing || UIConfig::closeTheCasino) {
     m_pHallContent->updateForTheCasino();

@@ -8,7 +8,7 @@
 #include "ClientCore/time/TimeManager.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Pending/Share.h"
-#include "Pending/WEntertainment.h"
+#include "Lobby/casino/WEntertainment.h"
 #include "Platform/core/Log.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/richtext/VRichText.h"

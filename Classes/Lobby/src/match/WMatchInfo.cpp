@@ -23,7 +23,7 @@
 #include "Lobby/room/SceneRoom.h"
 #include "Pending/QuickPayment.h"
 #include "ShopRewards/bag/WBag.h"
-#include "Pending/WEntertainment.h"
+#include "Lobby/casino/WEntertainment.h"
 #include "Pending/WQuickPayMsgBox.h"
 #include "Platform/core/Log.h"
 #include "VKControls/layer/VUIManager.h"
