@@ -23,8 +23,6 @@ void clearLobbyActions() { actions().clear(); }
 
 bool shopHasPayChannel() { return true; }
 
-bool hasLeaderboards() { return false; }
-
 bool& freshAutoRegistration() {
   static bool fresh = false;
   return fresh;

@@ -4,7 +4,7 @@
 #include <vector>
 
 // Stands in for what the lobby's buttons open in windows that are not built
-// yet (shop, game shop, exchange, bag, settings, help, feedback, leaderboard,
+// yet (shop, game shop, exchange, bag, settings, help, feedback,
 // gift centre, relief query, activities, promotion, share, notices and the
 // quick-pay, share and casino loads after login): each asked-for action is
 // logged and remembered by name, in order.
@@ -15,8 +15,6 @@ const std::vector<std::string>& lobbyActions();
 void clearLobbyActions();
 // Whether the money shop offers a pay channel; the shop is not built yet.
 bool shopHasPayChannel();
-// Whether leaderboards exist; the leaderboard is not built yet.
-bool hasLeaderboards();
 // The login window's mark of a fresh automatic registration, until the
 // registration sets it.
 bool& freshAutoRegistration();

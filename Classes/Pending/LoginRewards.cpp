@@ -6,5 +6,5 @@ int LoginRewards::characterIdsSeen = 0;
 
 void LoginRewards::afterCharacterId() {
   ++characterIdsSeen;
-  platform::Log::write("character id arrived; leaderboard, login gift and activities are not built yet");
+  platform::Log::write("character id arrived; the login gift and activities are not built yet");
 }

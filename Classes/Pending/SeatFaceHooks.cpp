@@ -4,7 +4,7 @@
 #include "Pending/SeatFaceHooks.h"
 
 // Stands in for the table scene's overlay and pictures, the room's flags
-// and the leaderboard until those are built.
+// until those are built.
 namespace pending {
 
 SeatFaceState& seatFaceState() {
@@ -28,13 +28,5 @@ std::string rankBadgePicture(int rank) {
 bool nicknamesHidden() { return pending::seatFaceState().nicknamesHidden; }
 
 int roomMatchId() { return SceneRoom::singleton()->m_wMatchID; }
-
-bool leaderboardsEnabled() { return pending::seatFaceState().leaderboards; }
-
-int leaderboardPlace(const std::string& nickname) {
-  const auto& places = pending::seatFaceState().leaderboardPlaces;
-  auto found = places.find(nickname);
-  return found != places.end() ? found->second : 0;
-}
 
 }  // namespace table

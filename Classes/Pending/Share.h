@@ -9,9 +9,11 @@ class Share {
   static Share* singleton();
   void shareSuccess() { ++successes; }
   void setSharePoint(int point) { m_nSharePoint = point; }
+  void showChooseChannel() { ++chooserShows; }
 
   int m_nSharePoint = 0;
   int m_nAwardGold = 0;
   int m_nAwardLove = 0;
   int successes = 0;
+  int chooserShows = 0;
 };

@@ -28,6 +28,14 @@ def channel(name, ver_type, **keys):
         # Filled with the game id (%d) and the channel code (%s).
         "quickpayurl": web("quickpay?game=%d&channel=%s"),
         "paychannels": {"0": "practice"},
+        # The more-games list: the service's list replaces these two.
+        "otherGame": {
+            "url": web("moregames/list"),
+            "0": {"id": "11", "name": "欢乐斗地主", "downUrl": web("download/ddz.apk"),
+                  "package": "com.mozhuwan.ddz", "pic": "ddz.png"},
+            "1": {"id": "12", "name": "象棋大师", "downUrl": web("download/xq.apk"),
+                  "package": "com.mozhuwan.xiangqi", "pic": "xq.png"},
+        },
     }
     section.update(keys)
     return section

@@ -25,7 +25,8 @@ def configuration():
         "officialDownUrl": web("download"),
         "commonFileUrl": web("files/"),
         "company": "墨竹湾网络",
-        "gameIconPath": web("icons/"),
+        # The more-games icons ship with the client (screens/moregames.py).
+        "gameIconPath": "pic/othergame/",
     }
     update.update(CHANNELS)
     return {

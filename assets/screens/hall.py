@@ -196,14 +196,11 @@ def list_values(size, row_height, columns):
 
 
 def declare_side_windows(hall, w, h):
-    # The match and casino lists live in the chooser's pane; the more-games window over the lobby.
+    # The match list lives in the chooser's pane (the casino list and the more-games window
+    # have modules of their own).
     pane = (880, 300)
     hall.add(window("matchlist", size=pane, at=(20, 20), anchor=("left", "bottom"),
                     listView=list_values(pane, 90, ((420, 0), (260, 1), (200, 2)))))
-    hall.add(window("entertainmentlist", size=pane, at=(20, 20), anchor=("left", "bottom"),
-                    listView=list_values(pane, 150, ((220, 1), (220, 1), (220, 1), (220, 1)))))
-    hall.add(window("gamelist", widgets.panel(640, 400), listView=list_values((580, 300), 96, ((96, 1), (340, 0), (144, 1))),
-                    winNameBack=nested((230, 376), (180, 46), filename=widgets.ribbon_title("更多游戏", 180, 46, 24))))
     del w, h
 
 

@@ -129,6 +129,7 @@ def _buttons(game, h):
     # my show slot and the right hand, under the right seat's face.
     game.add(seal_button("btnOrdList", "榜", "slate", r=16, anchor=BL, at=(RIGHT_BAND + 70, 100)))
     game.add(seal_button("btnMiniTiger", "虎", "plum", r=16, anchor=BL, at=(RIGHT_BAND + 70, 136)))
+    game.value("ccpMiniTiger", point(RIGHT_BAND - 380, 116))
     game.add(seal_button("btnNewQuickPay", "充", "gold", r=16, anchor=BL, at=(RIGHT_BAND + 70, 172)))
 
 

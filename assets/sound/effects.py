@@ -34,6 +34,30 @@ EFFECTS = {
     "star1": (1, ["synth", "0.35", "pluck", "E6", "fade", "0", "0.35", "0.25", "reverb", "20", "norm", "-6"]),
     "star2": (1, ["synth", "0.35", "pluck", "G6", "fade", "0", "0.35", "0.25", "reverb", "20", "norm", "-6"]),
     "star3": (1, ["synth", "0.5", "pluck", "C7", "fade", "0", "0.5", "0.35", "reverb", "30", "norm", "-5"]),
+    # --- the casino games ---
+    # A chip laid on the stake: a short clack.
+    "Tiger/bet": (2, ["synth", "0.14", "pluck", "G5", "brownnoise", "remix", "-", "highpass", "900",
+                      "fade", "0", "0.14", "0.1", "norm", "-5"]),
+    # The reels spin: a rattling run that slows.
+    "Tiger/roll": (1, ["synth", "2.2", "square", "70-40", "tremolo", "18", "80", "lowpass", "1800",
+                       "fade", "0.05", "2.2", "0.6", "norm", "-9"]),
+    "Tiger/win": (4, ["synth", "1.3", "pluck", "C5", "pluck", "E5", "pluck", "G5", "pluck", "C6",
+                      "delay", "0", "0.13", "0.26", "0.42", "remix", "-", "reverb", "35", "fade", "0", "1.3", "0.5",
+                      "norm", "-3"]),
+    "Tiger/lost": (2, ["synth", "0.9", "pluck", "E4", "pluck", "C4", "delay", "0", "0.22", "remix", "-",
+                       "fade", "0", "0.9", "0.4", "norm", "-6"]),
+    # A card dealt: a quick paper flick.
+    "BlackJack/FaPai": (1, ["synth", "0.09", "pinknoise", "highpass", "2500", "fade", "0", "0.09", "0.07",
+                            "norm", "-8"]),
+    "BlackJack/start": (2, ["synth", "0.5", "pluck", "A4", "pluck", "E5", "delay", "0", "0.12", "remix", "-",
+                            "fade", "0", "0.5", "0.3", "norm", "-5"]),
+    # Standing or clearing a stake: a soft knock on the felt.
+    "BlackJack/stand": (1, ["synth", "0.12", "sine", "180", "fade", "0", "0.12", "0.1", "norm", "-6"]),
+    "BlackJack/tie": (2, ["synth", "0.6", "pluck", "G4", "pluck", "G4", "delay", "0", "0.18", "remix", "-",
+                          "fade", "0", "0.6", "0.3", "norm", "-6"]),
+    "BlackJack/BlackJack": (4, ["synth", "1.1", "pluck", "G5", "pluck", "B5", "pluck", "D6", "pluck", "G6",
+                                "delay", "0", "0.09", "0.18", "0.27", "remix", "-", "reverb", "40",
+                                "fade", "0", "1.1", "0.5", "norm", "-3"]),
 }
 
 

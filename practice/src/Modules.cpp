@@ -1,9 +1,12 @@
 #include "PracticeService.h"
+#include "casino/CasinoGames.h"
 #include "login/GameLogin.h"
 #include "rooms/RoomService.h"
 #include "tablenet/TableService.h"
 #include "web/AccountWeb.h"
+#include "web/GameListsWeb.h"
 #include "web/LaunchWeb.h"
+#include "web/LeaderboardWeb.h"
 #include "web/PlatformLoginWeb.h"
 #include "web/ProfileWeb.h"
 #include "web/ShareAwardWeb.h"
@@ -21,6 +24,9 @@ std::vector<std::unique_ptr<ServiceModule>> PracticeService::makeModules() {
   modules.push_back(std::make_unique<AccountWeb>());
   modules.push_back(std::make_unique<PlatformLoginWeb>());
   modules.push_back(std::make_unique<ShareAwardWeb>());
+  modules.push_back(std::make_unique<LeaderboardWeb>());
+  modules.push_back(std::make_unique<GameListsWeb>());
+  modules.push_back(std::make_unique<CasinoGames>());
   modules.push_back(std::make_unique<ProfileWeb>());
   return modules;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "AppFrame/dialogs/CommonLayout.h"
 #include "ClientCore/players/Player.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/text/NumberFormat.h"
@@ -12,6 +13,7 @@
 #include "GAME/seat/WPlayerInfo.h"
 #include "GAME/table/TableGameType.h"
 #include "GAME/widgets/WGameGift.h"
+#include "Lobby/leaderboard/WLeaderboard.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Pending/SeatFaceHooks.h"
 #include "Pending/WMatchPlayerList.h"
@@ -168,13 +170,19 @@ TEST_F(SeatFaceTest, TotalFanAndTingFlagOnlyInTheTwoPlayerGame) {
 
 TEST_F(SeatFaceTest, CrownForLeaderboardPlacesOutsideMatches) {
   picture("crown2.png", 30, 20);
-  pending::seatFaceState().leaderboards = true;
-  pending::seatFaceState().leaderboardPlaces["青竹"] = 2;
+  CommonLayout* common = CommonLayout::singleton();
+  ASSERT_NE(common, nullptr);
+  Ref<WLeaderboard> leaderboard(WLeaderboard::create());
+  WLeaderboard::loadLeaderboard("2,0,青竹,5000,0,1|9,0,白鹭,800,0,0", leaderboard->m_vWkGold);
+  common->m_pLeaderboard = leaderboard;
+  common->m_bHasLeaderboard = true;
   Ref<WMJPlayerFace> face = makeFace(true);
   EXPECT_TRUE(face->getCrown()->isVisible());
   SceneRoom::singleton()->m_wMatchID = 100;
   face->setPlayer(player.get());
   EXPECT_FALSE(face->getCrown()->isVisible());
+  common->m_pLeaderboard = nullptr;
+  common->m_bHasLeaderboard = false;
 }
 
 }  // namespace

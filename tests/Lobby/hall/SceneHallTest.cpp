@@ -1,14 +1,17 @@
 #include "Lobby/hall/SceneHall.h"
 
+#include <tinyxml.h>
+
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "ClientCore/app/SceneManager.h"
+#include "Lobby/casino/WEntertainment.h"
 #include "Lobby/hall/HallTestSupport.h"
 #include "Lobby/room/WChooseRoom.h"
+#include "Lobby/casino/WBlackJack.h"
 #include "Pending/LobbyActions.h"
-#include "Pending/WEntertainment.h"
 #include "Lobby/profile/WMyInfoBar.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/http/HttpClient.h"
@@ -46,13 +49,20 @@ class SceneHallTest : public halltest::HallTest {
     hall->bindPanel()->setVisible(false);
     hall->chooser()->hide();
     CommonLayout::singleton()->hideWaiting();
-    hall->casinoList()->miniGames = 0;
+    offerMiniGame(false);
     UIConfig::launchGameCenter = false;
     UIConfig::closeShare = false;
     UIConfig::verType = 0;
     HallTest::TearDown();
   }
   void back() { hall->onKeypadBackClicked(hall->controlLayer()); }
+  // The casino list with blackjack on offer, or with a room alone.
+  void offerMiniGame(bool offered) {
+    TiXmlDocument document;
+    document.Parse(offered ? "<list><pos><posid>1</posid><classid>1</classid><detail>1</detail></pos></list>"
+                           : "<list><pos><posid>1</posid><classid>2</classid><detail>0</detail></pos></list>");
+    hall->casinoList()->loadCasinosInfoFromXML(&document);
+  }
   static platform::HttpResponse reply(int status, const char* tag, const char* body) {
     return platform::HttpResponse{status, tag, body};
   }
@@ -111,13 +121,15 @@ TEST_F(SceneHallTest, BackClosesOneLayerAPress) {
   hall->askLeaveHall(hall->stayButton(), {});
   EXPECT_FALSE(hall->leavePopup()->isVisible());
 
-  hall->casinoList()->miniGames = 1;
+  offerMiniGame(true);
   back();
   EXPECT_FALSE(hall->stayButton()->isVisible());
   EXPECT_TRUE(hall->stayAndPlayButton()->isVisible());
   hall->askLeaveHall(hall->stayAndPlayButton(), {});
   EXPECT_FALSE(hall->leavePopup()->isVisible());
-  EXPECT_EQ(hall->casinoList()->miniGamesStarted, 1);
+  WBlackJack* blackJack = CommonLayout::singleton()->m_pBlackJack.get();
+  ASSERT_NE(blackJack, nullptr);
+  EXPECT_TRUE(blackJack->isVisible()) << "staying to play opens the casino game";
 }
 
 TEST_F(SceneHallTest, BackWithTheBindingPanelOpenFromTheGiftCentreOnlyClosesIt) {

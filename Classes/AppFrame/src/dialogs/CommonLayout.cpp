@@ -33,8 +33,12 @@
 // Matches.
 
 // Casino mini-games.
+#include "Lobby/casino/WBlackJack.h"
+#include "Lobby/casino/WMiniGameWnd.h"
+#include "Lobby/casino/WTiger.h"
 
 // Leaderboards, personal centre, help and feedback.
+#include "Lobby/leaderboard/WLeaderboard.h"
 #include "Lobby/profile/WFeedback.h"
 
 // Rewards.

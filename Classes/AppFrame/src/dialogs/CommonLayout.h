@@ -23,6 +23,7 @@ class WMsgBoxInput;
 class WSetup;
 class WShop;
 class WWaiting;
+class WLeaderboard;
 class WFeedback;
 class SceneRoom;
 class Player;
@@ -132,9 +133,27 @@ class CommonLayout : public platform::Object {
   // Matches: information, ranking, relive, diploma (CommonLayoutMatch.cpp).
 
   // Casino mini-games and their container (CommonLayoutCasino.cpp).
+  // The container is made at init; the games on first use, inside it.
+  platform::Ref<class WMiniGameWnd> m_pMiniGameWnd;
+  platform::Ref<class WTiger> m_pTiger;
+  platform::Ref<class WBlackJack> m_pBlackJack;
+  void showTiger();
+  void showBlackJack();
+  // Hides both games when they exist (the casino list does on showing).
+  void hideMiniGameWindows();
 
   // Leaderboards, personal centre, help and feedback
   // (CommonLayoutSocial.cpp).
+  // Made only when the layout enables leaderboards.
+  platform::Ref<WLeaderboard> m_pLeaderboard;
+  bool m_bHasLeaderboard = false;
+  // Opens the leaderboard on its gold tab, as the lobby's button does.
+  void showLeaderboard();
+  // At login: the gold tab (the charm tab in review mode) loads its data.
+  void queryLeaderboard();
+  // When my character id arrives: the last account's rankings go, the new
+  // ones load, and the embedded window shows.
+  void refreshLeaderboardAtLogin();
   // The feedback window (CommonLayoutProfile.cpp).
   platform::Ref<WFeedback> m_pFeedback;
   void onBtnFeedbackClick(VControl* sender, platform::Point at);

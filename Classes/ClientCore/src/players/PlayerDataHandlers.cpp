@@ -121,6 +121,9 @@ int SCChrDBIDHandle::Execute(SCChrDBID* message, Player* myself) {
   } else {
     platform::Log::write("character id arrived before my player record");
   }
+  if (CommonLayout* common = CommonLayout::singleton()) {
+    common->refreshLeaderboardAtLogin();
+  }
   LoginRewards::afterCharacterId();
   WLogin::shared()->sendPushBind();
   return EXECUTE_DONE;

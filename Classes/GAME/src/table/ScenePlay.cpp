@@ -24,7 +24,7 @@
 #include "GAME/widgets/VTimer.h"
 #include "GAME/widgets/WCPGBar.h"
 #include "Lobby/room/SceneRoom.h"
-#include "Pending/WMiniTiger.h"
+#include "Lobby/casino/WMiniTiger.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Clock.h"
 #include "Platform/core/Log.h"

@@ -16,7 +16,7 @@
 #include "GAME/widgets/SocialTableHooks.h"
 #include "GAME/widgets/WCPGBar.h"
 #include "GAME/widgets/WEmotion.h"
-#include "Pending/WMiniTiger.h"
+#include "Lobby/casino/WMiniTiger.h"
 #include "Platform/actions/CallFunc.h"
 #include "Platform/actions/PositionActions.h"
 #include "Platform/actions/Sequence.h"

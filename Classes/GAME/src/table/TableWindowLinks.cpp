@@ -2,7 +2,7 @@
 #include "GAME/table/ScenePlay.h"
 #include "GAME/tablewin/TableWindowHooks.h"
 #include "Lobby/room/SceneRoom.h"
-#include "Pending/WMiniTiger.h"
+#include "Lobby/casino/WMiniTiger.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/windows/VWindow.h"
 

@@ -18,11 +18,12 @@
 #include "Lobby/room/WRoomList.h"
 #include "Pending/CommonLayoutBanner.h"
 #include "Pending/LobbyActions.h"
-#include "Pending/WEntertainment.h"
+#include "Lobby/casino/WEntertainment.h"
 #include "Pending/WMatchInfo.h"
 #include "Pending/WMatchList.h"
 #include "Lobby/profile/WMyInfoBar.h"
-#include "Pending/WOtherGame.h"
+#include "Lobby/casino/WOtherGame.h"
+#include "Lobby/leaderboard/WLeaderboard.h"
 #include "Platform/actions/CallFunc.h"
 #include "Platform/actions/ColorActions.h"
 #include "Platform/actions/Repeat.h"
@@ -188,8 +189,21 @@ void SceneHall::buildBackground(platform::Dictionary* hall) {
   m_pHallContent = WHallContent::create();
   m_pHallContent->readFromPlist(hall, "hallContent");
   m_pContent->addChild(m_pHallContent.get(), 0);
+  addLeaderboard();
   if (hasKey(hall, "imgright1")) {
     m_pImgRight1 = addImage(m_pContent, hall, "imgright1", false);
+  }
+}
+
+void SceneHall::addLeaderboard() {
+  CommonLayout* common = CommonLayout::singleton();
+  if (!common->m_bHasLeaderboard || common->m_pLeaderboard->getParent() != nullptr) {
+    return;
+  }
+  if (common->m_pLeaderboard->m_bFullScreen) {
+    controlLayer()->addControl(common->m_pLeaderboard.get());
+  } else {
+    m_pContent->addChild(common->m_pLeaderboard.get());
   }
 }
 

@@ -11,9 +11,9 @@
 #include "Platform/http/HttpResponse.h"
 #include "Platform/storage/Value.h"
 // The lists others reach through the lobby are complete types for them.
-#include "Pending/WEntertainment.h"
+#include "Lobby/casino/WEntertainment.h"
 #include "Pending/WMatchList.h"
-#include "Pending/WOtherGame.h"
+#include "Lobby/casino/WOtherGame.h"
 
 struct ROOMINFO;
 struct TITLEMATCHINFO;
@@ -233,6 +233,7 @@ class SceneHall : public GameScene {
   platform::Dictionary* hallSection() const;
   void readMusic(platform::Dictionary* hall);
   void buildBackground(platform::Dictionary* hall);
+  void addLeaderboard();
   void buildBars(platform::Dictionary* hall);
   void buildBottomButtons(platform::Dictionary* hall);
   void buildTopBar(platform::Dictionary* hall);

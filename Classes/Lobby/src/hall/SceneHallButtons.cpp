@@ -12,7 +12,9 @@
 #include "Pending/Share.h"
 #include "Lobby/profile/WMyInfoBar.h"
 #include "Pending/WNotice.h"
-#include "Pending/WOtherGame.h"
+#include "Lobby/casino/WOtherGame.h"
+#include "Lobby/leaderboard/WLeaderboard.h"
+#include "ClientCore/time/TimeManager.h"
 #include "Pending/WShareActivity.h"
 #include "VKControls/base/VControl.h"
 #include "VKControls/layer/VUIManager.h"
@@ -51,11 +53,14 @@ void SceneHall::onbtnGameClick(VControl*, platform::Point) {
   }
   m_pOtherGame->setVisible(true);
   if (VControl::AllowNavigate) {
+    m_pOtherGame->registeControls(controlLayer());
     controlLayer()->useLayout("OtherGame");
   }
 }
 
-void SceneHall::onBtnFeedbackClicked(VControl* sender, platform::Point at) { CommonLayout::singleton()->onBtnFeedbackClick(sender, at); }
+void SceneHall::onBtnFeedbackClicked(VControl* sender, platform::Point at) {
+  CommonLayout::singleton()->onBtnFeedbackClick(sender, at);
+}
 
 void SceneHall::onBtnShopClicked(VControl*, platform::Point) { pending::lobbyAction("money shop"); }
 
@@ -90,12 +95,18 @@ void SceneHall::onBtnActivityOnDraw(VControl* sender) {
 }
 
 void SceneHall::onbtnLeaderboardClick(VControl*, platform::Point) {
-  if (pending::hasLeaderboards()) {
-    pending::lobbyAction("leaderboard");
+  CommonLayout* common = CommonLayout::singleton();
+  if (common->m_bHasLeaderboard) {
+    common->m_pLeaderboard->m_nOpenTime = TimeManager::singleton()->CurrentTime();
+    common->showLeaderboard();
+    common->m_pLeaderboard->m_bOpenFromHall = true;
   }
 }
 
 void SceneHall::onbtnGiftClick(VControl* sender, platform::Point) {
+  if (CommonLayout::singleton()->m_bHasLeaderboard) {
+    CommonLayout::singleton()->m_pLeaderboard->queryCanPickGift();
+  }
   pending::lobbyAction("gift centre");
   // The relief box's query origin is the gift button's.
   pending::lobbyAction("relief query origin " + std::to_string(kRelieveQueryOrigin));

@@ -28,7 +28,8 @@
 #include "Lobby/room/WRoomList.h"
 #include "Pending/LobbyActions.h"
 #include "Pending/WBag.h"
-#include "Pending/WEntertainment.h"
+#include "Lobby/casino/WEntertainment.h"
+#include "Lobby/leaderboard/WLeaderboard.h"
 #include "Pending/WMatchInfo.h"
 #include "Pending/WMatchList.h"
 #include "Platform/audio/AudioEngine.h"
@@ -131,6 +132,10 @@ void SceneHall::showMyself() {
 }
 
 void SceneHall::loadAfterLogin() {
+  CommonLayout* common = CommonLayout::singleton();
+  if (common->m_bHasLeaderboard && !common->m_pLeaderboard->m_bFullScreen) {
+    common->m_pLeaderboard->show(RANKTYPE_GOLD);
+  }
   WMatchInfo::singleton()->setVisible(false);
   pending::lobbyAction("load quick-pay configuration");
   pending::lobbyAction("query game-shop items");
@@ -267,6 +272,9 @@ void SceneHall::updateForAuditing() {
       m_pBtnGame->setVisible(false);
     }
     m_pBtnExchange->setVisible(false);
+    if (CommonLayout::singleton()->m_bHasLeaderboard) {
+      CommonLayout::singleton()->m_pLeaderboard->updateForIOSAuditing();
+    }
   }
   if (UIConfig::auditing || UIConfig::closeTheCasino) {
     m_pHallContent->updateForTheCasino();

@@ -15,8 +15,8 @@
 #include "ClientCore/text/CheckedFormat.h"
 #include "ClientCore/text/NumberFormat.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/leaderboard/WLeaderboard.h"
 #include "Pending/LobbyActions.h"
-#include "Pending/WLeaderboard.h"
 #include "Platform/actions/Repeat.h"
 #include "Platform/actions/TransformActions.h"
 #include "Platform/core/Log.h"
@@ -654,15 +654,19 @@ void WMyInfoBar::hide() {
 }
 
 void WMyInfoBar::showDecoration() {
-  if (!pending::hasLeaderboards()) {
+  WLeaderboard* leaderboard = CommonLayout::singleton()->m_pLeaderboard.get();
+  if (leaderboard == nullptr) {
     return;
   }
   Player* myself = PlayerManager::Singleton()->Myself();
-  std::string file = myself != nullptr ? pending::leaderboardDecoration(myself->m_User.m_sNickName) : "";
+  std::string file = myself != nullptr ? leaderboard->getDecorateFileByNikename(myself->m_User.m_sNickName) : "";
   if (file.empty()) {
     m_pImgDecorate->setVisible(false);
     return;
   }
+  platform::Dictionary* layout = UIConfig::sharedDict();
+  platform::Dictionary* boxes = layout != nullptr ? layout->dictionary(CommonLayout::kBoxesSection) : nullptr;
+  m_pImgDecorate->readFromPlist(getSectionByKey(getSectionByKey(boxes, kSection), "wBaseInfo"), "imgDecorate");
   m_pImgDecorate->setVisible(true);
   m_pImgDecorate->loadImage(file.c_str());
 }
