@@ -23,7 +23,7 @@ def declare(ui):
     band = h - chooseroom.TOP_BAR - chooseroom.BOTTOM_BAR
     list_h = min(band - 8, chooseroom.ROW_H)
     list_bottom = chooseroom.BOTTOM_BAR + (band - list_h) / 2
-    list_w = chooseroom.COLUMNS * chooseroom.COLUMN_W
+    list_w = chooseroom.SHOWN_ROOMS * chooseroom.COLUMN_W
     casino.value("pos", point(0, 0))
     casino.value("size", point(w, list_bottom + list_h))
     casino.value("xmlurl", web("casino/list"))
@@ -31,7 +31,7 @@ def declare(ui):
         "pos": point((w - list_w) / 2, list_bottom),
         "size": point(list_w, list_h),
         "ItemHeight": str(chooseroom.ROW_H),
-        "columns": str(chooseroom.COLUMNS),
+        "columns": str(chooseroom.SHOWN_ROOMS),
         "ScrollBar": {"SCROLLORIENTATION": "0", "SCROLLBARSTYLE": "1", "SCROLLINTERVALMODE": "0"},
         "btnCasino": {
             "name": name_setup(),
@@ -41,6 +41,6 @@ def declare(ui):
             "ccpHot": point(-6, chooseroom.CARD_H - 46),
         },
     }
-    for index in range(chooseroom.COLUMNS):
+    for index in range(chooseroom.SHOWN_ROOMS):
         values[f"column{index}"] = {"Width": str(chooseroom.COLUMN_W), "HorzAlign": "1", "VertAlign": "1"}
     casino.value("list", values)
