@@ -23,14 +23,5 @@ void clearLobbyActions() { actions().clear(); }
 
 bool shopHasPayChannel() { return true; }
 
-bool& freshAutoRegistration() {
-  static bool fresh = false;
-  return fresh;
-}
-
-bool& autoQuickStartMark() {
-  static bool marked = false;
-  return marked;
-}
 
 }  // namespace pending

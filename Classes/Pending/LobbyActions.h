@@ -15,10 +15,5 @@ const std::vector<std::string>& lobbyActions();
 void clearLobbyActions();
 // Whether the money shop offers a pay channel; the shop is not built yet.
 bool shopHasPayChannel();
-// The login window's mark of a fresh automatic registration, until the
-// registration sets it.
-bool& freshAutoRegistration();
-// The common layer's auto-quick-start mark: once set it stays for the run.
-bool& autoQuickStartMark();
 
 }  // namespace pending

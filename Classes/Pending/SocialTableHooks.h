@@ -3,21 +3,15 @@
 #include <string>
 #include <vector>
 
-// Stands in for the table scene, the room list and the quick-pay service
-// for the table's emotions, gifts and jackpot until they are built: what
-// they would show, kept so that it can be looked at.
+// Stands in for the quick-pay service of the table's gifts until it is
+// built: the goods it would offer and the boxes it would show.
 namespace pending {
 
 struct SocialTable {
-  bool emotionButtonEnabled = true;
-  int roomMinimumGold = 0;
-  std::vector<std::string> hints;
-  std::vector<std::string> giftAnimations;
   bool topUpAvailable = false;
   int topUpPriceFen = 0;
   int topUpGold = 0;
   std::vector<std::string> quickPayBoxes;
-  int shopOpened = 0;
 };
 
 SocialTable& socialTable();

@@ -124,7 +124,7 @@ def declare_bottom_bar(ui, hall):
     hall.value("mlQuickstart", {"pos": point(0, 0), "contentFilename": widgets.button("gold", *QUICK),
                                 "sparkFilename": art.spark_band(44, QUICK[1]), "highlight": "1", "moveType": "0",
                                 "moveTime": "1.2", "interval": "1.8"})
-    hall.value("aniQuickstart", anim("hallTwinkle", (QUICK[0] / 2, QUICK[1] / 2)))
+    hall.value("aniQuickstart", anim("hallQuickTwinkle", (QUICK[0] / 2, QUICK[1] / 2)))
     hall.value("aniShop", anim("hallSealGlow", (38, 50)))
     del ui
 

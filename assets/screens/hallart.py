@@ -168,8 +168,11 @@ def spark_band(w=44, h=56):
 
 
 def button_glow(w, h):
-    """A soft white light over a button, blended onto it."""
-    body = rect(4, 3, w - 8, h - 10, "#ffffff", (h - 10) / 2, 'opacity=".9" filter="url(#soft)"')
+    """A soft shine on the upper part of a button, blended onto it. It brightens what it
+    lies on, so it covers only a band under the top edge: a light over the whole face
+    would bleach the gold to yellow."""
+    body = (f'<ellipse cx="{w / 2}" cy="{h * .3}" rx="{w * .36}" ry="{h * .16}" fill="#fff3c4" opacity=".7" '
+            f'filter="url(#soft)"/>')
     return Picture(f"{FOLDER}/btnglow_{w}x{h}.png", w, h, body)
 
 
@@ -234,6 +237,19 @@ def twinkle():
     return Animation("hallTwinkle", (160, 120), parts, [play])
 
 
+def quick_twinkle():
+    """Two stars that twinkle in turn on the quick-start button's face, inside its round ends."""
+    star = _star()
+    play = Movement("twinkle", 2000, loop=True, tracks={
+        "starA": [Key(0, x=-78, y=10, scale=.2, opacity=0), Key(400, x=-78, y=10, scale=.8, rotation=90, ease="sineOut"),
+                  Key(800, x=-78, y=10, scale=.2, rotation=180, opacity=0), Key(2000, x=-78, y=10, scale=.2, opacity=0)],
+        "starB": [Key(0, x=80, y=-8, scale=.2, opacity=0), Key(1000, x=80, y=-8, scale=.2, opacity=0),
+                  Key(1400, x=80, y=-8, scale=.7, rotation=-90, ease="sineOut"),
+                  Key(1800, x=80, y=-8, scale=.2, rotation=-180, opacity=0), Key(2000, x=80, y=-8, scale=.2, opacity=0)],
+    })
+    return Animation("hallQuickTwinkle", (224, 56), {"starA": star, "starB": star}, [play])
+
+
 def _press():
     """The keys of a card pressed in: down, up past its rest and back."""
     return [Key(0), Key(120, scale=.92, ease="sineOut"), Key(300, scale=1.05, ease="sineOut"), Key(450, ease="sineIn")]
@@ -270,7 +286,7 @@ def seal_glow():
     return Animation("hallSealGlow", (90, 90), parts, [breathe])
 
 
-ANIMATIONS = (card_glow, twinkle, lambda: card_check("ordinary"), lambda: card_check("match"),
+ANIMATIONS = (card_glow, twinkle, quick_twinkle, lambda: card_check("ordinary"), lambda: card_check("match"),
               lambda: card_check("casino"), shared_check, seal_glow)
 
 

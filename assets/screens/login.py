@@ -5,6 +5,7 @@ The window covers the screen. The form's fields are drawn into the panel picture
 edit boxes lie over them. The account panel ("login") is built hidden and holds the
 login button and the auto-login box.
 """
+from anim.keyframes import Animation, Key, Movement
 from layout.controls import button, check_box, image, label, seal_button, window
 from layout.model import point
 from theme import palette as p
@@ -49,6 +50,46 @@ def logo():
     body += text(w / 2, 236, "墨竹湾麻将", 58, p.GOLD, p.BRUSH, weight=700, more='stroke="#3a1f05" stroke-width="1.2"')
     body += text(w / 2, 282, "四人麻将 · 二人麻将 · 比赛场", 19, p.PAPER)
     return Picture("pic/login/logo.png", w, h, body)
+
+
+def _star(side=26):
+    c = side / 2
+    star = path(f"M{c} 0L{c * 1.2} {c * .8}L{side} {c}L{c * 1.2} {c * 1.2}L{c} {side}L{c * .8} {c * 1.2}L0 {c}"
+                f"L{c * .8} {c * .8}Z", "#fff3c4")
+    return Picture(f"pic/login/star_{side}.png", side, side, star + disc(c, c, 2.5, "#ffffff"))
+
+
+def _title_glow(w=360, h=90):
+    body = f'<ellipse cx="{w / 2}" cy="{h / 2}" rx="{w / 2 - 4}" ry="{h / 2 - 4}" fill="url(#glow)"/>'
+    return Picture(f"pic/login/titleglow_{w}x{h}.png", w, h, body)
+
+
+def login_stars():
+    """The login page's animation: a warm glow breathing behind the product name while three
+    stars twinkle in turn around the logo."""
+    star = _star()
+    parts = {"glow": _title_glow(), "starA": star, "starB": star, "starC": star}
+
+    def twinkle(x, y, start):
+        keys = [Key(0, x=x, y=y, scale=.2, opacity=0)]
+        if start > 0:
+            keys.append(Key(start, x=x, y=y, scale=.2, opacity=0))
+        keys += [Key(start + 400, x=x, y=y, scale=1, rotation=90, ease="sineOut"),
+                 Key(start + 800, x=x, y=y, scale=.2, rotation=180, opacity=0, ease="sineIn"),
+                 Key(3000, x=x, y=y, scale=.2, opacity=0)]
+        return keys
+
+    play = Movement("twinkle", 3000, loop=True, tracks={
+        "glow": [Key(0, y=-66, opacity=60), Key(1500, y=-66, scale=1.06, opacity=170, ease="sineInOut"),
+                 Key(3000, y=-66, opacity=60, ease="sineInOut")],
+        "starA": twinkle(-170, -20, 0),
+        "starB": twinkle(160, 20, 900),
+        "starC": twinkle(-40, 120, 1900),
+    })
+    return Animation("loginStars", (420, 300), parts, [play])
+
+
+ANIMATIONS = (login_stars,)
 
 
 def info_back():
@@ -108,6 +149,8 @@ def declare(ui):
     page.value("filename", backdrop())
     home = page.section("Home")
     home.add(image("imgLogo", logo(), anchor=("left", "centre"), at=(50, 40)))
+    # The animation plays over the logo, centred on it.
+    home.value("loginAni", {"name": "loginStars", "csbFile": "pic/anim/loginStars.anim", "pos": point(50 + 210, h / 2 + 40)})
 
     panel = home.add(window("infoPannel", size=(PANEL_W, PANEL_H), anchor=("right", "centre"), at=(60, 0),
                             pos1=point(w - PANEL_W - 60, (h - PANEL_H) / 2)))

@@ -14,7 +14,7 @@ from theme.picture import Picture
 from theme.svg import disc, rect, text
 
 PANEL_W, PANEL_H = 640, 430
-FIELDS_W, FIELDS_H = 380, 210
+FIELDS_W, FIELDS_H = 330, 210
 FIELD_H, FIELD_GAP = 48, 72
 NAME_W = 76
 AVATAR_FRAME = 110
@@ -73,12 +73,14 @@ def declare(ui):
     back.add(image("title", widgets.title("注册账号"), anchor=("centre", "top"), at=(0, -18)))
     back.add(close_button("btnReturn", at=(-12, -12)))
 
-    avatar = back.add(window("wAvatarBack", avatar_frame(), anchor=("left", "top"), at=(48, 56)))
+    # The feature hint points at the sex box not ticked and sits above it: the avatar's
+    # caption above and the fields' names to the right stay clear of the bubble.
+    avatar = back.add(window("wAvatarBack", avatar_frame(), anchor=("left", "top"), at=(48, 40)))
     avatar.add(image("imgAvatar", widgets.avatar("jade", False), at=(0, 8)))
-    back.add(sex_box("chkBoy", "男", (34, 186)))
-    back.add(sex_box("chkGirl", "女", (112, 186)))
+    back.add(sex_box("chkBoy", "男", (30, 222)))
+    back.add(sex_box("chkGirl", "女", (104, 222)))
 
-    box = back.add(window("boxInput", size=(FIELDS_W, FIELDS_H), anchor=("right", "top"), at=(40, 52)))
+    box = back.add(window("boxInput", size=(FIELDS_W, FIELDS_H), anchor=("right", "top"), at=(30, 52)))
     box.add(image("imgEditBack", field_frames(), anchor=("left", "top")))
     for row, (key, _) in enumerate(FIELDS):
         box.add(window(key, size=(FIELDS_W - NAME_W - 20, FIELD_H - 8), anchor=("left", "top"),

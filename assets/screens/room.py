@@ -116,7 +116,11 @@ def desc_parts(desc_h):
     title = roomart.prize_title()
     return {"bg": placed(roomart.side_panel(DESC_W, desc_h)),
             "box9right": {"pos": point(0, 0), "size": point(DESC_W, desc_h)},
-            "imgArticle": placed(title, (DESC_W - title.width) / 2, desc_h - title.height - 14)}
+            "imgArticle": placed(title, (DESC_W - title.width) / 2, desc_h - title.height - 14),
+            # The prize lines, one a row, under the match caption.
+            "listJL": {"pos": point(16, 16), "size": point(DESC_W - 32, max(desc_h - 136, 30)), "ItemHeight": "30",
+                       "columns": "1", "fontsize": "18",
+                       "column0": {"Width": str(DESC_W - 32), "HorzAlign": "0", "VertAlign": "1"}}}
 
 
 def queue_scene():

@@ -190,6 +190,8 @@ def _declare_table(ui, name, two_player):
     _timer(game, h)
     _windows(game, h, two_player)
     game.value("timerfile", tableart.timer_values()["timerfile"])
+    # The seat faces' small icons (banker, bird, start hands) come from here.
+    game.value("iconPath", "pic/game/")
     game.value("dice", tableart.dice_values(WIDTH / 2, h / 2))
     for picture in tableart.all_pictures():
         ui.picture(picture)

@@ -151,8 +151,9 @@ def queue_button(words, tone, w=220, h=62):
 
 
 def side_panel(w, h):
-    """The description panel's frame: dark glass with a gold rim."""
-    body = rect(1, 1, w - 2, h - 2, "#04181c", 16, f'fill-opacity=".68" stroke="{p.GOLD}" stroke-opacity=".6" stroke-width="2"')
+    """The description panel's frame: dark glass with a gold rim, dense enough that the
+    backdrop's moon does not show through the text on it."""
+    body = rect(1, 1, w - 2, h - 2, "#04181c", 16, f'fill-opacity=".9" stroke="{p.GOLD}" stroke-opacity=".6" stroke-width="2"')
     return Picture(f"{ROOM}/desc_{_size(w, h)}.png", w, h, body)
 
 

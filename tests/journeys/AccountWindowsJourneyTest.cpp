@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
@@ -136,6 +137,26 @@ TEST_P(AccountWindowsJourney, RegistrationHintFindPasswordAndSettings) {
   EXPECT_TRUE(CommonLayout::singleton()->m_pSetup->isVisible());
   session->step(100);
   shot("settings");
+  // Each volume's fill starts where its track starts and ends inside it.
+  Json::Value shown = session->execute("frame");
+  std::vector<const Json::Value*> tracks;
+  std::vector<const Json::Value*> fills;
+  for (const Json::Value& picture : shown["pictures"]) {
+    std::string file = picture["file"].asString();
+    if (file.find("setup/track.png") != std::string::npos) {
+      tracks.push_back(&picture["rect"]);
+    } else if (file.find("setup/track_fill.png") != std::string::npos) {
+      fills.push_back(&picture["rect"]);
+    }
+  }
+  ASSERT_EQ(tracks.size(), 2u);
+  ASSERT_EQ(fills.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_NEAR((*fills[i])[0].asFloat(), (*tracks[i])[0].asFloat(), 1.0f) << i;
+    EXPECT_LE((*fills[i])[0].asFloat() + (*fills[i])[2].asFloat(),
+              (*tracks[i])[0].asFloat() + (*tracks[i])[2].asFloat() + 1)
+        << i;
+  }
   bool muted = UIConfig::playBgm;
   ASSERT_TRUE(session->execute("tap cbxMute")["ok"].asBool());
   EXPECT_EQ(UIConfig::playBgm, !muted);

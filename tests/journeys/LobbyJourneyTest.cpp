@@ -19,7 +19,6 @@
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/hall/WMsgBanner.h"
 #include "Lobby/room/WChooseRoom.h"
-#include "Pending/CommonLayoutBanner.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VEditBox.h"
@@ -32,7 +31,9 @@
 
 namespace {
 
-constexpr const char* kAccount = "lobby01";
+// Characters that would split a query: the binding-code request must send the
+// account percent-encoded and sign it as it is.
+constexpr const char* kAccount = "lobby+01&a=b";
 constexpr const char* kPassword = "secret";
 
 std::string resourceRoot() {
@@ -172,12 +173,12 @@ TEST_F(LobbyJourneyTest, BackClosesTheChooserThenAsksThenReturnsToTheLoginPage) 
   session->step(200);
   ASSERT_TRUE(hall->leavePopup()->isVisible());
 
-  pending::addBannerMsg("离开前的公告");
+  CommonLayout::singleton()->addBannerMsg("离开前的公告");
   ASSERT_TRUE(session->tapControl("btnLeave"));
   session->step(1000);
   EXPECT_EQ(SceneManager::singleton()->scene(), SceneLogin::singleton());
   EXPECT_FALSE(SceneLogin::singleton()->m_pLogin->m_bLoggedIn);
-  EXPECT_FALSE(pending::commonBanner()->isVisible()) << "leaving empties the marquee";
+  EXPECT_FALSE(CommonLayout::singleton()->msgBanner()->isVisible()) << "leaving empties the marquee";
   session->step(2000);
   EXPECT_EQ(SceneManager::singleton()->scene(), SceneLogin::singleton()) << "no login starts by itself";
 }
@@ -193,7 +194,7 @@ TEST_F(LobbyJourneyTest, BindsAPhoneWithACodeSentToIt) {
   EXPECT_FALSE(hall->bindOkButton()->isEnabled());
   shot("hall-bindphone-1280x720.png");
 
-  // A number with a character that would split the query goes out encoded.
+  // The service checks the signature over the account as it was typed.
   hall->phoneBox()->setInputText("13800138000");
   ASSERT_TRUE(session->tapControl("btnAuthCode"));
   session->step(1000);
@@ -240,7 +241,7 @@ TEST_P(LobbyLookTest, TheLobbyIsDrawnWhole) {
     }
     EXPECT_TRUE(drawn) << key;
   }
-  pending::addBannerMsg("欢迎来到墨竹湾麻将，祝您游戏愉快！");
+  CommonLayout::singleton()->addBannerMsg("欢迎来到墨竹湾麻将，祝您游戏愉快！");
   session->step(1500);
   shot("hall-" + name + ".png");
   ASSERT_TRUE(session->tapControl("btnOrdinary"));

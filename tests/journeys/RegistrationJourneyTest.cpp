@@ -119,7 +119,8 @@ TEST(RegistrationJourneyTest, FirstStartRegistersWithOneTapAndTheNextStartLogsIn
     }
   }
   ASSERT_FALSE(password.empty()) << shown;
-  EXPECT_EQ(first.answers[8]["scene"].asString(), "hall") << first.log;
+  // The lobby seats a freshly registered player in a room at once.
+  EXPECT_EQ(first.answers[8]["scene"].asString(), "room") << first.log;
   EXPECT_NE(first.log.find("账号注册成功"), std::string::npos);
 
   DriverRun second = runDriver(data, {"step 4000", "step 1000", "frame"});
@@ -161,7 +162,7 @@ TEST(RegistrationJourneyTest, APasswordWithQueryCharactersArrivesIntact) {
     std::optional<practice::Account> stored = practice::Accounts(session.service()->store()).byName("player&=01");
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->passwordMd5, practice::md5Hex(password));
-    EXPECT_EQ(session.execute("frame")["scene"].asString(), "hall");
+    EXPECT_EQ(session.execute("frame")["scene"].asString(), "room") << "seated at once after registering";
   }
   EXPECT_FALSE(anyFileHolds(data, "a&b=c%d+e"));
   fs::remove_all(data);

@@ -40,11 +40,14 @@ class RoadJourneyTest : public journey::Journey {
   }
 
   // The splash, then the registration filled in for a first start; its one
-  // button registers and logs in.
+  // button registers and logs in, and the lobby seats the new player in a
+  // room at once. The room's return button leads back to the lobby.
   void registerAtFirstStart() {
     session->step(4000);
     shot(name + "-register.png");
     ASSERT_TRUE(run("tap btnOK"));
+    ASSERT_TRUE(waitForScene("room", 5000)) << "a fresh registration quick-starts";
+    ASSERT_TRUE(run("tap btnReturn"));
     ASSERT_TRUE(waitForScene("hall", 5000));
     shot(name + "-lobby.png");
   }

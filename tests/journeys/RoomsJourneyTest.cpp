@@ -18,7 +18,7 @@
 #include "Lobby/room/WChooseRoom.h"
 #include "Lobby/room/WRoomDesc.h"
 #include "Lobby/room/WRoomList.h"
-#include "Pending/CommonLayoutActions.h"
+#include "Pending/ShopWindows.h"
 #include "Platform/render/LabelTTF.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
@@ -233,9 +233,9 @@ TEST_F(RoomsJourneyTest, EachRefusalShowsItsDialogAndItsOkDoesWhatItSays) {
   session->step(1000);
   ASSERT_TRUE(box->isVisible());
   EXPECT_NE(box->shownText().find("进入本房间需要"), std::string::npos) << box->shownText();
-  int shops = CommonLayoutActions::singleton()->shopOpens;
+  int shops = pending::shopOpens();
   apptest::answerShownBox(true);
-  EXPECT_EQ(CommonLayoutActions::singleton()->shopOpens, shops + 1) << "OK opens the money shop";
+  EXPECT_EQ(pending::shopOpens(), shops + 1) << "OK opens the money shop";
 
   list->enterRoom(3);
   session->step(1000);
@@ -251,9 +251,9 @@ TEST_F(RoomsJourneyTest, EachRefusalShowsItsDialogAndItsOkDoesWhatItSays) {
   session->step(1000);
   ASSERT_TRUE(box->isVisible());
   EXPECT_EQ(box->shownText(), "您当前的手气不足以进入任何一个房间，请充值。");
-  shops = CommonLayoutActions::singleton()->shopOpens;
+  shops = pending::shopOpens();
   apptest::answerShownBox(true);
-  EXPECT_EQ(CommonLayoutActions::singleton()->shopOpens, shops + 1);
+  EXPECT_EQ(pending::shopOpens(), shops + 1);
   EXPECT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton());
 }
 

@@ -24,6 +24,7 @@
 #include "VKControls/windows/VWindow.h"
 #include "src/login/Accounts.h"
 #include "src/login/GameLogin.h"
+#include "src/table/MahjongTable.h"
 #include "src/tablenet/TableService.h"
 #include "src/web/Signature.h"
 #include "support/LobbyJourney.h"
@@ -246,10 +247,7 @@ TEST_F(TableJourneyTest, ASeatRightAfterTheLoginOpensTheTable) {
 // A connection cut in the middle of a hand: the client logs in again by
 // itself, the service seats it back and sends the whole table, and every
 // hand, meld and discard is as it was; then play goes on to the end.
-// Off for now: the client logs in again and the service takes the player
-// back to its seat, but no reconnection snapshot reaches the client's
-// handler yet, so the table comes back without its melds and discards.
-TEST_F(TableJourneyTest, DISABLED_ACutConnectionComesBackWithTheWholeTable) {
+TEST_F(TableJourneyTest, ACutConnectionComesBackWithTheWholeTable) {
   startClient("table-cut", 1280, 720);
   auto* tables = session->service()->module<practice::TableService>();
   session->service()->module<practice::GameLogin>()->onLoggedIn(
@@ -264,11 +262,16 @@ TEST_F(TableJourneyTest, DISABLED_ACutConnectionComesBackWithTheWholeTable) {
   ASSERT_TRUE(session->tapControl("btnStart"));
   ASSERT_TRUE(waitForDealtTable());
   ScenePlay* table = ScenePlay::singleton();
-  // Some turns pass first, so that there are discards to come back.
+  // Some turns pass first, so that there are discards to come back. My seat
+  // is played by taps: a seat the service had to play for goes on without
+  // waiting for my client, and its hand could be over before the cut.
   for (int waited = 0; waited < 60000 && table->remainCards() > 45; waited += kStepMs) {
     session->step(kStepMs);
+    answerClaimByTap();
+    discardByTaps();
   }
   ASSERT_EQ(table->tableState(), TABLE_PLAYING);
+  ASSERT_TRUE(tables->table(session->service()->fourSeat(), 0)->playing()) << "the service's hand is on";
   struct Seat {
     int hand;
     int melds;
@@ -306,14 +309,21 @@ TEST_F(TableJourneyTest, DISABLED_ACutConnectionComesBackWithTheWholeTable) {
   ASSERT_TRUE(snapshot) << "the table came back";
   EXPECT_EQ(SceneManager::singleton()->scene(), table);
   EXPECT_EQ(table->tableState(), TABLE_PLAYING);
+  // The hand went on while I was away; each seat is as the service has it.
+  // I sit at the service's first seat, so relative and service seats agree.
+  const practice::MahjongTable* hand = tables->table(session->service()->fourSeat(), 0)->hand();
+  ASSERT_NE(hand, nullptr);
   std::vector<Seat> after = seats();
   int discardsAfter = 0;
   for (std::size_t seat = 0; seat < after.size(); ++seat) {
-    EXPECT_GE(after[seat].hand, 1) << seat;
-    EXPECT_GE(after[seat].melds, before[seat].melds) << seat;
-    discardsAfter += after[seat].discards;
+    const practice::SeatHand& served = hand->hand(static_cast<int>(seat));
+    EXPECT_EQ(after[seat].hand, static_cast<int>(served.tiles.size())) << seat;
+    EXPECT_EQ(after[seat].melds, static_cast<int>(served.melds.size())) << seat;
+    EXPECT_EQ(after[seat].discards, static_cast<int>(served.discards.size())) << seat;
+    discardsAfter += after[seat].discards + after[seat].melds;
   }
   EXPECT_GE(discardsAfter, discardsBefore) << "no discard was lost";
+  EXPECT_EQ(table->remainCards(), hand->wallLeft()) << "the tiles left came with the snapshot";
   EXPECT_GT(frame()["tiles"].size(), 40u);
   shot("table-four-reconnected.png");
   ASSERT_TRUE(playUntilSettlement()) << "play goes on to the end of the hand";
@@ -331,6 +341,8 @@ TEST_F(TableJourneyTest, APiaoTableAsksForTheStakeByTap) {
     session->step(100);
     table = ScenePlay::singleton();
     if (table != nullptr && table->piaoChooser() != nullptr && table->piaoChooser()->isVisible()) {
+      // Tapped once it has popped up, as a player would.
+      session->step(static_cast<int>(WPiao::kPopMs) + kFrameMs);
       shot("table-piao.png");
       tapped = session->tapControl("btnPiao2");
     }
@@ -344,6 +356,9 @@ TEST_F(TableJourneyTest, APiaoTableAsksForTheStakeByTap) {
     stakes += table::piaoStake(seat);
   }
   EXPECT_GT(stakes, 0) << "the stakes of every seat were kept";
+  // I sit at the service's first seat; the stake I tapped is mine, not one
+  // the service chose for me after a time limit.
+  EXPECT_EQ(table::piaoStake(0), 2) << "my own stake";
   ASSERT_TRUE(playUntilSettlement());
   if (table->balance()->fourSeatResult().m_nRate != 0) {
     bool shown = false;

@@ -147,6 +147,8 @@ bool PracticeTable::seatPlayer(GameSession& session, const ClientUser& user, std
   broadcastExcept(seat, kMsgEnterTable, enterTableBody(number_, seats_[seat]->user));
   fillWithBots();
   sendReadyMask();
+  // The jackpot panel shows the room's pot from the start.
+  sendJackpotTo(seat);
   return true;
 }
 
@@ -176,15 +178,28 @@ void PracticeTable::fillWithBots() {
 void PracticeTable::returnPlayer(int seat, GameSession& session) {
   TablePlayer& player = *seats_[seat];
   player.session = session.id();
+  player.offline = false;
   player.clientBusyUntil = clock_.nowMs();
   sendSeatingTo(seat);
   sendTo(seat, kMsgReconnect, tableWire::reconnect(game_, snapshotFor(seat)));
+  sendJackpotTo(seat);
   broadcastExcept(seat, kMsgReturnTable, tableWire::returnTable(player.user.chrId));
   setAutomatic(seat, false);
+  resendOffer(seat);
   if (!playing()) {
     sendReadyMask();
   }
   advance();
+}
+
+// The snapshot has no claim offers: one still open is asked again.
+void PracticeTable::resendOffer(int seat) {
+  const Decision& decision = decisions_[seat];
+  const bool claim = decision.what == Waiting::Claim;
+  const bool turnWithOptions = decision.what == Waiting::Turn && decision.offered != 0;
+  if (claim || turnWithOptions) {
+    sendTo(seat, kMsgQuestEat, tableWire::questEat(decision.offered));
+  }
 }
 
 void PracticeTable::addSpectator(GameSession& session) {
@@ -226,6 +241,7 @@ void PracticeTable::onLeave(SessionId session) {
 void PracticeTable::onDisconnect(SessionId session) {
   spectators_.erase(session);
   const int seat = seatOfSession(session);
+
   if (seat < 0) {
     return;
   }
@@ -236,8 +252,8 @@ void PracticeTable::onDisconnect(SessionId session) {
   }
   TablePlayer& player = *seats_[seat];
   player.session = 0;
+  player.offline = true;
   broadcastExcept(seat, kMsgUserOffline, tableWire::userOffline(player.user.account));
-  setAutomatic(seat, true);
   advance();
 }
 

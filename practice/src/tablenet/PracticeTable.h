@@ -52,14 +52,17 @@ struct TablePlayer {
   std::uint64_t lastEmotionMs = 0;
   bool emotionSent = false;
   bool leftDuringHand = false;  // played by the service until the hand ends
-  std::uint8_t doubles = 0;
-  bool jackpotBets =
-      false;  // pays one bet into the room's jackpot each hand     // two players: times this player doubled this hand
+  // The connection was lost in mid-hand: the seat keeps its time limits, so
+  // that the hand is still on when the player comes back, and the service
+  // plays for it only when a limit runs out.
+  bool offline = false;
+  std::uint8_t doubles = 0;  // two players: times this player doubled this hand
+  bool jackpotBets = false;  // pays one bet into the room's jackpot each hand
   // When the client will have shown everything sent so far: it holds its
   // message queue while it animates.
   std::uint64_t clientBusyUntil = 0;
 
-  bool played() const { return bot || automatic || session == 0; }
+  bool played() const { return bot || automatic || (session == 0 && !offline); }
 };
 
 // One practice table: seats, the hand being played, and the conversation
@@ -179,6 +182,9 @@ class PracticeTable {
   // Decisions and their time limits.
   void await(int seat, Waiting what, std::uint8_t offered, std::uint64_t limitMs, bool onTurn = false);
   void settle(int seat);
+  void resendOffer(int seat);
+  // The room's jackpot pot and the seat's own bet.
+  void sendJackpotTo(int seat);
   void timedOut(int seat);
   void playFor(int seat);
   void setAutomatic(int seat, bool on);

@@ -15,7 +15,8 @@ void PracticeTable::onOutCard(int seat, WireReader& body) {
   const std::uint8_t tile = body.u8();
   if (!body.ok() || !hand_ || hand_->phase() != TablePhase::Turn || hand_->current() != seat ||
       decisions_[seat].what != Waiting::Turn) {
-    std::fprintf(stderr, "practice table %d: seat %d discarded out of turn\n", number_, seat);
+    std::fprintf(stderr, "practice table %d: seat %d discarded out of turn (current seat %d, waiting for %d)\n",
+                 number_, seat, hand_ ? hand_->current() : -1, static_cast<int>(decisions_[seat].what));
     return;
   }
   if (!hand_->discard(seat, tile)) {

@@ -203,8 +203,9 @@ void PracticeTable::endHand() {
   for (int s = 0; s < seatCount(); ++s) {
     TablePlayer& player = *seats_[s];
     player.ready = player.bot;
-    if (player.leftDuringHand) {
-      // A player who left during the hand: a fresh bot takes the seat.
+    if (player.leftDuringHand || player.offline) {
+      // A player who left during the hand, or is still away at its end:
+      // a fresh bot takes the seat.
       seats_[s].reset();
     }
   }

@@ -72,7 +72,7 @@ void PracticeTable::onJackPot(int seat, WireReader& body) {
   }
   TablePlayer& player = *seats_[seat];
   player.jackpotBets = value == kJackpotAutoBet;
-  sendTo(seat, kMsgJackPot, tableWire::jackPot(jackpot_, kJackpotLargestBet, player.jackpotBets ? 1 : 0));
+  sendJackpotTo(seat);
 }
 
 // --- decisions and time limits --------------------------------------------
@@ -103,7 +103,11 @@ void PracticeTable::settle(int seat) {
 void PracticeTable::timedOut(int seat) {
   decisions_[seat].timer = 0;
   std::fprintf(stderr, "practice table %d: seat %d ran out of time; the service plays for it\n", number_, seat);
-  setAutomatic(seat, true);
+  if (!seats_[seat]->offline) {
+    // Only a connected client is told; an offline seat keeps its time
+    // limits until its player is back.
+    setAutomatic(seat, true);
+  }
   playFor(seat);
   advance();
 }

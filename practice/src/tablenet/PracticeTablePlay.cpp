@@ -59,6 +59,9 @@ bool PracticeTable::stepClaims() {
       continue;
     }
     if (seats_[seat]->played()) {
+      // An offer made before the seat went to the service is dropped with
+      // its time limit, or the seat would wait on an answer nobody gives.
+      settle(seat);
       TableBot::answerClaim(*hand_, seat);
       return true;
     }

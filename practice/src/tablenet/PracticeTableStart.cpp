@@ -71,8 +71,13 @@ void PracticeTable::collectJackpotBets() {
     player.gold -= settings_.rate;
     player.user.gold = static_cast<std::int32_t>(player.gold);
     jackpot_ += static_cast<std::uint32_t>(settings_.rate);
-    sendTo(s, kMsgJackPot, tableWire::jackPot(jackpot_, kJackpotLargestBet, 1));
+    sendJackpotTo(s);
   }
+}
+
+void PracticeTable::sendJackpotTo(int seat) {
+  const TablePlayer& player = *seats_[seat];
+  sendTo(seat, kMsgJackPot, tableWire::jackPot(jackpot_, kJackpotLargestBet, player.jackpotBets ? 1 : 0));
 }
 
 void PracticeTable::askPiao() {

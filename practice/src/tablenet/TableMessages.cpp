@@ -282,7 +282,7 @@ WireWriter reconnect(GameType game, const TableSnapshot& snapshot) {
   WireWriter out;
   out.u8(snapshot.piaoOn ? 1 : 0).u8(snapshot.tableState).i32(snapshot.currentUserId);
   out.i32(snapshot.lastDiscarderId).u8(snapshot.lastDiscard).i32(snapshot.bankerId);
-  out.u8(0).u8(0).u8(snapshot.wallLeft);
+  out.u8(0).u8(snapshot.wallLeft).u8(0);
   out.i32(snapshot.bonusPool);
   for (const SeatSnapshot& seat : snapshot.seats) {
     out.i32(seat.userId).u8(seat.piao).u8(seat.faceUp ? 1 : 0).u8(seat.startHandFlags);

@@ -72,3 +72,30 @@ TEST_F(DialogHandlersTest, BoundPhoneNumberReachesMyselfOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DialogHandlersTest, AnOpenRequestOpensOnlyWebPages) {
+  struct Case {
+    std::uint8_t mode;
+    const char* address;
+    bool opened;
+  };
+  const Case cases[] = {
+      {Packets::SCOpenURL::kModeWebAddress, "https://example.org/page", true},
+      {Packets::SCOpenURL::kModeWebAddress, "file:///etc/passwd", false},
+      {Packets::SCOpenURL::kModeApp, "https://example.org/app", false},
+      {7, "https://example.org/other", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    std::size_t before = host->opened.size();
+    Packets::SCOpenURL message;
+    message.m_btMode = c.mode;
+    message.m_sAddress = c.address;
+    EXPECT_EQ(Packets::SCOpenURLHandle::Execute(&message, nullptr), EXECUTE_DONE);
+    EXPECT_EQ(host->opened.size(), before + (c.opened ? 1 : 0));
+  }
+}
+
+}  // namespace

@@ -9,11 +9,16 @@
 #include "ClientCore/protocol/LoginMessages.h"
 #include "GAME/flow/TableFlow.h"
 #include "GAME/messages/FourSeatMessages.h"
+#include "GAME/messages/HandMessages.h"
+#include "GAME/messages/SnapshotMessages.h"
 #include "GAME/rules/Tiles.h"
 #include "GAME/seat/GamePlayer.h"
+#include "GAME/seat/SeatTableHooks.h"
+#include "GAME/seat/TableMarks.h"
 #include "GAME/seat/WPlayerInfo.h"
 #include "GAME/table/ScenePlay.h"
 #include "Lobby/hall/SceneHall.h"
+#include "VKControls/base/CardSprite.h"
 
 namespace {
 
@@ -93,6 +98,84 @@ TEST_F(TableFlowTest, ACharmChangeRefreshesTheOpenPopUpWithoutClosingIt) {
   EXPECT_EQ(player->m_User.m_nCharm, 77);
   EXPECT_TRUE(info->isVisible());
   EXPECT_EQ(info->getShownPlayer(), player);
+}
+
+// The four-seat snapshot is applied once: each tile drawn on the table is in
+// its seat's lists, none is left behind by a first, discarded rebuild.
+TEST_F(TableFlowTest, AFourSeatReconnectionDrawsEachTileOnce) {
+  ScenePlay* table = ScenePlay::singleton();
+  ASSERT_NE(table, nullptr);
+  SceneManager::singleton()->changeScene(table);
+  player->m_User.m_btSeat = 1;
+  player->m_nSeatIndex = 0;
+  manager->m_apSeat[0] = player;
+  platform::Node* back = table::backWindow();
+  ASSERT_NE(back, nullptr);
+  auto tilesOnTable = [back] {
+    int count = 0;
+    for (const auto& child : back->getChildren()) {
+      auto* tile = dynamic_cast<CardSprite*>(child.get());
+      count += tile != nullptr && !tile->isDead() ? 1 : 0;
+    }
+    return count;
+  };
+  const int before = tilesOnTable();
+  Packets::SCReconnect snapshot;
+  snapshot.m_bFourSeat = true;
+  snapshot.m_btTableState = TABLE_PLAYING;
+  snapshot.m_nCurChrId = player->m_User.m_nChrId;
+  ReconnectSeat& mine = snapshot.m_aSeats[0];
+  mine.chrId = player->m_User.m_nChrId;
+  mine.faceUp = 1;
+  mine.tiles.handCount = 3;
+  mine.tiles.hand[0] = 1;
+  mine.tiles.hand[1] = 2;
+  mine.tiles.hand[2] = 3;
+  mine.tiles.discardCount = 2;
+  mine.tiles.discards[0] = 4;
+  mine.tiles.discards[1] = 5;
+  EXPECT_EQ(snapshot.Execute(nullptr), EXECUTE_DONE);
+  EXPECT_EQ(player->discardCount(), 2);
+  EXPECT_EQ(player->m_vecCards2.size(), 2U);
+  const int drawn = tilesOnTable() - before;
+  const int owned =
+      static_cast<int>(player->m_vecCards.size() + player->m_vecCPGCards.size() + player->m_vecCards2.size());
+  EXPECT_EQ(drawn, owned) << "no tile of a first rebuild is left drawn";
+}
+
+// The dice come through the seat player: the thrower's dice board and the
+// stake chooser close, and it counts as the last to act.
+TEST_F(TableFlowTest, ThrownDiceAreShownByTheThrowersSeat) {
+  player->m_User.m_btSeat = 1;
+  player->m_nSeatIndex = 0;
+  manager->m_apSeat[0] = player;
+  table::marks().lastDiscarder = nullptr;
+  Packets::SCCallPoint dice;
+  dice.m_nChrId = player->m_User.m_nChrId;
+  dice.m_btDice = 0x35;
+  EXPECT_EQ(dice.Execute(nullptr), EXECUTE_DONE);
+  EXPECT_EQ(table::marks().lastDiscarder.get(), player);
+}
+
+// The pop-up holds its player weakly: a player who leaves and is gone reads
+// as none, and a charm change for another player finds nothing to refresh.
+TEST_F(TableFlowTest, APlayerWhoLeavesIsNoLongerInTheOpenPopUp) {
+  ScenePlay* table = ScenePlay::singleton();
+  ASSERT_NE(table, nullptr);
+  SceneManager::singleton()->changeScene(table);
+  CLIENTUSER user = userRecord(9, "guest", 2);
+  auto* guest = dynamic_cast<GamePlayer*>(manager->newPlayer(&user));
+  ASSERT_NE(guest, nullptr);
+  WPlayerInfo* info = table->playerInfo();
+  info->showPlayer(guest, {100, 100});
+  ASSERT_EQ(info->getShownPlayer(), guest);
+  manager->leaveTable(9);
+  EXPECT_EQ(info->getShownPlayer(), nullptr);
+  Packets::SCCharmChanged charm;
+  charm.m_nChrId = player->m_User.m_nChrId;
+  charm.m_nCharm = 5;
+  EXPECT_EQ(charm.Execute(nullptr), EXECUTE_DONE);
+  info->setVisible(false);
 }
 
 }  // namespace

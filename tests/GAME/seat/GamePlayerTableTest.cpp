@@ -7,7 +7,6 @@
 #include "GAME/widgets/VTimer.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Pending/TableEffectHooks.h"
-#include "Pending/TableWindowHooks.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Random.h"
 

@@ -30,7 +30,9 @@ class SeatFaceTest : public vktest::ToolkitTest {
   void SetUp() override {
     ToolkitTest::SetUp();
     pending::seatFaceState() = pending::SeatFaceState();
-    pending::seatFaceState().overlay = Ref<platform::Node>(platform::Node::create());
+    overlay = Ref<platform::Node>(platform::Node::create());
+    table::setBackWindow(overlay.get());
+    SceneRoom::singleton()->m_wRoomFlags = 0;
     table::setGameType(table::kGameFourSeat);
     SceneRoom::singleton()->m_wMatchID = 0;
     CLIENTUSER user = {};
@@ -42,6 +44,8 @@ class SeatFaceTest : public vktest::ToolkitTest {
     PlayerManager::Singleton()->m_apSeat[1] = player.get();
   }
   void TearDown() override {
+    table::setBackWindow(nullptr);
+    SceneRoom::singleton()->m_wRoomFlags = 0;
     PlayerManager::Singleton()->m_apSeat[1] = nullptr;
     SceneRoom::singleton()->m_wMatchID = 0;
     pending::seatFaceState() = pending::SeatFaceState();
@@ -87,6 +91,7 @@ class SeatFaceTest : public vktest::ToolkitTest {
   }
 
   Ref<Player> player;
+  Ref<platform::Node> overlay;
 };
 
 TEST_F(SeatFaceTest, GoldOrMatchPointsFollowTheRoom) {
@@ -105,7 +110,7 @@ TEST_F(SeatFaceTest, GoldOrMatchPointsFollowTheRoom) {
 
 TEST_F(SeatFaceTest, NicknameHiddenWhenTheRoomSaysSo) {
   EXPECT_EQ(makeFace(true)->getNameLabel()->getCaption(), "青竹");
-  pending::seatFaceState().nicknamesHidden = true;
+  SceneRoom::singleton()->m_wRoomFlags = SceneRoom::kHideNicknames;
   EXPECT_EQ(makeFace(true)->getNameLabel()->getCaption(), "昵称已隐藏");
   Ref<WMJPlayerFace> empty = makeFace(true);
   empty->setPlayer(nullptr);
@@ -120,7 +125,7 @@ TEST_F(SeatFaceTest, ChatBubbleOpensLeftOnTheRightAndFades) {
   EXPECT_EQ(bubble->getPosition(), (Point{730, 420}));
 
   face->showChat("快点出牌");
-  EXPECT_EQ(bubble->getParent(), pending::seatFaceState().overlay.get());
+  EXPECT_EQ(bubble->getParent(), overlay.get()) << "the bubble goes on the table's back window";
   EXPECT_EQ(bubble->getContentSize().width, face->getChatLabel()->getContentSize().width + 20);
   advance(4000);
   face->showChat("再来");  // restarts the five seconds

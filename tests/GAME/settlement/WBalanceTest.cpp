@@ -5,12 +5,15 @@
 
 #include <cstring>
 
+#include "ClientCore/protocol/ROOMINFO.h"
 #include "GAME/messages/TableContext.h"
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/table/MJCardSprite.h"
 #include "GAME/tablewin/TableWindowHooks.h"
 #include "GAME/tablewin/TableWindowTest.h"
 #include "GAME/tablewin/WTableControlPanel.h"
+#include "Lobby/hall/SceneHall.h"
+#include "Lobby/room/WRoomList.h"
 #include "VKControls/widgets/VCheckBox.h"
 
 namespace {
@@ -187,23 +190,24 @@ TEST_F(WBalanceTest, CountsDownAndHidesItselfWhenTheTimeIsUp) {
 }
 
 TEST_F(WBalanceTest, ButtonsAnswerTheServerAndHide) {
-  auto& world = pending::tableWindowWorld();
+  ASSERT_TRUE(connect());
   balance->showBalance(fourSeatWin());
   const int presses = scene->readyPresses;
   balance->onBtnContinueClick(nullptr, {});
   EXPECT_FALSE(balance->isVisible());
   EXPECT_EQ(scene->readyPresses, presses + 1) << "Continue asks for the next hand";
+  sentIds(1);
 
+  // Higher leaves the room and asks for a seat in a richer one.
   balance->showBalance(fourSeatWin());
   balance->onToHigherClick(nullptr, {});
-  EXPECT_EQ(world.leaves, 1);
-  EXPECT_EQ(world.quickStarts, 1);
+  EXPECT_EQ(sentIds(2), (std::vector<std::uint16_t>{kEnterRoomRequest, kQuickStartRequest}));
 
   // The back key never leaves the settlement up unanswered: it returns.
   balance->showBalance(fourSeatWin());
   balance->onClose();
   EXPECT_FALSE(balance->isVisible());
-  EXPECT_EQ(world.leaves, 2);
+  EXPECT_EQ(sent(kEnterRoomRequest), (std::vector<LoopbackServer::Bytes>{{0xFF, 0xFF}})) << "the room is left";
 }
 
 TEST_F(WBalanceTest, StarsAreMeasuredInTheRoomRate) {
@@ -214,19 +218,32 @@ TEST_F(WBalanceTest, StarsAreMeasuredInTheRoomRate) {
 }
 
 TEST_F(WBalanceTest, OffersARicherRoomOnlyWhenMyGoldSuitsOne) {
-  auto& world = pending::tableWindowWorld();
-  world.rooms = {{1, 1000}, {2, 5000}, {3, 20000}};
-  world.gold = 10000;
-  world.roomId = 1;
+  // The lobby's room list and my own gold decide.
+  WRoomList* list = SceneHall::singleton()->roomList();
+  ASSERT_NE(list, nullptr);
+  ROOMINFO rooms[3] = {};
+  const std::pair<int, int> minima[] = {{1, 1000}, {2, 5000}, {3, 20000}};
+  for (int i = 0; i < 3; ++i) {
+    rooms[i].m_nRoomId = static_cast<std::int16_t>(minima[i].first);
+    rooms[i].m_nMinGold = minima[i].second;
+    rooms[i].m_nMaxGold = ROOMINFO::kNoUpperLimit;
+  }
+  list->setRoomCount(3, rooms);
+  me->m_User.m_nGold = 10000;
+  SceneRoom* room = SceneRoom::singleton();
+  const int entered = room->m_nRoomIndex;
+  room->m_nRoomIndex = 1;
   EXPECT_EQ(balance->boShowToHigher(), 1);
-  world.roomId = 2;
+  room->m_nRoomIndex = 2;
   EXPECT_EQ(balance->boShowToHigher(), 0) << "already in the richest room my gold suits";
-  world.roomId = 1;
+  room->m_nRoomIndex = 1;
   scene->m_bMatch = true;
   EXPECT_EQ(balance->boShowToHigher(), 0);
   scene->m_bMatch = false;
-  world.gold = 100;
+  me->m_User.m_nGold = 100;
   EXPECT_EQ(balance->boShowToHigher(), 0);
+  room->m_nRoomIndex = entered;
+  list->setRoomCount(0, nullptr);
 }
 
 TEST_F(WBalanceTest, SpeaksTheNamedShapesOnePerSecondInTheWinnersVoice) {

@@ -15,6 +15,7 @@
 #include "GAME/widgets/WJackPot.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
+#include "Platform/actions/KeyframeAnimation.h"
 #include "Platform/core/AutoreleasePool.h"
 #include "Platform/core/Clock.h"
 #include "Platform/core/Log.h"
@@ -175,6 +176,43 @@ TEST_F(ScenePlayTest, APlayerWhoLeavesIsNoLongerOnTurnNorTheLastDiscarder) {
   // Nothing is asked of the seat that has gone.
   table->curPlayerTurnOff();
   table->playReConnectCurPlayTurnOutCard(0);
+}
+
+// A match room gives the four-seat table its match layout; the two-player
+// table always has its own, and the way back ends on the ordinary one.
+TEST_F(ScenePlayTest, TheTableLayoutFollowsTheRoomAndTheGameType) {
+  struct Case {
+    int lobby;
+    const char* given;
+    const char* used;
+  };
+  for (Case c : {Case{0, "gameMatch", "gameMatch"}, Case{0, "game", "game"}, Case{2, "gameMatch", "gameERMJ"},
+                 Case{0, "gameERMJ", "game"}}) {
+    SceneHall::singleton()->m_nGameType = c.lobby;
+    SceneGame::singleton();
+    table->setSectionName(c.given);
+    table->openScene();
+    EXPECT_EQ(table->sectionName(), c.used) << c.lobby << " " << c.given;
+    table->closeScene();
+  }
+  table->setSectionName("game");
+}
+
+// Switching layouts back and forth keeps one set of table animations.
+TEST_F(ScenePlayTest, ChangingLayoutsKeepsOneSetOfAnimations) {
+  auto animations = [this] {
+    int count = 0;
+    for (const auto& child : table->getChildren()) {
+      count += dynamic_cast<platform::KeyframeAnimation*>(child.get()) != nullptr ? 1 : 0;
+    }
+    return count;
+  };
+  table->load("game");
+  const int first = animations();
+  for (const char* section : {"gameERMJ", "game", "gameERMJ", "game"}) {
+    table->load(section);
+  }
+  EXPECT_EQ(animations(), first);
 }
 
 }  // namespace

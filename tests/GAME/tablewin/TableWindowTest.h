@@ -15,7 +15,6 @@
 #include "GAME/table/ScenePlay.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
-#include "Pending/TableWindowHooks.h"
 #include "Platform/actions/ActionManager.h"
 #include "Platform/render/DrawContext.h"
 #include "Platform/render/DrawList.h"
@@ -41,7 +40,6 @@ class TableWindowTest : public apptest::AppTestEnvironment {
  protected:
   void SetUp() override {
     AppTestEnvironment::SetUp();
-    pending::resetTableWindowWorld();
     SceneRoom::singleton()->m_wMatchID = 0;
     useScreen(1280, 720);
     useGameType(table::kGameFourSeat);
@@ -55,7 +53,6 @@ class TableWindowTest : public apptest::AppTestEnvironment {
     clearPlayers();
     scene->m_bMatch = false;
     useGameType(table::kGameFourSeat);
-    pending::resetTableWindowWorld();
     AppTestEnvironment::TearDown();
   }
 
@@ -134,6 +131,20 @@ class TableWindowTest : public apptest::AppTestEnvironment {
     }
     return bodies;
   }
+
+  // The ids of the next frames sent.
+  std::vector<std::uint16_t> sentIds(std::size_t frames) {
+    NetManager::Singleton()->ProcessOutput();
+    std::vector<std::uint16_t> ids;
+    for (const LoopbackServer::Frame& frame : server.receiveFrames(frames)) {
+      ids.push_back(frame.id);
+    }
+    return ids;
+  }
+
+  // The requests that leave the room and ask for a quick seat elsewhere.
+  static constexpr std::uint16_t kEnterRoomRequest = 7;
+  static constexpr std::uint16_t kQuickStartRequest = 312;
 
   // Lets running animations settle before a picture is taken.
   static constexpr float kSettleSeconds = 4.0f;

@@ -9,6 +9,8 @@
 #include "GAME/tablewin/WNetBattery.h"
 #include "GAME/tablewin/WPiao.h"
 #include "GAME/tablewin/WTableControlPanel.h"
+#include "GAME/widgets/SocialTableHooks.h"
+#include "GAME/widgets/WEmotion.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Platform/host/Host.h"
 #include "VKControls/lists/VLabelBMFont.h"
@@ -30,8 +32,11 @@ TEST_F(TableWindowsTest, PiaoStakesFollowTheRateAndTheChoiceIsSent) {
   SceneRoom::singleton()->m_nRate = 200;
   Ref<WPiao> piao(WPiao::create());
   piao->readFromPlist(layoutSection("game"), WPiao::kSection);
+  WEmotion* emotions = table::emotionPanel();
+  ASSERT_NE(emotions, nullptr);
+  emotions->setVisible(true);
   piao->showModal();
-  EXPECT_EQ(pending::tableWindowWorld().boxHides, 1) << "the message box and emotions make way";
+  EXPECT_FALSE(emotions->isVisible()) << "the emotions make way";
   EXPECT_EQ(piao->stakeLabel(0)->getCaption(), "200");
   EXPECT_EQ(piao->stakeLabel(1)->getCaption(), "400");
   EXPECT_EQ(piao->stakeLabel(2)->getCaption(), "1000");
@@ -95,7 +100,6 @@ TEST_F(TableWindowsTest, ClosingTheOverlayAsksTheServerToStopEvenWhenItWasOff) {
 
 TEST_F(TableWindowsTest, TheControlPanelHidesAfterAChoiceUnlessKeptOpen) {
   ASSERT_TRUE(connect());
-  auto& world = pending::tableWindowWorld();
   for (bool kept : {false, true}) {
     Ref<WTableControlPanel> panel(WTableControlPanel::create());
     panel->readFromPlist(layoutSection("CommonBox"), WTableControlPanel::kSection);
@@ -112,8 +116,9 @@ TEST_F(TableWindowsTest, TheControlPanelHidesAfterAChoiceUnlessKeptOpen) {
     panel->onBtnReturnRoomClick(nullptr, {});
     EXPECT_EQ(panel->isVisible(), kept);
   }
-  EXPECT_EQ(world.leaves, 2);
-  EXPECT_EQ(sent(kAutoPlayRequest, 2), (std::vector<Bytes>{{1}, {1}})) << "a tag of 0 asks for auto-play";
+  EXPECT_EQ(sentIds(4),
+            (std::vector<std::uint16_t>{kAutoPlayRequest, kEnterRoomRequest, kAutoPlayRequest, kEnterRoomRequest}))
+      << "each choice is sent, and return leaves the room";
 }
 
 TEST_F(TableWindowsTest, TheControlPanelsButtonsOpenTheSharedWindows) {

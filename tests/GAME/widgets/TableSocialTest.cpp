@@ -1,5 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "AppFrame/config/UIConfig.h"
+
+#include "ClientCore/protocol/ROOMINFO.h"
+#include "GAME/table/ScenePlay.h"
+#include "Lobby/hall/SceneHall.h"
+#include "Lobby/room/SceneRoom.h"
+#include "Lobby/room/WRoomList.h"
+#include "Pending/ShopWindows.h"
+#include "VKControls/widgets/VButton.h"
+
 #include <filesystem>
 
 #include "AppFrame/support/AppTestEnvironment.h"
@@ -134,13 +144,15 @@ TEST_F(TableSocialTest, APhraseIsSentAsItsWordAndTheButtonCoolsDownTenSeconds) {
   EXPECT_EQ(sent[0].body[0], 0x02);
   EXPECT_EQ(sent[0].body[1], 0x0C);
   EXPECT_FALSE(panel->isVisible());
-  EXPECT_FALSE(pending::socialTable().emotionButtonEnabled);
+  VButton* button = ScenePlay::singleton()->emotionButton();
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->isEnabled());
   clock.advance(9999);
   VSpriteEngine::singleton()->update();
-  EXPECT_FALSE(pending::socialTable().emotionButtonEnabled);
+  EXPECT_FALSE(button->isEnabled());
   clock.advance(2);
   VSpriteEngine::singleton()->update();
-  EXPECT_TRUE(pending::socialTable().emotionButtonEnabled);
+  EXPECT_TRUE(button->isEnabled());
 }
 
 TEST_F(TableSocialTest, AReceivedPhrasePlaysAtItsSenderWhateverMySex) {
@@ -179,8 +191,22 @@ class GiftTest : public TableSocialTest {
     gifts = WGameGift::singleton();
     gifts->setGiftItemVec(items, 3);
     me->m_User.m_nGold = 1000;
-    pending::socialTable().roomMinimumGold = 500;
+    // The room I sit in lets nobody stay below 500.
+    ROOMINFO room = {};
+    room.m_nRoomId = kRoom;
+    room.m_nMinGold = 500;
+    room.m_nMaxGold = ROOMINFO::kNoUpperLimit;
+    SceneHall::singleton()->roomList()->setRoomCount(1, &room);
+    entered = SceneRoom::singleton()->m_nRoomIndex;
+    SceneRoom::singleton()->m_nRoomIndex = kRoom;
   }
+  void TearDown() override {
+    SceneRoom::singleton()->m_nRoomIndex = entered;
+    SceneHall::singleton()->roomList()->setRoomCount(0, nullptr);
+    TableSocialTest::TearDown();
+  }
+  static constexpr std::int16_t kRoom = 3;
+  int entered = 0;
   void touchGift(int index) {
     Ref<VControl> item = Ref<VControl>(VControl::create());
     item->setUserValue(index);
@@ -225,9 +251,13 @@ TEST_F(GiftTest, MyOwnInfoOnlyExplainsAndShortGoldOffersATopUp) {
   EXPECT_NE(pending::socialTable().quickPayBoxes[0].find("6.0W"), std::string::npos);
 
   pending::socialTable().topUpAvailable = false;
+  const std::string payList = UIConfig::payList;
+  UIConfig::payList = "1";
+  const int opens = pending::shopOpens();
   touchGift(0);
   apptest::answerShownBox(true);
-  EXPECT_EQ(pending::socialTable().shopOpened, 1) << "no top-up goods: the shop opens";
+  EXPECT_EQ(pending::shopOpens(), opens + 1) << "no top-up goods: the shop opens";
+  UIConfig::payList = payList;
 }
 
 TEST_F(GiftTest, IconKeysStayInsideTheGiftFolderAndBadIndexesAreRefused) {
@@ -266,7 +296,6 @@ TEST_F(TableSocialTest, TheJackpotShowsThePoolAndTheLastBigWin) {
   win.m_nWin = 5000;
   Packets::SCWinBetHandle::Execute(&win, me.get());
   EXPECT_EQ(pot->getWinSentence(), "恭喜 me 在10倍率房间一把获得5000手气");
-  EXPECT_EQ(pending::socialTable().hints, std::vector<std::string>{pot->getWinSentence()});
 
   link.startFrame();
   pot->setAutoBet(false);

@@ -233,11 +233,38 @@ TEST_F(SceneHallTest, ShareAndPromotionFollowTheBuild) {
   SceneHall::singleton();
 }
 
+TEST_F(SceneHallTest, AFocusDecorationOfTheLayoutShowsAndHidesByName) {
+  platform::Ref<platform::Dictionary> shop = platform::Dictionary::make();
+  shop->set("name", platform::Value("hallSealGlow"));
+  shop->set("csbFile", platform::Value("pic/anim/hallSealGlow.anim"));
+  shop->set("pos", platform::Value("{10,10}"));
+  platform::Dictionary* layout = UIConfig::sharedDict()->dictionary("hall");
+  layout->set("aniBtnShop", platform::Value(shop.get()));
+  platform::Ref<SceneHall> lobby = SceneHall::create();
+  lobby->initialize();
+  platform::KeyframeAnimation* decoration = lobby->focusAnimation("aniBtnShop");
+  ASSERT_NE(decoration, nullptr);
+  EXPECT_FALSE(decoration->isVisible());
+  lobby->setBtnFocusWithAniOn("aniBtnShop");
+  EXPECT_TRUE(decoration->isVisible());
+  EXPECT_TRUE(decoration->isPlaying());
+  lobby->setBtnFocusWithAniOff("aniBtnShop");
+  EXPECT_FALSE(decoration->isVisible());
+  EXPECT_FALSE(decoration->isPlaying());
+  EXPECT_EQ(lobby->focusAnimation("aniBtnGift"), nullptr) << "the layout names no such decoration";
+  lobby->setBtnFocusWithAniOn("aniBtnGift");
+  layout->remove("aniBtnShop");
+  // The fresh lobby borrowed the shared banner; the lobby takes it back.
+  SceneHall::singleton()->finalize();
+  SceneHall::singleton();
+}
+
 TEST_F(SceneHallTest, RightAfterAnAutomaticRegistrationTheLobbyQuickStartsWithoutMusic) {
-  pending::freshAutoRegistration() = true;
+  WLogin* login = SceneLogin::singleton()->m_pLogin.get();
+  login->m_bAutoRegistered = true;
   hall->openScene();
-  EXPECT_TRUE(pending::autoQuickStartMark());
-  EXPECT_FALSE(pending::freshAutoRegistration());
+  EXPECT_TRUE(CommonLayout::singleton()->m_bAutoQuickStart);
+  EXPECT_FALSE(login->m_bAutoRegistered);
   EXPECT_FALSE(platform::AudioEngine::shared().isBackgroundMusicPlaying());
   hall->closeScene();
 }

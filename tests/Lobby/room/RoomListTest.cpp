@@ -32,8 +32,28 @@ ROOMINFO room(int id, const char* name, int minimum, int maximum = ROOMINFO::kNo
   return info;
 }
 
+using Entries = std::vector<std::pair<const char*, const char*>>;
+
 class RoomListTest : public apptest::AppTestEnvironment {
  protected:
+  // A "roomlist" section of its own: list entries and button entries.
+  static platform::Ref<platform::Dictionary> listLayout(const Entries& listEntries, const Entries& buttonEntries = {}) {
+    platform::Ref<platform::Dictionary> button = platform::Dictionary::make();
+    for (const auto& [key, value] : buttonEntries) {
+      button->set(key, platform::Value(value));
+    }
+    platform::Ref<platform::Dictionary> listSection = platform::Dictionary::make();
+    for (const auto& [key, value] : listEntries) {
+      listSection->set(key, platform::Value(value));
+    }
+    listSection->set("btnRoom", platform::Value(button.get()));
+    platform::Ref<platform::Dictionary> section = platform::Dictionary::make();
+    section->set("list", platform::Value(listSection.get()));
+    platform::Ref<platform::Dictionary> top = platform::Dictionary::make();
+    top->set(WRoomList::kSection, platform::Value(section.get()));
+    return top;
+  }
+
   void SetUp() override {
     AppTestEnvironment::SetUp();
     list = WRoomList::create();
@@ -204,7 +224,47 @@ TEST_F(RoomListTest, OnTheDpadTheListRegistersItselfAndLiftsItsCards) {
   list->showRoomList();
   EXPECT_EQ(button(0)->getPositionY(), touchY + 5);
   EXPECT_EQ(SceneHall::singleton()->controlLayer()->getRegControl("roomlist"), list->getThisLListView());
+  EXPECT_EQ(list->getThisLListView()->getNavigateRowCount(), 4u) << "one room an item";
+
+  // In a list of two columns the D-pad walks two rows of two rooms.
+  list = WRoomList::create();
+  list->readFromPlist(listLayout({{"columns", "2"}}).get(), WRoomList::kSection);
+  list->setRoomCount(4, rooms.data());
+  list->showRoomList();
+  EXPECT_EQ(list->getThisLListView()->getNavigateRowCount(), 2u);
+
+  // The layout's focus decoration moves onto the focused card and off again.
+  list = WRoomList::create();
+  list->readFromPlist(UIConfig::sharedDict()->dictionary("hall"), WRoomList::kSection);
+  list->setRoomCount(4, rooms.data());
+  list->showRoomList();
+  VButton* card = button(1);
+  ASSERT_TRUE(card->m_pfnOnFocusOn) << "the layout gives the room list its focus animation";
+  card->m_pfnOnFocusOn(card);
+  EXPECT_EQ(card->getChildrenCount(), button(0)->getChildrenCount() + 1);
+  card->m_pfnOnFocusOff(card);
+  EXPECT_EQ(card->getChildrenCount(), button(0)->getChildrenCount());
   VControl::AllowNavigate = false;
+}
+
+TEST_F(RoomListTest, PictureFormatsThatDoNotTakeOneNumberNameNoPicture) {
+  std::vector<std::string> lines;
+  platform::Log::setSink([&lines](std::string_view line) { lines.emplace_back(line); });
+  list = WRoomList::create();
+  list->readFromPlist(
+      listLayout({{"columns", "2"}},
+                 {{"iconPath", "pic/room/%s.png"}, {"roomFlagPath", "flag%n"}, {"defIconPath", "pic/room/card_4.png"}})
+          .get(),
+      WRoomList::kSection);
+  list->setRoomCount(4, rooms.data());
+  list->setVisible(true);
+  platform::Log::resetSink();
+  EXPECT_EQ(list->getThisLListView()->getCount(), 2) << "the rooms are still listed";
+  bool logged = false;
+  for (const std::string& line : lines) {
+    logged = logged || line.find("does not take a number") != std::string::npos;
+  }
+  EXPECT_TRUE(logged);
 }
 
 }  // namespace

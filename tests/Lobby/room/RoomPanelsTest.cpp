@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <vector>
+
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/support/AppTestEnvironment.h"
+#include "ClientCore/protocol/RoomMessages.h"
+#include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/WChooseRoom.h"
 #include "Lobby/room/WRoomAnimation.h"
 #include "Lobby/room/WRoomList.h"
-#include "Lobby/hall/SceneHall.h"
 #include "Platform/render/Sprite.h"
+#include "VKControls/lists/VListView.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VCheckBox.h"
 #include "VKControls/widgets/VImage.h"
@@ -121,6 +126,37 @@ TEST_F(RoomPanelsTest, AHeldArrowWithNoListShownDoesNothingAndStopsOnRelease) {
   EXPECT_EQ(chooser->getScrollDirection(), WChooseRoom::SCROLL_RIGHT);
   chooser->onbtnNextTouchEnd(nullptr, {});
   EXPECT_EQ(chooser->getScrollDirection(), WChooseRoom::SCROLL_NONE);
+}
+
+TEST_F(RoomPanelsTest, AHeldArrowDragsTheStripOfRoomsItsWay) {
+  std::vector<ROOMINFO> rooms(8);
+  for (std::size_t i = 0; i < rooms.size(); ++i) {
+    rooms[i].m_nRoomId = static_cast<std::int16_t>(i);
+    std::snprintf(rooms[i].m_sName, sizeof rooms[i].m_sName, "房%zu", i);
+    rooms[i].m_nMaxGold = ROOMINFO::kNoUpperLimit;
+  }
+  SceneHall* hall = SceneHall::singleton();
+  hall->setRoomCount(static_cast<int>(rooms.size()), rooms.data());
+  WChooseRoom* chooser = hall->chooser();
+  chooser->show(ROOMINDEX_ORDINARY);
+  VListView* strip = hall->roomList()->getThisLListView();
+  ASSERT_FALSE(strip->isVertical()) << "the rooms lie side by side";
+  strip->setScrollOffset(0);
+
+  chooser->onbtnNextTouchBegan(nullptr, {});
+  for (int frame = 0; frame < 3; ++frame) {
+    chooser->visit();
+  }
+  float afterRight = strip->getScrollOffset();
+  EXPECT_GT(afterRight, 0) << "the right arrow brings later rooms in";
+  chooser->onbtnNextTouchEnd(nullptr, {});
+
+  chooser->onbtnPrevTouchBegan(nullptr, {});
+  chooser->visit();
+  EXPECT_LT(strip->getScrollOffset(), afterRight) << "the left arrow goes back";
+  chooser->onbtnPrevTouchEnd(nullptr, {});
+  chooser->hide();
+  hall->setRoomCount(0, nullptr);
 }
 
 }  // namespace

@@ -11,12 +11,14 @@
 #include "ClientCore/players/Player.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/protocol/RoomMessages.h"
+#include "Lobby/hall/SceneHall.h"
+#include "Lobby/hall/WMsgBanner.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WRoomList.h"
-#include "Pending/CommonLayoutActions.h"
-#include "Lobby/hall/SceneHall.h"
 #include "Platform/render/LabelTTF.h"
 #include "VKControls/lists/VLabelTTF.h"
+#include "VKControls/richtext/COMMANDITEM.h"
+#include "VKControls/richtext/VRichText.h"
 
 namespace {
 
@@ -128,15 +130,19 @@ TEST_F(SceneRoomTest, RoomMessagesReachTheHintAndTheMarqueeByKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     scene->showRoomHint("");
-    int banners = CommonLayoutActions::singleton()->banners;
+    WMsgBanner* banner = CommonLayout::singleton()->msgBanner();
+    ASSERT_NE(banner, nullptr);
+    banner->clearMsg();
     SCSay message;
     message.m_btKind = static_cast<std::uint8_t>(c.kind);
     std::strcpy(message.m_sText, "第一行\\第二行");
     SCSayHandle::Execute(&message, nullptr);
     EXPECT_EQ(text(scene->roomHint()), c.hint ? "第一行\n第二行" : "");
-    EXPECT_EQ(CommonLayoutActions::singleton()->banners, banners + (c.marquee ? 1 : 0));
+    EXPECT_EQ(banner->isVisible(), c.marquee);
     if (c.marquee) {
-      EXPECT_EQ(CommonLayoutActions::singleton()->lastBanner, "第一行\\第二行");
+      // The marquee shows the text without the line-break marks.
+      ASSERT_GT(banner->textControl()->getLineCount(), 0u);
+      EXPECT_EQ(banner->textControl()->getLine(0).front()->text, "第一行第二行");
     }
   }
 }

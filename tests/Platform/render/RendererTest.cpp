@@ -125,6 +125,37 @@ TEST(RendererTest, ClipGrayAndTintChangeThePixels) {
   EXPECT_EQ(pixelAt(pixels, 2, 18), (Color4B{76, 76, 76, 255}));  // the gray copy of red
 }
 
+TEST(RendererTest, PiecesSideBySideLeaveNoGapAtAFractionalScale) {
+  // Thirteen white pieces cover the design's width edge to edge, as the
+  // slices of a frame or the runs of a line of text do; drawn at 1.25 pixels
+  // a point, every pixel of a row is white and none is drawn twice.
+  constexpr int kPieces = 13;
+  DrawList list;
+  DrawContext& context = DrawContext::current();
+  context.begin(&list);
+  float width = kDesign.width / kPieces;
+  for (int i = 0; i < kPieces; ++i) {
+    DrawQuad piece;
+    piece.tint = Color4B{255, 255, 255, 128};
+    const Point corners[4] = {{i * width, 2}, {(i + 1) * width, 2}, {(i + 1) * width, 8}, {i * width, 8}};
+    for (int c = 0; c < 4; ++c) {
+      piece.corners[c].position = corners[c];
+    }
+    context.addQuad(piece);
+  }
+  context.end();
+  OffscreenTarget target;
+  ASSERT_TRUE(target.resize(25, 13));
+  target.render(list, kDesign, Color4B{0, 0, 0, 255});
+  Pixels pixels;
+  target.readPixels(pixels);
+  Color4B once = pixelAt(pixels, 0, 6);
+  EXPECT_GT(once.r, 100);
+  for (int x = 0; x < 25; ++x) {
+    EXPECT_EQ(pixelAt(pixels, x, 6), once) << "pixel " << x;
+  }
+}
+
 TEST(RendererTest, MaskShowsTheLightOnlyWhereTheMaskIsOpaque) {
   testing::ResourceFolder folder;
   Pixels half;

@@ -372,4 +372,10 @@ TEST_F(RoomServiceTest, ASecondQueueRequestLeavesTheQueueAndNoSeatFollows) {
 }
 
 }  // namespace
+// A table opened outside the rooms (seated straight after the login) plays
+// for the first room's rate, the one the lobby shows first.
+TEST(DefaultRooms, TheFirstRoomPlaysForTheRateOfATableOutsideTheRooms) {
+  EXPECT_EQ(defaultRooms()[0].rate, TableSettings{}.rate);
+}
+
 }  // namespace practice

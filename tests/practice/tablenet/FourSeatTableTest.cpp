@@ -42,10 +42,14 @@ class FourSeatTable : public ::testing::Test {
 TEST(FourSeatSeating, EachPlayerLearnsItselfFirstThenTheOthersThenWhoIsReady) {
   TableHarness harness(GameType::FourSeat);
   TableClient& east = harness.join("east");
-  EXPECT_EQ(east.takeIds(), (Ids{kMsgEnterTable, kMsgPlayerStart}));
+  // Last, the room's jackpot as it stands, and my own bet (none).
+  EXPECT_EQ(east.takeIds(), (Ids{kMsgEnterTable, kMsgPlayerStart, kMsgJackPot}));
   TableClient& south = harness.join("south");
   std::vector<ReceivedFrame> seen = south.take();
-  ASSERT_EQ(seen.size(), 3u);
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen[3].id, kMsgJackPot);
+  EXPECT_EQ(seen[3].body.size(), 6u);
+  EXPECT_EQ(seen[3].body[5], 0) << "no bet yet";
   EXPECT_EQ(seen[0].id, kMsgEnterTable);
   EXPECT_EQ(int32At(seen[0].body, 2), harness.userIdOf(1));
   EXPECT_EQ(int32At(seen[1].body, 2), harness.userIdOf(0));
@@ -62,7 +66,8 @@ TEST(FourSeatSeating, EachPlayerLearnsItselfFirstThenTheOthersThenWhoIsReady) {
 TEST(FourSeatSeating, BotsFillTheTableAndATimedOutBankerIsPlayedToTheEnd) {
   TableHarness harness(GameType::FourSeat, true);
   TableClient& me = harness.join("solo");
-  EXPECT_EQ(me.takeIds(), (Ids{kMsgEnterTable, kMsgEnterTable, kMsgEnterTable, kMsgEnterTable, kMsgPlayerStart}));
+  EXPECT_EQ(me.takeIds(),
+            (Ids{kMsgEnterTable, kMsgEnterTable, kMsgEnterTable, kMsgEnterTable, kMsgPlayerStart, kMsgJackPot}));
   me.send(kMsgPlayerStartRequest);
   harness.settle();
   EXPECT_EQ(me.takeIds(), (Ids{kMsgPlayerStart, kMsgTableState, kMsgCanPiao, kMsgStartGame, kMsgJcData}));

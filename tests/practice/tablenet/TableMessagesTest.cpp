@@ -36,6 +36,10 @@ TEST(TableMessages, RecordsKeepTheirFixedSizes) {
   TableSnapshot empty;
   empty.seats.resize(4);
   EXPECT_EQ(tableWire::reconnect(GameType::FourSeat, empty).size(), 22u + 4 * 10);
+  // The tiles left sit where the two-player head keeps them: after the
+  // banker and one unused byte.
+  empty.wallLeft = 47;
+  EXPECT_EQ(tableWire::reconnect(GameType::FourSeat, empty).data()[16], 47);
   empty.seats.resize(2);
   EXPECT_EQ(tableWire::reconnect(GameType::TwoPlayer, empty).size(), 20u + 2 * 66);
   EXPECT_EQ(tableWire::lookonData(GameType::TwoPlayer, empty).size(), 152u);

@@ -25,9 +25,9 @@ class TwoPlayerTable : public ::testing::Test {
     seats.push_back(&harness.join("west"));
     harness.readyAll();
     // Each learns itself first; no stake switch before the start in this game.
-    EXPECT_EQ(seats[0]->takeIds(), (Ids{kMsgEnterTable, kMsgPlayerStart, kMsgEnterTable, kMsgPlayerStart,
+    EXPECT_EQ(seats[0]->takeIds(), (Ids{kMsgEnterTable, kMsgPlayerStart, kMsgJackPot, kMsgEnterTable, kMsgPlayerStart,
                                         kMsgPlayerStart, kMsgPlayerStart, kMsgTableState, kMsgStartGame}));
-    EXPECT_EQ(seats[1]->takeIds(), (Ids{kMsgEnterTable, kMsgEnterTable, kMsgPlayerStart, kMsgPlayerStart,
+    EXPECT_EQ(seats[1]->takeIds(), (Ids{kMsgEnterTable, kMsgEnterTable, kMsgPlayerStart, kMsgJackPot, kMsgPlayerStart,
                                         kMsgPlayerStart, kMsgTableState, kMsgStartGame}));
     seats[0]->send(kMsgCallPointRequest);
     harness.settle();
@@ -136,7 +136,8 @@ TEST_F(TwoPlayerTable, APlayerWhoComesBackGetsTheWholeTable) {
   for (const ReceivedFrame& frame : seen) {
     ids.push_back(frame.id);
   }
-  ASSERT_EQ(ids, (Ids{kMsgEnterTable, kMsgEnterTable, kMsgReconnect, kMsgAutoOutCard}));
+  // Away only for a moment, the seat was never handed to automatic play.
+  ASSERT_EQ(ids, (Ids{kMsgEnterTable, kMsgEnterTable, kMsgReconnect, kMsgJackPot}));
   const Bytes& snapshot = seen[2].body;
   ASSERT_EQ(snapshot.size(), 20u + 2 * 66);
   EXPECT_EQ(snapshot[0], 6) << "playing";

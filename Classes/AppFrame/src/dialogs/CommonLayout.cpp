@@ -16,7 +16,10 @@
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/text/NumberFormat.h"
 #include "GAME/tablewin/WAutoOutCard.h"
+#include "GAME/widgets/WEmotion.h"
+#include "GAME/widgets/WJackPot.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/hall/WMsgBanner.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Pending/WBag.h"
 #include "Platform/core/Log.h"
@@ -73,6 +76,8 @@ bool CommonLayout::init() {
   readAvatarSet();
   m_pMerchantDlg = WMerchantDlg::create();
   m_pAutoOutCard = WAutoOutCard::create();
+  m_pEmotion = WEmotion::create();
+  m_pJackPot = WJackPot::create();
   m_pFunctionPrompt = WFunctionPrompt::create();
   m_pHintPoint = platform::Sprite::create(kHintPointFile);
   if (!m_pMsgBox || !m_pMerchantDlg || !m_pFunctionPrompt) {

@@ -17,8 +17,11 @@ class Sprite;
 class VImage;
 class WFunctionPrompt;
 class WAutoOutCard;
+class WEmotion;
+class WJackPot;
 class WMerchantDlg;
 class WMsgBox;
+class WMsgBanner;
 class WMsgBoxInput;
 class WSetup;
 class WShop;
@@ -87,6 +90,9 @@ class CommonLayout : public platform::Object {
   // element taken out and its backslashes removed.
   static std::string bannerText(std::string text);
   void addBannerMsg(const char* text);
+  // The one marquee, made once the layout is loaded; null when the layout
+  // has no "Marquee" section.
+  WMsgBanner* msgBanner();
   static const char* reliveResultText(unsigned char code);
   void hideReliveMsg(unsigned char code);
   static std::string tefuAddress(const std::string& format, long long chrId, const std::string& account,
@@ -111,6 +117,9 @@ class CommonLayout : public platform::Object {
   // Made on the first settings click.
   platform::Ref<WSetup> m_pSetup;
   platform::Ref<WAutoOutCard> m_pAutoOutCard;
+  // The table's quick-phrase panel and the room's jackpot panel.
+  platform::Ref<WEmotion> m_pEmotion;
+  platform::Ref<WJackPot> m_pJackPot;
   std::string m_sFacePath;
   int m_nFaceCount = 0;
   std::string m_asGoldName[4] = {"手气", "墨竹点", "财气", "爱心点"};
@@ -119,6 +128,7 @@ class CommonLayout : public platform::Object {
 
   // Set when the quick start runs by itself after login.
   bool m_bAutoQuickStart = false;
+  platform::Ref<WMsgBanner> m_pMsgBanner;
 
   // How often the balance labels were asked to refresh.
   int goldShows = 0;
@@ -185,6 +195,7 @@ class CommonLayout : public platform::Object {
   void hideHintOf(VControl* sender);
 
   std::vector<platform::Ref<PictureRequest>> m_pictureRequests;
+  bool m_bBannerTried = false;
   void openWebLink(const std::string& text);
   void sendSms(const std::string& text);
   void answerMerchant(const std::string& text);

@@ -22,7 +22,7 @@
 #include "ClientCore/text/NumberFormat.h"
 #include "ClientCore/text/SignedRequest.h"
 #include "ClientCore/text/StringUtils.h"
-#include "Pending/CommonLayoutBanner.h"
+#include "Lobby/hall/WMsgBanner.h"
 #include "Pending/ShopWindows.h"
 #include "Pending/WBag.h"
 #include "Platform/core/Log.h"
@@ -142,7 +142,22 @@ std::string CommonLayout::bannerText(std::string text) {
 }
 
 void CommonLayout::addBannerMsg(const char* text) {
-  pending::addBannerMsg(bannerText(text != nullptr ? text : "").c_str());
+  WMsgBanner* banner = msgBanner();
+  if (banner == nullptr) {
+    platform::Log::write("CommonLayout: no marquee for a banner text");
+    return;
+  }
+  banner->addMsg(bannerText(text != nullptr ? text : ""));
+}
+
+WMsgBanner* CommonLayout::msgBanner() {
+  // The banner reads its own layout section, which exists only once the
+  // device layout is loaded; it is made once, at the first ask after that.
+  if (!m_pMsgBanner && !m_bBannerTried && UIConfig::sharedDict() != nullptr) {
+    m_bBannerTried = true;
+    m_pMsgBanner = WMsgBanner::create();
+  }
+  return m_pMsgBanner.get();
 }
 
 const char* CommonLayout::reliveResultText(unsigned char code) {

@@ -5,9 +5,11 @@
 #include "AppFrame/dialogs/WMerchantDlg.h"
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/WLogin.h"
+#include "ClientCore/app/AppDelegate.h"
 #include "ClientCore/players/Player.h"
 #include "ClientCore/protocol/LoginMessages.h"
 #include "Platform/core/Log.h"
+#include "Platform/host/Host.h"
 
 namespace {
 
@@ -63,6 +65,24 @@ int SCMerchantSayHandle::Execute(SCMerchantSay* message, Player*) {
 int SCMerchantDlgCloseHandle::Execute(SCMerchantDlgClose*, Player*) {
   if (CommonLayout* layout = CommonLayout::singleton()) {
     layout->m_pMerchantDlg->hide();
+  }
+  return EXECUTE_DONE;
+}
+
+// The server's request to open a web page or another application. No
+// factory makes this message, so it arrives only if one is registered; a page
+// opens only for a web address, and the host refuses applications it lacks.
+int SCOpenURLHandle::Execute(SCOpenURL* message, Player*) {
+  switch (message->m_btMode) {
+    case SCOpenURL::kModeWebAddress:
+      AppDelegate::openUrl(message->m_sAddress);
+      break;
+    case SCOpenURL::kModeApp:
+      platform::Host::current().startOtherApp(message->m_sAddress, "", "");
+      break;
+    default:
+      platform::Log::write("SCOpenURL: mode %d is not known", message->m_btMode);
+      break;
   }
   return EXECUTE_DONE;
 }

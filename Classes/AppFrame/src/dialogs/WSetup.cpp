@@ -160,8 +160,11 @@ void WSetup::placeKnob(VButton* knob, VImage* fill, float volume) {
 
 void WSetup::cutFill(VImage* fill, float width) {
   // A fill shows its picture from the left edge up to its own width.
+  // Neither stretched nor centred: a centred picture would stand out to the
+  // left of its track by half of what is cut away.
   fill->setAutoSize(false);
   fill->setStretch(false);
+  fill->setCenter(false);
   fill->setContentSize(platform::Size{std::clamp(width, 0.0f, m_fTrackLength), m_fFillHeight});
 }
 

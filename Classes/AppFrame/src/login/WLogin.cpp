@@ -4,6 +4,8 @@
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "ClientCore/net/NetManager.h"
+#include "Platform/actions/KeyframeAnimation.h"
+#include "Platform/actions/KeyframeData.h"
 #include "Platform/core/Log.h"
 #include "VKControls/animation/VAnimation.h"
 #include "VKControls/lists/VLabelTTF.h"
@@ -205,6 +207,7 @@ void WLogin::buildDecorations(platform::Dictionary* home) {
     return;
   }
   buildLogo(home);
+  buildLoginAnimation(home);
   if (home->dictionary("imgMoveLight") != nullptr) {
     m_pBackLight = VImage::create();
     m_pBackLight->readFromPlist(home, "imgBackLight");
@@ -246,6 +249,23 @@ void WLogin::buildLogo(platform::Dictionary* home) {
   m_pLogoAnimation = VAnimation::create(m_pLogoWindow.get());
   m_pLogoAnimation->loadFromFile(script.c_str());
   m_pLogoAnimation->play();
+}
+
+void WLogin::buildLoginAnimation(platform::Dictionary* home) {
+  platform::Dictionary* section = home->dictionary("loginAni");
+  if (section == nullptr) {
+    return;
+  }
+  platform::KeyframeCache::shared().addFile(section->string("csbFile"));
+  m_pLoginAni = platform::KeyframeAnimation::create(section->string("name"));
+  if (!m_pLoginAni) {
+    platform::Log::write("WLogin: the login animation could not be made");
+    return;
+  }
+  m_pLoginAni->setPosition(section->point("pos").value_or(platform::Point{}));
+  addChild(m_pLoginAni.get());
+  // Movement 0 loops or not as the movement itself says.
+  m_pLoginAni->play(0);
 }
 
 void WLogin::buildVersionLabel(platform::Dictionary* home) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ClientCore/net/SocketEvent.h"
+#include "Platform/actions/KeyframeAnimation.h"
 #include "Platform/core/Geometry.h"
 #include "Platform/core/Ref.h"
 #include "Platform/http/HttpResponse.h"
@@ -169,6 +170,10 @@ class WLogin : public VWindow {
   bool m_bQuietClose = false;
   bool m_bLoggedIn = false;
   bool m_bRedirect = false;
+  // Set by a successful registration through the registration window; the
+  // lobby reads and clears it on its next open and seats the new player at
+  // once.
+  bool m_bAutoRegistered = false;
   std::uint16_t m_wRedirectA = 0;
   std::int16_t m_nRedirectB = 0;
   std::uint8_t m_btRedirectC = 0;
@@ -202,6 +207,7 @@ class WLogin : public VWindow {
   void buildLoginPanel(platform::Dictionary* login);
   void buildLoginPanelLooks(platform::Dictionary* section);
   void buildLogo(platform::Dictionary* home);
+  void buildLoginAnimation(platform::Dictionary* home);
   void buildServerList();
   void installConnectionCallbacks();
   VButton* addButton(VControl* parent, platform::Dictionary* section, const char* key,
@@ -269,6 +275,8 @@ class WLogin : public VWindow {
   // The logo and the script that animates it, when the layout has them.
   platform::Ref<VWindow> m_pLogoWindow;
   platform::Ref<VAnimation> m_pLogoAnimation;
+  // The page's skeletal animation ("loginAni"), when the layout has one.
+  platform::Ref<platform::KeyframeAnimation> m_pLoginAni;
   float m_fPanelFrameRestHeight = 0;
   unsigned m_dwLightStart = 0;
   int m_nVersionTaps = 0;

@@ -490,6 +490,9 @@ void WRegister::takeRegistration(const std::string& body) {
     m_sRegion = reply.field(kRegionField);
   }
   m_bRegistered = true;
+  if (login != nullptr) {
+    login->m_bAutoRegistered = true;
+  }
   onRegOk();
   bool platformBuild = UIConfig::verType == 4 || UIConfig::verType == 5 || UIConfig::newSdk;
   if (!platformBuild && login != nullptr) {

@@ -18,22 +18,8 @@
 
 namespace {
 
-constexpr int kDiceHoldMs = 2000;
 constexpr int kSecondsToMs = 1000;
 constexpr int kFullHand = 13;
-constexpr int kDiceDepth = 800;
-
-// The dice a player threw, rolled from its side of the table.
-void showCallPoint(GamePlayer* player, unsigned char dice) {
-  unsigned char first = static_cast<unsigned char>(dice >> 4);
-  unsigned char second = static_cast<unsigned char>(dice & 0x0F);
-  platform::Node* back = table::backWindow();
-  VDiceSprite* sprite = back != nullptr ? VDiceSprite::create(player->getDir(), first, second) : nullptr;
-  if (sprite != nullptr) {
-    back->addChild(sprite, kDiceDepth);
-  }
-  flow::hold(kDiceHoldMs);
-}
 
 }  // namespace
 
@@ -48,7 +34,7 @@ int SCStartGameHandle::Execute(SCStartGame* message, Player*) {
 
 int SCCallPointHandle::Execute(SCCallPoint* message, Player*) {
   if (GamePlayer* player = flow::playerById(message->m_nChrId)) {
-    showCallPoint(player, message->m_btDice);
+    player->showCallPoint(message->m_btDice);
   }
   return EXECUTE_DONE;
 }

@@ -197,34 +197,10 @@ void ScenePlay::reconnectFourSeat(Packets::SCReconnect& message) {
     std::snprintf(text, sizeof text, "%d", std::min(message.m_nPoolAmount, kMaxPoolAmount));
     m_pHandselPool->setPoolMonyNum(text);
   }
+  // The seats, the banker, the timers and the dice are rebuilt once, by my
+  // seat player's reconnection after this.
   setCurrentPlayer(flow::playerById(message.m_nCurChrId));
-  setLastDiscarder(flow::playerById(message.m_nLastOutChrId));
-  markBanker(flow::playerById(message.m_nBankerChrId));
-  for (const ReconnectSeat& record : message.m_aSeats) {
-    GamePlayer* player = flow::playerById(record.chrId);
-    if (player == nullptr) {
-      continue;
-    }
-    player->m_btPiao = record.piao;
-    player->m_bCardsKnown = record.faceUp != 0 || flow::isMe(player);
-    flow::applySnapshot(player, tilesOf(record.tiles));
-    player->showStartHu(record.startHuFlags);
-    markLastDiscard(this, player);
-  }
   setDealDone(true);
-  GamePlayer* current = currentPlayer();
-  if (message.m_btTableState == TABLE_STARTED) {
-    if (current != nullptr && flow::isMe(current)) {
-      showCallBoard();
-    } else {
-      showTurnTimer(current, kStartedTimerSeconds);
-    }
-  } else if (message.m_btTableState == TABLE_PLAYING) {
-    showTurnTimer(current, kFourSeatTimerSeconds);
-    setLastDiscardedTile(message.m_btLastOutCard);
-    showRemainCards(message.m_btRemainCards);
-    enablePanelWhenSeated();
-  }
   if (m_pHandselPool != nullptr) {
     m_pHandselPool->setHandselPoolState(true);
     m_pHandselPool->ActionForRadioForHandselPool(0);

@@ -160,9 +160,11 @@ void GamePlayer::gameStart() {
   m_bInGame = true;
   m_nOutCount = 0;
   m_btStartHu = 0;
-  m_vecCards.clear();
-  m_vecCPGCards.clear();
-  m_vecCards2.clear();
+  // The old hand's tiles leave the table with their lists; a list emptied
+  // alone would leave them drawn with no owner.
+  endSprites(m_vecCards);
+  endSprites(m_vecCPGCards);
+  endSprites(m_vecCards2);
   m_nBirdCount = 0;
   m_bHu = false;
   m_bTing = false;
@@ -191,8 +193,9 @@ void GamePlayer::gameOver() {
 }
 
 void GamePlayer::leaveTable() {
-  m_vecCPGCards.clear();
-  m_vecCards2.clear();
+  endSprites(m_vecCards);
+  endSprites(m_vecCPGCards);
+  endSprites(m_vecCards2);
   forgetTableMarks();
   Player::leaveTable();
 }

@@ -7,6 +7,7 @@
 #include "ClientCore/text/NumberFormat.h"
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/seat/SeatFaceHooks.h"
+#include "GAME/seat/TableMarks.h"
 #include "GAME/widgets/WGameGift.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Pending/WMatchPlayerList.h"
@@ -107,6 +108,12 @@ VLabelTTF* WPlayerInfo::label(const char* key) const {
   return nullptr;
 }
 
+// A player who left the table was taken off the pop-up's mark.
+GamePlayer* WPlayerInfo::getShownPlayer() const {
+  GamePlayer* shown = m_pPlayer.get();
+  return shown != nullptr && table::marks().popupPlayer.get() == shown ? shown : nullptr;
+}
+
 void WPlayerInfo::showPlayer(GamePlayer* player, platform::Point at) {
   if (player == nullptr) {
     return;
@@ -120,6 +127,7 @@ void WPlayerInfo::showPlayer(GamePlayer* player, platform::Point at) {
   }
   setVisible(true);
   m_pPlayer = player;
+  table::marks().popupPlayer = player;
   WGameGift::singleton()->setPlayer(player);
   setPosition(at);
   showTexts(player);
@@ -159,6 +167,7 @@ void WPlayerInfo::setVisible(bool visible) {
   VControl::setNeedCloseControl(this, !visible);
   if (!visible) {
     m_pPlayer = nullptr;
+    table::marks().popupPlayer = nullptr;
   }
 }
 

@@ -24,7 +24,7 @@ class WPlayerInfo : public VPopupWnd {
   void onBtnCloseClick(VControl* sender, platform::Point at);
   void onControlNeedClose(VControl* control) override;
 
-  GamePlayer* getShownPlayer() const { return m_pPlayer; }
+  GamePlayer* getShownPlayer() const;
   VLabelTTF* label(const char* key) const;
   VImage* getBuffImage() const { return m_pBuff.get(); }
 
@@ -32,7 +32,8 @@ class WPlayerInfo : public VPopupWnd {
   void showTexts(GamePlayer* player);
   void showMedal(GamePlayer* player);
 
-  GamePlayer* m_pPlayer = nullptr;
+  // Weak: a player who leaves the table while shown reads as none.
+  platform::Weak<GamePlayer> m_pPlayer;
   std::string m_sLastNickName;
   platform::Ref<VWindow> m_pBack;
   platform::Ref<VLabelTTF> m_pNikeName;

@@ -41,6 +41,7 @@ constexpr int kCallBoardSeconds = 5;
 constexpr int kMatchRoomFrom = 100;
 constexpr const char* kFourSeatSection = "game";
 constexpr const char* kTwoPlayerSection = "gameERMJ";
+constexpr const char* kMatchSection = "gameMatch";
 
 std::int32_t nowMs() { return static_cast<std::int32_t>(platform::Clock::current().monotonicMs()); }
 
@@ -98,9 +99,18 @@ void ScenePlay::btnClickCallback(platform::Node* node, void* data) { SceneGame::
 
 void ScenePlay::onBtnReady(VControl* sender, platform::Point at) { SceneGame::onBtnReady(sender, at); }
 
+// The two-player table has its own layout. A four-seat table keeps the one
+// the room gave it: the ordinary table or the match table.
+const char* ScenePlay::tableSection() const {
+  if (m_btGameType == table::kGameTwoPlayer) {
+    return kTwoPlayerSection;
+  }
+  return m_sSectionName == kMatchSection ? kMatchSection : kFourSeatSection;
+}
+
 void ScenePlay::openScene() {
   GameScene::openScene();
-  const char* section = m_btGameType == table::kGameTwoPlayer ? kTwoPlayerSection : kFourSeatSection;
+  const char* section = tableSection();
   m_sSectionName = section;
   setName(section);
   load(section);

@@ -243,6 +243,7 @@ class ScenePlay : public SceneGame {
   bool m_bMatch = false;
 
  private:
+  const char* tableSection() const;
   static constexpr int kHaidiBoxTag = 900;
 
   void hideTransientWindows();
@@ -281,6 +282,7 @@ class ScenePlay : public SceneGame {
   void addSharedWindows();
   void readSectionControls(platform::Dictionary* section);
   void readAnimations(platform::Dictionary* section);
+  void dropAnimations();
   platform::KeyframeAnimation* makeAnimation(platform::Dictionary* entry);
   platform::KeyframeAnimation* animationOfKind(int kind, int* movement) const;
   void onAnimationEvent(platform::KeyframeAnimation* animation, platform::KeyframeEventKind kind,

@@ -366,6 +366,7 @@ void ScenePlay::readAnimations(platform::Dictionary* animations) {
   if (animations == nullptr) {
     return;
   }
+  dropAnimations();
   m_pAniAct = makeAnimation(animations->dictionary("aniAct"));
   m_pAniHu = makeAnimation(animations->dictionary("aniHu"));
   m_pAniDouble = makeAnimation(animations->dictionary("aniDouble"));
@@ -387,6 +388,21 @@ void ScenePlay::readAnimations(platform::Dictionary* animations) {
       m_pAniTesupaixin->addChild(m_pImgPaixin, kAnimationDepth);
     }
   }
+}
+
+// A layout read again (the other game type's) makes its own animations; the
+// previous ones leave the scene rather than pile up hidden.
+void ScenePlay::dropAnimations() {
+  for (platform::KeyframeAnimation** animation :
+       {&m_pAniAct, &m_pAniHu, &m_pAniDouble, &m_pAniDuiju, &m_pAniTesupaixin}) {
+    if (*animation != nullptr) {
+      m_animationPlaces.erase(*animation);
+      (*animation)->removeFromParent();
+      *animation = nullptr;
+    }
+  }
+  m_pLbMoneyNum = nullptr;
+  m_pImgPaixin = nullptr;
 }
 
 platform::KeyframeAnimation* ScenePlay::makeAnimation(platform::Dictionary* entry) {

@@ -16,7 +16,6 @@
 #include "Lobby/hall/WMsgBanner.h"
 #include "Lobby/room/WChooseRoom.h"
 #include "Lobby/room/WRoomList.h"
-#include "Pending/CommonLayoutBanner.h"
 #include "Pending/LobbyActions.h"
 #include "Lobby/casino/WEntertainment.h"
 #include "Pending/WMatchInfo.h"
@@ -118,6 +117,7 @@ platform::Dictionary* SceneHall::hallSection() const {
 }
 
 void SceneHall::initialize() {
+  controlLayer()->setName(kLayerName);
   GameScene::initialize();
   platform::Dictionary* hall = hallSection();
   if (hall == nullptr) {
@@ -135,6 +135,7 @@ void SceneHall::initialize() {
   buildShopAnimation(hall);
   buildOnlineCount(hall);
   buildActivityButton(hall);
+  buildFocusAnimations(hall);
   buildCarousel(hall);
   buildChooser(hall);
   buildLists(hall);
@@ -368,6 +369,22 @@ void SceneHall::buildActivityButton(platform::Dictionary* hall) {
   m_pBtnActivity->m_pfnOnDraw = VSenderCallback(this, &SceneHall::onBtnActivityOnDraw);
 }
 
+void SceneHall::buildFocusAnimations(platform::Dictionary* hall) {
+  for (const char* name : kFocusAnimationNames) {
+    platform::Dictionary* section = VControl::getSectionByKey(hall, name);
+    if (section == nullptr) {
+      continue;
+    }
+    platform::KeyframeAnimation* animation = layoutanim::create(section);
+    if (animation == nullptr) {
+      continue;
+    }
+    animation->setVisible(false);
+    m_pBgDown->addChild(animation);
+    m_focusAnimations[name] = animation;
+  }
+}
+
 void SceneHall::buildCarousel(platform::Dictionary* hall) {
   m_pBindPhone = VWindow::create();
   m_pBindPhone->setVisible(false);
@@ -486,7 +503,7 @@ void SceneHall::addSharedWindows() {
                                      &SceneHall::onKeypadIgnored, &SceneHall::onKeypadIgnored,
                                      &SceneHall::onKeypadIgnored, &SceneHall::onKeypadIgnored,
                                      &SceneHall::onKeypadIgnored);
-  if (WMsgBanner* banner = pending::commonBanner()) {
+  if (WMsgBanner* banner = CommonLayout::singleton()->msgBanner()) {
     if (banner->getParent() != nullptr) {
       banner->removeFromParent(false);
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "AppFrame/scene/GameScene.h"
@@ -72,6 +73,9 @@ class SceneHall : public GameScene {
   static constexpr int kBindMoveUp = 50;
   static constexpr const char* kOnlineFormat = "在线人数%d";
   static constexpr const char* kGetCodeCaption = "获取验证码";
+  static constexpr std::array<const char*, 10> kFocusAnimationNames = {
+      "aniBtnOrdinary",    "aniBtnEntertainment", "aniBtnMatch", "aniBtnQuickstart", "aniBtnHelp",
+      "aniBtnLeaderboard", "aniBtnBag",           "aniBtnShop",  "aniBtnActive",     "aniBtnGift"};
 
   static SceneHall* create();
   static SceneHall* singleton();
@@ -108,6 +112,8 @@ class SceneHall : public GameScene {
   void showNeedPayHint(const char* text);
   void setBtnFocusWithAniOn(const char* name);
   void setBtnFocusWithAniOff(const char* name);
+  // The focus decoration of that name; null when the layout has none.
+  platform::KeyframeAnimation* focusAnimation(const char* name) const;
 
   // --- click handlers ---
   void onBtnBagClicked(VControl* sender, platform::Point at);
@@ -244,6 +250,7 @@ class SceneHall : public GameScene {
   void buildShopAnimation(platform::Dictionary* hall);
   void buildOnlineCount(platform::Dictionary* hall);
   void buildActivityButton(platform::Dictionary* hall);
+  void buildFocusAnimations(platform::Dictionary* hall);
   void buildCarousel(platform::Dictionary* hall);
   void buildChooser(platform::Dictionary* hall);
   void buildLists(platform::Dictionary* hall);
@@ -335,6 +342,9 @@ class SceneHall : public GameScene {
   platform::Ref<VRichText> m_pLbLeaveHint;
   // D-pad builds only.
   platform::Ref<platform::KeyframeAnimation> m_pAniButtonOnTV;
+  // The focus decorations the layout names ("aniBtnOrdinary" and the like),
+  // hidden until setBtnFocusWithAniOn shows one.
+  std::map<std::string, platform::Ref<platform::KeyframeAnimation>> m_focusAnimations;
   // Phone-binding panel.
   platform::Ref<VWindow> m_pBindPhone;
   platform::Ref<VWindow> m_pBindPhoneInner;

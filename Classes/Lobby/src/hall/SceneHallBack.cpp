@@ -20,7 +20,6 @@
 #include "Lobby/hall/WMsgBanner.h"
 #include "Lobby/room/WChooseRoom.h"
 #include "Lobby/room/WRoomList.h"
-#include "Pending/CommonLayoutBanner.h"
 #include "Lobby/casino/WEntertainment.h"
 #include "Pending/WMatchInfo.h"
 #include "Pending/WMatchList.h"
@@ -182,7 +181,7 @@ void SceneHall::askLeaveHall(VControl* sender, platform::Point) {
 }
 
 void SceneHall::leaveHall() {
-  if (WMsgBanner* banner = pending::commonBanner()) {
+  if (WMsgBanner* banner = CommonLayout::singleton()->msgBanner()) {
     banner->clearMsg();
   }
   SceneLogin* scene = SceneLogin::singleton();

@@ -7,7 +7,6 @@
 #include "ClientCore/protocol/BagShopMessages.h"
 #include "ClientCore/protocol/RoomMessages.h"
 #include "Lobby/hall/SceneHall.h"
-#include "Pending/CommonLayoutActions.h"
 #include "Pending/LobbyActions.h"
 #include "Pending/Share.h"
 #include "Lobby/profile/WMyInfoBar.h"
@@ -72,7 +71,7 @@ void SceneHall::onbtnAccCenterClick(VControl*, platform::Point) {
   }
 }
 
-void SceneHall::onbtnQuickStartClick(VControl*, platform::Point) { CommonLayoutActions::singleton()->doQuickStart(); }
+void SceneHall::onbtnQuickStartClick(VControl*, platform::Point) { CommonLayout::singleton()->doQuickStart(); }
 
 void SceneHall::onbtnPromotionClick(VControl*, platform::Point) { pending::lobbyAction("promotion"); }
 

@@ -20,6 +20,7 @@
 #include "ClientCore/text/CheckedFormat.h"
 #include "ClientCore/text/NumberFormat.h"
 #include "ClientCore/time/TimeManager.h"
+#include "Lobby/hall/LayoutAnimation.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/hall/WHallCircular.h"
 #include "Lobby/hall/WHallContent.h"
@@ -94,11 +95,12 @@ void SceneHall::openScene() {
   if (UIConfig::functionPrompt && !m_bFromLogin && !matchInfoShown && !chooserShown) {
     CommonLayout::singleton()->showPrompt(kHintSceneLobby, false, kHintGift);
   }
-  if (pending::freshAutoRegistration()) {
-    pending::autoQuickStartMark() = true;
+  WLogin* login = WLogin::shared();
+  if (login != nullptr && login->m_bAutoRegistered) {
+    CommonLayout::singleton()->m_bAutoQuickStart = true;
     Packets::CSDoFastPlay request;
     NetManager::SendPacket(&request);
-    pending::freshAutoRegistration() = false;
+    login->m_bAutoRegistered = false;
     return;
   }
   playMusic();
@@ -284,7 +286,7 @@ void SceneHall::updateForAuditing() {
 
 void SceneHall::setRoomCount(int count, const ROOMINFO* rooms) {
   m_pRoomList->setRoomCount(count, rooms);
-  if (m_bAutoEnterRoomList && !pending::autoQuickStartMark() && m_pChooseRoom->isNeverShown()) {
+  if (m_bAutoEnterRoomList && !CommonLayout::singleton()->m_bAutoQuickStart && m_pChooseRoom->isNeverShown()) {
     m_pChooseRoom->show(ROOMINDEX_ORDINARY);
   }
 }
@@ -338,12 +340,27 @@ void SceneHall::showNeedPayHint(const char* text) {
   CommonLayout::singleton()->m_pMsgBox->showMsg(text, true, true, this, &SceneHall::doChoosePay);
 }
 
-void SceneHall::setBtnFocusWithAniOn(const char* name) {}
+platform::KeyframeAnimation* SceneHall::focusAnimation(const char* name) const {
+  auto found = m_focusAnimations.find(name != nullptr ? name : "");
+  return found != m_focusAnimations.end() ? found->second.get() : nullptr;
+}
 
-void SceneHall::setBtnFocusWithAniOff(const char* name) {}
+void SceneHall::setBtnFocusWithAniOn(const char* name) {
+  if (platform::KeyframeAnimation* animation = focusAnimation(name)) {
+    animation->setVisible(true);
+    layoutanim::playFirst(animation);
+  }
+}
+
+void SceneHall::setBtnFocusWithAniOff(const char* name) {
+  if (platform::KeyframeAnimation* animation = focusAnimation(name)) {
+    animation->setVisible(false);
+    animation->stop();
+  }
+}
 
 void SceneHall::doChoosePay(VControl*) {
   if (CommonLayout::singleton()->m_pMsgBox->getModalResult() == WMsgBox::kResultOk) {
-    pending::lobbyAction("money shop");
+    CommonLayout::singleton()->onBtnShopClick(nullptr, {});
   }
 }

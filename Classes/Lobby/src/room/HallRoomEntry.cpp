@@ -8,11 +8,10 @@
 #include "AppFrame/login/WLogin.h"
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/protocol/RoomMessages.h"
-#include "Lobby/room/WRoomList.h"
-#include "Pending/CommonLayoutActions.h"
-#include "Pending/QuickPayment.h"
 #include "GAME/table/SceneGame.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/room/WRoomList.h"
+#include "Pending/QuickPayment.h"
 #include "Pending/WQuickPayMsgBox.h"
 #include "Pending/WReliefMsgBox.h"
 
@@ -66,7 +65,7 @@ void showTooPoor() {
   char text[256];
   std::snprintf(text, sizeof text, "进入本房间需要%d%s,您%s不足，不能进入房间，请充值。", minimum, goldName().c_str(),
                 goldName().c_str());
-  msgBox()->showMsg(text, true, true, CommonLayoutActions::singleton(), &CommonLayoutActions::doChoosePay);
+  msgBox()->showMsg(text, true, true, CommonLayout::singleton(), &CommonLayout::doChoosePay);
 }
 
 void showNoRoomAffordable() {
@@ -77,7 +76,7 @@ void showNoRoomAffordable() {
   if (WReliefMsgBox::showWithShare()) {
     return;
   }
-  msgBox()->showMsg(kNoRoomText, true, true, CommonLayoutActions::singleton(), &CommonLayoutActions::doChoosePay);
+  msgBox()->showMsg(kNoRoomText, true, true, CommonLayout::singleton(), &CommonLayout::doChoosePay);
 }
 
 }  // namespace

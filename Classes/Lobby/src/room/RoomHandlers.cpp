@@ -11,11 +11,10 @@
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/protocol/RoomMessages.h"
 #include "ClientCore/protocol/TITLEMATCHINFO.h"
+#include "GAME/table/SceneGame.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WRoomList.h"
-#include "Pending/CommonLayoutActions.h"
-#include "GAME/table/SceneGame.h"
 #include "Pending/Share.h"
 #include "Pending/WMatchInfo.h"
 #include "Pending/WMatchPlayerList.h"
@@ -86,8 +85,8 @@ void offerMatchShare() {
   }
   char text[512];
   std::snprintf(text, sizeof text, kShareText, title);
-  CommonLayout::singleton()->m_pMsgBox->showMsg(text, true, true, CommonLayoutActions::singleton(),
-                                                &CommonLayoutActions::doShare, 0, kShareOkImage);
+  CommonLayout::singleton()->m_pMsgBox->showMsg(text, true, true, CommonLayout::singleton(), &CommonLayout::doShare, 0,
+                                                kShareOkImage);
 }
 
 void enterOrdinaryRoom(SceneRoom* room, int roomId, bool changed) {
@@ -203,9 +202,9 @@ int SCSayHandle::Execute(SCSay* message, Player*) {
       }
     }
     SceneRoom::singleton()->showRoomHint(hint);
-    CommonLayoutActions::singleton()->addBannerMsg(text);
+    CommonLayout::singleton()->addBannerMsg(text.c_str());
   } else if ((kind & kKindMask) == kMarqueeKind || kind >= kMarqueeFrom) {
-    CommonLayoutActions::singleton()->addBannerMsg(text);
+    CommonLayout::singleton()->addBannerMsg(text.c_str());
   }
   return EXECUTE_DONE;
 }

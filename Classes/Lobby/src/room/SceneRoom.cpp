@@ -90,6 +90,7 @@ void SceneRoom::finalize() { GameScene::finalize(); }
 
 void SceneRoom::initialize() {
   GameScene::initialize();
+  controlLayer()->setName(kLayerName);
   buildBackground();
   buildPanels();
   buildLabels();

@@ -27,6 +27,7 @@ class SceneRoom : public GameScene {
  public:
   static constexpr const char* kSectionRoom = "room";
   static constexpr const char* kSectionMatch = "roomMatch";
+  static constexpr const char* kLayerName = "Room";
   static constexpr int kNoRoom = -1;
   static constexpr std::uint16_t kFirstMatchRoomId = 100;  // match ids from here on are titled matches
   static constexpr std::uint16_t kHideNicknames = 4;

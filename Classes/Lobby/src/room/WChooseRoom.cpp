@@ -5,7 +5,6 @@
 #include "AppFrame/login/WLogin.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/WRoomList.h"
-#include "Pending/CommonLayoutActions.h"
 #include "Platform/actions/KeyframeAnimation.h"
 #include "Platform/actions/KeyframeData.h"
 #include "VKControls/layer/VUIManager.h"
@@ -361,7 +360,7 @@ void WChooseRoom::onCbFocusOnEvent(VControl* sender) {
 
 // --- buttons and arrows -----------------------------------------------------------------------
 
-void WChooseRoom::onBtnQuickstartClick(VControl*, platform::Point) { CommonLayoutActions::singleton()->doQuickStart(); }
+void WChooseRoom::onBtnQuickstartClick(VControl*, platform::Point) { CommonLayout::singleton()->doQuickStart(); }
 
 void WChooseRoom::onBtnReturnClick(VControl* sender, platform::Point at) {
   SceneHall::singleton()->onReLoginClick(sender, at);

@@ -1,6 +1,7 @@
 #include "Lobby/room/WRoomList.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WMsgBox.h"
@@ -8,6 +9,7 @@
 #include "ClientCore/players/Player.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/protocol/RoomMessages.h"
+#include "ClientCore/text/CheckedFormat.h"
 #include "ClientCore/text/NumberFormat.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Platform/actions/KeyframeAnimation.h"
@@ -35,12 +37,15 @@ constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
 constexpr float kFocusLift = 5.0f;
 
-// printf with one integer into a name format from the layout; the formats
-// come from our own layout lists and hold one %d.
+// A picture name from a layout format with one integer; a format that does
+// not take exactly one integer names no picture.
 std::string formatName(const std::string& format, int value) {
-  char buffer[256];
-  std::snprintf(buffer, sizeof buffer, format.c_str(), value);
-  return buffer;
+  std::optional<std::string> name = checkedFormatOf(format, value);
+  if (!name) {
+    platform::Log::write("WRoomList: the picture format does not take a number");
+    return "";
+  }
+  return *name;
 }
 
 bool isOpenAllDay(const ROOMTIME& hours) {
@@ -280,6 +285,7 @@ void WRoomList::showRoomList() {
     detachFocusAnimation();
   }
   m_pListView->clean();
+  m_navigateRow.clear();
   int chosen = m_btnSetup.rateFont.empty() ? kNoRoom : autoGetRoomId();
   int index = 0;
   const ROOMINFO* first = getRoom(getRoomIndexByRoomId(chosen));
@@ -293,6 +299,7 @@ void WRoomList::showRoomList() {
     }
     addRoomItem(index++, room, getRoomTime(i));
   }
+  flushNavigateRow();
   m_pListView->resize();
   if (VControl::AllowNavigate) {
     VUIManager* layer = SceneHall::singleton()->controlLayer();
@@ -310,6 +317,7 @@ void WRoomList::addRoomItem(int index, const ROOMINFO* room, const ROOMTIME* hou
   int row = index / columns;
   VListItem* item = nullptr;
   if (index % columns == 0) {
+    flushNavigateRow();
     item = VListItem::create();
     // A row without a picture takes the list's width and row height, so that
     // a touch on any of its buttons reaches it.
@@ -332,7 +340,14 @@ void WRoomList::addRoomItem(int index, const ROOMINFO* room, const ROOMTIME* hou
       button->m_pfnOnFocusOn = VSenderCallback(this, &WRoomList::onRoomFocusOn);
       button->m_pfnOnFocusOff = VSenderCallback(this, &WRoomList::onRoomFocusOff);
     }
-    m_pListView->addNavigateItem({button});
+    m_navigateRow.push_back(button);
+  }
+}
+
+void WRoomList::flushNavigateRow() {
+  if (!m_navigateRow.empty()) {
+    m_pListView->addNavigateItem(m_navigateRow);
+    m_navigateRow.clear();
   }
 }
 
@@ -364,7 +379,7 @@ void WRoomList::onRoomFocusOff(VControl*) {
 std::string WRoomList::roomPicture(const ROOMINFO* room) const {
   if (!m_btnSetup.iconPath.empty()) {
     std::string own = formatName(m_btnSetup.iconPath, room->m_nRoomId);
-    if (platform::FileUtils::shared().isFileExist(own)) {
+    if (!own.empty() && platform::FileUtils::shared().isFileExist(own)) {
       return own;
     }
   }
@@ -478,7 +493,7 @@ void WRoomList::addBadges(VButton* button, const ROOMINFO* room) {
   if (!m_btnSetup.roomFlagPath.empty()) {
     std::string flag = formatName(m_btnSetup.roomFlagPath, room->m_btFlagPicture);
     VImage* picture = VImage::create();
-    if (platform::FileUtils::shared().isFileExist(flag)) {
+    if (!flag.empty() && platform::FileUtils::shared().isFileExist(flag)) {
       picture->loadImage(flag.c_str());
     }
     picture->setPosition(m_btnSetup.ccpRoomFlag);

@@ -105,6 +105,9 @@ class WRoomList : public VWindow {
   void readFocusAnimation(platform::Dictionary* section);
   void addRoomItem(int index, const ROOMINFO* room, const ROOMTIME* hours);
   void detachFocusAnimation();
+  // D-pad: one navigation row per list row, handed to the list view when
+  // the row is complete.
+  void flushNavigateRow();
   void onRoomFocusOn(VControl* sender);
   void onRoomFocusOff(VControl* sender);
   std::string roomPicture(const ROOMINFO* room) const;
@@ -121,5 +124,6 @@ class WRoomList : public VWindow {
   int m_nRoomCount = 0;
   int m_nCurRoomId = kNoRoom;
   platform::Ref<platform::KeyframeAnimation> m_pAniRoom;
+  std::vector<VControl*> m_navigateRow;
   int m_nLastRoomId = kNoRoom;
 };

@@ -245,10 +245,16 @@ void Renderer::render(const DrawList& list, Size design, Color4B background) {
 void Renderer::copyRectangle(const DrawQuad& quad, SDL_Texture* texture) {
   const DrawVertex& bottomLeft = quad.corners[0];
   const DrawVertex& topRight = quad.corners[2];
-  float left = bottomLeft.position.x * scaleX_;
-  float right = topRight.position.x * scaleX_;
-  float top = outputHeight_ - topRight.position.y * scaleY_;
-  float bottom = outputHeight_ - bottomLeft.position.y * scaleY_;
+  // Each edge lands on a whole pixel, the same one for the two quads that
+  // share it: at a fractional scale the pieces of a nine-slice frame or of a
+  // line of text otherwise leave a pixel between them, or overlap.
+  float left = std::round(bottomLeft.position.x * scaleX_);
+  float right = std::round(topRight.position.x * scaleX_);
+  float top = std::round(outputHeight_ - topRight.position.y * scaleY_);
+  float bottom = std::round(outputHeight_ - bottomLeft.position.y * scaleY_);
+  if (left == right || top == bottom) {
+    return;
+  }
   SDL_FRect area{std::min(left, right), std::min(top, bottom), std::fabs(right - left), std::fabs(bottom - top)};
   Batch clip{texture, quad.blend, quad.clipped, quad.clip};
   applyClip(clip);

@@ -25,6 +25,10 @@ class VUIManager : public platform::Layer {
   ~VUIManager() override;
   bool init() override;
 
+  // The scene names its layer, so that logs and the driver can tell them apart.
+  void setName(std::string name) { m_sName = std::move(name); }
+  const std::string& getName() const { return m_sName; }
+
   // --- controls ---------------------------------------------------------------
   // Appends on top; refuses null. Entered at once when the layer is running.
   void addControl(VControl* control);
@@ -149,6 +153,7 @@ class VUIManager : public platform::Layer {
   DefineLayout* m_pCurrentLayout = nullptr;
   std::string m_sPreviousLayoutName;
   std::string m_sCurrentLayoutName;
+  std::string m_sName;
 };
 
 // The control layer of the scene that is current; the pop-ups join it when
