@@ -1,9 +1,10 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <string>
 
+// Stands in for the seat faces' match rank badges until they exist; set
+// directly.
 namespace pending {
 
 struct SeatFaceState {

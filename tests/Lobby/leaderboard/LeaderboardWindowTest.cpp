@@ -158,3 +158,20 @@ TEST_F(LeaderboardWindowTest, BuildVariantSevenNeverShowsTheSeePrizeButton) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LeaderboardWindowTest, TheEmbeddedWindowOpensOnTheCharmListAlone) {
+  board->goldTab()->setChecked(true);
+  board->payButton()->setVisible(true);
+  board->pickButton()->setEnabled(true);
+  board->show(RANKTYPE_GOLD);
+  EXPECT_TRUE(board->isVisible());
+  EXPECT_FALSE(board->listOf(RANKTYPE_GOLD)->isVisible());
+  EXPECT_FALSE(board->listOf(RANKTYPE_EARNINGS)->isVisible());
+  EXPECT_FALSE(board->goldTab()->isChecked());
+  EXPECT_FALSE(board->payButton()->isVisible());
+  EXPECT_FALSE(board->pickButton()->isEnabled());
+}
+
+}  // namespace

@@ -654,12 +654,13 @@ void WMyInfoBar::hide() {
 }
 
 void WMyInfoBar::showDecoration() {
-  WLeaderboard* leaderboard = CommonLayout::singleton()->m_pLeaderboard.get();
-  if (leaderboard == nullptr) {
+  CommonLayout* common = CommonLayout::singleton();
+  if (!common->m_bHasLeaderboard || !common->m_pLeaderboard) {
     return;
   }
   Player* myself = PlayerManager::Singleton()->Myself();
-  std::string file = myself != nullptr ? leaderboard->getDecorateFileByNikename(myself->m_User.m_sNickName) : "";
+  std::string file =
+      myself != nullptr ? common->m_pLeaderboard->getDecorateFileByNikename(myself->m_User.m_sNickName) : "";
   if (file.empty()) {
     m_pImgDecorate->setVisible(false);
     return;
