@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <string>
 
 // Stands in for the seat faces' rank badge pictures until they exist; set

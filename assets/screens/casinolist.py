@@ -27,6 +27,8 @@ def declare(ui):
     casino.value("pos", point(0, 0))
     casino.value("size", point(w, list_bottom + list_h))
     casino.value("xmlurl", web("casino/list"))
+    # A strip of cards one high that scrolls sideways, as the room list: each entry
+    # is one item, and across a sideways list the one column is as high as the strip.
     values = {
         "pos": point((w - list_w) / 2, list_bottom),
         "size": point(list_w, list_h),
@@ -40,6 +42,7 @@ def declare(ui):
             # The badges sit on the top-left corner, clear of the name.
             "ccpHot": point(-6, chooseroom.CARD_H - 46),
         },
+        "column0": {"Width": str(int(list_h)), "HorzAlign": "1", "VertAlign": "1"},
     }
     for index in range(chooseroom.SHOWN_ROOMS):
         values[f"column{index}"] = {"Width": str(chooseroom.COLUMN_W), "HorzAlign": "1", "VertAlign": "1"}
