@@ -266,7 +266,7 @@ void MatchService::botSignsUp(GameSession& session, Entry& entry) {
 // The field: me, my table mates once seated, and the other entrants; ranked
 // by points, the players out last.
 void MatchService::rank(Entry& entry) {
-  std::stable_sort(entry.field.begin(), entry.field.end(), [](const RankedPlayer& a, const RankedPlayer& b) {
+  std::stable_sort(entry.field.begin(), entry.field.end(), [](const MatchEntrant& a, const MatchEntrant& b) {
     if ((a.state >= kOutState) != (b.state >= kOutState)) {
       return a.state < kOutState;
     }
@@ -278,7 +278,7 @@ void MatchService::rank(Entry& entry) {
 }
 
 std::uint16_t MatchService::rankOf(const Entry& entry, const std::string& nickname) const {
-  for (const RankedPlayer& player : entry.field) {
+  for (const MatchEntrant& player : entry.field) {
     if (player.nickname == nickname) {
       return player.rank;
     }
@@ -351,7 +351,7 @@ void MatchService::handOver(PracticeTable& table) {
       if (seat->bot) {
         points = kStartPoints + static_cast<std::int32_t>(seat->gold % 1000);
       }
-      for (RankedPlayer& player : entry.field) {
+      for (MatchEntrant& player : entry.field) {
         if (player.nickname == seat->user.nickName || (!seat->bot && player.nickname == me)) {
           player.points = points;
         }
@@ -388,7 +388,7 @@ void MatchService::knockOut(GameSession& session, Entry& entry) {
   }
   entry.step = Step::offered;
   std::string me = nicknameOf(session);
-  for (RankedPlayer& player : entry.field) {
+  for (MatchEntrant& player : entry.field) {
     if (player.nickname == me) {
       player.state = kOutState;
     }
@@ -415,7 +415,7 @@ void MatchService::onRelive(GameSession& session, const ReceivedFrame& frame) {
   session.send(kMsgReliveResult, matchWire::reliveResult(result));
   std::string me = nicknameOf(session);
   if (result == kReliveOk) {
-    for (RankedPlayer& player : entry.field) {
+    for (MatchEntrant& player : entry.field) {
       if (player.nickname == me) {
         player.state = 0;
       }

@@ -71,7 +71,7 @@ class MatchService : public ServiceModule {
     int table = -1;
     std::int64_t goldAtSeat = 0;
     std::int32_t points = kStartPoints;
-    std::vector<RankedPlayer> field;
+    std::vector<MatchEntrant> field;
     std::vector<Timers::Id> timers;
   };
 

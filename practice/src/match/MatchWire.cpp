@@ -128,13 +128,13 @@ WireWriter matchPoint(const std::string& nickname, std::int32_t points) {
   return out;
 }
 
-WireWriter ranking(std::uint16_t myRank, std::uint16_t entrants, const std::vector<RankedPlayer>& players) {
+WireWriter ranking(std::uint16_t myRank, std::uint16_t entrants, const std::vector<MatchEntrant>& players) {
   WireWriter out;
   out.u16(static_cast<std::uint16_t>(players.size()));
   out.u16(myRank);
   out.u16(entrants);
   out.u16(0);
-  for (const RankedPlayer& player : players) {
+  for (const MatchEntrant& player : players) {
     out.u16(static_cast<std::uint16_t>((player.rank & kRankMask) | (player.state << kStateShift)));
     out.str(player.nickname, kNicknameField);
     out.str(player.extra, kExtraField);

@@ -56,7 +56,7 @@ struct MatchRound {
   std::uint32_t start = 0;
 };
 
-struct RankedPlayer {
+struct MatchEntrant {
   std::uint16_t rank = 0;
   std::uint8_t state = 0;  // 3 and above: out
   std::string nickname;
@@ -80,7 +80,7 @@ WireWriter matchInfo(std::uint16_t id, const std::string& name, MatchState state
 WireWriter matchRule(const std::string& rule, const std::string& second);
 WireWriter matchTable(std::int32_t rate, std::uint8_t round, const std::string& text);
 WireWriter matchPoint(const std::string& nickname, std::int32_t points);
-WireWriter ranking(std::uint16_t myRank, std::uint16_t entrants, const std::vector<RankedPlayer>& players);
+WireWriter ranking(std::uint16_t myRank, std::uint16_t entrants, const std::vector<MatchEntrant>& players);
 WireWriter reliveOffer(int timesLeft, const std::vector<MatchFee>& options, std::uint8_t seconds);
 WireWriter reliveResult(std::uint8_t result);
 WireWriter diploma(bool show, const std::string& text);

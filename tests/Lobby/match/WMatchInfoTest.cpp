@@ -14,7 +14,7 @@
 #include "Lobby/match/WMatchInfo.h"
 #include "Lobby/match/WMatchList.h"
 #include "ShopRewards/bag/WBag.h"
-#include "Pending/WQuickPayMsgBox.h"
+#include "ShopRewards/payment/WQuickPayMsgBox.h"
 #include "VKControls/lists/VListView.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VCheckBox.h"

@@ -13,8 +13,8 @@
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/protocol/MiniGameMessages.h"
 #include "ClientCore/text/CheckedFormat.h"
-#include "Pending/QuickPayment.h"
-#include "Pending/WQuickPayMsgBox.h"
+#include "ShopRewards/payment/QuickPayment.h"
+#include "ShopRewards/payment/WQuickPayMsgBox.h"
 #include "Platform/core/Log.h"
 #include "Platform/render/TextureCache.h"
 #include "VKControls/lists/VLabelTTF.h"
@@ -156,11 +156,12 @@ void addMyGold(long long amount) {
 }
 
 void offerTopUp(int point, int amount, const std::string& title, const std::string& message) {
-  QuickPayGoods goods;
-  if (UIConfig::useQuickPay && QuickPayment::selQuickPayGoods(point, amount, &goods)) {
-    int yuan = static_cast<int>(static_cast<float>(goods.priceFen) / kFenPerYuan);
-    std::string offer = checkedFormatOf(kOfferFormat, yuan, goods.groupName).value_or("");
-    WQuickPayMsgBox::singleton()->showMsg(title, offer, goods.picture);
+  PAYSHOPITEM* goods = nullptr;
+  WQuickPayMsgBox* box = WQuickPayMsgBox::shared();
+  if (UIConfig::useQuickPay && box != nullptr && QuickPayment::singleton()->selQuickPayGoods(point, amount, &goods)) {
+    int yuan = static_cast<int>(static_cast<float>(goods->m_nPrice) / kFenPerYuan);
+    std::string offer = checkedFormatOf(kOfferFormat, yuan, goods->m_sName).value_or("");
+    box->showOffer(title, offer, goods->m_sPic);
     return;
   }
   CommonLayout* layout = CommonLayout::singleton();

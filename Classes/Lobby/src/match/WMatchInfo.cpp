@@ -21,10 +21,10 @@
 #include "Lobby/match/WMatchList.h"
 #include "Lobby/match/WMatchPlayerList.h"
 #include "Lobby/room/SceneRoom.h"
-#include "Pending/QuickPayment.h"
+#include "ShopRewards/payment/QuickPayment.h"
 #include "ShopRewards/bag/WBag.h"
 #include "Lobby/casino/WEntertainment.h"
-#include "Pending/WQuickPayMsgBox.h"
+#include "ShopRewards/payment/WQuickPayMsgBox.h"
 #include "Platform/core/Log.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
@@ -561,11 +561,12 @@ void WMatchInfo::signUp(const TITLEMATCHINFO& match) {
 }
 
 bool WMatchInfo::offerTopUp(int amount) {
-  QuickPayGoods goods;
-  if (UIConfig::useQuickPay && QuickPayment::selQuickPayGoods(kSignUpQuickPayPoint, amount, &goods)) {
+  PAYSHOPITEM* goods = nullptr;
+  WQuickPayMsgBox* box = WQuickPayMsgBox::shared();
+  if (UIConfig::useQuickPay && box != nullptr && QuickPayment::singleton()->selQuickPayGoods(kSignUpQuickPayPoint, amount, &goods)) {
     char text[512];
-    std::snprintf(text, sizeof text, kTopUpOffer, goods.priceFen / kFenPerYuan, goods.groupName.c_str());
-    WQuickPayMsgBox::singleton()->showMsg(kTooPoorTitle, text, goods.picture);
+    std::snprintf(text, sizeof text, kTopUpOffer, goods->m_nPrice / kFenPerYuan, goods->m_sName.c_str());
+    box->showOffer(kTooPoorTitle, text, goods->m_sPic);
     return true;
   }
   CommonLayout* common = CommonLayout::singleton();

@@ -13,9 +13,9 @@
 #include "ClientCore/protocol/MatchMessages.h"
 #include "ClientCore/text/CheckedFormat.h"
 #include "ClientCore/time/TimeManager.h"
-#include "Pending/QuickPayment.h"
+#include "ShopRewards/payment/QuickPayment.h"
 #include "ShopRewards/bag/WBag.h"
-#include "Pending/WQuickPayMsgBox.h"
+#include "ShopRewards/payment/WQuickPayMsgBox.h"
 #include "Platform/core/Log.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
@@ -273,11 +273,12 @@ void WRelive::onBtnClicked(VControl* sender, platform::Point) {
 }
 
 bool WRelive::offerTopUp(int cost) {
-  QuickPayGoods goods;
-  if (UIConfig::useQuickPay && QuickPayment::selQuickPayGoods(kQuickPayPoint, cost, &goods)) {
+  PAYSHOPITEM* goods = nullptr;
+  WQuickPayMsgBox* box = WQuickPayMsgBox::shared();
+  if (UIConfig::useQuickPay && box != nullptr && QuickPayment::singleton()->selQuickPayGoods(kQuickPayPoint, cost, &goods)) {
     char text[512];
-    std::snprintf(text, sizeof text, kTopUpOffer, goods.priceFen / kFenPerYuan, goods.groupName.c_str());
-    WQuickPayMsgBox::singleton()->showMsg(kTooPoorTitle, text, goods.picture);
+    std::snprintf(text, sizeof text, kTopUpOffer, goods->m_nPrice / kFenPerYuan, goods->m_sName.c_str());
+    box->showOffer(kTooPoorTitle, text, goods->m_sPic);
     return true;
   }
   CommonLayout* common = CommonLayout::singleton();
