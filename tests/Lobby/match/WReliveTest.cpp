@@ -66,6 +66,7 @@ TEST_F(WReliveTest, AnItemTheBagLacksIsGreyAndTheCurrencyIsChosen) {
   WBag::singleton()->addItem(card);
   offer(20, 2, {1}, {"复活卡"});
   EXPECT_TRUE(relive->optionBox(0)->isEnabled()) << "the bag holds it now";
+  WBag::singleton()->clearItems();
 }
 
 TEST_F(WReliveTest, TooLittleGoldAsksForATopUpButCancelStillRefuses) {
