@@ -1,10 +1,9 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <string>
 
-// Stands in for the seat faces' rank badge pictures until they exist; set
+// Stands in for the seat faces' match rank badges until they exist; set
 // directly.
 namespace pending {
 

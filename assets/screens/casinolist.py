@@ -27,12 +27,14 @@ def declare(ui):
     casino.value("pos", point(0, 0))
     casino.value("size", point(w, list_bottom + list_h))
     casino.value("xmlurl", web("casino/list"))
+    # A strip of cards one high that scrolls sideways, as the room list: each entry
+    # is one item, and across a sideways list the one column is as high as the strip.
     values = {
         "pos": point((w - list_w) / 2, list_bottom),
         "size": point(list_w, list_h),
-        "ItemHeight": str(chooseroom.ROW_H),
-        "columns": str(chooseroom.SHOWN_ROOMS),
-        "ScrollBar": {"SCROLLORIENTATION": "0", "SCROLLBARSTYLE": "1", "SCROLLINTERVALMODE": "0"},
+        "ItemHeight": str(chooseroom.COLUMN_W),
+        "columns": "1",
+        "ScrollBar": {"SCROLLORIENTATION": "1", "SCROLLBARSTYLE": "2", "SCROLLINTERVALMODE": "0"},
         "btnCasino": {
             "name": name_setup(),
             "hotback": roomart.badge("热", "red"),
@@ -40,7 +42,6 @@ def declare(ui):
             # The badges sit on the top-left corner, clear of the name.
             "ccpHot": point(-6, chooseroom.CARD_H - 46),
         },
+        "column0": {"Width": str(int(list_h)), "HorzAlign": "1", "VertAlign": "1"},
     }
-    for index in range(chooseroom.SHOWN_ROOMS):
-        values[f"column{index}"] = {"Width": str(chooseroom.COLUMN_W), "HorzAlign": "1", "VertAlign": "1"}
     casino.value("list", values)
