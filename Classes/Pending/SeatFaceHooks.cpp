@@ -2,7 +2,7 @@
 
 #include "Pending/SeatFaceHooks.h"
 
-// Stands in for the seat faces' rank badges until they exist.
+// Stands in for the seat faces' match rank badges until they exist.
 namespace pending {
 
 SeatFaceState& seatFaceState() {
@@ -18,6 +18,5 @@ std::string rankBadgePicture(int rank) {
   const pending::SeatFaceState& state = pending::seatFaceState();
   return rank >= 1 && rank <= 3 ? state.rankBadges[rank - 1] : state.rankBadges[3];
 }
-
 
 }  // namespace table

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-// Stands in for the seat faces' rank badge pictures until they exist; set
+// Stands in for the seat faces' match rank badges until they exist; set
 // directly.
 namespace pending {
 

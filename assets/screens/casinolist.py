@@ -32,9 +32,9 @@ def declare(ui):
     values = {
         "pos": point((w - list_w) / 2, list_bottom),
         "size": point(list_w, list_h),
-        "ItemHeight": str(chooseroom.ROW_H),
-        "columns": str(chooseroom.SHOWN_ROOMS),
-        "ScrollBar": {"SCROLLORIENTATION": "0", "SCROLLBARSTYLE": "1", "SCROLLINTERVALMODE": "0"},
+        "ItemHeight": str(chooseroom.COLUMN_W),
+        "columns": "1",
+        "ScrollBar": {"SCROLLORIENTATION": "1", "SCROLLBARSTYLE": "2", "SCROLLINTERVALMODE": "0"},
         "btnCasino": {
             "name": name_setup(),
             "hotback": roomart.badge("热", "red"),
@@ -44,6 +44,4 @@ def declare(ui):
         },
         "column0": {"Width": str(int(list_h)), "HorzAlign": "1", "VertAlign": "1"},
     }
-    for index in range(chooseroom.SHOWN_ROOMS):
-        values[f"column{index}"] = {"Width": str(chooseroom.COLUMN_W), "HorzAlign": "1", "VertAlign": "1"}
     casino.value("list", values)
