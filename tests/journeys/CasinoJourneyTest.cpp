@@ -14,9 +14,11 @@
 #include "GAME/table/ScenePlay.h"
 #include "Lobby/casino/PokerRanker.h"
 #include "Lobby/casino/WBlackJack.h"
+#include "Lobby/casino/WEntertainment.h"
 #include "Lobby/casino/WMiniTiger.h"
 #include "Lobby/casino/WTiger.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/room/WChooseRoom.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VImage.h"
@@ -185,6 +187,27 @@ TEST_F(CasinoJourneyTest, ReopeningTheSlotMachineBeforeGameOverKeepsTheWinnings)
   EXPECT_EQ(shownGold(), storedGold()) << "and only once";
 }
 
+TEST_F(CasinoJourneyTest, TheCasinoListOpensBothGames) {
+  logInRich("casinolist", 1280, 720);
+  session->step(1000);
+  ASSERT_TRUE(SceneHall::singleton()->casinoList()->isLoaded());
+  SceneHall::singleton()->chooser()->show(ROOMINDEX_CASINO);
+  session->step(500);
+  ASSERT_TRUE(run("tap " + journey::centreOfText(frame(), "扑克老虎机")));
+  session->step(500);
+  WTiger* tiger = CommonLayout::singleton()->m_pTiger.get();
+  ASSERT_NE(tiger, nullptr);
+  EXPECT_TRUE(tiger->isVisible());
+  EXPECT_EQ(tiger->getMinBet(), practice::CasinoGames::kSlotMinBet);
+  ASSERT_TRUE(session->tapControl("btnClose"));
+  EXPECT_FALSE(tiger->isVisible());
+  ASSERT_TRUE(run("tap " + journey::centreOfText(frame(), "欢乐21点")));
+  session->step(500);
+  WBlackJack* jack = CommonLayout::singleton()->m_pBlackJack.get();
+  ASSERT_NE(jack, nullptr);
+  EXPECT_TRUE(jack->isVisible());
+}
+
 class CasinoLooksTest : public CasinoJourneyTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(CasinoLooksTest, EveryCasinoWindowIsShownAtThisSize) {
@@ -281,7 +304,16 @@ TEST_F(BlackJackJourneyTest, AHitThenAStandWinsWhenTheDealerBusts) {
 
   // Hit to 18 and stand; the dealer turns 16, draws a ten and busts: a win.
   std::int64_t before = storedGold();
-  deal(jack, {card(kTen, 0), card(kSix, 1), card(kTen, 2), card(kSix, 3), card(kTwo, 0), card(kTen, 1)});
+  casino->stackDeck({card(kTen, 0), card(kSix, 1), card(kTen, 2), card(kSix, 3), card(kTwo, 0), card(kTen, 1)});
+  ASSERT_TRUE(session->tapControl("btnBet1"));
+  ASSERT_TRUE(session->tapControl("btnStart"));
+  // The deal is paced: a card a second, each landing after its flight.
+  session->step(1300);
+  EXPECT_EQ(jack->myPlacedCount(), 1);
+  EXPECT_EQ(jack->dealerPlacedCount(), 0);
+  EXPECT_FALSE(jack->hitButton()->isEnabled());
+  ASSERT_TRUE(stepUntil([&] { return jack->dealerPlacedCount() == 2; }, 15000));
+  EXPECT_EQ(jack->myPlacedCount(), 2);
   EXPECT_TRUE(jack->hitButton()->isEnabled()) << "the last card of the deal landed";
   ASSERT_TRUE(session->tapControl("btnHit"));
   ASSERT_TRUE(stepUntil([&] { return jack->myPlacedCount() == 3; }, 10000));
@@ -358,7 +390,8 @@ TEST_P(TableSlotJourneyTest, TheTablesSlotMachineSpinsAtTheTable) {
   ASSERT_TRUE(stepUntil(
       [] { return ScenePlay::singleton() != nullptr && SceneManager::singleton()->scene() == ScenePlay::singleton(); },
       30000));
-  session->step(1000);
+  // The deal takes the table's touches until it is done.
+  ASSERT_TRUE(stepUntil([] { return ScenePlay::singleton()->dealDone(); }, 30000));
   ASSERT_TRUE(session->tapControl("btnMiniTiger"));
   session->step(500);
   WMiniTiger* mini = ScenePlay::singleton()->m_pMiniTiger;

@@ -222,3 +222,31 @@ TEST_F(WTigerTest, ThePoolShareFollowsTheThresholds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WTigerTest, TheSpinnerShowsOnlyWhileALateAnswerIsAwaited) {
+  haveGold(1000000);
+  chip(1);
+  start();
+  advance(2000);
+  tiger->visit();
+  EXPECT_FALSE(tiger->isSpinnerShown());
+  advance(5);
+  tiger->visit();
+  EXPECT_TRUE(tiger->isSpinnerShown());
+  tiger->startLu(SlotHand::kNoWin, 0, 0);
+  tiger->visit();
+  EXPECT_FALSE(tiger->isSpinnerShown()) << "the answer arrived";
+}
+
+TEST_F(WTigerTest, TheBetHintHidesAfterFiveSeconds) {
+  start();
+  ASSERT_TRUE(tiger->betHint()->isVisible());
+  tiger->visit();
+  advance(5001);
+  tiger->visit();
+  EXPECT_FALSE(tiger->betHint()->isVisible());
+}
+
+}  // namespace
