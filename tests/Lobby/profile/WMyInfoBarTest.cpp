@@ -401,3 +401,30 @@ TEST_F(WMyInfoBarTest, ChangingAccountNeedsBothFieldsAndStartsOnAKnownIdType) {
 }
 
 }  // namespace
+
+namespace {
+
+class WMyInfoBarReviewTest : public halltest::HallTest {
+ protected:
+  void TearDown() override {
+    UIConfig::auditing = false;
+    PlayerManager::Singleton()->m_pMyself = nullptr;
+    HallTest::TearDown();
+  }
+};
+
+TEST_F(WMyInfoBarReviewTest, InReviewModeNeitherTheSexRowNorTheAvatarPickerCanBeReached) {
+  SceneHall::singleton();
+  platform::Ref<Player> me = platform::Ref<Player>::adopt(new Player());
+  std::strcpy(me->m_User.m_sAccount, "player01");
+  PlayerManager::Singleton()->m_pMyself = me.get();
+  UIConfig::auditing = true;
+  platform::Ref<WMyInfoBar> bar = WMyInfoBar::create();
+  bar->setVisible(true);
+  EXPECT_FALSE(bar->sexBox()->isVisible());
+  bar->onBtnPicClick(nullptr, {});
+  EXPECT_FALSE(bar->avatarPicker()->isVisible());
+  bar->setVisible(false);
+}
+
+}  // namespace

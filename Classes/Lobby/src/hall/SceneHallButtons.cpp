@@ -57,7 +57,9 @@ void SceneHall::onbtnGameClick(VControl*, platform::Point) {
   }
 }
 
-void SceneHall::onBtnFeedbackClicked(VControl* sender, platform::Point at) { CommonLayout::singleton()->onBtnFeedbackClick(sender, at); }
+void SceneHall::onBtnFeedbackClicked(VControl* sender, platform::Point at) {
+  CommonLayout::singleton()->onBtnFeedbackClick(sender, at);
+}
 
 void SceneHall::onBtnShopClicked(VControl*, platform::Point) { pending::lobbyAction("money shop"); }
 

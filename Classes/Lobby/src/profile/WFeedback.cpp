@@ -221,10 +221,10 @@ void WFeedback::onImeHide(VControl*) {
 
 void WFeedback::onBtnSubmitClick(VControl*, Point) {
   Ref<VControl> keep(this);
-  // The message is read before hiding, which leaves the field alone but
-  // detaches it.
-  httpRequest(kFeedbackKind, false);
+  // Hiding keeps the typed text (only showing empties it), so the request
+  // still carries it.
   setVisible(false);
+  httpRequest(kFeedbackKind, false);
   CommonLayout::singleton()->m_pMsgBox->showMsg(kThanks, true, false);
 }
 

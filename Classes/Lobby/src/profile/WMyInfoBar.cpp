@@ -655,7 +655,7 @@ void WMyInfoBar::hide() {
 
 void WMyInfoBar::showDecoration() {
   CommonLayout* common = CommonLayout::singleton();
-  if (!common->m_bHasLeaderboard) {
+  if (!common->m_bHasLeaderboard || !common->m_pLeaderboard) {
     return;
   }
   Player* myself = PlayerManager::Singleton()->Myself();
@@ -665,6 +665,9 @@ void WMyInfoBar::showDecoration() {
     m_pImgDecorate->setVisible(false);
     return;
   }
+  platform::Dictionary* layout = UIConfig::sharedDict();
+  platform::Dictionary* boxes = layout != nullptr ? layout->dictionary(CommonLayout::kBoxesSection) : nullptr;
+  m_pImgDecorate->readFromPlist(getSectionByKey(getSectionByKey(boxes, kSection), "wBaseInfo"), "imgDecorate");
   m_pImgDecorate->setVisible(true);
   m_pImgDecorate->loadImage(file.c_str());
 }
