@@ -63,7 +63,8 @@ TEST_F(WReliveTest, AnItemTheBagLacksIsGreyAndTheCurrencyIsChosen) {
   CLIENTITEM card{};
   std::snprintf(card.m_sName, sizeof card.m_sName, "%s", "复活卡");
   card.m_anValue[CLIENTITEM::kValueCount] = 1;
-  WBag::singleton()->addItem(card);
+  // A list replaces the bag without announcing anything in the item popup.
+  WBag::singleton()->addItems(&card, 1);
   offer(20, 2, {1}, {"复活卡"});
   EXPECT_TRUE(relive->optionBox(0)->isEnabled()) << "the bag holds it now";
   WBag::singleton()->clearItems();
