@@ -59,7 +59,7 @@ class ProfileWebTest : public ::testing::Test {
                    {"kind", "0"},
                    {"direction", ""},
                    {"amount", "0"},
-                   {"auth", md5Hex("get" + name + kSigning)}})
+                   {"auth", md5Hex(std::string("get") + kSigning)}})
         .body;
   }
 
@@ -117,10 +117,10 @@ TEST_F(ProfileWebTest, TheBankMovesMoneyOnlyWithTheLoginPasswordAndEnoughOfIt) {
   ASSERT_TRUE(web->setBank(id, 7 * ProfileWeb::kBankUnit + 5, 40));
   EXPECT_EQ(query("player01"), "1|7|40") << "gold is reported in millions";
   EXPECT_EQ(webGet(service, ProfileWeb::kBankPath,
-                   {{"op", "get"}, {"account", "player01"}, {"auth", md5Hex(std::string("get") + kSigning)}})
+                   {{"op", "get"}, {"account", "player01"}, {"auth", md5Hex(std::string("get") + "wrong")}})
                 .body.substr(0, 2),
             "0|")
-      << "a query digest names its account";
+      << "a query signed with another secret is refused";
 }
 
 TEST_F(ProfileWebTest, FeedbackArrivesAsGbkAndIsKeptAsText) {

@@ -83,6 +83,8 @@ class CommonLayout : public platform::Object {
   void onBtnShopClick(VControl* sender, platform::Point at);
   // Opens the bag over the shop and the settings window.
   void onBtnBagClick(VControl* sender, platform::Point at);
+  // Shows the quick-phrase and emotion chooser over the running scene.
+  void onBtnEmotionClick(VControl* sender, platform::Point at);
   // Message-box answers: OK opens the shop, or the share chooser.
   void doChoosePay(VControl* sender);
   void doShare(VControl* sender);

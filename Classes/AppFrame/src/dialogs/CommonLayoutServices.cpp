@@ -22,6 +22,7 @@
 #include "ClientCore/text/NumberFormat.h"
 #include "ClientCore/text/SignedRequest.h"
 #include "ClientCore/text/StringUtils.h"
+#include "GAME/widgets/WEmotion.h"
 #include "Lobby/hall/WMsgBanner.h"
 #include "Pending/ShopWindows.h"
 #include "Platform/core/Log.h"
@@ -29,6 +30,7 @@
 #include "Platform/http/HttpClient.h"
 #include "Platform/storage/FileUtils.h"
 #include "ShopRewards/bag/WBag.h"
+#include "VKControls/layer/VUIManager.h"
 #include "VKControls/widgets/VImage.h"
 
 namespace {
@@ -213,4 +215,17 @@ void CommonLayout::doShare(VControl*) {
   if (m_pMsgBox->getModalResult() == WMsgBox::kResultOk) {
     pending::showShareChooser();
   }
+}
+
+void CommonLayout::onBtnEmotionClick(VControl* sender, platform::Point) {
+  if (!m_pEmotion) {
+    return;
+  }
+  // A scene built before the chooser existed still gets it on its layer.
+  VUIManager* layer = currentSceneControlLayer();
+  if (layer != nullptr && !layer->hasControl(m_pEmotion.get())) {
+    layer->addControl(m_pEmotion.get());
+  }
+  m_pEmotion->setVisible(true);
+  hideHintOf(sender);
 }

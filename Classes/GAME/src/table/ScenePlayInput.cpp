@@ -20,12 +20,12 @@
 #include "GAME/widgets/WEmotion.h"
 #include "Lobby/casino/WMiniTiger.h"
 #include "Lobby/match/WMatchPlayerList.h"
-#include "ShopRewards/bag/WBag.h"
 #include "Platform/actions/CallFunc.h"
 #include "Platform/actions/PositionActions.h"
 #include "Platform/actions/Sequence.h"
 #include "Platform/core/Log.h"
 #include "Platform/render/Sprite.h"
+#include "ShopRewards/bag/WBag.h"
 #include "ShopRewards/payment/WGameQuickPay.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/widgets/VButton.h"
@@ -94,16 +94,8 @@ void ScenePlay::onBtnAutoOutCardClick(VControl*, platform::Point) {
   m_pBtnAutoOutCard->setCanTouch(false);
 }
 
-void ScenePlay::onBtnEmotionClick(VControl*, platform::Point) {
-  WEmotion* panel = table::emotionPanel();
-  if (panel == nullptr) {
-    return;
-  }
-  // A table built before the panel existed still gets it on its layer.
-  if (!controlLayer()->hasControl(panel)) {
-    controlLayer()->addControl(panel);
-  }
-  panel->setVisible(true);
+void ScenePlay::onBtnEmotionClick(VControl* sender, platform::Point at) {
+  CommonLayout::singleton()->onBtnEmotionClick(sender, at);
 }
 
 void ScenePlay::onbtnOrdListClick(VControl*, platform::Point) { slideOrderListIn(); }

@@ -44,11 +44,7 @@ void openShop() { CommonLayout::singleton()->onBtnShopClick(nullptr, {}); }
 
 void openBag() { CommonLayout::singleton()->onBtnBagClick(nullptr, {}); }
 
-void openEmotion() {
-  if (ScenePlay* scene = ScenePlay::singleton()) {
-    scene->onBtnEmotionClick(nullptr, {});
-  }
-}
+void openEmotion() { CommonLayout::singleton()->onBtnEmotionClick(nullptr, {}); }
 
 void doQuickStart() { CommonLayout::singleton()->doQuickStart(); }
 

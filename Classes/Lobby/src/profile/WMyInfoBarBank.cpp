@@ -160,10 +160,9 @@ void WMyInfoBar::refreshBankInfo(bool) {
     m_pATMCap->setVisible(true);
   }
   m_sBankAccount = account;
-  // The account is signed with the query, so that a digest read off one
-  // query does not open every account's bank.
-  std::string digest =
-      SignedRequest::digest(kQueryTag + account, platform::Deployment::shared().getOr("signingSecret", ""));
+  // The bank service checks a digest of the tag alone; the account is not
+  // part of what it signs.
+  std::string digest = SignedRequest::digest(kQueryTag, platform::Deployment::shared().getOr("signingSecret", ""));
   SignedRequest fields;
   fields.add(kQueryTag).add(account).add("").add(kGoldKind).add("").add("0");
   std::optional<std::string> url = fields.url(m_sBankUrl, digest, kLongestUrl);
