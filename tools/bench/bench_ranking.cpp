@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchClient.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/players/Player.h"
 #include "ClientCore/players/PlayerManager.h"
@@ -36,16 +37,8 @@ constexpr int kFramesAfter = 60;
 class Room {
  public:
   explicit Room(const char* argv0) {
-    char pattern[] = "/tmp/mj-bench-ranking-XXXXXX";
-    data_ = ::mkdtemp(pattern) != nullptr ? pattern : "";
-    desktop::Options options;
-    options.width = 1280;
-    options.height = 720;
-    options.dataDirectory = data_;
-    session_ = std::make_unique<drive::DriveSession>(options);
-    std::string error;
-    if (data_.empty() || !session_->start(desktop::resourceRoot(argv0), error)) {
-      std::fprintf(stderr, "bench_ranking: the client did not start: %s\n", error.c_str());
+    session_ = client_.start("ranking", argv0);
+    if (session_ == nullptr) {
       return;
     }
     session_->step(3000);
@@ -61,11 +54,6 @@ class Room {
     room->m_btMatchState = SceneRoom::kMatchRunning;
     session_->step(1000);
     ready_ = SceneManager::singleton()->scene() == room;
-  }
-  ~Room() {
-    session_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(data_, ignored);
   }
   bool ready() const { return ready_; }
 
@@ -91,8 +79,8 @@ class Room {
   int rows() const { return rows_; }
 
  private:
-  std::string data_;
-  std::unique_ptr<drive::DriveSession> session_;
+  BenchClient client_;
+  drive::DriveSession* session_ = nullptr;
   bool ready_ = false;
   int rows_ = 0;
 };

@@ -15,6 +15,7 @@
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
 #include "AppFrame/login/WRegister.h"
+#include "BenchClient.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "DriveSession.h"
@@ -44,16 +45,8 @@ constexpr int kStepMs = 500;
 class Table {
  public:
   explicit Table(const char* argv0) {
-    char pattern[] = "/tmp/mj-bench-table-XXXXXX";
-    data_ = ::mkdtemp(pattern) != nullptr ? pattern : "";
-    desktop::Options options;
-    options.width = 1280;
-    options.height = 720;
-    options.dataDirectory = data_;
-    session_ = std::make_unique<drive::DriveSession>(options);
-    std::string error;
-    if (data_.empty() || !session_->start(desktop::resourceRoot(argv0), error)) {
-      std::fprintf(stderr, "bench_table: the client did not start: %s\n", error.c_str());
+    session_ = client_.start("table", argv0);
+    if (session_ == nullptr) {
       return;
     }
     if (!logIn()) {
@@ -66,11 +59,6 @@ class Table {
     }
     ready_ = true;
     fillSeats();
-  }
-  ~Table() {
-    session_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(data_, ignored);
   }
   bool ready() const { return ready_; }
   int tilesShown() const { return tilesShown_; }
@@ -139,8 +127,8 @@ class Table {
     tilesShown_ = static_cast<int>(session_->frame()["tiles"].size());
   }
 
-  std::string data_;
-  std::unique_ptr<drive::DriveSession> session_;
+  BenchClient client_;
+  drive::DriveSession* session_ = nullptr;
   bool ready_ = false;
   int tilesShown_ = 0;
 };
