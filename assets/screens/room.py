@@ -79,6 +79,8 @@ def declare_room(room, w, h, match):
     room.value("mjtable", table_values(w, h))
     room.add(player_panel())
     room.add(seal_button("btnReturn", "返", "slate", 24, anchor=("left", "top"), at=(18, (TOP_BAR - 58) / 2)))
+    # The plaque behind the room's name and rate; a match room's description panel takes its place.
+    room.add(window("wtop", roomart.glass(300, 78, 16, "plaque"), anchor=("centre", "top"), at=(80, 7)))
     room.add(label("lbRoomName", (280, 34), font_size=26, colour=GOLD_TEXT, anchor=("centre", "top"), at=(80, 14)))
     room.add(label("lbRoomRate", (280, 26), font_size=18, colour=TEXT_LIGHT, anchor=("centre", "top"), at=(80, 54)))
     # A match room shows its description panel in the same place instead.

@@ -71,7 +71,7 @@ void placeForMatch(SceneRoom* room) {
   bool running = room->m_btMatchState == SceneRoom::kMatchRunning;
   bool panel = id > SceneRoom::kFirstMatchRoomId || (id != 0 && running);
   room->descPanel()->setVisible(panel);
-  room->rateLabel()->setVisible(!panel);
+  room->showTopBar(!panel);
   if (panel) {
     room->roomNameLabel()->setPosition(roomPoint(*room, "ccpRoomName", room->roomNameLabel()->getPosition()));
     room->tipsLabel()->setPosition(roomPoint(*room, "ccpTips", room->tipsLabel()->getPosition()));
@@ -135,7 +135,7 @@ int SCMatchInfoHandle::Execute(SCMatchInfo* message, Player*) {
   if (room->m_btMatchState != SceneRoom::kMatchRunning) {
     room->showMatchWaiting(false);
   }
-  room->showMatchCaption();
+  room->showMatchCaption(SceneRoom::kInfoRunningCaption);
   placeForMatch(room);
   if (room->m_wMatchID >= SceneRoom::kFirstMatchRoomId) {
     room->m_sRoomName = room->m_sMatchName;
@@ -145,9 +145,6 @@ int SCMatchInfoHandle::Execute(SCMatchInfo* message, Player*) {
   SceneGame::singleton()->showMatchInfo();
   if (roomIsRunning()) {
     room->showMoney();
-    // The room entry before this message has offered sharing for the
-    // sign-up; a later entry to the same match does not offer it again.
-    WMatchInfo::singleton()->m_bShareOffer = false;
   }
   WMatchPlayerList::singleton()->refreshTableOrd();
   room->needShowMatchPrize();
