@@ -102,7 +102,8 @@ TEST_F(MatchRoomTest, LeavingAfterAFeeSignUpAsksFirst) {
                                   "您还有未领取的免费奖励呢，就走了？对战比赛如此精彩，继续战斗吧！"
                                   "您报名的比赛快开始了，真的狠心退出吗？"));
   EXPECT_TRUE(sent(Packets::CSQueue::kId, 5).empty()) << "nothing is sent before the answer";
-  window->m_bShareOffer = false;
+  matchInfo(150, 2, 0);
+  EXPECT_FALSE(window->m_bShareOffer) << "a running match's room entries offer no more sharing";
   window->setVisible(false);
 }
 

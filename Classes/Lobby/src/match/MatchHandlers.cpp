@@ -146,6 +146,12 @@ int SCMatchInfoHandle::Execute(SCMatchInfo* message, Player*) {
   if (roomIsRunning()) {
     room->showMoney();
   }
+  // The sign-up's share offer (offered by the room entry, and behind the
+  // quit question) lasts while sign-up does; once the match runs, entering
+  // its room again offers nothing more.
+  if (room->m_btMatchState == SceneRoom::kMatchRunning || room->m_btMatchState == SceneRoom::kMatchEnded) {
+    WMatchInfo::singleton()->m_bShareOffer = false;
+  }
   WMatchPlayerList::singleton()->refreshTableOrd();
   room->needShowMatchPrize();
   if (room->m_btMatchState == SceneRoom::kMatchEnded) {
