@@ -11,6 +11,7 @@
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/players/Player.h"
 #include "ClientCore/players/PlayerManager.h"
+#include "ClientCore/protocol/MatchMessages.h"
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/settlement/WBalance.h"
 #include "GAME/table/ScenePlay.h"
@@ -277,6 +278,26 @@ void MatchJourneyTest::playWholeMatch(int width, int height) {
 TEST_F(MatchJourneyTest, AWholeMatchFromTheListToTheDiplomaAt1280x720) { playWholeMatch(1280, 720); }
 TEST_F(MatchJourneyTest, AWholeMatchFromTheListToTheDiplomaAt1280x800) { playWholeMatch(1280, 800); }
 TEST_F(MatchJourneyTest, AWholeMatchFromTheListToTheDiplomaAt1024x768) { playWholeMatch(1024, 768); }
+
+// A relive offer nobody answers is refused when its time runs out, once.
+TEST_F(MatchJourneyTest, AReliveOfferLeftAloneIsRefusedOnce) {
+  logIn("match-idle");
+  signUp();
+  ASSERT_TRUE(stepUntil([] { return SceneManager::singleton()->scene() == ScenePlay::singleton(); }, 15000));
+  ASSERT_TRUE(playUntilSettlement());
+  if (ScenePlay::singleton()->balance()->isVisible()) {
+    session->tapControl("btnContinue");
+  }
+  ASSERT_TRUE(stepUntil([] { return SceneManager::singleton()->scene() == SceneRoom::singleton(); }, 20000));
+  apptest::takeShownBoxes();
+  ASSERT_TRUE(stepUntil(
+      [] { return CommonLayout::singleton()->m_pRelive && CommonLayout::singleton()->m_pRelive->isVisible(); }, 90000));
+  EXPECT_TRUE(matches()->reliveAnswers().empty());
+  ASSERT_TRUE(stepUntil([] { return !CommonLayout::singleton()->m_pRelive->isVisible(); }, 25000))
+      << "the offer's 20 seconds run out";
+  session->step(5000);
+  EXPECT_EQ(matches()->reliveAnswers(), std::vector<int>{Packets::CSRelive::kRefuse}) << "exactly one refusal";
+}
 
 // Leaving the queue before the start, and a sign-up the service refuses,
 // both end in a lobby that goes on working.
