@@ -304,6 +304,7 @@ def declare_diploma(section, w, h):
     section.value("btnShareAndPick", nested(((pw - 200) / 2, 44), (200, 56),
                                             filename=caption_button("分享领奖", "red", 200, 56, 24)))
     section.value("btnShare", nested(((pw - 200) / 2, 44), (200, 56), filename=caption_button("分享", "gold", 200, 56, 24)))
-    for key, glyph, x in (("btnTiger", "虎", 50), ("btnBlackJack", "21", pw - 100)):
+    # Both mini-games at the left: the certificate's seal holds the bottom right corner.
+    for key, glyph, x in (("btnTiger", "虎", 50), ("btnBlackJack", "21", 104)):
         seal = widgets.seal(glyph, "jade", 22)
         section.value(key, nested((x, 48), (seal.width, seal.height), filename=seal))
