@@ -42,7 +42,7 @@ class WCPGBarTest : public seattest::SeatTable {
     SeatTable::SetUp();
     CardChecker::setGameType(table::kGameFourSeat);
     bar = Ref<WCPGBar>(WCPGBar::create());
-    pending::seatTable().claimBar = bar;
+    world->bar = bar;
     Ref<Dictionary> layout = barLayout();
     bar->readFromPlist(layout.get(), "WCPGBar");
   }
@@ -96,7 +96,7 @@ TEST_F(WCPGBarTest, FourSeatOffersShowTheirButtonsWithCancel) {
 TEST_F(WCPGBarTest, TheDiceRequestThrowsTheDiceWithoutABar) {
   bar->showQuestEatBar(0x20);
   EXPECT_FALSE(bar->isVisible());
-  EXPECT_EQ(pending::seatTable().callBoards, 1);
+  EXPECT_EQ(world->callBoards, 1);
 }
 
 TEST_F(WCPGBarTest, PressingAButtonSendsItsTagAndHidesTheBar) {
