@@ -32,6 +32,13 @@ class RecordingTableSurface : public TableSurface {
     }
     return faces[static_cast<std::size_t>(direction)].get();
   }
+  void hideSeatFaces() override {
+    for (const platform::Ref<WMJPlayerFace>& face : faces) {
+      if (face) {
+        face->setVisible(false);
+      }
+    }
+  }
   void showOutcardHint(bool show) override { outcardHint = show; }
   void showTingCardSprits(bool show, int, int index) override { tingShows.push_back(show ? index : -1); }
   void hideDiceBoard() override { ++diceBoardHides; }

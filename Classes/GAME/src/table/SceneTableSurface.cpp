@@ -38,6 +38,17 @@ WMJPlayerFace* SceneTableSurface::seatFace(int direction) {
   return nullptr;
 }
 
+void SceneTableSurface::hideSeatFaces() {
+  if (scene() == nullptr) {
+    return;
+  }
+  for (int seat = 0; seat < ScenePlay::kMaxSeats; ++seat) {
+    if (WMJPlayerFace* face = scene()->seatFace(seat)) {
+      face->setVisible(false);
+    }
+  }
+}
+
 void SceneTableSurface::showOutcardHint(bool show) {
   if (scene() != nullptr) {
     scene()->showOutcardHint(show);

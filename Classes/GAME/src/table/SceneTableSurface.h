@@ -13,6 +13,7 @@ class SceneTableSurface : public TableSurface {
   VTimer* turnTimer() override;
   WCPGBar* claimBar() override;
   WMJPlayerFace* seatFace(int direction) override;
+  void hideSeatFaces() override;
   void showOutcardHint(bool show) override;
   void showTingCardSprits(bool show, int kind, int index) override;
   void hideDiceBoard() override;

@@ -39,6 +39,8 @@ WCPGBar* claimBar() { return surface().claimBar(); }
 
 WMJPlayerFace* seatFace(int direction) { return surface().seatFace(direction); }
 
+void hideSeatFaces() { surface().hideSeatFaces(); }
+
 platform::Point seatFacePoint(int direction, const char*) {
   WMJPlayerFace* face = seatFace(direction);
   if (face == nullptr) {

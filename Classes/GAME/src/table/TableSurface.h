@@ -22,6 +22,7 @@ class TableSurface {
   // The seat face drawn in a direction (0 me, 1 to 3 the others); null for
   // an empty seat.
   virtual WMJPlayerFace* seatFace(int direction) = 0;
+  virtual void hideSeatFaces() = 0;
   virtual void showOutcardHint(bool show) = 0;
   virtual void showTingCardSprits(bool show, int kind, int index) = 0;
   virtual void hideDiceBoard() = 0;
