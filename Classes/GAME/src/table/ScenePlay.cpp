@@ -267,7 +267,10 @@ void ScenePlay::refreshClockWhenDue() {
 
 void ScenePlay::updateTimedSprites() { VSpriteEngine::singleton()->update(); }
 
-void ScenePlay::visitControls() { GameScene::visit(); }
+void ScenePlay::visitControls() {
+  keepFocusVisible();
+  GameScene::visit();
+}
 
 void ScenePlay::drawTimedSprites() { VSpriteEngine::singleton()->visit(); }
 
