@@ -430,6 +430,9 @@ class TableByKeysJourneyTest : public TableJourneyTest {
     ScenePlay* table = ScenePlay::singleton();
     GamePlayer* me = dynamic_cast<GamePlayer*>(PlayerManager::Singleton()->Myself());
     if (table->cpgBar()->isVisible()) {
+      if (claims == 0) {
+        shot("table-keys-claim.png");
+      }
       key("centre");
       ++claims;
       return;
