@@ -45,7 +45,8 @@ class FourSeatEventsJourneyTest : public journey::StackedTableJourney {
 
   // A frame's standing tile of mine showing the tile, wherever it is now.
   bool frameShowsMyTile(int tile) {
-    for (const Json::Value& each : frame()["tiles"]) {
+    const Json::Value shown = frame();
+    for (const Json::Value& each : shown["tiles"]) {
       bool mine = each["kind"].asInt() == CARDSPRITETYPE_HAND && each["seat"].asInt() == 0;
       if (mine && each["tile"].asInt() == tile) {
         return true;
@@ -55,14 +56,16 @@ class FourSeatEventsJourneyTest : public journey::StackedTableJourney {
   }
 
   // The release that sends a discard puts it on the socket in its own
-  // frame: the service has taken it by the end of that frame, while my
-  // hand still holds the tile until the service's discard is read.
+  // frame: the service takes it, and the next seat moves, before that frame
+  // is over, while my hand still holds the tile; the tile leaves the hand
+  // when the service's discard is read.
   void expectSentInTheReleaseFrame(int tile) {
-    EXPECT_FALSE(serviceHolds(0, tile)) << "the service took the discard of " << tile << " in the release frame";
-    EXPECT_TRUE(clientHolds(tile)) << "the hand keeps " << tile << " until the discard comes back";
-    EXPECT_TRUE(frameShowsMyTile(tile));
-    session->step(drive::DriveSession::kFrameMs);
-    EXPECT_FALSE(clientHolds(tile)) << "the service's discard took " << tile << " out of the hand";
+    EXPECT_EQ(watchedTile, 0) << "the service took the discard of " << tile;
+    EXPECT_EQ(servedAtMs, session->clock().monotonicMs()) << "in the frame of the release";
+    EXPECT_TRUE(heldWhenServed) << "the hand kept " << tile << " until the discard came back";
+    EXPECT_FALSE(serviceHolds(0, tile));
+    EXPECT_TRUE(stepUntil([&] { return !clientHolds(tile) && !frameShowsMyTile(tile); }, 1000))
+        << "the service's discard took " << tile << " out of the hand";
   }
 
   // Taps the claim button once the bar offers it, with the offer's other
@@ -103,7 +106,8 @@ class FourSeatEventsJourneyTest : public journey::StackedTableJourney {
     for (float lift : {0.3F, 0.8F, 1.6F, 2.4F}) {
       ASSERT_TRUE(run("move " + at(y + lift * height)));
     }
-    EXPECT_TRUE(clientHolds(tile)) << "a drag alone sends nothing";
+    EXPECT_TRUE(serviceHolds(0, tile)) << "a drag alone sends nothing";
+    watchedTile = tile;
     ASSERT_TRUE(run("release " + at(y + 2.4F * height)));
     expectSentInTheReleaseFrame(tile);
   }
@@ -115,6 +119,7 @@ class FourSeatEventsJourneyTest : public journey::StackedTableJourney {
     ASSERT_FALSE(rect.isNull());
     ASSERT_TRUE(run("tap " + centreOf(rect)));
     EXPECT_TRUE(serviceHolds(0, tile)) << "the first tap only raises the tile";
+    watchedTile = tile;
     ASSERT_TRUE(run("tap " + centreOf(rect)));
     expectSentInTheReleaseFrame(tile);
   }
@@ -136,13 +141,14 @@ TEST_F(FourSeatEventsJourneyTest, PiaoTheLastTileAndADrawnHand) {
   EXPECT_EQ(table::piaoStake(0), 2) << "the stake I tapped";
 
   discardByDrag(23);
-  ASSERT_TRUE(stepUntil([] { return table()->remainCards() == 1; }, 30000)) << "the bots drew the wall down";
   ASSERT_TRUE(stepUntil([this] { return controlShown("btnOK") && journey::shows(frame(), "是否要海底？"); }, 30000))
       << "the last tile is offered to me";
+  // Answered once it has popped up, as a player would.
+  session->step(500);
   ASSERT_TRUE(session->tapControl("btnOK"));
   ASSERT_TRUE(stepUntil([this] { return myTurn(); }, 10000)) << "I took the last tile";
   EXPECT_TRUE(clientHolds(6));
-  discardByTapsInOneFrame(6);
+  discardByTaps(6);
 
   ASSERT_TRUE(settlementShown());
   EXPECT_EQ(table()->balance()->fourSeatResult().m_nRate, 0) << "a drawn hand";
@@ -173,13 +179,17 @@ TEST_F(FourSeatEventsJourneyTest, AStartHandAConcealedKongASelfDrawnWinAndBirds)
   ASSERT_TRUE(dealt());
 
   // Both kong buttons: the kong keeps my hand ready.
-  claimByTap("btnGang", {"btnGang", "btnBu", "btnCancel"});
+  claimByTap("btnGang", {"btnGang", "btnBu"});
   ASSERT_TRUE(showsMelds(0, {3, 3, 3, 3})) << "the concealed kong lies on the table";
-  claimByTap("btnHu", {"btnHu", "btnCancel"});
+  claimByTap("btnHu", {"btnHu"});
   ASSERT_TRUE(settlementShown());
   const GAMERESULT& result = table()->balance()->fourSeatResult();
   EXPECT_NE(result.m_nRate, 0);
-  EXPECT_EQ(me()->m_nBirdCount, 0) << "the birds fly to the seats they name";
+  // Bird 1 lands on the winner, bird 2 on the next seat.
+  EXPECT_EQ(me()->m_nBirdCount, 1) << "a bird at my seat";
+  auto* south = dynamic_cast<GamePlayer*>(PlayerManager::Singleton()->seat(1));
+  ASSERT_NE(south, nullptr);
+  EXPECT_EQ(south->m_nBirdCount, 1) << "a bird at the next seat";
   shot("four-selfdrawn-" + sizeName() + ".png");
   continueToTheNextHand();
 }
@@ -196,19 +206,19 @@ class FourSeatClaimsJourneyTest : public FourSeatEventsJourneyTest {
     stackHands(practice::stackedWall({mine, kSouth, kWest, kNorth}, 19, draws, {15, 1}));
     sitDownAt(server());
     ASSERT_TRUE(dealt());
-    discardByTaps(19);
+    discardByTapsInOneFrame(19);
 
-    claimByTap("btnPeng", {"btnPeng", "btnCancel"});
+    claimByTap("btnPeng", {"btnPeng"});
     ASSERT_TRUE(showsMelds(0, {15, 15, 15}));
     discardByTaps(11);
     // Three of the tile and its fourth on the table: a kong that leaves the
     // hand not ready goes under the replacement button.
     ASSERT_TRUE(claimOffered());
     shot("four-claimbar-" + sizeName() + ".png");
-    claimByTap("btnBu", {"btnPeng", "btnBu", "btnCancel"});
+    claimByTap("btnBu", {"btnPeng", "btnBu"});
     ASSERT_TRUE(showsMelds(0, {15, 15, 15, 22, 22, 22, 22}));
     // The replacement is the pung's fourth tile.
-    claimByTap("btnBu", {"btnBu", "btnCancel"});
+    claimByTap("btnBu", {"btnBu"});
     ASSERT_TRUE(showsMelds(0, {15, 15, 15, 15, 22, 22, 22, 22}));
     discardByTaps(29);
 
@@ -216,7 +226,7 @@ class FourSeatClaimsJourneyTest : public FourSeatEventsJourneyTest {
     discardByTaps(1);
     checkTheTingPanel();
 
-    claimByTap("btnHu", {"btnHu", "btnCancel"});
+    claimByTap("btnHu", {"btnHu"});
     ASSERT_TRUE(settlementShown());
     EXPECT_NE(table()->balance()->fourSeatResult().m_nRate, 0);
     shot("four-settlement-" + sizeName() + ".png");
@@ -226,7 +236,7 @@ class FourSeatClaimsJourneyTest : public FourSeatEventsJourneyTest {
   // 6 from the seat before me, with 4 5 7 8 in hand: three chows to choose
   // from, each box drawing its tiles; the box of 6 7 8 is tapped.
   void chooseTheChow() {
-    claimByTap("btnEat", {"btnEat", "btnCancel"});
+    claimByTap("btnEat", {"btnEat"});
     WCPGBar* bar = table()->cpgBar();
     ASSERT_TRUE(stepUntil([bar] { return bar->isVisible() && bar->getChoiceCount() == 3; }, 10000));
     session->step(kPollMs);

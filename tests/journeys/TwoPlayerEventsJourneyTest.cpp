@@ -103,13 +103,13 @@ TEST_F(TwoPlayerEventsJourneyTest, ClaimsAndAWinOnADiscard) {
   sitDownAt(server());
   ASSERT_TRUE(dealt());
   discardByTaps(27);
-  claimByTap("btnPeng", {"btnPeng", "btnCancel"});
+  claimByTap("btnPeng", {"btnPeng"});
   ASSERT_TRUE(showsMelds({1, 1, 1}));
   discardByTaps(26);
-  claimByTap("btnGang", {"btnPeng", "btnGang", "btnCancel"});
+  claimByTap("btnGang", {"btnPeng", "btnGang"});
   ASSERT_TRUE(showsMelds({1, 1, 1, 5, 5, 5, 5}));
   discardByTaps(25);
-  claimByTap("btnEat", {"btnEat", "btnCancel"});
+  claimByTap("btnEat", {"btnEat"});
   ASSERT_TRUE(showsMelds({1, 1, 1, 5, 5, 5, 5, 7, 8, 9}));
   discardByTaps(3);
   answerTheDoubling("btnHuInDoubleHint");

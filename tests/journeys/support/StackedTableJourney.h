@@ -12,6 +12,7 @@
 #include "GAME/settlement/WBalance.h"
 #include "GAME/table/MJCardSprite.h"
 #include "GAME/table/ScenePlay.h"
+#include "GAME/tablewin/WPiao.h"
 #include "GAME/widgets/WCPGBar.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
@@ -32,13 +33,29 @@ class StackedTableJourney : public LobbyJourney {
   void stackHands(practice::Wall wall) {
     auto* tables = session->service()->module<practice::TableService>();
     tables->setWallSource([wall](practice::GameType) { return wall; });
-    tables->setBotScript([](practice::MahjongTable& hand, int seat) {
+    tables->setBotScript([this](practice::MahjongTable& hand, int seat) {
+      if (watchedTile != 0) {
+        noteFirstBotMove();
+      }
       if (hand.phase() == practice::TablePhase::Turn && hand.current() == seat) {
         return hand.discard(seat, hand.turnOptions().drawn);
       }
       return hand.claim(seat, practice::ClaimKind::Pass);
     });
   }
+
+  // The first bot move after my discard of the watched tile runs while the
+  // service takes that discard, before my client has read the answer.
+  void noteFirstBotMove() {
+    GamePlayer* mine = me();
+    heldWhenServed = mine != nullptr && std::count(mine->concealed(), mine->concealed() + mine->handCount(),
+                                                   static_cast<unsigned char>(watchedTile)) > 0;
+    servedAtMs = session->clock().monotonicMs();
+    watchedTile = 0;
+  }
+  int watchedTile = 0;
+  bool heldWhenServed = false;
+  std::uint64_t servedAtMs = 0;
 
   // Seats my session at a new table of the server, from the lobby's first room.
   void sitDownAt(practice::GameServer& server) {
@@ -151,7 +168,8 @@ class StackedTableJourney : public LobbyJourney {
   // The rect of the topmost control with the key; null when none shows.
   Json::Value controlRect(const std::string& key) {
     Json::Value found;
-    for (const Json::Value& control : frame()["controls"]) {
+    const Json::Value shown = frame();
+    for (const Json::Value& control : shown["controls"]) {
       if (control["key"].asString() == key) {
         found = control["rect"];
       }
@@ -168,7 +186,8 @@ class StackedTableJourney : public LobbyJourney {
   static float centreX(const Json::Value& rect) { return rect[0].asFloat() + rect[2].asFloat() / 2; }
   static float centreY(const Json::Value& rect) { return rect[1].asFloat() + rect[3].asFloat() / 2; }
   bool controlShown(const std::string& key) {
-    for (const Json::Value& control : frame()["controls"]) {
+    const Json::Value shown = frame();
+    for (const Json::Value& control : shown["controls"]) {
       if (control["key"].asString() == key) {
         return true;
       }
@@ -197,9 +216,17 @@ class StackedTableJourney : public LobbyJourney {
 
   // Continue on the settlement: it closes and the next hand is dealt.
   void continueToTheNextHand() {
-    ASSERT_TRUE(session->tapControl("btnContinue"));
+    // A drawn hand has a Continue of its own.
+    const char* key = controlShown("btnLiujuContinue") ? "btnLiujuContinue" : "btnContinue";
+    ASSERT_TRUE(session->tapControl(key));
     EXPECT_FALSE(table()->balance()->isVisible());
     EXPECT_TRUE(stepUntil([] { return table()->tableState() != TABLE_IDLE; }, 30000)) << "the next hand started";
+    // A table that plays piao asks for the stake again.
+    if (tables()->settings().piao) {
+      ASSERT_TRUE(stepUntil([] { return table()->piaoChooser()->isVisible(); }, 10000));
+      session->step(kPollMs * 3);
+      ASSERT_TRUE(session->tapControl("btnPiao1"));
+    }
     EXPECT_TRUE(dealt()) << "the next hand was dealt";
   }
 
