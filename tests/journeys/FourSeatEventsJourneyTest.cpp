@@ -16,6 +16,8 @@ using practice::Tiles;
 
 constexpr const char* kAccount = "eventsfour";
 constexpr const char* kPassword = "pass-word";
+// The settlement counts its amounts up for a moment.
+constexpr int kSettledMs = 3000;
 
 // Bot hands that make no start hand: every suit, a 2, 5 or 8, no three of a kind.
 const Tiles kSouth = {2, 4, 6, 8, 12, 14, 16, 18, 21, 24, 26, 28, 17};
@@ -157,6 +159,7 @@ TEST_F(FourSeatEventsJourneyTest, PiaoTheLastTileAndADrawnHand) {
     EXPECT_EQ(tilesOf(shown, CARDSPRITETYPE_DOWN, seat).size() + tilesOf(shown, CARDSPRITETYPE_HAND, seat).size(), 13u)
         << "every hand is shown at seat " << seat;
   }
+  session->step(kSettledMs);
   shot("four-drawn-" + sizeName() + ".png");
   continueToTheNextHand();
 }
@@ -190,6 +193,7 @@ TEST_F(FourSeatEventsJourneyTest, AStartHandAConcealedKongASelfDrawnWinAndBirds)
   auto* south = dynamic_cast<GamePlayer*>(PlayerManager::Singleton()->seat(1));
   ASSERT_NE(south, nullptr);
   EXPECT_EQ(south->m_nBirdCount, 1) << "a bird at the next seat";
+  session->step(kSettledMs);
   shot("four-selfdrawn-" + sizeName() + ".png");
   continueToTheNextHand();
 }
@@ -229,6 +233,7 @@ class FourSeatClaimsJourneyTest : public FourSeatEventsJourneyTest {
     claimByTap("btnHu", {"btnHu"});
     ASSERT_TRUE(settlementShown());
     EXPECT_NE(table()->balance()->fourSeatResult().m_nRate, 0);
+    session->step(kSettledMs);
     shot("four-settlement-" + sizeName() + ".png");
     continueToTheNextHand();
   }
@@ -253,7 +258,7 @@ class FourSeatClaimsJourneyTest : public FourSeatEventsJourneyTest {
     for (const Json::Value& box : boxes) {
       std::vector<int> drawn;
       for (const Json::Value& tile : shown["tiles"]) {
-        if (inside(tile["rect"], box["rect"])) {
+        if (tile["kind"].asInt() == CARDSPRITETYPE_DOWN && inside(tile["rect"], box["rect"])) {
           drawn.push_back(tile["tile"].asInt());
         }
       }
@@ -285,7 +290,7 @@ class FourSeatClaimsJourneyTest : public FourSeatEventsJourneyTest {
     ASSERT_FALSE(panel.isNull()) << "the panel opens while the button is held";
     std::vector<Json::Value> tiles;
     for (const Json::Value& tile : shown["tiles"]) {
-      if (inside(tile["rect"], panel)) {
+      if (tile["kind"].asInt() == CARDSPRITETYPE_HAND && inside(tile["rect"], panel)) {
         tiles.push_back(tile);
       }
     }

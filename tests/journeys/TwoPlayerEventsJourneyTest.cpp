@@ -8,6 +8,7 @@
 #include "ClientCore/app/SceneManager.h"
 #include "GAME/messages/ErmjGameResult.h"
 #include "GAME/messages/TableContext.h"
+#include "GAME/tablewin/TableWindowHooks.h"
 #include "journeys/support/StackedTableJourney.h"
 
 namespace {
@@ -17,6 +18,7 @@ using practice::Tiles;
 constexpr const char* kAccount = "eventstwo";
 constexpr const char* kPassword = "pass-word";
 constexpr int kSwitchMs = 20000;
+constexpr int kTotalsMs = 3000;
 
 // Whole two-player hands on stacked walls: the opponent throws away what it
 // draws, my seat is played by taps.
@@ -89,6 +91,15 @@ class TwoPlayerEventsJourneyTest : public journey::StackedTableJourney {
     const ERMJGAMERESULT& result = table()->balance()->twoPlayerResult();
     EXPECT_EQ(result.m_btResult, ERMJGAMERESULT::kWon);
     EXPECT_EQ(result.m_nWinChrId, me()->m_User.m_nChrId) << "my win";
+    EXPECT_EQ(result.m_nMultiple, 2) << "doubled once";
+    // The totals pop in one after the other.
+    session->step(kTotalsMs);
+    Json::Value shown = frame();
+    EXPECT_TRUE(journey::shows(shown, "报听")) << "the declared ting is paid";
+    EXPECT_TRUE(journey::shows(shown, "加倍一次")) << "the doubling has its line";
+    const int total = (result.m_nBaseTimes + result.m_nExtraTimes) * result.m_nMultiple;
+    EXPECT_EQ(result.m_nWinScore, total * table::roomRate()) << "what the settlement totals is what is paid";
+    EXPECT_TRUE(journey::shows(shown, std::to_string(total)));
     shot("two-settlement-" + sizeName() + ".png");
     continueToTheNextHand();
   }
@@ -114,7 +125,10 @@ TEST_F(TwoPlayerEventsJourneyTest, ClaimsAndAWinOnADiscard) {
   discardByTaps(3);
   answerTheDoubling("btnHuInDoubleHint");
   ASSERT_TRUE(settlementShown());
-  EXPECT_EQ(table()->balance()->twoPlayerResult().m_btResult, ERMJGAMERESULT::kWon);
+  const ERMJGAMERESULT& result = table()->balance()->twoPlayerResult();
+  EXPECT_EQ(result.m_btResult, ERMJGAMERESULT::kWon);
+  EXPECT_EQ(result.m_nWinChrId, me()->m_User.m_nChrId) << "my win on the opponent's discard";
+  session->step(kTotalsMs);
   shot("two-ondiscard-" + sizeName() + ".png");
 }
 

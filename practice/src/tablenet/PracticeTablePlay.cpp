@@ -253,9 +253,8 @@ void PracticeTable::askDoubleOrWin(int seat, bool onTurn) {
   MahjongTable trial = *hand_;
   const bool won = onTurn ? trial.winSelfDrawn(seat) : trial.claim(seat, ClaimKind::Win);
   const int fan = won ? std::max(1, trial.settlement().baseFan) : 1;
-  const int multiplier = 1 << doubles_;
   DoubleNotice notice;
-  notice.totalTimes = fan * multiplier;
+  notice.totalTimes = twoPlayerTotal(fan, doubles_);
   notice.winScore = notice.totalTimes * settings_.rate;
   notice.lostScore = notice.winScore;
   notice.waterScore = settings_.serviceFee;
