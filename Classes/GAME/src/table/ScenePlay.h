@@ -252,6 +252,12 @@ class ScenePlay : public SceneGame {
   static constexpr int kHaidiBoxTag = 900;
 
   void hideTransientWindows();
+  // The steps of a frame, in order.
+  void refreshClockWhenDue();
+  void updateTimedSprites();
+  void visitControls();
+  void drawTimedSprites();
+  void reapTimedSprites();
   void setHidden(VControl* control);
   void applyRoomKind();
   void showSeatFaces();
@@ -287,6 +293,9 @@ class ScenePlay : public SceneGame {
   void addSharedWindows();
   void readSectionControls(platform::Dictionary* section);
   void readAnimations(platform::Dictionary* section);
+  void readTingButtonAnimation(platform::Dictionary* section);
+  void readOrderListTitle(platform::Dictionary* section);
+  void registerNavigation();
   void dropAnimations();
   platform::KeyframeAnimation* makeAnimation(platform::Dictionary* entry);
   platform::KeyframeAnimation* animationOfKind(int kind, int* movement) const;
@@ -311,6 +320,10 @@ class ScenePlay : public SceneGame {
   platform::Ref<HintSprite> m_pOutcardHint;
   std::vector<platform::Ref<VLabelBMFont>> m_tingLabels;
   std::string m_sLoadedSection;
+  // The ting seal's glow ("anibtnting") and the order-list frame's title;
+  // both are left out when the layout names none.
+  platform::KeyframeAnimation* m_pAniBtnTing = nullptr;
+  VImage* m_pImgOrdListFrameTitle = nullptr;
   std::string m_sTableLine;
   bool m_bDealDone = false;
 };

@@ -87,12 +87,21 @@ void ScenePlay::initialize() {
                                      &ScenePlay::onKeypadIgnored);
   m_bOrdListOpen = false;
   if (VControl::AllowNavigate) {
-    m_pBackWindow->m_pfnOnNavigate = VNavigateCallback(this, &ScenePlay::onBackNavigateKey);
-    if (m_pBtnMenu != nullptr) {
-      controlLayer()->RegisterControl("btnmenu", m_pBtnMenu);
-    }
-    controlLayer()->RegisterControl("allcontrol", m_pBackWindow);
-    controlLayer()->loadLayout("pic2/layout_game.txt");
+    registerNavigation();
+  }
+}
+
+// The D-pad's names of the table. The shared instruction window has no
+// home yet; it joins the layer here once it exists.
+void ScenePlay::registerNavigation() {
+  m_pBackWindow->m_pfnOnNavigate = VNavigateCallback(this, &ScenePlay::onBackNavigateKey);
+  if (m_pBtnMenu != nullptr) {
+    controlLayer()->RegisterControl("btnmenu", m_pBtnMenu);
+  }
+  controlLayer()->RegisterControl("allcontrol", m_pBackWindow);
+  controlLayer()->loadLayout("pic2/layout_game.txt");
+  if (WEmotion* emotion = table::emotionPanel()) {
+    controlLayer()->RegisterControl("Emotion", emotion);
   }
 }
 
@@ -172,6 +181,8 @@ void ScenePlay::buildLayerWindows() {
   m_pTingPanel = addToLayer(layer, VWindow::create(), "ting panel");
   setHidden(m_pTingPanel);
   m_pOrdListFrame = addToLayer(layer, VWindow::create(), "order-list frame");
+  m_pImgOrdListFrameTitle = addTo(m_pOrdListFrame, VImage::create(), "order-list title");
+  setHidden(m_pImgOrdListFrameTitle);
   m_pPiao = addTo(m_pBackWindow, WPiao::create(), "piao chooser", kPiaoDepth);
   setHidden(m_pPiao);
   m_pCallBoard = addToLayer(layer, VWindow::create(), "dice board");
@@ -263,6 +274,8 @@ void ScenePlay::load(const char* section) {
   }
   readSectionControls(dict);
   readAnimations(dict->dictionary("MJAnimation"));
+  readTingButtonAnimation(dict);
+  readOrderListTitle(dict);
   if (UIConfig::verType == 1) {
     setHidden(m_pNetBattery);
     setHidden(m_pTimeBack);
@@ -398,6 +411,41 @@ void ScenePlay::readAnimations(platform::Dictionary* animations) {
       m_pAniTesupaixin->addChild(m_pImgPaixin, kAnimationDepth);
     }
   }
+}
+
+// The ting button's glow plays inside the button, looping; a layout read
+// again replaces it.
+void ScenePlay::readTingButtonAnimation(platform::Dictionary* section) {
+  if (m_pAniBtnTing != nullptr) {
+    m_pAniBtnTing->removeFromParent();
+    m_pAniBtnTing = nullptr;
+  }
+  platform::Dictionary* entry = section->dictionary("anibtnting");
+  if (entry == nullptr || m_pBtnTing == nullptr) {
+    return;
+  }
+  std::string file = entry->string("csbFile");
+  platform::KeyframeData* data = platform::KeyframeCache::shared().addFile(file);
+  m_pAniBtnTing = data != nullptr ? platform::KeyframeAnimation::createWithData(data) : nullptr;
+  if (m_pAniBtnTing == nullptr) {
+    platform::Log::write("the ting button's animation \"%s\" could not be made", entry->string("name").c_str());
+    return;
+  }
+  m_pAniBtnTing->setPosition(platform::parsePoint(entry->string("pos")).value_or(platform::Point{}));
+  m_pBtnTing->addChild(m_pAniBtnTing);
+  m_pAniBtnTing->play(0);
+}
+
+void ScenePlay::readOrderListTitle(platform::Dictionary* section) {
+  if (m_pImgOrdListFrameTitle == nullptr) {
+    return;
+  }
+  platform::Dictionary* frame = section->dictionary("wOrdListFrame");
+  bool named = frame != nullptr && frame->dictionary("imgOrdListFrameTitle") != nullptr;
+  if (named) {
+    m_pImgOrdListFrameTitle->readFromPlist(frame, "imgOrdListFrameTitle");
+  }
+  m_pImgOrdListFrameTitle->setVisible(named);
 }
 
 // A layout read again (the other game type's) makes its own animations; the

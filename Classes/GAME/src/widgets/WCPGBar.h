@@ -36,10 +36,9 @@ class WCPGBar : public VPopupWnd {
   static constexpr int kButtonPitch = 112;
   static constexpr int kButtonRowPadding = 30;
   static constexpr int kButtonInset = 15;
-  // The row and the choices keep clear of the right seat's wall and face
-  // and of the table's seals beside it.
-  static constexpr float kRowRightMargin = 52;
-  static constexpr float kChoiceRightMargin = 170;
+  // The choices end this far left of the bar's own distance from the
+  // right edge; the layout's x keeps both clear of the right seat.
+  static constexpr float kChoiceRightGap = 20;
   static constexpr float kChoiceBackHeight = 131;
   // How the choice messages pack their counts and kinds.
   static constexpr unsigned char kFourSeatCountBits = 31;

@@ -284,7 +284,7 @@ void WCPGBar::sizeChoiceBack(bool single, float boxWidth) {
   m_pBtnCancel->setEnabled(true);
   // The bar is placed from the design width, never from where the last
   // offer left it, so repeated choices keep it in one place.
-  float x = std::max(0.0F, kDesignWidth - width - kChoiceRightMargin);
+  float x = std::max(0.0F, kDesignWidth - width - m_layoutPos.x - kChoiceRightGap);
   setPosition(platform::Point{x, m_layoutPos.y});
 }
 
