@@ -158,6 +158,7 @@ class WCPGBar : public VPopupWnd {
   void sendRetEat(unsigned char tag);
   void sendSelectCard(unsigned char tile);
   void drawBoxTiles(VWindow* box, int index);
+  static void noteChoiceTile(unsigned char tile, platform::Rect local);
   static void drawTileAt(platform::Sprite* frame, platform::Rect faceRect, unsigned char tile, platform::Point at,
                          bool tinted);
 
