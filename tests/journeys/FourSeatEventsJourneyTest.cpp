@@ -194,6 +194,12 @@ TEST_F(FourSeatEventsJourneyTest, AStartHandAConcealedKongASelfDrawnWinAndBirds)
   ASSERT_NE(south, nullptr);
   EXPECT_EQ(south->m_nBirdCount, 1) << "a bird at the next seat";
   session->step(kSettledMs);
+  int birdMarks = 0;
+  const Json::Value settled = frame();
+  for (const Json::Value& picture : settled["pictures"]) {
+    birdMarks += picture["file"].asString().find("bird") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_GE(birdMarks, 2) << "the settlement marks both rows the birds hit";
   shot("four-selfdrawn-" + sizeName() + ".png");
   continueToTheNextHand();
 }
