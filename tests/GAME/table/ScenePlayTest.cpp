@@ -447,6 +447,30 @@ TEST_F(ScenePlayTest, AChangedTableHidesEverySeatFace) {
   }
 }
 
+// A match table's line counts the round my table plays, and its hint names
+// the match and its rule.
+TEST_F(ScenePlayTest, AMatchTableShowsItsRoundAndItsMatch) {
+  table->load("game");
+  SceneRoom* room = SceneRoom::singleton();
+  const auto matchId = room->m_wMatchID;
+  room->m_wMatchID = 120;
+  room->m_btRound = 3;
+  room->m_sMatchName = "周末赛";
+  room->m_sMatchRule = "前三名晋级";
+  room->m_nRate = 20;
+  table->m_wTableId = 4;
+  table->showMatchTableInfo();
+  EXPECT_NE(table->tableLine().find("倍率 20 第 005 桌 第 3 局"), std::string::npos) << table->tableLine();
+  EXPECT_EQ(table->m_pMatchHint->getCaption(), "周末赛 前三名晋级");
+  table->showRemainCards(30);
+  EXPECT_NE(table->tableLine().find("剩牌: 30张"), std::string::npos);
+  EXPECT_NE(table->tableLine().find("第 3 局"), std::string::npos);
+  room->m_wMatchID = matchId;
+  room->m_btRound = 0;
+  room->m_sMatchName.clear();
+  room->m_sMatchRule.clear();
+}
+
 // On the D-pad channel the table opens without the quick-pay seal and with
 // its control panel closed.
 TEST_F(ScenePlayTest, TheDPadTableOpensWithoutQuickPayAndPanel) {

@@ -88,7 +88,7 @@ TEST_F(WCPGBarTest, FourSeatOffersShowTheirButtonsWithCancel) {
   EXPECT_EQ(shownKeys(), (std::vector<std::string>{"btnEat", "btnPeng", "btnBu"}));
   EXPECT_EQ(bar->getButtonBack()->getContentSize().width, 4 * 112 + 30) << "three buttons and cancel";
   float backX = bar->getButtonBack()->getPositionX();
-  EXPECT_FLOAT_EQ(backX, 960 - 300 - 478) << "the row ends at the right edge, counted from the bar's place";
+  EXPECT_FLOAT_EQ(backX, 960 - WCPGBar::kRowRightMargin - 300 - 478) << "the row ends before the right seat's hand";
   EXPECT_FLOAT_EQ(bar->button("btnPeng")->getPositionX(), backX + 112 + 15);
   EXPECT_FLOAT_EQ(bar->button("btnCancel")->getPositionX(), backX + 3 * 112 + 15);
 }

@@ -267,7 +267,10 @@ void ScenePlay::refreshClockWhenDue() {
 
 void ScenePlay::updateTimedSprites() { VSpriteEngine::singleton()->update(); }
 
-void ScenePlay::visitControls() { GameScene::visit(); }
+void ScenePlay::visitControls() {
+  keepFocusVisible();
+  GameScene::visit();
+}
 
 void ScenePlay::drawTimedSprites() { VSpriteEngine::singleton()->visit(); }
 
@@ -337,11 +340,15 @@ void ScenePlay::showMatchTableInfo() {
     m_pTableID->setVisible(true);
   }
   if (m_pMatchHint != nullptr) {
+    // The match's name and its rule text, as the room keeps them.
+    SceneRoom* room = SceneRoom::singleton();
+    m_pMatchHint->setCaption(room->m_sMatchName + " " + room->m_sMatchRule);
     m_pMatchHint->setVisible(true);
   }
 }
 
-int ScenePlay::matchGameNumber() const { return 0; }
+// The round my table plays, as the match's table message gave it.
+int ScenePlay::matchGameNumber() const { return SceneRoom::singleton()->m_btRound; }
 
 void ScenePlay::showRemainCards(int count) {
   m_nRemainCards = count;

@@ -166,6 +166,21 @@ class ScenePlay : public SceneGame {
   bool navigateSettlement(int key);
   bool navigateAutoPlay(int key);
   bool navigateHand(int key);
+  // The D-pad's arrows and centre when no control layout takes them.
+  void onKeypadLeft(VUIManager* sender);
+  void onKeypadRight(VUIManager* sender);
+  void onKeypadUp(VUIManager* sender);
+  void onKeypadDown(VUIManager* sender);
+  void onKeypadCentre(VUIManager* sender);
+  // Moves the focus by one key among what the table shows now.
+  void navigateByKey(int key);
+  // Keeps the focus on something shown: the open window's buttons, my
+  // raised tile or one of the table's buttons.
+  void keepFocusVisible();
+  // What the D-pad moves among: the open window's buttons, or, with none,
+  // the table's own buttons (my hand is reached through the back window).
+  std::vector<VControl*> windowFocusGroup() const;
+  std::vector<VControl*> tableFocusGroup() const;
   void slideOrderListIn();
   void slideOrderListOut();
 
@@ -264,9 +279,13 @@ class ScenePlay : public SceneGame {
   void startMusic();
   void setTableLine(const std::string& line);
   int matchGameNumber() const;
-  // Keys the table leaves to its windows.
-  void onKeypadIgnored(VUIManager* sender);
   int onBackNavigateKey(VControl* node, int key);
+  // The hook of every D-pad target of the table: back cancels an offer,
+  // centre on the ting button opens or closes its panel.
+  int onTargetNavigate(VControl* node, int key);
+  void hookFocusTargets(const std::vector<VControl*>& targets);
+  void focusMyHand();
+  bool focusIsIn(const std::vector<VControl*>& group) const;
   void onMenuButtonClick(VControl* sender, platform::Point at);
   // Draws the ready flag over each ready seat after the back window.
   void onWBackVisit(VControl* sender);
@@ -324,6 +343,8 @@ class ScenePlay : public SceneGame {
   // both are left out when the layout names none.
   platform::KeyframeAnimation* m_pAniBtnTing = nullptr;
   VImage* m_pImgOrdListFrameTitle = nullptr;
+  // The D-pad saw my turn in the last frame.
+  bool m_bFocusSawMyTurn = false;
   std::string m_sTableLine;
   bool m_bDealDone = false;
 };

@@ -82,9 +82,8 @@ void ScenePlay::initialize() {
   buildLayerWindows();
   addSharedWindows();
   controlLayer()->setOnKeypadClicked(this, &ScenePlay::onKeypadBackClicked, &ScenePlay::onKeypadMenuClicked,
-                                     &ScenePlay::onKeypadIgnored, &ScenePlay::onKeypadIgnored,
-                                     &ScenePlay::onKeypadIgnored, &ScenePlay::onKeypadIgnored,
-                                     &ScenePlay::onKeypadIgnored);
+                                     &ScenePlay::onKeypadLeft, &ScenePlay::onKeypadRight, &ScenePlay::onKeypadUp,
+                                     &ScenePlay::onKeypadDown, &ScenePlay::onKeypadCentre);
   m_bOrdListOpen = false;
   if (VControl::AllowNavigate) {
     registerNavigation();
@@ -104,8 +103,6 @@ void ScenePlay::registerNavigation() {
     controlLayer()->RegisterControl("Emotion", emotion);
   }
 }
-
-void ScenePlay::onKeypadIgnored(VUIManager*) {}
 
 int ScenePlay::onBackNavigateKey(VControl* node, int key) { return onWBackNavigate(node, key) ? 1 : 0; }
 

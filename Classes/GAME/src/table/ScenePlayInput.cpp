@@ -296,9 +296,11 @@ bool ScenePlay::onWBackNavigate(VControl*, int key) {
     }
     return true;
   }
+  // The control layer hands the menu key on to the table's own menu key
+  // after the focus has heard it; answering it here too would open and
+  // close the control panel in one press.
   if (key == VKEY_MENU) {
-    onKeypadMenuClicked(controlLayer());
-    return true;
+    return false;
   }
   return navigateHand(key);
 }

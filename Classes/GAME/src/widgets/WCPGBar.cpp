@@ -278,7 +278,7 @@ void WCPGBar::layOutButtonRow() {
   float width = static_cast<float>(slots * kButtonPitch + kButtonRowPadding);
   platform::Size back = m_pButtonBack->getContentSize();
   m_pButtonBack->setContentSize(platform::Size{width, back.height});
-  float backX = kDesignWidth - m_layoutPos.x - width;
+  float backX = kDesignWidth - kRowRightMargin - m_layoutPos.x - width;
   m_pButtonBack->setPosition(platform::Point{backX, m_pButtonBack->getPositionY()});
   for (std::size_t i = 0; i < m_vecShownButtons.size(); ++i) {
     placeOnRow(m_vecShownButtons[i], static_cast<int>(i), backX);

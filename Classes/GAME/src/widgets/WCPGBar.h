@@ -37,8 +37,10 @@ class WCPGBar : public VPopupWnd {
   static constexpr int kButtonRowPadding = 30;
   static constexpr int kButtonInset = 15;
   // The choices end this far left of the bar's own distance from the
-  // right edge; the layout's x keeps both clear of the right seat.
+  // right edge. The button row ends short of the edge by the width of the
+  // right seat's hand, which it would cover otherwise.
   static constexpr float kChoiceRightGap = 20;
+  static constexpr float kRowRightMargin = 52;
   static constexpr float kChoiceBackHeight = 131;
   // How the choice messages pack their counts and kinds.
   static constexpr unsigned char kFourSeatCountBits = 31;
