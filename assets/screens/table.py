@@ -13,7 +13,7 @@ from layout.controls import button, image, label, seal_button, window
 from layout.model import number, point
 from theme import palette as p
 from theme import tableart, widgets
-from theme.picture import Picture
+from theme.picture import NineSlice, Picture
 from theme.svg import lifted, rect, text
 
 WIDTH = 960
@@ -42,7 +42,9 @@ def face_back():
 
 
 def ting_panel_back():
-    return Picture(f"{FOLDER}ting_panel.png", 120, 110, rect(1, 1, 118, 108, "#0c2530", 14, f'opacity=".9" stroke="{p.GOLD}"'))
+    # Stretched to the panel's width, which follows the number of waits.
+    body = rect(1, 1, 118, 108, "#0c2530", 14, f'opacity=".9" stroke="{p.GOLD}"')
+    return NineSlice(Picture(f"{FOLDER}ting_panel.png", 120, 110, body), (18, 18, 84, 74))
 
 
 def ready_flag():
@@ -160,7 +162,8 @@ def _timer(game, h):
 
 def _windows(game, h, two_player):
     game.add(window("CPGBar", size=(560, 120), anchor=("left", "bottom"), at=(180, 96)))
-    game.add(window("wting", ting_panel_back(), anchor=("centre", "bottom"), at=(0, 100)))
+    # High enough that the fans under its tiles clear a raised hand tile.
+    game.add(window("wting", ting_panel_back(), size=(120, 130), anchor=("centre", "bottom"), at=(0, 120)))
     game.add(window("callBoard", size=(200, 120), anchor=("centre", "centre")))
     game.add(window("mjtable", size=(10, 10), anchor=("centre", "centre")))
     game.value("readyFlag", ready_flag())

@@ -194,6 +194,12 @@ TEST_F(FourSeatEventsJourneyTest, AStartHandAConcealedKongASelfDrawnWinAndBirds)
   ASSERT_NE(south, nullptr);
   EXPECT_EQ(south->m_nBirdCount, 1) << "a bird at the next seat";
   session->step(kSettledMs);
+  int birdMarks = 0;
+  const Json::Value settled = frame();
+  for (const Json::Value& picture : settled["pictures"]) {
+    birdMarks += picture["file"].asString().find("bird") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_GE(birdMarks, 2) << "the settlement marks both rows the birds hit";
   shot("four-selfdrawn-" + sizeName() + ".png");
   continueToTheNextHand();
 }
@@ -306,11 +312,21 @@ class FourSeatClaimsJourneyTest : public FourSeatEventsJourneyTest {
       std::string fan;
       for (const Json::Value& text : shown["texts"]) {
         const Json::Value& at = text["rect"];
-        if (!inside(at, panel) || centreX(at) < rect[0].asFloat() ||
-            centreX(at) > rect[0].asFloat() + rect[2].asFloat()) {
+        // The fans hang under the panel's lower edge.
+        const bool inPanelColumn = centreY(at) >= panel[1].asFloat() - at[3].asFloat() &&
+                                   centreY(at) <= panel[1].asFloat() + panel[3].asFloat();
+        if (!inPanelColumn || centreX(at) < rect[0].asFloat() || centreX(at) > rect[0].asFloat() + rect[2].asFloat()) {
           continue;
         }
-        (centreY(at) > centreY(rect) ? left : fan) = text["text"].asString();
+        const bool over = centreY(at) > centreY(rect);
+        (over ? left : fan) = text["text"].asString();
+        // Centred on its tile, and clear of it: the tile stays readable.
+        EXPECT_NEAR(centreX(at), centreX(rect), 1.0F) << text["text"].asString();
+        if (over) {
+          EXPECT_GE(at[1].asFloat(), rect[1].asFloat() + rect[3].asFloat()) << "the count clears the tile";
+        } else {
+          EXPECT_LE(at[1].asFloat() + at[3].asFloat(), rect[1].asFloat()) << "the fan clears the tile";
+        }
       }
       std::uint16_t shapes = practice::winShapes(practice::GameType::FourSeat, served->tiles, served->melds, wait);
       EXPECT_EQ(left, std::to_string(unseen[wait])) << "tiles of " << int{wait} << " still unseen";

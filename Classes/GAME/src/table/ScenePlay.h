@@ -301,7 +301,7 @@ class ScenePlay : public SceneGame {
   void turnDealtTilesDown();
   void finishDeal();
   void clearTingTiles();
-  void addTingLabel(const std::string& text, const std::string& font, platform::Point at);
+  void addTingLabel(const std::string& text, const std::string& font, float middle, float tileTop, bool above);
   void readPiaoMarks(platform::Dictionary* piao);
   void readDoubleHint(platform::Dictionary* hint);
   // Building and laying out, step by step.
