@@ -17,6 +17,7 @@
 #include "GAME/table/TableGameType.h"
 #include "GAME/tablewin/WTableControlPanel.h"
 #include "GAME/widgets/SocialTableHooks.h"
+#include "GAME/widgets/WCPGBar.h"
 #include "GAME/widgets/WEmotion.h"
 #include "GAME/widgets/WJackPot.h"
 #include "Lobby/hall/SceneHall.h"
@@ -487,6 +488,36 @@ TEST_F(ScenePlayTest, TheDPadTableOpensWithoutQuickPayAndPanel) {
   table->openScene();
   EXPECT_TRUE(table->m_pBtnNewQuickPay->isVisible()) << "touch tables keep it";
   table->closeScene();
+  VControl::AllowNavigate = navigate;
+}
+
+}  // namespace
+
+namespace {
+
+// The D-pad in an offer: the claim bar's buttons take the focus, arrows
+// wrap round them, and back answers the offer with its cancel.
+TEST_F(ScenePlayTest, TheDPadWalksAnOfferAndBackCancelsIt) {
+  const bool navigate = VControl::AllowNavigate;
+  VControl::AllowNavigate = true;
+  table->load("game");
+  std::vector<GamePlayer*> players = seatPlayers(4);
+  manager->m_pMyself = players[0];
+  WCPGBar* bar = table->cpgBar();
+  bar->showQuestEatBar(0x03);
+  ASSERT_TRUE(bar->isVisible());
+  std::vector<VControl*> group = table->windowFocusGroup();
+  ASSERT_EQ(group.size(), 3U) << "chow, pung and cancel";
+  table->navigateByKey(VKEY_RIGHT);
+  EXPECT_EQ(VControl::FocusControl.get(), group[0]);
+  table->navigateByKey(VKEY_LEFT);
+  EXPECT_EQ(VControl::FocusControl.get(), group[2]) << "left of the first wraps to the last";
+  table->navigateByKey(VKEY_RIGHT);
+  EXPECT_EQ(VControl::FocusControl.get(), group[0]);
+  EXPECT_EQ(VControl::FocusControl.get()->onNavigate(VKEY_BACK), 1);
+  EXPECT_FALSE(bar->isVisible()) << "back cancelled the offer";
+  EXPECT_TRUE(table->windowFocusGroup().empty());
+  VControl::FocusControl = nullptr;
   VControl::AllowNavigate = navigate;
 }
 
