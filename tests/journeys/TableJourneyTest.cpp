@@ -14,7 +14,9 @@
 #include "GAME/tablewin/TableWindowHooks.h"
 #include "GAME/tablewin/WPiao.h"
 #include "GAME/tablewin/WTableControlPanel.h"
+#include "GAME/widgets/SocialTableHooks.h"
 #include "GAME/widgets/WCPGBar.h"
+#include "GAME/widgets/WEmotion.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Platform/actions/KeyframeAnimation.h"
@@ -496,6 +498,24 @@ TEST_F(TableByKeysJourneyTest, AWholeHandIsPlayedByKeysAlone) {
   key("back");
   EXPECT_FALSE(table->controlPanel()->isVisible());
   EXPECT_EQ(SceneManager::singleton()->scene(), table) << "back closed the panel and stayed at the table";
+
+  // The phrase chooser opens from its button by centre, holds the focus in
+  // its list, and back closes it.
+  if (VControl::FocusControl.get() == table->backWindow()) {
+    key("down");
+  }
+  for (int i = 0; i < 10 && VControl::FocusControl.get() != table->emotionButton(); ++i) {
+    key("right");
+  }
+  ASSERT_EQ(VControl::FocusControl.get(), table->emotionButton());
+  key("centre");
+  WEmotion* phrases = table::emotionPanel();
+  ASSERT_TRUE(phrases->isVisible());
+  EXPECT_EQ(VControl::FocusControl.get(), phrases->getList());
+  key("down");
+  key("back");
+  EXPECT_FALSE(phrases->isVisible());
+  EXPECT_EQ(SceneManager::singleton()->scene(), table);
 
   bool settled = false;
   for (int waited = 0; waited < kHandMs && !settled; waited += kStepMs) {

@@ -39,6 +39,8 @@ constexpr int kTableInfoDepth = 2000;
 constexpr int kButtonDepth = 110;
 constexpr int kPoolDetailDepth = 10000;
 constexpr int kPiaoDepth = 120;
+// The open control panel lies over the turn clock in the middle.
+constexpr int kControlPanelDepth = 115;
 constexpr int kAnimationDepth = 100;
 constexpr const char* kTableMusic = "sound/bgm_game.ogg";
 
@@ -141,7 +143,7 @@ void ScenePlay::buildTableControls() {
   }
   m_pBtnNewQuickPay =
       addTo(back, VButton::create(this, &ScenePlay::onbtnOpenNewQuickPayClick), "quick-pay button", kButtonDepth);
-  m_pCtrlPanel = addTo(back, WTableControlPanel::create(), "control panel");
+  m_pCtrlPanel = addTo(back, WTableControlPanel::create(), "control panel", kControlPanelDepth);
   m_pBtnEmotion = addTo(back, VButton::create(this, &ScenePlay::onBtnEmotionClick), "emotion button", kButtonDepth);
   m_pBtnOrdList = addTo(back, VButton::create(this, &ScenePlay::onbtnOrdListClick), "order-list button");
   m_pNetBattery = addTo(back, WNetBattery::create(), "network window");

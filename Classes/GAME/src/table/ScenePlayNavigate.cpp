@@ -13,8 +13,11 @@
 #include "GAME/tablewin/WHandselPool.h"
 #include "GAME/tablewin/WPiao.h"
 #include "GAME/tablewin/WTableControlPanel.h"
+#include "GAME/widgets/SocialTableHooks.h"
 #include "GAME/widgets/WCPGBar.h"
+#include "GAME/widgets/WEmotion.h"
 #include "VKControls/layer/VUIManager.h"
+#include "VKControls/lists/VListView.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/windows/VWindow.h"
 
@@ -122,6 +125,11 @@ std::vector<VControl*> ScenePlay::windowFocusGroup() const {
     addButtonsOf(group, m_pCtrlPanel);
     return group;
   }
+  // The phrase list walks its own rows.
+  if (WEmotion* emotion = table::emotionPanel(); emotion != nullptr && emotion->isVisible()) {
+    addIfShown(group, emotion->getList());
+    return group;
+  }
   if (m_pCPGBar != nullptr && m_pCPGBar->isVisible()) {
     return claimBarGroup(m_pCPGBar);
   }
@@ -177,6 +185,10 @@ void ScenePlay::navigateByKey(int key) {
       } else {
         window.front()->setFocus();
       }
+      return;
+    }
+    if (focusIsIn(window) && dynamic_cast<VListView*>(focus) != nullptr) {
+      focus->onNavigate(key);
       return;
     }
     stepThrough(window, focus, key)->setFocus();
