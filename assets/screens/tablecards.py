@@ -106,9 +106,7 @@ def _seat_positions(seat, height, two_player, frames):
         melds = _melds(down, (0, -12))
         right = (WIDTH + widest * out_w) / 2 - out_w
         outs = [(right - c * out_w, mid + gap + r * out_h) for r, c in _rows(OUT_SLOTS, per_row)]
-        # Four seats: the left band holds the left seat's face, so the
-        # latest discard shows over this seat's own rows for its moment.
-        show = (106, mid + 60) if two_player else (448, mid + 40)
+        show = (106, mid + 60)
     else:
         step = 30
         span = HAND_SLOTS * step + DRAWN_GAP
@@ -120,16 +118,14 @@ def _seat_positions(seat, height, two_player, frames):
             melds = _melds(down, (-12, 0))
             column_x = [650 + c * (out_w + 2) for c in range(3)]
             outs = [(column_x[r], mid - 144 + c * out_h) for r, c in _rows(OUT_SLOTS, 8)]
-            # Over this seat's own columns, clear of the faces on the right.
-            show = (700, mid + 20)
+            show = (790, mid + 60)
         else:
             hand = [(MARGIN, y0 + (span - step) - dy) for dy in _slot_offsets(step)]
             down = [(MARGIN, y) for _, y in hand]
             melds = _melds(down, (12, 0))
             column_x = [WIDTH - 650 - out_w - c * (out_w + 2) for c in range(3)]
             outs = [(column_x[r], mid + 144 - out_h - c * out_h) for r, c in _rows(OUT_SLOTS, 8)]
-            # Over this seat's own columns, clear of my face below the left one.
-            show = (196, mid - 60)
+            show = (106, 100)
     return hand, down, melds, outs, show
 
 

@@ -70,31 +70,6 @@ class FourSeatEventsJourneyTest : public journey::StackedTableJourney {
         << "the service's discard took " << tile << " out of the hand";
   }
 
-  // Taps the claim button once the bar offers it, with the offer's other
-  // buttons as expected.
-  void claimByTap(const std::string& key, std::vector<std::string> offered) {
-    ASSERT_TRUE(claimOffered()) << "an offer for " << key;
-    std::vector<std::string> buttons = claimButtons();
-    std::sort(buttons.begin(), buttons.end());
-    std::sort(offered.begin(), offered.end());
-    EXPECT_EQ(buttons, offered);
-    ASSERT_TRUE(session->tapControl(key)) << key;
-  }
-
-  // The meld tiles a seat shows, face up and face down.
-  std::vector<int> meldTiles(int seat) {
-    Json::Value shown = frame();
-    std::vector<int> tiles = tilesOf(shown, CARDSPRITETYPE_MELD, seat);
-    std::vector<int> backs = tilesOf(shown, CARDSPRITETYPE_MELDBACK, seat);
-    tiles.insert(tiles.end(), backs.begin(), backs.end());
-    std::sort(tiles.begin(), tiles.end());
-    return tiles;
-  }
-  bool showsMelds(int seat, std::vector<int> wanted) {
-    std::sort(wanted.begin(), wanted.end());
-    return stepUntil([&] { return meldTiles(seat) == wanted; }, 10000);
-  }
-
   void discardByDrag(int tile) {
     ASSERT_TRUE(stepUntil([this] { return myTurn(); }, 30000));
     session->step(kPollMs);

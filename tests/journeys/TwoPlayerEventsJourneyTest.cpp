@@ -39,28 +39,6 @@ class TwoPlayerEventsJourneyTest : public journey::StackedTableJourney {
   }
   practice::GameServer& server() { return session->service()->twoPlayer(); }
 
-  void claimByTap(const std::string& key, std::vector<std::string> offered) {
-    ASSERT_TRUE(claimOffered()) << "an offer for " << key;
-    std::vector<std::string> buttons = claimButtons();
-    std::sort(buttons.begin(), buttons.end());
-    std::sort(offered.begin(), offered.end());
-    EXPECT_EQ(buttons, offered);
-    ASSERT_TRUE(session->tapControl(key)) << key;
-  }
-
-  std::vector<int> meldTiles() {
-    Json::Value shown = frame();
-    std::vector<int> tiles = tilesOf(shown, CARDSPRITETYPE_MELD, 0);
-    std::vector<int> backs = tilesOf(shown, CARDSPRITETYPE_MELDBACK, 0);
-    tiles.insert(tiles.end(), backs.begin(), backs.end());
-    std::sort(tiles.begin(), tiles.end());
-    return tiles;
-  }
-  bool showsMelds(std::vector<int> wanted) {
-    std::sort(wanted.begin(), wanted.end());
-    return stepUntil([&] { return meldTiles() == wanted; }, 10000);
-  }
-
   // The doubling question on a winning tile: its buttons show, and one is tapped.
   void answerTheDoubling(const std::string& key) {
     ASSERT_TRUE(tapWhenShown(key)) << "the doubling question offers " << key;
@@ -115,13 +93,13 @@ TEST_F(TwoPlayerEventsJourneyTest, ClaimsAndAWinOnADiscard) {
   ASSERT_TRUE(dealt());
   discardByTaps(27);
   claimByTap("btnPeng", {"btnPeng"});
-  ASSERT_TRUE(showsMelds({1, 1, 1}));
+  ASSERT_TRUE(showsMelds(0, {1, 1, 1}));
   discardByTaps(26);
   claimByTap("btnGang", {"btnPeng", "btnGang"});
-  ASSERT_TRUE(showsMelds({1, 1, 1, 5, 5, 5, 5}));
+  ASSERT_TRUE(showsMelds(0, {1, 1, 1, 5, 5, 5, 5}));
   discardByTaps(25);
   claimByTap("btnEat", {"btnEat"});
-  ASSERT_TRUE(showsMelds({1, 1, 1, 5, 5, 5, 5, 7, 8, 9}));
+  ASSERT_TRUE(showsMelds(0, {1, 1, 1, 5, 5, 5, 5, 7, 8, 9}));
   discardByTaps(3);
   answerTheDoubling("btnHuInDoubleHint");
   ASSERT_TRUE(settlementShown());

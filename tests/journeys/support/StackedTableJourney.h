@@ -112,13 +112,6 @@ class StackedTableJourney : public LobbyJourney {
     });
     return tiles;
   }
-  std::vector<int> handValues(const Json::Value& shown) {
-    std::vector<int> values;
-    for (const Json::Value& tile : handTiles(shown)) {
-      values.push_back(tile["tile"].asInt());
-    }
-    return values;
-  }
   // Tiles of a kind at a seat's direction, sorted by value.
   static std::vector<int> tilesOf(const Json::Value& shown, int kind, int seat) {
     std::vector<int> values;
@@ -206,6 +199,31 @@ class StackedTableJourney : public LobbyJourney {
   }
   bool claimOffered() {
     return stepUntil([this] { return !claimButtons().empty(); }, 30000);
+  }
+
+  // Taps the claim button once the bar offers it; the bar shows exactly the
+  // offered buttons (its cancel button apart).
+  void claimByTap(const std::string& key, std::vector<std::string> offered) {
+    ASSERT_TRUE(claimOffered()) << "an offer for " << key;
+    std::vector<std::string> buttons = claimButtons();
+    std::sort(buttons.begin(), buttons.end());
+    std::sort(offered.begin(), offered.end());
+    EXPECT_EQ(buttons, offered);
+    ASSERT_TRUE(session->tapControl(key)) << key;
+  }
+
+  // The meld tiles a seat shows, face up and face down, sorted.
+  std::vector<int> meldTiles(int seat) {
+    Json::Value shown = frame();
+    std::vector<int> tiles = tilesOf(shown, CARDSPRITETYPE_MELD, seat);
+    std::vector<int> backs = tilesOf(shown, CARDSPRITETYPE_MELDBACK, seat);
+    tiles.insert(tiles.end(), backs.begin(), backs.end());
+    std::sort(tiles.begin(), tiles.end());
+    return tiles;
+  }
+  bool showsMelds(int seat, std::vector<int> wanted) {
+    std::sort(wanted.begin(), wanted.end());
+    return stepUntil([&] { return meldTiles(seat) == wanted; }, 10000);
   }
 
   bool settlementShown() {
