@@ -16,6 +16,7 @@ class WBonusMsgBox : public WMsgBox {
   enum Op : int { kOpQuery = 0, kOpPick = 1 };
   enum FollowUp : int { kFollowNothing = 0, kFollowQuickSeat = 1, kFollowOfferShop = 2 };
   static constexpr int kQuickSeatDelayMs = 1000;
+  static constexpr std::size_t kMaxUrlLength = 1024;
 
   static WBonusMsgBox* create();
   static WBonusMsgBox* shared();

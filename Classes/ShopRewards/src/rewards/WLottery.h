@@ -48,6 +48,7 @@ class WLottery : public VWindow {
   void onBtnContinueClicked(VControl* sender, platform::Point at);
   void onCardClick(VControl* sender, platform::Point at);
   void cardClickCallback(int index);
+  void onFadedIn(platform::Node* node);
   bool isWinning() const { return m_nPrize != 0; }
   std::uint8_t getCard(int index) const;
   static std::uint8_t cardOfCharacter(char character);
@@ -89,6 +90,8 @@ class WLottery : public VWindow {
   void endFireworks();
   void runFireworks(unsigned now);
   void drawTicker(unsigned now);
+  void onTickerVisit(VControl* sender);
+  void showPrizePicture();
   void moveTickerLine(unsigned steps);
   std::string address(int op) const;
 
@@ -98,6 +101,7 @@ class WLottery : public VWindow {
   std::vector<platform::Ref<VControl>> m_vDecorations;
   platform::Ref<VRichText> m_pRtHint1;
   platform::Ref<VLabelTTF> m_pLbHint2;
+  platform::Ref<VWindow> m_pTicker;
   platform::Ref<VImage> m_pImgBlackBar;
   platform::Ref<VRichText> m_pLbOtherPrize;
   platform::Ref<VLabelTTF> m_pLbSurplus;
