@@ -155,6 +155,10 @@ TEST_F(WBagTest, UsingSendsTheRequestAndTheLotteryCardOpensTheLottery) {
   bag->addItem(item(41, WBag::kLotteryCard, 3, 1));
   bag->addItem(item(42, "不可用", 30, 1));
   bag->setVisible(true);
+  // The shared windows may have been made before this test's layout.
+  if (!common->m_pLottery) {
+    common->m_pLottery = WLottery::create();
+  }
   WLottery* lottery = WLottery::shared();
   ASSERT_NE(lottery, nullptr);
   VButton use;
