@@ -119,7 +119,8 @@ void WLottery::httpResponse(const platform::HttpResponse& response) {
     handlePick(body);
     return;
   }
-  for (const std::string& entry : SplitReply(body).fields()) {
+  SplitReply winners(body);
+  for (const std::string& entry : winners.fields()) {
     if (!entry.empty()) {
       m_vWinners.push_back(entry);
     }
