@@ -27,8 +27,8 @@ ENTRIES = (
     ("relief", "救济金", ("", "", ""), "btnrelief"),
     ("login", "七日登录礼", ("今日礼物已领取，明天再来看看吧", "每天登录领取一份礼物，七天好礼不断", ""), "btnlogin"),
     ("bind", "绑定手机", ("绑定手机号码，账号更安全", "", ""), "btnbind"),
-    ("wkgold", "周财富榜奖励", ("上周财富榜奖励<C=$C23B2E>%d</>手气，快来领取", "", ""), "btnrank"),
-    ("wingold", "昨日赢家奖励", ("昨日赢取榜奖励<C=$C23B2E>%d</>手气，快来领取", "", ""), "btnrank"),
+    ("wkgold", "周财富榜奖励", ("上周财富榜奖励<C=$2E3BC2>%d</>手气，快来领取", "", ""), "btnrank"),
+    ("wingold", "昨日赢家奖励", ("昨日赢取榜奖励<C=$2E3BC2>%d</>手气，快来领取", "", ""), "btnrank"),
     ("play", "对局宝箱", ("再玩几局即可开启宝箱", "宝箱已可开启，快去领取", "今日宝箱已全部领取"), "btnplay"),
     ("vip", "贵宾特权", ("充值成为贵宾，每日领取更多手气", "", ""), "btnvip"),
     ("task", "每日任务", ("完成任务可领取丰厚奖励", "", ""), "btntask"),
@@ -145,7 +145,7 @@ def declare_login_gift(gift, w, h):
                            "fontcolor": "{%d,%d,%d}" % BROWN, "align": "1"})
     gift.value("giftnum", {"pos": point(0, 12), "size": point(cell_w, 28), "fontsize": "20",
                            "fontcolor": "{%d,%d,%d}" % INK, "align": "1"})
-    gift.value("checked", {"pos": point(cell_w - 26, 44), "size": point(48, 48), "filename": art.check_mark(),
+    gift.value("checked", {"pos": point(cell_w - 60, 44), "size": point(48, 48), "filename": art.check_mark(),
                            "autosize": "1"})
     # The pick and play buttons share the free fourth place of the second row.
     at = point(40 + 3 * (cell_w + 8) + 4, 86 + (row_h - 52) / 2)
@@ -201,9 +201,8 @@ def declare_lottery(lottery, w, h):
                                "filedown": widgets.close_button("pressed")})
     lottery.value("wShade", {"pos": point(0, 0), "size": point(pw, ph), "filename": art.shade(pw, ph)})
     cong = art.congratulation()
-    lottery.value("imgCongratulation", {"pos": point((pw - cong.width) / 2 + cong.width / 2, ph - 170),
-                                        "size": point(cong.width, cong.height), "filename": cong, "autosize": "1",
-                                        "anchor": point(0.5, 0.5)})
+    lottery.value("imgCongratulation", {"pos": point((pw - cong.width) / 2, ph - 170),
+                                        "size": point(cong.width, cong.height), "filename": cong, "autosize": "1"})
     lottery.value("imgMoveLight", {"pos": point((pw - cong.width) / 2, ph - 200), "size": point(60, 120),
                                    "filename": art.light(), "autosize": "1"})
     frame = art.prize_frame()

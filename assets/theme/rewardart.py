@@ -134,7 +134,7 @@ def ticker_bar(w, h):
 def prize_table(w, h):
     """The five prizes in a row on a paper strip: three aces to three tens."""
     body = rect(1, 1, w - 2, h - 2, "url(#paper)", 12, f'stroke="{p.GOLD}" stroke-width="1.5"')
-    ranks = ("A", "K", "Q", "J", "10")
+    ranks = ("A", "K", "Q", "J", "十")
     step = w / 5
     for index, rank in enumerate(ranks):
         x = step * index + step / 2

@@ -124,7 +124,8 @@ TEST_F(RewardsJourneyTest, APlayerOutOfGoldDeclinesTheTopUpGetsReliefAndIsSeated
   EXPECT_EQ(me()->m_User.m_nGold, 2000) << "the client shows what the game server gave";
   EXPECT_NE(msgBox()->shownText().find("手气 x 2000 奖励已给您奉上"), std::string::npos);
   GameScene* scene = SceneManager::singleton()->scene();
-  EXPECT_TRUE(scene == SceneGame::singleton() || scene == SceneRoom::singleton()) << "the quick seat followed the relief";
+  EXPECT_TRUE(scene == SceneGame::singleton() || scene == SceneRoom::singleton())
+      << "the quick seat followed the relief";
   msgBox()->onBtnClicked(msgBox()->okButton(), {});
   session->step(500);
   // The day's one claim is spent: another claim is refused and gives nothing.

@@ -92,15 +92,16 @@ void WGiftBagCentre::readFromPlist(platform::Dictionary* dict, const char* key) 
   }
   m_pRoot->readFromPlist(section, "back");
   m_pListBack->readFromPlist(section, "listBack");
-  if (section->dictionary("imgTitle") != nullptr) {
-    VImage* title = VImage::create();
-    title->readFromPlist(section, "imgTitle");
-    m_pRoot->addChild(title);
-  }
   for (const char* plain : {"wintop", "windowName"}) {
     VWindow* window = VWindow::create();
     window->readFromPlist(section, plain);
     m_pRoot->addChild(window);
+  }
+  // Over the title ribbon.
+  if (section->dictionary("imgTitle") != nullptr) {
+    VImage* title = VImage::create();
+    title->readFromPlist(section, "imgTitle");
+    m_pRoot->addChild(title);
   }
   m_pBtnClose->readFromPlist(section, "btnClose");
   m_pRoot->addChild(m_pBtnClose.get());

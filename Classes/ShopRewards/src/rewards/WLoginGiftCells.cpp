@@ -156,8 +156,9 @@ VWindow* WLoginGift::buildCell(platform::Dictionary* section, std::size_t index,
   VImage* image = VImage::create();
   image->loadImage(picture.c_str());
   image->setCanTouch(false);
-  image->setAnchorPoint(Point{0.5f, 0.5f});
-  image->setPosition(Point{width / 2, cell->getContentSize().height / 2});
+  // An image is placed by its lower left corner.
+  platform::Size drawn = image->getContentSize();
+  image->setPosition(Point{(width - drawn.width) / 2, (cell->getContentSize().height - drawn.height) / 2});
   cell->addChild(image, 0, kTagGiftImage);
   VLabelTTF* amount = VLabelTTF::create();
   amount->readFromPlist(section, "giftnum");
@@ -178,7 +179,6 @@ VWindow* WLoginGift::buildCell(platform::Dictionary* section, std::size_t index,
   }
   VImage* check = VImage::create();
   check->setVisible(false);
-  check->setAnchorPoint(Point{0.5f, 0.5f});
   check->readFromPlist(section, "checked");
   check->setScale(kCheckScale);
   check->setCanTouch(false);
