@@ -5,18 +5,8 @@
 
 namespace Packets {
 
-int SCBBoxHandle::Execute(SCBBox*, Player*) {
-  platform::Log::write("SCBBox received; not handled yet");
-  return EXECUTE_DONE;
-}
-
 int SCReliefHandle::Execute(SCRelief*, Player*) {
   platform::Log::write("SCRelief received; not handled yet");
-  return EXECUTE_DONE;
-}
-
-int SCGiveSharePrizeHandle::Execute(SCGiveSharePrize*, Player*) {
-  platform::Log::write("SCGiveSharePrize received; not handled yet");
   return EXECUTE_DONE;
 }
 

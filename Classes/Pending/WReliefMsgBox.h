@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Stands in for the relief box until it is built: it never offers relief,
 // counts how often it was asked to, and keeps what the next relief answer
@@ -22,5 +23,14 @@ class WReliefMsgBox {
     return false;
   }
 
+  void armShare(const std::string& unit, int bonus) {
+    m_bShareOpen = true;
+    m_sShareUnit = unit;
+    m_nShareBonus = bonus;
+  }
+
   std::uint8_t m_btRequest = kShowState;
+  bool m_bShareOpen = false;
+  std::string m_sShareUnit;
+  int m_nShareBonus = 0;
 };

@@ -58,6 +58,14 @@
 
 // Rewards.
 
+// Sharing, the welfare code, activities, notices and the treasure box.
+#include "ShopRewards/notice/WActivity.h"
+#include "ShopRewards/notice/WNotice.h"
+#include "ShopRewards/share/WShareActivity.h"
+#include "ShopRewards/share/WShareNotice.h"
+#include "ShopRewards/share/WTreasureBox.h"
+#include "ShopRewards/share/WTreasureBoxPlay.h"
+
 CommonLayout* CommonLayout::singleton() {
   static CommonLayout* instance = nullptr;
   static bool tried = false;
@@ -97,7 +105,7 @@ bool CommonLayout::init() {
   }
   return initShopWindows() && initGoodsWindows() && initMatchWindows() && initCasinoWindows() && initSocialWindows() &&
          initProfileWindows() &&
-         initRewardWindows();
+         initRewardWindows() && initShareWindows();
 }
 
 std::vector<VControl*> CommonLayout::sharedWindows() const {
@@ -109,6 +117,7 @@ std::vector<VControl*> CommonLayout::sharedWindows() const {
   listSocialWindows(windows);
   listProfileWindows(windows);
   listRewardWindows(windows);
+  listShareWindows(windows);
   return windows;
 }
 
