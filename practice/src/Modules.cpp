@@ -4,6 +4,7 @@
 #include "login/GameLogin.h"
 #include "match/MatchService.h"
 #include "rooms/RoomService.h"
+#include "share/ShareService.h"
 #include "shop/ShopWeb.h"
 #include "tablenet/TableService.h"
 #include "web/AccountWeb.h"
@@ -29,6 +30,7 @@ std::vector<std::unique_ptr<ServiceModule>> PracticeService::makeModules() {
   modules.push_back(std::make_unique<AccountWeb>());
   modules.push_back(std::make_unique<PlatformLoginWeb>());
   modules.push_back(std::make_unique<ShareAwardWeb>());
+  modules.push_back(std::make_unique<ShareService>());
   modules.push_back(std::make_unique<ShopWeb>());
   modules.push_back(std::make_unique<GoodsService>());
   modules.push_back(std::make_unique<LeaderboardWeb>());
