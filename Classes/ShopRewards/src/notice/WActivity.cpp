@@ -111,23 +111,21 @@ void WActivity::readFromPlist(platform::Dictionary* dict, const char* key) {
     return;
   }
   m_pBack->readFromPlist(section, "back");
-  platform::Dictionary* back = getSectionByKey(section, "back");
-  m_pWinTop->readFromPlist(back, "wintop");
-  m_pWindowName->readFromPlist(getSectionByKey(back, "wintop"), "windowName");
-  m_pMidBack->readFromPlist(back, "midBack");
-  m_pBtnClose->readFromPlist(back, "btnClose");
-  m_pList->readFromPlist(back, "list");
-  m_pLbHint->readFromPlist(back, "lbhint");
+  m_pWinTop->readFromPlist(section, "wintop");
+  m_pWindowName->readFromPlist(section, "windowName");
+  m_pMidBack->readFromPlist(section, "midBack");
+  m_pBtnClose->readFromPlist(section, "btnClose");
+  m_pList->readFromPlist(section, "list");
+  m_pLbHint->readFromPlist(section, "lbhint");
   m_pLbHint->setCaption(kLoadingText);
-  m_pImgStayTuned->readFromPlist(back, "imgStayTuned");
+  m_pImgStayTuned->readFromPlist(section, "imgStayTuned");
   m_pImgStayTuned->setVisible(false);
   m_sListFormat = section->string("xmlurl");
   m_sLoginFormat = section->string("loginurl");
 }
 
 platform::Dictionary* WActivity::rowSection() const {
-  platform::Dictionary* section = getSectionByKey(boxesSection(), kSection);
-  return getSectionByKey(getSectionByKey(section, "back"), "list");
+  return getSectionByKey(getSectionByKey(boxesSection(), kSection), "list");
 }
 
 int WActivity::carrierIndex(const std::string& providerName) {

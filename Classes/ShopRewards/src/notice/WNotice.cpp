@@ -116,40 +116,37 @@ void WNotice::readFromPlist(platform::Dictionary* dict, const char* key) {
   m_bLayoutRead = true;
   VPopupWnd::readFromPlist(dict, key);
   m_pBack->readFromPlist(section, "wback");
-  platform::Dictionary* back = getSectionByKey(section, "wback");
-  m_pTitleBack->readFromPlist(back, "wTitleBack");
-  m_pTitle->readFromPlist(getSectionByKey(back, "wTitleBack"), "title");
-  m_pMsgBack->readFromPlist(back, "msgback");
-  m_pBtnClose->readFromPlist(back, "btnclose");
-  m_pCbGift->readFromPlist(back, "cbGift");
-  m_pCbNotice->readFromPlist(back, "cbNotice");
-  m_pNoticeBack->readFromPlist(back, "noticeback");
-  m_pRtNoticeList->readFromPlist(getSectionByKey(back, "noticeback"), "rtNoticeList");
-  m_pBtnOpNotice->readFromPlist(back, "btnOpNotice");
-  readGiftPane(back);
+  m_pTitleBack->readFromPlist(section, "wTitleBack");
+  m_pTitle->readFromPlist(section, "title");
+  m_pMsgBack->readFromPlist(section, "msgback");
+  m_pBtnClose->readFromPlist(section, "btnclose");
+  m_pCbGift->readFromPlist(section, "cbGift");
+  m_pCbNotice->readFromPlist(section, "cbNotice");
+  m_pNoticeBack->readFromPlist(section, "noticeback");
+  m_pRtNoticeList->readFromPlist(section, "rtNoticeList");
+  m_pBtnOpNotice->readFromPlist(section, "btnOpNotice");
+  readGiftPane(section);
 }
 
 void WNotice::readGiftPane(platform::Dictionary* section) {
   m_pGiftPane->readFromPlist(section, "wActivity");
   platform::Dictionary* pane = getSectionByKey(section, "wActivity");
   for (int i = 0; i < kGiftBoxes; ++i) {
-    std::string back = "wGiftBack" + std::to_string(i);
-    platform::Dictionary* box = getSectionByKey(pane, back.c_str());
-    m_pGiftBack[i]->readFromPlist(pane, back.c_str());
-    m_pGift[i]->readFromPlist(box, ("wGift" + std::to_string(i)).c_str());
-    m_pLbGift[i]->readFromPlist(box, ("lbGift" + std::to_string(i)).c_str());
-    m_pBtnPick[i]->readFromPlist(box, ("btnPick" + std::to_string(i)).c_str());
+    std::string number = std::to_string(i);
+    m_pGiftBack[i]->readFromPlist(section, ("wGiftBack" + number).c_str());
+    m_pGift[i]->readFromPlist(section, ("wGift" + number).c_str());
+    m_pLbGift[i]->readFromPlist(section, ("lbGift" + number).c_str());
+    m_pBtnPick[i]->readFromPlist(section, ("btnPick" + number).c_str());
     if (i != kGiftLogin && pane != nullptr) {
       m_pLbGift[i]->setCaption(pane->string("lbGiftContent" + std::to_string(i)));
     }
   }
-  m_pActivityBox->readFromPlist(pane, "wActBack");
-  platform::Dictionary* box = getSectionByKey(pane, "wActBack");
-  m_pBtnActivity->readFromPlist(box, "btnActivity");
-  m_pActTitle->readFromPlist(box, "actTitle");
-  m_pLbActName->readFromPlist(getSectionByKey(box, "actTitle"), "lbActName");
+  m_pActivityBox->readFromPlist(section, "wActBack");
+  m_pBtnActivity->readFromPlist(section, "btnActivity");
+  m_pActTitle->readFromPlist(section, "actTitle");
+  m_pLbActName->readFromPlist(section, "lbActName");
   m_pLbActName->setCaption(kFirstActivityName);
-  m_pLbActDetaile->readFromPlist(box, "lbActDetaile");
+  m_pLbActDetaile->readFromPlist(section, "lbActDetaile");
   m_pLbActDetaile->setCaption(" ");
 }
 

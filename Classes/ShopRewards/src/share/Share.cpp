@@ -104,10 +104,10 @@ void Share::buildChooser() {
   platform::Dictionary* layout = UIConfig::sharedDict();
   platform::Dictionary* section = layout != nullptr ? layout->dictionary(kSection) : nullptr;
   m_pChooser->readFromPlist(section, "wChooseChannel");
-  m_pChooserBack->readFromPlist(section != nullptr ? section->dictionary("wChooseChannel") : nullptr,
-                                "wChooseChannelBack");
-  platform::Dictionary* back = VControl::getSectionByKey(section, "wChooseChannel");
-  platform::Dictionary* backSection = VControl::getSectionByKey(back, "wChooseChannelBack");
+  // The chooser's controls are listed side by side in the section, each
+  // placed in its parent.
+  m_pChooserBack->readFromPlist(section, "wChooseChannelBack");
+  platform::Dictionary* backSection = section;
   for (auto& label : m_pRewardLabels) {
     label = platform::Ref<VLabelTTF>(VLabelTTF::create());
     label->readFromPlist(backSection, "lbReward");

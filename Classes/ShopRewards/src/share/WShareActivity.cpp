@@ -27,7 +27,6 @@
 #include "VKControls/richtext/VRichText.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VEditBox.h"
-#include "VKControls/widgets/VImage.h"
 
 using platform::Point;
 
@@ -123,9 +122,7 @@ void WShareActivity::buildControls() {
   m_pEdCode = VEditBox::create(nullptr);
   m_pEdCode->setPlaceHolder(kPlaceHolder);
   m_pListWinners = VListView::create();
-  m_pImgTitle = VImage::create();
   addChild(m_pBack.get());
-  m_pBack->addChild(m_pImgTitle.get());
   m_pBack->addChild(m_pBtnClose.get());
   m_pBack->addChild(m_pBtnShare.get());
   m_pBack->addChild(m_pBtnReceive.get());
@@ -143,14 +140,12 @@ void WShareActivity::readFromPlist(platform::Dictionary* dict, const char* key) 
   }
   VPopupWnd::readFromPlist(dict, key);
   m_pBack->readFromPlist(section, "wBack");
-  platform::Dictionary* back = getSectionByKey(section, "wBack");
-  m_pImgTitle->readFromPlist(back, "imgTitle");
-  m_pBtnClose->readFromPlist(back, "btnClose");
-  m_pBtnShare->readFromPlist(back, "btnShare");
-  m_pBtnReceive->readFromPlist(back, "btnReceiveAwards");
-  m_pEdCode->readFromPlist(back, "edAwardsCode");
+  m_pBtnClose->readFromPlist(section, "btnClose");
+  m_pBtnShare->readFromPlist(section, "btnShare");
+  m_pBtnReceive->readFromPlist(section, "btnReceiveAwards");
+  m_pEdCode->readFromPlist(section, "edAwardsCode");
   m_pEdCode->setPlaceHolder(kPlaceHolder);
-  m_pListWinners->readFromPlist(back, "lvReceiveAwardsInfo");
+  m_pListWinners->readFromPlist(section, "lvReceiveAwardsInfo");
   m_sUrlFormat = section->string("url");
   m_bConfigured = true;
 }
@@ -303,7 +298,7 @@ const char* WShareActivity::claimMessage(const std::string& tag, const std::stri
 
 void WShareActivity::createReceiveAwardsInfo() {
   platform::Dictionary* section = getSectionByKey(boxesSection(), kSection);
-  platform::Dictionary* list = getSectionByKey(getSectionByKey(section, "wBack"), "lvReceiveAwardsInfo");
+  platform::Dictionary* list = getSectionByKey(section, "lvReceiveAwardsInfo");
   m_pListWinners->setVisible(true);
   m_pListWinners->clean();
   if (list == nullptr) {

@@ -9,7 +9,6 @@
 
 class VButton;
 class VEditBox;
-class VImage;
 class VListView;
 
 // One recent winner of a welfare code.
@@ -78,7 +77,6 @@ class WShareActivity : public VPopupWnd {
   int m_nPendingType = kNoRequest;
   bool m_bConfigured = false;
   platform::Ref<VWindow> m_pBack;
-  platform::Ref<VImage> m_pImgTitle;
   platform::Ref<VButton> m_pBtnClose;
   platform::Ref<VButton> m_pBtnShare;
   platform::Ref<VButton> m_pBtnReceive;
