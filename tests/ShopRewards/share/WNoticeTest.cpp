@@ -55,8 +55,7 @@ TEST_F(WNoticeTest, NoticesJoinInIdOrderAndTheLastOneGivesTheAction) {
   notices[1] = notice(1, 1, "标题", 1);
   int op = -1;
   std::string url;
-  EXPECT_EQ(WNotice::noticeText(notices, op, url),
-            "<C=$00ffff>标题</>\n正文1\n<URL=http://web/n2>链接</>\n\n");
+  EXPECT_EQ(WNotice::noticeText(notices, op, url), "<C=$00ffff>标题</>\n正文1\n<URL=http://web/n2>链接</>\n\n");
   EXPECT_EQ(op, 3);
   EXPECT_EQ(url, "http://web/n2");
   EXPECT_EQ(WNotice::noticeText({}, op, url), WNotice::kNoNotices);

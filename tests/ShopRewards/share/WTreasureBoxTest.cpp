@@ -1,8 +1,8 @@
 #include "ShopRewards/share/WTreasureBox.h"
 
+#include <algorithm>
 #include "ClientCore/protocol/BagShopMessages.h"
 #include "Platform/render/PixelTexture.h"
-#include <algorithm>
 
 #include "ShopRewards/share/ShareTestEnvironment.h"
 #include "ShopRewards/share/WTreasureBoxPlay.h"
