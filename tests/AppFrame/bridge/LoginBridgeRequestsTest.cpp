@@ -1,8 +1,8 @@
 #include "ClientCore/players/PlayerTestSupport.h"
 #include "ClientCore/text/MD5.h"
-#include "Pending/Share.h"
+#include "ShopRewards/share/Share.h"
 #include "AppFrame/login/WLogin.h"
-#include "Pending/WShareActivity.h"
+#include "ShopRewards/share/WShareActivity.h"
 #include "Platform/http/HttpClient.h"
 #include "Platform/storage/Deployment.h"
 #include "Platform/support/LoopbackServer.h"
@@ -84,7 +84,7 @@ TEST_F(LoginBridgeRequestsTest, ShareAwardAsksForTheSharesValues) {
   share->m_nSharePoint = Share::kWelfarePoint;
   UIConfig::closeShareActivity = false;
   login->onGetShareAward();
-  EXPECT_EQ(WShareActivity::singleton()->lastRequest, 3);
+  EXPECT_EQ(WShareActivity::shared()->pendingType(), WShareActivity::kClaimShareReward);
 }
 
 }  // namespace
