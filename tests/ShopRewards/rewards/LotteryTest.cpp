@@ -9,8 +9,8 @@
 #include "ShopRewards/bag/WBag.h"
 #include "ShopRewards/rewards/PKCardSprite.h"
 #include "ShopRewards/rewards/WLottery.h"
-#include "VKControls/widgets/VButton.h"
 #include "VKControls/richtext/VRichText.h"
+#include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VImage.h"
 
 namespace {
