@@ -30,8 +30,8 @@ constexpr std::uint8_t kShareReason = 20;
 constexpr std::size_t kCodeLength = 8;
 constexpr std::size_t kShortestCode = 6;
 constexpr std::size_t kWinnersShown = 10;
-constexpr int kPictureWidth = 240;
-constexpr int kPictureHeight = 240;
+constexpr int kPictureWidth = 480;
+constexpr int kPictureHeight = 360;
 constexpr const char* kXml = "text/xml; charset=utf-8";
 
 enum RequestType { kListWinners = 0, kGetOwnCode = 1, kClaimByCode = 2, kClaimShareReward = 3 };
