@@ -24,7 +24,7 @@ def declare(ui):
     section.value("size", point(w, h))
     section.value("xmlurl", web(ACTIVITY_LIST))
     section.value("loginurl", web(ACTIVITY_PAGE))
-    ph = h - 80
+    ph = min(h - 80, 540)
     back = section.add(window("back", widgets.panel(PANEL_W, ph)))
     top = back.add(window("wintop", widgets.ribbon(220, 46), anchor=("centre", "top"), at=(0, -22)))
     top.add(image("windowName", widgets.title("活动中心")))

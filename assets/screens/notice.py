@@ -20,7 +20,7 @@ def declare(ui):
     section = ui.section("wNotice")
     section.value("pos", point(0, 0))
     section.value("size", point(w, h))
-    ph = h - 70
+    ph = min(h - 70, 540)
     back = section.add(window("wback", widgets.panel(PANEL_W, ph)))
     ribbon = back.add(window("wTitleBack", widgets.ribbon(220, 46), anchor=("centre", "top"), at=(0, -22)))
     ribbon.add(image("title", widgets.title("公告与福利")))

@@ -16,7 +16,7 @@ CHANNEL_BUTTON = (160, 56)
 SHARE_CONFIG = "share/config?channel=%s&game=%d"
 # Filled with the request type, character id, device id, code, nonce and digest.
 WELFARE_CODE = "share/code?type=%d&id=%d&mac=%s&code=%s&nonce=%s&auth=%s"
-ACTIVITY_W, ACTIVITY_H = 720, 460
+ACTIVITY_W = 720
 WINNER_ROW = 44
 
 
@@ -45,22 +45,23 @@ def chooser(ui):
 
 def welfare_code(ui):
     w, h = ui.screen.width, ui.screen.height
+    panel_h = min(420, h - 110)
     section = ui.section("CommonBox").section("WShareActivity")
     section.value("pos", point(0, 0))
     section.value("size", point(w, h))
     section.value("url", web(WELFARE_CODE))
-    lw, lh = ACTIVITY_W - 80, ACTIVITY_H - 230
+    lw, lh = ACTIVITY_W - 80, panel_h - 230
     notes = ((40, 46, "输入好友的福利码领取手气，或分享您自己的福利码", 18, "#10242b", "start"),
              (40, 158, "最近领取福利的玩家", 18, "#5a2d08", "start"))
-    panel = shareart.titled_panel("welfare", ACTIVITY_W, ACTIVITY_H, "福利码", notes=notes)
-    panel = shareart.with_fields(panel, ((40, RIBBON_RISE + 80, 360, 56), (32, RIBBON_RISE + ACTIVITY_H - 44 - lh,
+    panel = shareart.titled_panel("welfare", ACTIVITY_W, panel_h, "福利码", notes=notes)
+    panel = shareart.with_fields(panel, ((40, RIBBON_RISE + 80, 300, 56), (32, RIBBON_RISE + panel_h - 44 - lh,
                                                                            lw + 16, lh + 16)))
     back = section.add(window("wBack", panel))
     back.add(close_button(at=(-12, RIBBON_RISE - 12)))
     top = RIBBON_RISE
-    back.add(label("edAwardsCode", (336, 40), font_size=22, colour=INK, align=0, anchor=("left", "top"),
+    back.add(label("edAwardsCode", (276, 40), font_size=22, colour=INK, align=0, anchor=("left", "top"),
                    at=(52, top + 88), placeHolder="请输入福利码"))
-    back.add(button("btnReceiveAwards", "gold", (130, 56), "领取", anchor=("left", "top"), at=(420, top + 80)))
+    back.add(button("btnReceiveAwards", "gold", (130, 56), "领取", anchor=("left", "top"), at=(356, top + 80)))
     back.add(button("btnShare", "jade", (150, 56), "分享福利码", caption_size=20, anchor=("right", "top"),
                     at=(36, top + 80)))
     winners = list_view("lvReceiveAwardsInfo", (lw, lh), WINNER_ROW, [(lw / 2, 0, 1), (lw / 2, 0, 1)],

@@ -2,7 +2,7 @@
 phone-card fragments, and the in-table box button with its games-left count."""
 from layout.controls import close_button, image, window
 from layout.model import Control, point
-from theme import shareart, widgets
+from theme import goodsart, shareart, widgets
 
 AMOUNTS = (5000, 10000, 20000, 50000, 1)
 
@@ -27,13 +27,15 @@ def declare(ui):
     opened = shareart.chest(True, 150, 130)
     first_x = (w - (3 * bw + 2 * 20)) / 2
     section.value("back", {
-        "pos": point(first_x, (h - bh) / 2), "size": point(bw, bh),
-        "cbxBox": {"pos": point((bw - 150) / 2, 40), "size": point(150, 130), "upfile": shut, "downfile": opened},
-        "imgGiftFrame": {"pos": point((bw - 120) / 2, 60), "size": point(120, 120),
-                         "filename": shareart.prize_frame(120), "autosize": "1"},
+        "pos": point(first_x, (h - bh) / 2), "size": point(bw, bh), "filename": goodsart.cell(bw, bh, False),
+        "cbxBox": {"pos": point((bw - 150) / 2, 20), "size": point(150, 130), "upfile": shut, "downfile": opened},
+        "imgGiftFrame": {"pos": point((bw - 110) / 2, 70), "size": point(110, 110),
+                         "filename": shareart.prize_frame(110), "autosize": "1"},
         "wShade": {"pos": point(0, 0), "size": point(bw, bh), "filename": shareart.shade(bw, bh)},
     })
     play(section.section("wTreasureBoxPlay"), w, h)
+    ui.picture(shareart.gold_prize())
+    ui.picture(shareart.phone_card_prize())
 
 
 def play(box, w, h):

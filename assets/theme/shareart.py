@@ -81,3 +81,21 @@ def picture_card(words, w, h):
     body = lifted(rect(2, 2, w - 4, h - 6, "url(#jade)", 14, f'stroke="{p.GOLD}" stroke-width="2"'))
     body += text(w / 2, (h - 4) / 2, words, min(28, h / 3), p.PAPER, p.BRUSH, weight=700)
     return Picture(f"{SHARE}/card_{_slug(words)}_{w}x{h}.png", w, h, body)
+
+
+def gold_prize(side=88):
+    """The treasure box's gold prize: a stack of coins, at the path the box names."""
+    body = ""
+    for i, (x, y) in enumerate(((side * 0.34, side * 0.62), (side * 0.62, side * 0.62), (side * 0.48, side * 0.38))):
+        body += lifted(disc(x, y, side * 0.2, "url(#gold)", f'stroke="{p.BROWN}" stroke-width="2"'))
+        body += rect(x - side * 0.06, y - side * 0.06, side * 0.12, side * 0.12, "none", 1,
+                     f'stroke="{p.BROWN}" stroke-width="2"')
+    return Picture("pic/iphone/common/Items/40w.png", side, side, body)
+
+
+def phone_card_prize(side=88):
+    """The treasure box's phone-card fragments: a torn card, at the path the box names."""
+    body = lifted(rect(side * 0.12, side * 0.22, side * 0.76, side * 0.56, "url(#jade)", 8,
+                       f'stroke="{p.GOLD}" stroke-width="2"'))
+    body += text(side / 2, side / 2, "话费", side * 0.22, p.PAPER, p.BRUSH, weight=700)
+    return Picture("pic/iphone/common/Items/2008.png", side, side, body)

@@ -30,8 +30,8 @@ constexpr std::uint8_t kShareReason = 20;
 constexpr std::size_t kCodeLength = 8;
 constexpr std::size_t kShortestCode = 6;
 constexpr std::size_t kWinnersShown = 10;
-constexpr int kPictureWidth = 240;
-constexpr int kPictureHeight = 240;
+constexpr int kPictureWidth = 480;
+constexpr int kPictureHeight = 360;
 constexpr const char* kXml = "text/xml; charset=utf-8";
 
 enum RequestType { kListWinners = 0, kGetOwnCode = 1, kClaimByCode = 2, kClaimShareReward = 3 };
@@ -55,6 +55,7 @@ const ShareEntry kEntries[] = {
     {4, 0, "墨竹湾麻将比赛", "比赛真精彩", 1000, 0},
     {5, 2, "墨竹湾麻将，好友都在玩", "快来和我一起打麻将！", 5000, 2},
     {5, 2, "墨竹湾麻将，再来一局", "好友约局就差你了", 3000, 0},
+    {5, 2, "墨竹湾麻将，天天有礼", "每天分享都有手气", 2000, 0},
     {5, 3, "墨竹湾麻将邀请", "一起来打麻将吧", 4000, 0},
     {5, 5, "墨竹湾麻将", "QQ好友一起来", 4000, 0},
     {5, 0, "墨竹湾麻将", "一起来打麻将", 2000, 0},

@@ -238,6 +238,8 @@ class CommonLayout : public platform::Object {
   platform::Ref<class WTreasureBoxPlay> m_pTreasureBoxPlay;
   // Puts the in-table box button on the table's overlay and shows its count.
   void showTreasureBoxPlay(int style);
+  // After login: the activity list, while the last one held none.
+  void requestActivitiesAtLogin();
 
  private:
   // Each family of shared windows makes its windows once, at init, and

@@ -33,6 +33,12 @@ void CommonLayout::listShareWindows(std::vector<VControl*>& windows) const {
   windows.push_back(Share::singleton()->chooser());
 }
 
+void CommonLayout::requestActivitiesAtLogin() {
+  if (m_pActivity && m_pActivity->hasActivities() == 0) {
+    m_pActivity->httpRequest(WActivity::kListKind, false);
+  }
+}
+
 void CommonLayout::showTreasureBoxPlay(int style) {
   if (!m_pTreasureBoxPlay) {
     m_pTreasureBoxPlay = WTreasureBoxPlay::create(style);

@@ -29,8 +29,7 @@ using platform::Point;
 namespace {
 
 constexpr std::uint8_t kHalfDark = 128;
-constexpr Point kPrizeAt{8, 12};
-constexpr Point kNumberAt{69, 145};
+constexpr float kNumberGap = 24;
 constexpr platform::Size kNumberSize{80, 40};
 constexpr Point kLightAnchor{0.5f, 0.14f};
 constexpr Point kLightAt{109, 155};
@@ -89,9 +88,10 @@ void WTreasureBox::buildControls() {
     addChild(m_pBoxBack[i].get());
     m_pBoxBack[i]->addChild(m_pBtnLight[i].get());
     m_pBoxBack[i]->addChild(m_pCbBox[i].get());
+    // The prize and its number ride on the frame as it pulses and rises.
     m_pBoxBack[i]->addChild(m_pImgFrame[i].get());
-    m_pBoxBack[i]->addChild(m_pImgPrize[i].get());
-    m_pBoxBack[i]->addChild(m_pLbNum[i].get());
+    m_pImgFrame[i]->addChild(m_pImgPrize[i].get());
+    m_pImgFrame[i]->addChild(m_pLbNum[i].get());
     m_pBoxBack[i]->addChild(m_pShade[i].get());
   }
   addChild(m_pImgHint.get());
@@ -127,12 +127,15 @@ void WTreasureBox::readBox(platform::Dictionary* section, int index) {
   m_pCbBox[index]->readFromPlist(back, "cbxBox");
   m_pImgFrame[index]->readFromPlist(back, "imgGiftFrame");
   m_pShade[index]->readFromPlist(back, "wShade");
+  // The frame's children are placed from its centre: the prize on it, the
+  // number just above it.
+  float frameHeight = m_pImgFrame[index]->getContentSize().height;
   m_pImgPrize[index]->setAnchorPoint(kCentre);
-  m_pImgPrize[index]->setPosition(kPrizeAt);
+  m_pImgPrize[index]->setPosition({0, 0});
   VLabelBMFont* number = m_pLbNum[index].get();
   number->setFontName(section->string("numfont").c_str());
   number->setAnchorPoint(kCentre);
-  number->setPosition(kNumberAt);
+  number->setPosition({0, frameHeight / 2 + kNumberGap});
   number->setContentSize(kNumberSize);
   number->setAlignment(kCentreAligned);
   number->setCaption("x0");
