@@ -57,6 +57,11 @@
 #include "Lobby/profile/WFeedback.h"
 
 // Rewards.
+#include "ShopRewards/rewards/WBonusMsgBox.h"
+#include "ShopRewards/rewards/WGiftBagCentre.h"
+#include "ShopRewards/rewards/WLoginGift.h"
+#include "ShopRewards/rewards/WLottery.h"
+#include "ShopRewards/rewards/WReliefMsgBox.h"
 
 // Sharing, the welfare code, activities, notices and the treasure box.
 #include "ShopRewards/notice/WActivity.h"

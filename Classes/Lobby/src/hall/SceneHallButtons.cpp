@@ -14,6 +14,8 @@
 #include "ClientCore/time/TimeManager.h"
 #include "ShopRewards/notice/WActivity.h"
 #include "ShopRewards/notice/WNotice.h"
+#include "ShopRewards/rewards/WGiftBagCentre.h"
+#include "ShopRewards/rewards/WReliefMsgBox.h"
 #include "ShopRewards/share/Share.h"
 #include "ShopRewards/share/WShareActivity.h"
 #include "ShopRewards/shop/WExchange.h"
@@ -26,7 +28,6 @@
 
 namespace {
 
-constexpr int kRelieveQueryOrigin = 2;
 
 }  // namespace
 
@@ -124,12 +125,12 @@ void SceneHall::onbtnGiftClick(VControl* sender, platform::Point) {
   if (CommonLayout::singleton()->m_bHasLeaderboard) {
     CommonLayout::singleton()->m_pLeaderboard->queryCanPickGift();
   }
-  pending::lobbyAction("gift centre");
-  // The relief box's query origin is the gift button's.
-  pending::lobbyAction("relief query origin " + std::to_string(kRelieveQueryOrigin));
-  Packets::CSRelief query;
-  query.m_btRequest = Packets::CSRelief::kAskState;
-  NetManager::SendPacket(&query);
+  if (WGiftBagCentre* centre = WGiftBagCentre::shared()) {
+    centre->httpRequest(WGiftBagCentre::kOpList, true, 0);
+    centre->setVisible(true);
+  }
+  // The relief answer only refreshes the gift centre's relief entry.
+  WReliefMsgBox::sendQuery(WReliefMsgBox::kSilentQuery);
   if (sender != nullptr) {
     CommonLayout::singleton()->hidePrompt(sender->getHintTag(), false);
   }

@@ -51,6 +51,7 @@
 #include "VKControls/widgets/VEditBox.h"
 #include "VKControls/widgets/VImage.h"
 #include "VKControls/windows/VPopupWnd.h"
+#include "ShopRewards/rewards/WGiftBagCentre.h"
 
 namespace {
 
@@ -122,7 +123,9 @@ void SceneHall::openScene() {
 void SceneHall::hideSharedOnOpen() {
   WActivity::shared()->setVisible(false);
   WExchange::shared()->setVisible(false);
-  pending::lobbyAction("hide gift centre");
+  if (WGiftBagCentre* centre = WGiftBagCentre::shared()) {
+    centre->hide();
+  }
   WBag::singleton()->setVisible(false);
   WMatchInfo::singleton()->showInSceneRoom(false);
 }
@@ -177,6 +180,9 @@ void SceneHall::closeScene() {
   GameScene::closeScene();
   if (UIConfig::functionPrompt) {
     CommonLayout::singleton()->hidePrompt(0, true);
+  }
+  if (WGiftBagCentre* centre = WGiftBagCentre::shared()) {
+    centre->m_bFirstChargeHint = false;
   }
   platform::AudioEngine& audio = platform::AudioEngine::shared();
   audio.stopBackgroundMusic();

@@ -14,11 +14,11 @@
 #include "Lobby/casino/WebAddress.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/WChooseRoom.h"
-#include "Pending/WLoginGift.h"
 #include "Platform/core/Clock.h"
 #include "Platform/core/Log.h"
 #include "Platform/scene/Scheduler.h"
 #include "ShopRewards/notice/WActivity.h"
+#include "ShopRewards/rewards/WLoginGift.h"
 #include "ShopRewards/share/WShareNotice.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
@@ -208,7 +208,7 @@ void WNotice::showFreeGift() {
   refreshActivity();
   bool login = inLoginScene();
   WLoginGift* gift = WLoginGift::shared();
-  if (login || gift->m_bPickedToday) {
+  if (login || (gift != nullptr && gift->m_bPickedToday)) {
     m_pBtnPick[kGiftLogin]->setEnabled(false);
   }
   m_pBtnActivity->setVisible(!login && !UIConfig::auditing);
@@ -254,11 +254,14 @@ std::string WNotice::loginGiftText(const NoticeLoginGift& gift, bool& enabled, b
 
 void WNotice::refreshLoginGift() {
   WLoginGift* source = WLoginGift::shared();
+  if (source == nullptr) {
+    return;
+  }
   NoticeLoginGift gift;
-  for (const WLoginGift::GOODS& goods : source->m_vGoods) {
+  for (const GOODS& goods : source->goods()) {
     gift.gifts.push_back({goods.goldtype, goods.num});
   }
-  gift.day = source->m_nDay;
+  gift.day = source->day();
   gift.pickedToday = source->m_bPickedToday;
   gift.loaded = source->m_bGoodsLoaded;
   bool enabled = m_pBtnPick[kGiftLogin]->isEnabled();
@@ -339,7 +342,9 @@ void WNotice::onBtnClicked(VControl* sender, Point) {
     return;
   }
   if (sender == m_pBtnPick[kGiftLogin].get() && !login) {
-    WLoginGift::shared()->show();
+    if (WLoginGift* gift = WLoginGift::shared()) {
+      gift->show();
+    }
   }
 }
 

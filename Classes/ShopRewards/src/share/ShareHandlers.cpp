@@ -2,8 +2,8 @@
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "ClientCore/protocol/BagShopMessages.h"
 #include "Lobby/match/WDiploma.h"
-#include "Pending/GiftCentreHint.h"
-#include "Pending/WReliefMsgBox.h"
+#include "ShopRewards/rewards/WGiftBagCentre.h"
+#include "ShopRewards/rewards/WReliefMsgBox.h"
 #include "ShopRewards/share/WTreasureBox.h"
 #include "ShopRewards/share/WTreasureBoxPlay.h"
 #include "VKControls/base/VBaseSprite.h"
@@ -21,7 +21,10 @@ int SCGiveSharePrizeHandle::Execute(SCGiveSharePrize* message, Player*) {
     }
     return EXECUTE_DONE;
   }
-  WReliefMsgBox::singleton()->armShare(message->m_sPrize, message->m_nAmount);
+  WReliefMsgBox* relief = WReliefMsgBox::singleton();
+  relief->m_bShareOpen = true;
+  relief->m_sShareUnit = message->m_sPrize;
+  relief->m_nShareBonus = message->m_nAmount;
   return EXECUTE_DONE;
 }
 
@@ -31,7 +34,9 @@ int SCBBoxHandle::Execute(SCBBox* message, Player*) {
     return EXECUTE_DONE;
   }
   box->setState(message->m_btState);
-  pending::refreshGiftCentreHint();
+  if (WGiftBagCentre* centre = WGiftBagCentre::shared()) {
+    centre->updataHintPoint();
+  }
   if (CommonLayout::singleton()->m_pTreasureBoxPlay) {
     box->m_btPlayed = message->m_btPlayed;
     box->m_btNeeded = message->m_btNeeded;
