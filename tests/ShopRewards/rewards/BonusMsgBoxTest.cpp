@@ -13,6 +13,8 @@ class BonusMsgBoxTest : public goodstest::GoodsTestEnvironment {
  protected:
   void SetUp() override {
     GoodsTestEnvironment::SetUp();
+    // Boxes other tests left queued would be shown first.
+    apptest::takeShownBoxes();
     box = WBonusMsgBox::shared();
     ASSERT_NE(box, nullptr);
     box->readFromPlist(goodstest::boxes(), WBonusMsgBox::kSection);
@@ -52,6 +54,7 @@ TEST_F(BonusMsgBoxTest, AGiftIsOfferedAndOkPicksItOnceAtATime) {
 
 TEST_F(BonusMsgBoxTest, WithoutAGiftTheFollowUpDecides) {
   ASSERT_TRUE(connect());
+  apptest::takeShownBoxes();
   box->setFollowUp(WBonusMsgBox::kFollowQuickSeat);
   reply("query", "0");
   EXPECT_EQ(sent(Packets::CSDoFastPlay::kId).size(), 1u);

@@ -14,6 +14,8 @@ class GiftBagCentreTest : public goodstest::GoodsTestEnvironment {
  protected:
   void SetUp() override {
     GoodsTestEnvironment::SetUp();
+    // Boxes other tests left queued would be shown first.
+    apptest::takeShownBoxes();
     centre = WGiftBagCentre::shared();
     ASSERT_NE(centre, nullptr);
     centre->setVisible(false);

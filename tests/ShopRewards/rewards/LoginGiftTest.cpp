@@ -26,6 +26,8 @@ class LoginGiftTest : public goodstest::GoodsTestEnvironment {
  protected:
   void SetUp() override {
     GoodsTestEnvironment::SetUp();
+    // Boxes other tests left queued would be shown first.
+    apptest::takeShownBoxes();
     gift = WLoginGift::shared();
     ASSERT_NE(gift, nullptr);
     gift->hide();

@@ -9,8 +9,8 @@
 #include "ShopRewards/bag/WBag.h"
 #include "ShopRewards/rewards/PKCardSprite.h"
 #include "ShopRewards/rewards/WLottery.h"
-#include "VKControls/widgets/VButton.h"
 #include "VKControls/richtext/VRichText.h"
+#include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VImage.h"
 
 namespace {
@@ -31,6 +31,8 @@ class LotteryTest : public goodstest::GoodsTestEnvironment {
  protected:
   void SetUp() override {
     GoodsTestEnvironment::SetUp();
+    // Boxes other tests left queued would be shown first.
+    apptest::takeShownBoxes();
     // The shared windows may have been made before this test's layout.
     if (!common->m_pLottery) {
       common->m_pLottery = WLottery::create();
@@ -91,6 +93,7 @@ TEST_F(LotteryTest, CardCharactersBecomeCardBytesAndFaces) {
 
 TEST_F(LotteryTest, ThreeFlipsOfADrawSpendOneCardAndRevealTheServersCards) {
   ASSERT_TRUE(connect());
+  apptest::takeShownBoxes();
   reply("pick", "1|10万手气|aaa");
   ASSERT_TRUE(lottery->isVisible()) << "the draw opens the window";
   EXPECT_FALSE(lottery->m_bOpenOnPick);
@@ -111,6 +114,7 @@ TEST_F(LotteryTest, ThreeFlipsOfADrawSpendOneCardAndRevealTheServersCards) {
 
 TEST_F(LotteryTest, WithoutAnUnusedDrawAFlipSpendsNothingAndContinuingAsksAgain) {
   ASSERT_TRUE(connect());
+  apptest::takeShownBoxes();
   reply("pick", "", 500);
   EXPECT_FALSE(lottery->isVisible()) << "a failed draw does not open the window";
   EXPECT_EQ(lottery->m_sCards, "258");

@@ -18,6 +18,8 @@ class ReliefTest : public goodstest::GoodsTestEnvironment {
  protected:
   void SetUp() override {
     GoodsTestEnvironment::SetUp();
+    // Boxes other tests left queued would be shown first.
+    apptest::takeShownBoxes();
     box = WReliefMsgBox::singleton();
     ASSERT_NE(box, nullptr);
     box->setVisible(false);
@@ -63,6 +65,7 @@ TEST_F(ReliefTest, ASilentAnswerOnlyStoresTheStateForTheGiftCentre) {
 
 TEST_F(ReliefTest, TheAnswerToAClaimReportsItEvenWithNoneLeftAndStartsAQuickSeat) {
   ASSERT_TRUE(connect());
+  apptest::takeShownBoxes();
   box->m_btRequest = WReliefMsgBox::kClaimMade;
   answer(0);
   EXPECT_NE(common->m_pMsgBox->shownText().find("手气 x 1500 奖励已给您奉上，真是羡煞旁人了，今日还可以领取0次。"),
@@ -74,6 +77,7 @@ TEST_F(ReliefTest, TheAnswerToAClaimReportsItEvenWithNoneLeftAndStartsAQuickSeat
 
 TEST_F(ReliefTest, NoneLeftOffersBuyingAndItsCancelStillClaims) {
   ASSERT_TRUE(connect());
+  apptest::takeShownBoxes();
   answer(0);
   ASSERT_TRUE(box->isVisible());
   EXPECT_NE(box->shownText().find("您今日救济已经领完，是否购买手气？"), std::string::npos);

@@ -14,11 +14,11 @@
 #include "Lobby/casino/WebAddress.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/WChooseRoom.h"
+#include "ShopRewards/rewards/WLoginGift.h"
 #include "Platform/core/Clock.h"
 #include "Platform/core/Log.h"
 #include "Platform/scene/Scheduler.h"
 #include "ShopRewards/notice/WActivity.h"
-#include "ShopRewards/rewards/WLoginGift.h"
 #include "ShopRewards/share/WShareNotice.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
@@ -342,8 +342,8 @@ void WNotice::onBtnClicked(VControl* sender, Point) {
     return;
   }
   if (sender == m_pBtnPick[kGiftLogin].get() && !login) {
-    if (WLoginGift* gift = WLoginGift::shared()) {
-      gift->show();
+    if (WLoginGift* loginGift = WLoginGift::shared()) {
+      loginGift->show();
     }
   }
 }

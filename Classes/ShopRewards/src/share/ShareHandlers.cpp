@@ -21,10 +21,9 @@ int SCGiveSharePrizeHandle::Execute(SCGiveSharePrize* message, Player*) {
     }
     return EXECUTE_DONE;
   }
-  WReliefMsgBox* relief = WReliefMsgBox::singleton();
-  relief->m_bShareOpen = true;
-  relief->m_sShareUnit = message->m_sPrize;
-  relief->m_nShareBonus = message->m_nAmount;
+  if (WReliefMsgBox* relief = WReliefMsgBox::singleton()) {
+    relief->armShare(message->m_sPrize, message->m_nAmount);
+  }
   return EXECUTE_DONE;
 }
 
