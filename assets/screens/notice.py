@@ -37,6 +37,9 @@ def declare(ui):
     back.add(button("btnOpNotice", "gold", (160, 52), "查看详情", caption_size=20, anchor=("centre", "bottom"),
                     at=(0, 34)))
     free_gifts(back, cw, ch)
+    # The plain notice list: one message and a cancel button.
+    back.add(rich_text("Msg", (cw - 40, ch - 100), font_size=20, colour=INK, anchor=("left", "top"), at=(40, 110)))
+    back.add(button("btnCancel", "slate", (160, 52), "关闭", anchor=("centre", "bottom"), at=(0, 34)))
 
 
 def free_gifts(back, cw, ch):

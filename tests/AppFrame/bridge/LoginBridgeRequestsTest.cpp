@@ -1,11 +1,11 @@
+#include "AppFrame/login/WLogin.h"
 #include "ClientCore/players/PlayerTestSupport.h"
 #include "ClientCore/text/MD5.h"
-#include "ShopRewards/share/Share.h"
-#include "AppFrame/login/WLogin.h"
-#include "ShopRewards/share/WShareActivity.h"
 #include "Platform/http/HttpClient.h"
 #include "Platform/storage/Deployment.h"
 #include "Platform/support/LoopbackServer.h"
+#include "ShopRewards/share/Share.h"
+#include "ShopRewards/share/WShareActivity.h"
 
 namespace {
 
@@ -85,6 +85,9 @@ TEST_F(LoginBridgeRequestsTest, ShareAwardAsksForTheSharesValues) {
   UIConfig::closeShareActivity = false;
   login->onGetShareAward();
   EXPECT_EQ(WShareActivity::shared()->pendingType(), WShareActivity::kClaimShareReward);
+  // The claim goes nowhere in this test; it is answered here, not in a later one.
+  platform::HttpClient::shared().cancelAll();
+  WShareActivity::shared()->httpResponse(platform::HttpResponse{});
 }
 
 }  // namespace

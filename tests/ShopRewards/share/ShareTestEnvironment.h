@@ -33,6 +33,8 @@ class ShareTestEnvironment : public goodstest::GoodsTestEnvironment {
     GoodsTestEnvironment::SetUp();
     scene = platform::Ref<PlainScene>(PlainScene::create());
     SceneManager::singleton()->changeScene(scene.get());
+    // The scene runs from its first frame on, so that it can be captured.
+    platform::Director::shared().drawFrame(1.0f / 30);
     myself = logIn(1000, 0);
     myself->m_dwChrDBID = 321;
   }

@@ -137,9 +137,11 @@ TEST_F(WActivityTest, OnlyAnOpenActivityInTheBrowserWithAWebAddressOpens) {
   probe->setTag(0);
   activities->onBtnActivityClick(probe.get(), {});
   EXPECT_EQ(opened(), 1u);
-  activities->readFromPlist(boxesSection(), WActivity::kSection);
+  own->set("loginurl", platform::Value(std::string("javascript:alert(%d,'%s')")));
+  activities->readFromPlist(boxes.get(), WActivity::kSection);
   activities->onBtnActivityClick(probe.get(), {});
-  EXPECT_EQ(opened(), 0u) << "a layout address without its web base is not opened";
+  EXPECT_EQ(opened(), 0u) << "only http and https pages are opened";
+  activities->readFromPlist(boxesSection(), WActivity::kSection);
 }
 
 }  // namespace

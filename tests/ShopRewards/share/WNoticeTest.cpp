@@ -152,4 +152,15 @@ TEST_F(WNoticeTest, TheFreeGiftTabOffersTheFeaturedActivity) {
   EXPECT_TRUE(window->actionButton()->isVisible());
 }
 
+TEST_F(WNoticeTest, ThePlainNoticeListIsASecondWindowThatCancelCloses) {
+  WNotice* list = WNotice::showNoticesList("维护公告");
+  ASSERT_NE(list, nullptr);
+  EXPECT_NE(list, window);
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(WNotice::showNoticesList("again"), list) << "made once";
+  list->onBtnCancelClick(nullptr, {});
+  EXPECT_FALSE(list->isVisible());
+}
+
 }  // namespace

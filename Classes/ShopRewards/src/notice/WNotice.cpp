@@ -14,11 +14,11 @@
 #include "Lobby/casino/WebAddress.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/WChooseRoom.h"
-#include "ShopRewards/rewards/WLoginGift.h"
 #include "Platform/core/Clock.h"
 #include "Platform/core/Log.h"
 #include "Platform/scene/Scheduler.h"
 #include "ShopRewards/notice/WActivity.h"
+#include "ShopRewards/rewards/WLoginGift.h"
 #include "ShopRewards/share/WShareNotice.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
@@ -66,6 +66,9 @@ void WNotice::buildControls() {
   m_pBtnClose = VButton::create(this, &WNotice::onBtnClicked);
   m_pCbGift = VCheckBox::create(this, &WNotice::onCbTabClick);
   m_pCbNotice = VCheckBox::create(this, &WNotice::onCbTabClick);
+  // On the D-pad a tab opens as soon as it takes the focus.
+  m_pCbGift->m_pfnOnFocusOn = VSenderCallback(this, &WNotice::onCbFocusOnEvent);
+  m_pCbNotice->m_pfnOnFocusOn = VSenderCallback(this, &WNotice::onCbFocusOnEvent);
   m_pNoticeBack = VWindow::create();
   m_pRtNoticeList = VRichText::create();
   m_pRtNoticeList->setOnCommand(CommonLayout::singleton(), &CommonLayout::onRichTextItemClicked);
@@ -538,3 +541,34 @@ void WNotice::registeControls(VUIManager* layer) {
   layer->RegisterControl("btnOPNotice", m_pBtnOpNotice.get());
   layer->useLayout(kNavigateLayout);
 }
+
+// --- the plain notice list -------------------------------------------------
+
+WNotice* WNotice::showNoticesList(const std::string& text) {
+  static platform::Ref<WNotice> list;
+  if (!list) {
+    list = platform::Ref<WNotice>(WNotice::create());
+    if (!list) {
+      return nullptr;
+    }
+    list->buildNoticesList();
+  }
+  list->m_pRtMsg->setCaption(text);
+  list->setVisible(true);
+  return list.get();
+}
+
+void WNotice::buildNoticesList() {
+  platform::Dictionary* section = getSectionByKey(layoutRoot(), kSection);
+  m_pRtMsg = VRichText::create();
+  m_pRtMsg->readFromPlist(section, "Msg");
+  m_pBtnCancel = VButton::create(this, &WNotice::onBtnCancelClick);
+  m_pBtnCancel->readFromPlist(section, "btnCancel");
+  m_pBack->addChild(m_pRtMsg.get());
+  m_pBack->addChild(m_pBtnCancel.get());
+  m_pNoticeBack->setVisible(false);
+  m_pGiftPane->setVisible(false);
+  m_pBtnOpNotice->setVisible(false);
+}
+
+void WNotice::onBtnCancelClick(VControl*, Point) { setVisible(false); }

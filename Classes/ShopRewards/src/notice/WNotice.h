@@ -69,6 +69,10 @@ class WNotice : public VPopupWnd {
   void setShowTime(const std::string& text);
   void updateTimer(float dt);
   void registeControls(VUIManager* layer);
+  // A second notice window with one message and a cancel button; nothing
+  // opens it.
+  static WNotice* showNoticesList(const std::string& text);
+  void onBtnCancelClick(VControl* sender, platform::Point at);
   // Runs the gift button pressed in the login scene, once the lobby opens.
   void runPendingAction();
   bool hasPendingAction() const { return m_pPendingAction.get() != nullptr; }
@@ -106,6 +110,7 @@ class WNotice : public VPopupWnd {
 
  private:
   void buildControls();
+  void buildNoticesList();
   void readGiftPane(platform::Dictionary* section);
   void switchTabs(VCheckBox* checked);
   void closeAsButton();
@@ -142,4 +147,7 @@ class WNotice : public VPopupWnd {
   platform::Ref<VWindow> m_pActTitle;
   platform::Ref<VLabelTTF> m_pLbActName;
   platform::Ref<VRichText> m_pLbActDetaile;
+  // Only in the plain notice list.
+  platform::Ref<VRichText> m_pRtMsg;
+  platform::Ref<VButton> m_pBtnCancel;
 };
