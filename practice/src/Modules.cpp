@@ -3,7 +3,9 @@
 #include "goods/GoodsService.h"
 #include "login/GameLogin.h"
 #include "match/MatchService.h"
+#include "rewards/RewardsService.h"
 #include "rooms/RoomService.h"
+#include "share/ShareService.h"
 #include "shop/ShopWeb.h"
 #include "tablenet/TableService.h"
 #include "web/AccountWeb.h"
@@ -29,12 +31,16 @@ std::vector<std::unique_ptr<ServiceModule>> PracticeService::makeModules() {
   modules.push_back(std::make_unique<AccountWeb>());
   modules.push_back(std::make_unique<PlatformLoginWeb>());
   modules.push_back(std::make_unique<ShareAwardWeb>());
+  modules.push_back(std::make_unique<ShareService>());
   modules.push_back(std::make_unique<ShopWeb>());
   modules.push_back(std::make_unique<GoodsService>());
   modules.push_back(std::make_unique<LeaderboardWeb>());
   modules.push_back(std::make_unique<GameListsWeb>());
   modules.push_back(std::make_unique<CasinoGames>());
   modules.push_back(std::make_unique<ProfileWeb>());
+  // After the goods, whose bag it fills, and the rooms, whose quick start it
+  // passes on.
+  modules.push_back(std::make_unique<RewardsService>());
   return modules;
 }
 

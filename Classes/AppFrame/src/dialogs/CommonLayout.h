@@ -217,6 +217,29 @@ class CommonLayout : public platform::Object {
 
   // Rewards: relief, gift centre, login gift, lottery, activities, notices,
   // sharing (CommonLayoutRewards.cpp).
+  platform::Ref<class WReliefMsgBox> m_pReliefMsgBox;
+  platform::Ref<class WGiftBagCentre> m_pGiftBagCentre;
+  platform::Ref<class WLoginGift> m_pLoginGift;
+  // Only when the layout has its section.
+  platform::Ref<class WLottery> m_pLottery;
+  platform::Ref<class WBonusMsgBox> m_pBonusMsgBox;
+  // With the lottery enabled: asks for a draw (with the waiting box) and
+  // for the winners; the draw's answer opens the window.
+  void showLottery();
+
+  // Sharing, the welfare code, activities, notices and the treasure box
+  // (CommonLayoutShare.cpp).
+  platform::Ref<class WShareActivity> m_pShareActivity;
+  platform::Ref<class WShareNotice> m_pShareNotice;
+  platform::Ref<class WActivity> m_pActivity;
+  platform::Ref<class WNotice> m_pNotice;
+  platform::Ref<class WTreasureBox> m_pTreasureBox;
+  // The in-table box button, made by the first call.
+  platform::Ref<class WTreasureBoxPlay> m_pTreasureBoxPlay;
+  // Puts the in-table box button on the table's overlay and shows its count.
+  void showTreasureBoxPlay(int style);
+  // After login: the activity list, while the last one held none.
+  void requestActivitiesAtLogin();
 
  private:
   // Each family of shared windows makes its windows once, at init, and
@@ -235,6 +258,8 @@ class CommonLayout : public platform::Object {
   void listProfileWindows(std::vector<VControl*>& windows) const;
   bool initRewardWindows();
   void listRewardWindows(std::vector<VControl*>& windows) const;
+  bool initShareWindows();
+  void listShareWindows(std::vector<VControl*>& windows) const;
 
   void readAvatarSet();
   // The room's money label: match points while a match asks for them.
