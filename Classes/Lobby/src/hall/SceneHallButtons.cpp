@@ -6,15 +6,16 @@
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/protocol/BagShopMessages.h"
 #include "ClientCore/protocol/RoomMessages.h"
+#include "ClientCore/time/TimeManager.h"
+#include "Lobby/casino/WOtherGame.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/leaderboard/WLeaderboard.h"
+#include "Lobby/profile/WMyInfoBar.h"
 #include "Pending/LobbyActions.h"
 #include "Pending/Share.h"
-#include "Lobby/profile/WMyInfoBar.h"
 #include "Pending/WNotice.h"
-#include "Lobby/casino/WOtherGame.h"
-#include "Lobby/leaderboard/WLeaderboard.h"
-#include "ClientCore/time/TimeManager.h"
 #include "Pending/WShareActivity.h"
+#include "ShopRewards/payment/WShopCentre.h"
 #include "ShopRewards/shop/WExchange.h"
 #include "VKControls/base/VControl.h"
 #include "VKControls/layer/VUIManager.h"
@@ -34,6 +35,10 @@ void SceneHall::onBtnBagClicked(VControl* sender, platform::Point at) {
 }
 
 void SceneHall::onBtnExchangeClicked(VControl* sender, platform::Point) {
+  CommonLayout* common = CommonLayout::singleton();
+  if (common->m_pShopCentre) {
+    common->m_pShopCentre->show(WShopCentre::kTabExchange);
+  }
   WExchange::shared()->showExchangeItems();
   if (sender != nullptr) {
     CommonLayout::singleton()->hidePrompt(sender->getHintTag(), false);
