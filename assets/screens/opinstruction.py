@@ -35,15 +35,15 @@ def _remote(x, y):
 
 def instruction_picture():
     body = lifted(rect(3, 2, PANEL_W - 6, PANEL_H - 8, "url(#paper)", 20, f'stroke="{p.GOLD}" stroke-width="3"'))
-    body += rect(PANEL_W / 2 - 130, -4, 260, 50, "url(#red)", 25, f'stroke="{p.GOLD}" stroke-width="2.5"')
-    body += text(PANEL_W / 2, 21, "遥控器操作说明", 26, p.PAPER, p.BRUSH, weight=700)
+    body += rect(PANEL_W / 2 - 130, 10, 260, 50, "url(#red)", 25, f'stroke="{p.GOLD}" stroke-width="2.5"')
+    body += text(PANEL_W / 2, 35, "遥控器操作说明", 26, p.PAPER, p.BRUSH, weight=700)
     body += _remote(40, 90)
     for index, (key, words) in enumerate(KEYS):
         y = 118 + index * 62
         body += rect(200, y - 20, 96, 40, "url(#gold)", 20)
         body += text(248, y, key, 18, p.BROWN, weight=700)
         body += text(316, y, words, 20, p.INK, anchor="start")
-    body += text(PANEL_W / 2, PANEL_H - 34, "轻触任意处关闭", 16, p.BROWN)
+    body += text(PANEL_W / 2, PANEL_H - 34, "轻触说明即可关闭", 16, p.BROWN)
     return Picture("pic/common/op_instruction.png", PANEL_W, PANEL_H, body)
 
 
