@@ -121,11 +121,14 @@ def _title(balance):
 
 
 def _totals(balance):
+    # One line right of the middle, under the winner's fan names: clear of my
+    # seat face on the left, the drawn hand's Continue in the middle and the
+    # right seat's face and hand.
     left = ("left", "bottom")
-    balance.add(image("img_Heji", art.words("总番", 20, "#f0c869", "sum"), anchor=left, at=(60, 232)))
-    balance.add(font_label("totalfanfnt", (110, 30), SCORE_FONT, at=(126, 222), align=0))
-    balance.add(image("img_Beilv", art.words("倍率", 20, "#f0c869", "rate"), anchor=left, at=(60, 190)))
-    balance.add(font_label("totalratefnt", (110, 30), SCORE_FONT, at=(126, 188), align=0))
+    balance.add(image("img_Heji", art.words("总番", 20, "#f0c869", "sum"), anchor=left, at=(580, 150)))
+    balance.add(font_label("totalfanfnt", (80, 30), SCORE_FONT, at=(642, 142), align=0))
+    balance.add(image("img_Beilv", art.words("倍率", 20, "#f0c869", "rate"), anchor=left, at=(730, 150)))
+    balance.add(font_label("totalratefnt", (80, 30), SCORE_FONT, at=(792, 142), align=0))
 
 
 def _two_player(ui):

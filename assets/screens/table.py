@@ -8,11 +8,12 @@ face in the band between the left hand and the left discards; the right seat's f
 seat's face and the menu seal in the band on the right; the table line under the top hand,
 and the turn clock in the middle. Positions follow the design height, as the tiles do.
 """
+from anim.keyframes import Animation, Key, Movement
 from layout.controls import button, image, label, seal_button, window
 from layout.model import number, point
 from theme import palette as p
 from theme import tableart, widgets
-from theme.picture import Picture
+from theme.picture import NineSlice, Picture
 from theme.svg import lifted, rect, text
 
 WIDTH = 960
@@ -41,7 +42,9 @@ def face_back():
 
 
 def ting_panel_back():
-    return Picture(f"{FOLDER}ting_panel.png", 120, 110, rect(1, 1, 118, 108, "#0c2530", 14, f'opacity=".9" stroke="{p.GOLD}"'))
+    # Stretched to the panel's width, which follows the number of waits.
+    body = rect(1, 1, 118, 108, "#0c2530", 14, f'opacity=".9" stroke="{p.GOLD}"')
+    return NineSlice(Picture(f"{FOLDER}ting_panel.png", 120, 110, body), (18, 18, 84, 74))
 
 
 def ready_flag():
@@ -91,6 +94,16 @@ def seat_face(parent, key, x, y, chat_left=False):
     face.add(window("wTotalFan", plates[3], anchor=BL, at=((FACE_W - 70) / 2, FACE_H + 2)))
     face.add(label("lbTotalFan", (66, 24), font_size=15, anchor=BL, at=((FACE_W - 66) / 2, FACE_H + 5)))
     face.add(window("imgTingFlag", plates[4], anchor=BL, at=(2, FACE_H - 30)))
+    # The small icons (banker, bird, start hands, discard win) stand in a
+    # column beside the face on the table's side, four and then three more in
+    # a second column further in.
+    for i in range(7):
+        column, row = divmod(i, 4)
+        x = -30 - column * 30 if chat_left else FACE_W + 2 + column * 30
+        face.value(f"iconPos{i}", point(x, FACE_H - 30 - row * 30))
+    # The leaderboard crown sits on the avatar's upper left corner.
+    face.value("crownFilename", f"{FOLDER}crown%d.png")
+    face.add(window("imgCrown", size=(36, 26), anchor=BL, at=(4, FACE_H - 26)))
     return face
 
 
@@ -131,6 +144,8 @@ def _buttons(game, h):
     game.add(seal_button("btnMiniTiger", "虎", "plum", r=16, anchor=BL, at=(RIGHT_BAND + 70, 136)))
     game.value("ccpMiniTiger", point(RIGHT_BAND - 380, 116))
     game.add(seal_button("btnNewQuickPay", "充", "gold", r=16, anchor=BL, at=(RIGHT_BAND + 70, 172)))
+    # The ting seal glows while it is shown.
+    game.value("anibtnting", {"name": "anibtnting", "csbFile": "pic/anim/anibtnting.anim", "pos": point(22, 22)})
 
 
 def _clock(game, h):
@@ -147,7 +162,8 @@ def _timer(game, h):
 
 def _windows(game, h, two_player):
     game.add(window("CPGBar", size=(560, 120), anchor=("left", "bottom"), at=(180, 96)))
-    game.add(window("wting", ting_panel_back(), anchor=("centre", "bottom"), at=(0, 100)))
+    # High enough that the fans under its tiles clear a raised hand tile.
+    game.add(window("wting", ting_panel_back(), size=(120, 130), anchor=("centre", "bottom"), at=(0, 120)))
     game.add(window("callBoard", size=(200, 120), anchor=("centre", "centre")))
     game.add(window("mjtable", size=(10, 10), anchor=("centre", "centre")))
     game.value("readyFlag", ready_flag())
@@ -176,6 +192,39 @@ def _windows(game, h, two_player):
                                        "sPng": "", "pos": point(WIDTH / 2, h / 2 + 90)})
 
 
+def order_frame_back():
+    w, h = 340, 200
+    return Picture(f"{FOLDER}order_frame.png", w, h, rect(1, 1, w - 2, h - 2, "#0c2530", 14, f'opacity=".9" stroke="{p.GOLD}"'))
+
+
+def order_frame_title():
+    body = rect(0, 0, 160, 30, "url(#red)", 15, f'stroke="{p.GOLD}"') + text(80, 15, "比赛排名", 17, p.PAPER, weight=700)
+    return Picture(f"{FOLDER}order_frame_title.png", 160, 30, body)
+
+
+def _order_frame(game, h):
+    """The frame behind the match ranking: out past the right edge until the ranking
+    button slides it in (the table moves it; its title sits on its top edge)."""
+    frame = _sub(game, "wOrdListFrame", 1026, 19, 340, 200, order_frame_back())
+    frame.add(image("imgOrdListFrameTitle", order_frame_title(), anchor=BL, at=(90, 184)))
+
+
+def ting_glow():
+    body = '<circle cx="30" cy="30" r="26" fill="none" stroke="#f6d77a" stroke-width="4" opacity=".85"/>'
+    return Picture("pic/anim/anibtnting_glow.png", 60, 60, body)
+
+
+def ting_seal_animation():
+    """A ring of light that swells and fades around the ting seal, over and over."""
+    glow = Movement("glow", 1200, loop=True, tracks={
+        "glow": [Key(0, scale=.8, opacity=220), Key(900, scale=1.25, opacity=0, ease="sineOut"), Key(1200, scale=.8, opacity=0)],
+    })
+    return Animation("anibtnting", (60, 60), {"glow": ting_glow()}, [glow])
+
+
+ANIMATIONS = (ting_seal_animation,)
+
+
 def _declare_table(ui, name, two_player):
     h = ui.screen.height
     game = ui.section(name)
@@ -192,6 +241,10 @@ def _declare_table(ui, name, two_player):
     game.value("timerfile", tableart.timer_values()["timerfile"])
     # The seat faces' small icons (banker, bird, start hands) come from here.
     game.value("iconPath", "pic/game/")
+    # The rank badges of matches: first, second, third and any other place.
+    for index, name in enumerate(("rank1.png", "rank2.png", "rank3.png", "rank.png")):
+        game.value(f"wOrdPath{index}", f"{FOLDER}{name}")
+    _order_frame(game, h)
     game.value("dice", tableart.dice_values(WIDTH / 2, h / 2))
     for picture in tableart.all_pictures():
         ui.picture(picture)

@@ -116,8 +116,9 @@ def _control_panel(ui, panel):
     count = len(CONTROL_BUTTONS)
     side = 2 * SEAL_R + 10
     w, h = count * (side + 6) + 18, side + 44
-    # Under the table line, in the middle, clear of the seat faces on both sides.
-    _box(panel, (ui.screen.width - w) / 2, ui.screen.height - 104 - h, w, h)
+    # Under the table line and the room's jackpot plate, in the middle, clear
+    # of the seat faces on both sides.
+    _box(panel, (ui.screen.width - w) / 2, ui.screen.height - 162 - h, w, h)
     panel.value("filename", art.control_strip(w, h))
     panel.value("isCheckedHide", "0")
     names = {"btnSetup": "设置", "btnShop": "商城", "btnBag": "背包", "btnEmotion": "表情", "btnAutoOutCard": "托管",

@@ -14,7 +14,9 @@
 #include "GAME/tablewin/TableWindowHooks.h"
 #include "GAME/tablewin/WPiao.h"
 #include "GAME/tablewin/WTableControlPanel.h"
+#include "GAME/widgets/SocialTableHooks.h"
 #include "GAME/widgets/WCPGBar.h"
+#include "GAME/widgets/WEmotion.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Platform/actions/KeyframeAnimation.h"
@@ -390,5 +392,155 @@ TEST_F(TableJourneyTest, FourSeatsLateInAHandAt1024x768) { shotLateInAHand(false
 TEST_F(TableJourneyTest, TwoPlayersLateInAHandAt1280x720) { shotLateInAHand(true, 1280, 720); }
 TEST_F(TableJourneyTest, TwoPlayersLateInAHandAt1280x800) { shotLateInAHand(true, 1280, 800); }
 TEST_F(TableJourneyTest, TwoPlayersLateInAHandAt1024x768) { shotLateInAHand(true, 1024, 768); }
+
+}  // namespace
+
+namespace {
+
+// The D-pad channel: a whole hand, the stake chooser, the claim bar, the
+// table's buttons, the control panel and the settlement, by keys alone.
+class TableByKeysJourneyTest : public TableJourneyTest {
+ protected:
+  // The focus is on something drawn: a shown control, or my raised tile
+  // when my hand holds it.
+  static bool focusIsVisible() {
+    VControl* focus = VControl::FocusControl.get();
+    if (focus == nullptr || !focus->isVisible()) {
+      return false;
+    }
+    ScenePlay* table = ScenePlay::singleton();
+    if (focus != table->backWindow()) {
+      return true;
+    }
+    GamePlayer* me = dynamic_cast<GamePlayer*>(PlayerManager::Singleton()->Myself());
+    return me != nullptr && me->hasRaisedTile();
+  }
+
+  void key(const std::string& name) {
+    ASSERT_TRUE(run("key " + name)) << name;
+    ++keys;
+    // Drawn by the next frame at the latest.
+    session->step(kFrameMs);
+    if (!focusIsVisible()) {
+      ++hiddenFocus;
+    }
+  }
+
+  // One round of play by keys: an offer is taken with centre, my turn
+  // discards the raised tile with centre.
+  void playByKeys() {
+    ScenePlay* table = ScenePlay::singleton();
+    GamePlayer* me = dynamic_cast<GamePlayer*>(PlayerManager::Singleton()->Myself());
+    if (table->cpgBar()->isVisible()) {
+      if (claims == 0) {
+        shot("table-keys-claim.png");
+      }
+      key("centre");
+      ++claims;
+      return;
+    }
+    if (me != nullptr && table->currentPlayer() == me && me->tilesInPlay() == 14) {
+      key("left");
+      key("centre");
+      ++discards;
+    }
+  }
+
+  int keys = 0;
+  int hiddenFocus = 0;
+};
+
+TEST_F(TableByKeysJourneyTest, AWholeHandIsPlayedByKeysAlone) {
+  options.channel = "tv";
+  logIn(1280, 720);
+  ASSERT_TRUE(VControl::AllowNavigate) << "the D-pad channel navigates";
+  session->service()->module<practice::TableService>()->settings().piao = true;
+  sitDownAt(session->service()->fourSeat());
+  ScenePlay* table = nullptr;
+  bool staked = false;
+  for (int waited = 0; waited < 30000 && !staked; waited += 100) {
+    session->step(100);
+    table = ScenePlay::singleton();
+    if (table != nullptr && table->piaoChooser() != nullptr && table->piaoChooser()->isVisible()) {
+      session->step(static_cast<int>(WPiao::kPopMs) + kFrameMs);
+      EXPECT_TRUE(focusIsVisible()) << "a stake has the focus";
+      shot("table-keys-piao.png");
+      key("right");
+      key("centre");
+      staked = !table->piaoChooser()->isVisible();
+    }
+  }
+  ASSERT_TRUE(staked) << "the stake was chosen by keys";
+  ASSERT_TRUE(waitForDealtTable());
+  EXPECT_EQ(table::piaoStake(0), 2) << "the second stake, reached with right";
+
+  // The table's buttons and back: down leaves the hand, right walks the
+  // buttons, up comes back; the menu key opens the control panel and back
+  // closes it.
+  session->step(kStepMs);
+  VControl* before = VControl::FocusControl.get();
+  key("down");
+  EXPECT_NE(VControl::FocusControl.get(), before) << "down goes between my hand and the table's buttons";
+  if (VControl::FocusControl.get() == table->backWindow()) {
+    key("down");
+  }
+  ASSERT_NE(VControl::FocusControl.get(), table->backWindow());
+  for (int i = 0; i < 8; ++i) {
+    key("right");
+  }
+  shot("table-keys-buttons.png");
+  key("up");
+  key("menu");
+  EXPECT_TRUE(table->controlPanel()->isVisible());
+  session->step(kFrameMs);
+  shot("table-keys-panel.png");
+  key("down");
+  key("back");
+  EXPECT_FALSE(table->controlPanel()->isVisible());
+  EXPECT_EQ(SceneManager::singleton()->scene(), table) << "back closed the panel and stayed at the table";
+
+  // The phrase chooser opens from its button by centre, holds the focus in
+  // its list, and back closes it.
+  if (VControl::FocusControl.get() == table->backWindow()) {
+    key("down");
+  }
+  for (int i = 0; i < 10 && VControl::FocusControl.get() != table->emotionButton(); ++i) {
+    key("right");
+  }
+  ASSERT_EQ(VControl::FocusControl.get(), table->emotionButton());
+  key("centre");
+  WEmotion* phrases = table::emotionPanel();
+  ASSERT_TRUE(phrases->isVisible());
+  EXPECT_EQ(VControl::FocusControl.get(), phrases->getList());
+  key("down");
+  key("back");
+  EXPECT_FALSE(phrases->isVisible());
+  EXPECT_EQ(SceneManager::singleton()->scene(), table);
+
+  bool settled = false;
+  for (int waited = 0; waited < kHandMs && !settled; waited += kStepMs) {
+    session->step(kStepMs);
+    playByKeys();
+    if (discards == 1 && claims == 0) {
+      shot("table-keys-hand.png");
+    }
+    settled = table->balance()->isVisible();
+  }
+  ASSERT_TRUE(settled);
+  session->step(static_cast<int>(WBalance::kAppearMs) + kFrameMs);
+  EXPECT_GT(discards, 0) << "my discards were made by keys";
+  shot("table-keys-settlement.png");
+  VControl* first = VControl::FocusControl.get();
+  key("right");
+  key("left");
+  EXPECT_EQ(VControl::FocusControl.get(), first) << "left undoes right";
+  for (int i = 0; i < 4 && VControl::FocusControl.get()->layoutKey() != "btnContinue"; ++i) {
+    key("right");
+  }
+  ASSERT_EQ(VControl::FocusControl.get()->layoutKey(), "btnContinue");
+  key("centre");
+  EXPECT_FALSE(table->balance()->isVisible()) << "Continue by centre";
+  EXPECT_EQ(hiddenFocus, 0) << "the focus was on something drawn after each of " << keys << " keys";
+}
 
 }  // namespace

@@ -86,6 +86,10 @@ class PracticeTable {
   TableSettings& settings() { return settings_; }
   // The wall of each later hand; the service shuffles one by default.
   void setWallSource(WallSource source) { wallSource_ = std::move(source); }
+  // For a stacked hand: acts for a bot seat that is on turn or asked about
+  // the last discard, and returns true; false leaves the seat to the bot.
+  using BotScript = std::function<bool(MahjongTable& hand, int seat)>;
+  void setBotScript(BotScript script) { botScript_ = std::move(script); }
 
   // A free seat for a new player, or -1. A bot that waits between hands
   // gives its seat up.
@@ -194,6 +198,9 @@ class PracticeTable {
   void sendJackpotTo(int seat);
   void timedOut(int seat);
   void playFor(int seat);
+  // A bot's move: the script's when it has one, otherwise the bot's own.
+  void playBotTurn(int seat);
+  void answerBotClaim(int seat);
   void setAutomatic(int seat, bool on);
   std::uint64_t turnMs() const;
 
@@ -218,6 +225,7 @@ class PracticeTable {
   std::mt19937_64& random_;
   TableSettings settings_;
   WallSource wallSource_;
+  BotScript botScript_;
   std::vector<std::optional<TablePlayer>> seats_;
   std::vector<Decision> decisions_;
   std::set<SessionId> spectators_;

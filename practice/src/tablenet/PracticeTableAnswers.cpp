@@ -131,7 +131,7 @@ void PracticeTable::answerDoubleOrWin(int seat, std::uint8_t tag) {
   }
   MahjongTable trial = *hand_;
   const bool won = decision.onTurn ? trial.winSelfDrawn(seat) : trial.claim(seat, ClaimKind::Win);
-  const int total = (won ? std::max(1, trial.settlement().baseFan) : 1) * (1 << doubles_);
+  const int total = twoPlayerTotal(won ? std::max(1, trial.settlement().baseFan) : 1, doubles_);
   broadcast(kMsgSltSolve,
             tableWire::sltSolve(doubled ? kDoubled : kPassedWin, static_cast<std::int16_t>(total), userIdOf(seat)));
   if (decision.onTurn) {

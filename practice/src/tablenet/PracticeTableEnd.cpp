@@ -175,16 +175,15 @@ void PracticeTable::finishTwoPlayer(const Settlement& settlement) {
   showAllHands(settlement.winners);
   const int winner = settlement.winners.front();
   const int loser = (winner + 1) % seatCount();
-  const int multiplier = 1 << doubles_;
   std::vector<std::vector<int>> owed(seatCount(), std::vector<int>(seatCount(), 0));
-  owed[loser][winner] = settlement.baseFan * multiplier;
+  owed[loser][winner] = twoPlayerTotal(settlement.baseFan, doubles_);
   const std::vector<std::int32_t> moved = payUnits(owed);
   result.result = TwoPlayerResult::kWon;
   result.winnerId = userIdOf(winner);
   result.loserId = userIdOf(loser);
   result.baseTimes = static_cast<std::int16_t>(settlement.baseFan);
-  result.extraTimes = static_cast<std::int16_t>(settlement.baseFan * (multiplier - 1));
-  result.multiplier = static_cast<std::int16_t>(multiplier);
+  result.extraTimes = static_cast<std::int16_t>(doublingFan(doubles_));
+  result.multiplier = static_cast<std::int16_t>(doublingMultiplier(doubles_));
   result.winAmount = moved[winner];
   result.loseAmount = -moved[loser];
   for (const FanItem& item : settlement.items) {

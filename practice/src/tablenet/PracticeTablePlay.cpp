@@ -45,7 +45,7 @@ bool PracticeTable::stepTurn() {
     return false;
   }
   if (seats_[seat]->played()) {
-    TableBot::playTurn(*hand_);
+    playBotTurn(seat);
     return true;
   }
   offerTurn(seat);
@@ -62,7 +62,7 @@ bool PracticeTable::stepClaims() {
       // An offer made before the seat went to the service is dropped with
       // its time limit, or the seat would wait on an answer nobody gives.
       settle(seat);
-      TableBot::answerClaim(*hand_, seat);
+      answerBotClaim(seat);
       return true;
     }
     if (decisions_[seat].what == Waiting::None) {
@@ -71,6 +71,20 @@ bool PracticeTable::stepClaims() {
     waiting = true;
   }
   return !waiting && hand_->phase() != TablePhase::Claims;
+}
+
+void PracticeTable::playBotTurn(int seat) {
+  const bool scripted = seats_[seat]->bot && botScript_ && botScript_(*hand_, seat);
+  if (!scripted) {
+    TableBot::playTurn(*hand_);
+  }
+}
+
+void PracticeTable::answerBotClaim(int seat) {
+  const bool scripted = seats_[seat]->bot && botScript_ && botScript_(*hand_, seat);
+  if (!scripted) {
+    TableBot::answerClaim(*hand_, seat);
+  }
 }
 
 // A bot always takes the last tile; a player is asked.
@@ -239,9 +253,8 @@ void PracticeTable::askDoubleOrWin(int seat, bool onTurn) {
   MahjongTable trial = *hand_;
   const bool won = onTurn ? trial.winSelfDrawn(seat) : trial.claim(seat, ClaimKind::Win);
   const int fan = won ? std::max(1, trial.settlement().baseFan) : 1;
-  const int multiplier = 1 << doubles_;
   DoubleNotice notice;
-  notice.totalTimes = fan * multiplier;
+  notice.totalTimes = twoPlayerTotal(fan, doubles_);
   notice.winScore = notice.totalTimes * settings_.rate;
   notice.lostScore = notice.winScore;
   notice.waterScore = settings_.serviceFee;

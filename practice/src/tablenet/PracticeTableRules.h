@@ -96,6 +96,16 @@ inline std::uint64_t holdMsOf(std::uint16_t id, const std::vector<std::uint8_t>&
   }
 }
 
+// Two players: each doubling adds two fan to the hand and doubles the
+// multiplier; the total the loser pays is the fan times the multiplier, as
+// the client's settlement shows it.
+inline constexpr int kFanPerDoubling = 2;
+inline int doublingFan(int doubles) { return kFanPerDoubling * doubles; }
+inline int doublingMultiplier(int doubles) { return 1 << doubles; }
+inline int twoPlayerTotal(int baseFan, int doubles) {
+  return (baseFan + doublingFan(doubles)) * doublingMultiplier(doubles);
+}
+
 inline std::vector<std::uint8_t> sortedTiles(std::vector<std::uint8_t> tiles) {
   std::sort(tiles.begin(), tiles.end());
   return tiles;

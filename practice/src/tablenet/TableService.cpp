@@ -78,6 +78,9 @@ PracticeTable& TableService::openTable(Floor& floor, int room, const TableSettin
   if (wallSource_) {
     floor.tables.back()->setWallSource(wallSource_);
   }
+  if (botScript_) {
+    floor.tables.back()->setBotScript(botScript_);
+  }
   return *floor.tables.back();
 }
 

@@ -35,6 +35,8 @@ class TableService : public ServiceModule {
   TableSettings& settings() { return settings_; }
   // The walls of new tables' hands (a stacked wall for tests); empty: shuffled.
   void setWallSource(PracticeTable::WallSource source) { wallSource_ = std::move(source); }
+  // How the bots of new tables play a stacked hand; empty: as bots do.
+  void setBotScript(PracticeTable::BotScript script) { botScript_ = std::move(script); }
 
  private:
   struct Floor {
@@ -59,6 +61,7 @@ class TableService : public ServiceModule {
   std::vector<Floor> floors_;
   TableSettings settings_;
   PracticeTable::WallSource wallSource_;
+  PracticeTable::BotScript botScript_;
 };
 
 }  // namespace practice

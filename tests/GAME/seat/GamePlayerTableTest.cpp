@@ -6,7 +6,6 @@
 #include "GAME/widgets/VDiceSprite.h"
 #include "GAME/widgets/VTimer.h"
 #include "Lobby/room/SceneRoom.h"
-#include "Pending/TableEffectHooks.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Random.h"
 
@@ -20,8 +19,8 @@ class GamePlayerTableTest : public seattest::SeatTable {
  protected:
   void SetUp() override {
     SeatTable::SetUp();
-    pending::seatTable().timer = Ref<VTimer>(VTimer::create());
-    pending::seatFaceIcons().clear();
+    world->timer = Ref<VTimer>(VTimer::create());
+    world->faceIcons.clear();
     other = addPlayer(2, 1);
     me->m_User.m_nChrId = 1;
     PlayerManager::Singleton()->m_vecPlayers.emplace_back(me.get());
@@ -46,7 +45,7 @@ class GamePlayerTableTest : public seattest::SeatTable {
 
   // The seconds the timer shows, as it draws them.
   std::string timerText() {
-    VTimer* timer = pending::seatTable().timer.get();
+    VTimer* timer = world->timer.get();
     timer->visit();
     return timer->getLabel()->getCaption();
   }
@@ -55,7 +54,7 @@ class GamePlayerTableTest : public seattest::SeatTable {
 };
 
 TEST_F(GamePlayerTableTest, TheTurnTimerFollowsTheTableStateAndGameType) {
-  VTimer* timer = pending::seatTable().timer.get();
+  VTimer* timer = world->timer.get();
   setTableState(table::kTableIdle);
   timer->setVisible(false);
   other->turnOutCard(0);
@@ -80,7 +79,7 @@ TEST_F(GamePlayerTableTest, TheTurnTimerFollowsTheTableStateAndGameType) {
 TEST_F(GamePlayerTableTest, TheDiceThrowerDiscardsFirst) {
   other->showCallPoint(0x35);
   EXPECT_EQ(table::marks().lastDiscarder.get(), other.get());
-  EXPECT_EQ(pending::seatTable().diceBoardHides, 1);
+  EXPECT_EQ(world->diceBoardHides, 1);
   bool diced = false;
   for (const auto& child : window->getChildren()) {
     diced = diced || dynamic_cast<VDiceSprite*>(child.get()) != nullptr;
@@ -91,9 +90,9 @@ TEST_F(GamePlayerTableTest, TheDiceThrowerDiscardsFirst) {
 TEST_F(GamePlayerTableTest, PiaoStakesShowTheirAmountInTheRoomsRate) {
   SceneRoom::singleton()->m_nRate = 50;
   other->showPiao(2);
-  EXPECT_EQ(pending::seatTable().piaoTexts[1], "100");
+  EXPECT_EQ(world->piaoTexts[1], "100");
   other->showPiao(0);
-  EXPECT_EQ(pending::seatTable().piaoTexts[1], "") << "no stake hides the piao label";
+  EXPECT_EQ(world->piaoTexts[1], "") << "no stake hides the piao label";
   SceneRoom::singleton()->m_nRate = 0;
 }
 
@@ -123,14 +122,14 @@ TEST_F(GamePlayerTableTest, AWinMarksTheDiscarderOnlyWhenItIsStillSeated) {
   EATCARD groups[] = {{kEatPung, 2, 2}, {kEatPair, 7, 7}};
   other->m_nSeatIndex = GamePlayer::kNoSeat;
   me->callHu(other.get(), 1, 0, nullptr, 2, groups);
-  EXPECT_TRUE(pending::seatFaceIcons().empty()) << "a discarder who left has no face";
+  EXPECT_TRUE(world->faceIcons.empty()) << "a discarder who left has no face";
   me->callHu(nullptr, 0, 0, nullptr, 2, groups);
-  EXPECT_EQ(pending::seatTable().animations, (std::vector<int>{4, 4}));
+  EXPECT_EQ(world->animations, (std::vector<int>{4, 4}));
 
   other->m_nSeatIndex = 1;
   me->callHu(other.get(), 1, 0, nullptr, 2, groups);
-  ASSERT_EQ(pending::seatFaceIcons().size(), 1U);
-  EXPECT_EQ(pending::seatFaceIcons()[0], (std::pair<int, std::string>{1, "pao.png"}));
+  ASSERT_EQ(world->faceIcons.size(), 1U);
+  EXPECT_EQ(world->faceIcons[0], (std::pair<int, std::string>{1, "pao.png"}));
 }
 
 TEST_F(GamePlayerTableTest, ADiscardIsSpokenBySuitAndPoint) {
@@ -196,9 +195,9 @@ TEST_F(GamePlayerTableTest, AReconnectionRebuildsEachSeatAndTheTableHead) {
   EXPECT_EQ(table::marks().lastDiscard.get(), other->m_vecCards2[1].get());
   EXPECT_EQ(table::marks().currentPlayer.get(), other.get());
   EXPECT_EQ(table::marks().lastTile, 9);
-  EXPECT_EQ(pending::seatTable().bankerDirection, 0);
-  EXPECT_EQ(pending::seatTable().remainCards, 40);
-  EXPECT_TRUE(pending::seatTable().controlPanelEnabled);
+  EXPECT_EQ(world->bankerDirection, 0);
+  EXPECT_EQ(world->remaining, 40);
+  EXPECT_TRUE(world->controlPanelEnabled);
   EXPECT_EQ(timerText(), "15");
 }
 

@@ -6,8 +6,8 @@
 #include "GAME/rules/Tiles.h"
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/seat/TableMarks.h"
+#include "GAME/support/RecordingTableSurface.h"
 #include "GAME/table/TableGameType.h"
-#include "Pending/TableEffectHooks.h"
 #include "Platform/core/AutoreleasePool.h"
 
 using platform::Ref;
@@ -41,6 +41,7 @@ class GamePlayerTest : public ::testing::Test {
   }
 
   Ref<GamePlayer> player;
+  seattest::RecordingTableSurface world;
 };
 
 TEST_F(GamePlayerTest, ANewHandClearsTheSeat) {
@@ -189,16 +190,16 @@ TEST_F(GamePlayerTest, TingAndStartHandMarks) {
   player->setTingFlag(false, true);
   EXPECT_FALSE(player->m_bDeclaredTing);
 
-  pending::seatFaceIcons().clear();
+  world.faceIcons.clear();
   player->startHu(1, 0, nullptr);
   player->startHu(4, 0, nullptr);
   player->startHu(9, 0, nullptr);
   EXPECT_EQ(player->m_btStartHu, GamePlayer::kStartFourOfAKind | GamePlayer::kStartTwoTriplets);
 
-  pending::seatFaceIcons().clear();
+  world.faceIcons.clear();
   player->showStartHu(0xF);
   std::vector<std::string> icons;
-  for (const auto& [direction, name] : pending::seatFaceIcons()) {
+  for (const auto& [direction, name] : world.faceIcons) {
     EXPECT_EQ(direction, 1);
     icons.push_back(name);
   }

@@ -16,7 +16,6 @@
 #include "Lobby/leaderboard/WLeaderboard.h"
 #include "Lobby/match/WMatchPlayerList.h"
 #include "Lobby/room/SceneRoom.h"
-#include "Pending/SeatFaceHooks.h"
 #include "VKControls/support/ToolkitHarness.h"
 
 using platform::Dictionary;
@@ -29,7 +28,6 @@ class SeatFaceTest : public vktest::ToolkitTest {
  protected:
   void SetUp() override {
     ToolkitTest::SetUp();
-    pending::seatFaceState() = pending::SeatFaceState();
     overlay = Ref<platform::Node>(platform::Node::create());
     table::setBackWindow(overlay.get());
     SceneRoom::singleton()->m_wRoomFlags = 0;
@@ -48,7 +46,6 @@ class SeatFaceTest : public vktest::ToolkitTest {
     SceneRoom::singleton()->m_wRoomFlags = 0;
     PlayerManager::Singleton()->m_apSeat[1] = nullptr;
     SceneRoom::singleton()->m_wMatchID = 0;
-    pending::seatFaceState() = pending::SeatFaceState();
     table::setGameType(table::kGameFourSeat);
     ToolkitTest::TearDown();
   }
@@ -198,7 +195,6 @@ class PlayerInfoTest : public vktest::ToolkitTest {
  protected:
   void SetUp() override {
     ToolkitTest::SetUp();
-    pending::seatFaceState() = pending::SeatFaceState();
     SceneRoom::singleton()->m_wMatchID = 0;
     SceneRoom::singleton()->m_btMatchState = 0;
     info = WPlayerInfo::create();

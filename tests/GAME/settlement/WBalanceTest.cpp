@@ -317,6 +317,18 @@ TEST_F(WBalanceTest, TwoPlayerNothingToShowLeavesTheWindowHidden) {
   EXPECT_FALSE(balance->isVisible());
 }
 
+// A two-player result with nothing to show arriving over an open four-seat
+// settlement changes nothing of it.
+TEST_F(WBalanceTest, TwoPlayerNothingToShowLeavesAnOpenWindowAsItIs) {
+  balance->showBalance(fourSeatWin());
+  ASSERT_TRUE(drew(shownFrame("settlement-before-nothing"), "itemback"));
+  ERMJGAMERESULT result = twoPlayerWin();
+  result.m_btResult = ERMJGAMERESULT::kNothingToShow;
+  balance->showBalance(result);
+  EXPECT_TRUE(balance->isVisible());
+  EXPECT_TRUE(drew(shownFrame("settlement-after-nothing"), "itemback")) << "the four-seat panel stays";
+}
+
 TEST_F(WBalanceTest, TheWinAmountCountsUpAndEndsOnItsValueOnce) {
   useTwoPlayerTiles();
   balance->showBalance(twoPlayerWin());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,12 @@
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/seat/SeatTableHooks.h"
 #include "GAME/seat/TableMarks.h"
+#include "GAME/support/RecordingTableSurface.h"
 #include "GAME/table/MJCardLayout.h"
 #include "GAME/table/MJCardSprite.h"
 #include "GAME/table/ScenePlay.h"
 #include "GAME/table/TableGameType.h"
 #include "GAME/tablewin/WTableControlPanel.h"
-#include "Pending/SeatTableHooks.h"
 #include "Platform/core/Clock.h"
 #include "Platform/scene/Node.h"
 #include "VKControls/base/VSpriteEngine.h"
@@ -121,8 +122,8 @@ struct GameServerLink {
   LoopbackServer server;
 };
 
-// A table of tile pictures and layout, a back window, the pending table
-// parts, myself at seat 0 and the connection to a loopback game server.
+// A table of tile pictures and layout, a back window, a recording table
+// surface, myself at seat 0 and the connection to a loopback game server.
 class SeatTable : public vktest::ToolkitTest {
  protected:
   void SetUp() override {
@@ -137,8 +138,8 @@ class SeatTable : public vktest::ToolkitTest {
     root->set("MJCard", tileSection().get());
     ASSERT_EQ(MJCardSprite::loadResource(root.get(), "MJCard"), 1);
     window = platform::Ref<platform::Node>(platform::Node::create());
-    pending::setBackWindow(window.get());
-    pending::seatTable() = pending::SeatTable();
+    table::setBackWindow(window.get());
+    world = std::make_unique<RecordingTableSurface>();
     setTableState(table::kTablePlaying);
     table::marks() = TableMarks();
     me = platform::Ref<GamePlayer>::adopt(GamePlayer::create(nullptr));
@@ -150,16 +151,16 @@ class SeatTable : public vktest::ToolkitTest {
   void TearDown() override {
     PlayerManager::Singleton()->m_pMyself = nullptr;
     me = nullptr;
-    pending::seatTable() = pending::SeatTable();
-    pending::setBackWindow(nullptr);
+    world = nullptr;
+    table::setBackWindow(nullptr);
     VSpriteEngine::singleton()->deadAll();
     MJCardLayout::shared().reset();
     ToolkitTest::TearDown();
   }
 
   // The table's state, also in the table scene when an earlier test made one.
-  static void setTableState(int state) {
-    pending::seatTable().tableState = state;
+  void setTableState(int state) {
+    world->state = state;
     if (ScenePlay* scene = ScenePlay::singleton()) {
       scene->setTableState(static_cast<TABLESTATE>(state));
     }
@@ -179,6 +180,8 @@ class SeatTable : public vktest::ToolkitTest {
   }
 
   GameServerLink link;
+  // The table the seats see: what they are given and what they asked for.
+  std::unique_ptr<RecordingTableSurface> world;
   platform::Ref<platform::Node> window;
   platform::Ref<GamePlayer> me;
 };

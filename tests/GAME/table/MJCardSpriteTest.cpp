@@ -247,6 +247,21 @@ TEST_F(MJCardSpriteTest, DiscardFliesToTheShowSlotThenToItsPlace) {
   EXPECT_TRUE(drewPicture(rest, "tile_out.png"));
 }
 
+// An opponent's hidden tile becomes its discard: in the show slot it has
+// the slot's frame and shows its face.
+TEST_F(MJCardSpriteTest, AHiddenTileTurnedDiscardShowsItsFaceInTheShowSlot) {
+  load();
+  Ref<MJCardSprite> tile = MJCardSprite::create(240, 1, 5, CARDSPRITETYPE_HAND);
+  tile->setCard(7);
+  tile->hitCard(0);
+  advance(200);
+  platform::DrawList shown = draw(tile.get());
+  ASSERT_EQ(tile->getAnimState(), MJCardSprite::kInShow);
+  EXPECT_TRUE(drewPicture(shown, "tile_hit.png"));
+  EXPECT_TRUE(drewPicture(shown, "tile_face.png"));
+  EXPECT_EQ(tile->getFacePos(), (Point{506, 1500 + 88 - 8 - 68}));
+}
+
 TEST_F(MJCardSpriteTest, CheckedTileRisesAQuarterAndClosesOnAnOutsideTouch) {
   load();
   Ref<MJCardSprite> tile = MJCardSprite::create(3, 0, 2, CARDSPRITETYPE_HAND);

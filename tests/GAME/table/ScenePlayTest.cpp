@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,21 +10,29 @@
 #include "GAME/messages/GameResult.h"
 #include "GAME/rules/CardChecker.h"
 #include "GAME/seat/GamePlayer.h"
+#include "GAME/seat/WMJPlayerFace.h"
+#include "GAME/seat/WPlayerInfo.h"
 #include "GAME/settlement/WBalance.h"
 #include "GAME/table/ScenePlay.h"
 #include "GAME/table/TableGameType.h"
 #include "GAME/tablewin/WTableControlPanel.h"
 #include "GAME/widgets/SocialTableHooks.h"
+#include "GAME/widgets/WCPGBar.h"
 #include "GAME/widgets/WEmotion.h"
 #include "GAME/widgets/WJackPot.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/match/WMatchPlayerList.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Platform/actions/KeyframeAnimation.h"
 #include "Platform/core/AutoreleasePool.h"
 #include "Platform/core/Clock.h"
 #include "Platform/core/Log.h"
+#include "Platform/scene/Director.h"
 #include "VKControls/base/CardSprite.h"
+#include "VKControls/base/VBaseSprite.h"
+#include "VKControls/base/VSpriteEngine.h"
 #include "VKControls/layer/VUIManager.h"
+#include "VKControls/widgets/VImage.h"
 #include "VKControls/windows/VWindow.h"
 
 namespace {
@@ -317,3 +326,199 @@ TEST_F(ScenePlayTest, TheEmotionAndMenuButtonsOpenTheirPanelsOnTheTable) {
   table->onbtnOpenCtrlPngClick(nullptr, {});
   EXPECT_FALSE(panel->isVisible());
 }
+
+namespace {
+
+// A timed sprite's frame that fails: the table's frame logs its step.
+class FailingFrame : public platform::Object {
+ public:
+  void onFrame(VControl*, int) { throw std::runtime_error("a frame step failed"); }
+};
+
+// The rank badges of the seat faces are the table layout's pictures: first,
+// second and third place have their own, every other place the fourth.
+TEST_F(ScenePlayTest, RankBadgesComeFromTheTablesLayout) {
+  table->load("game");
+  WMJPlayerFace* face = table->seatFace(1);
+  ASSERT_NE(face, nullptr);
+  struct Case {
+    int rank;
+    const char* picture;
+  };
+  for (Case c : {Case{1, "pic/game/rank1.png"}, Case{2, "pic/game/rank2.png"}, Case{3, "pic/game/rank3.png"},
+                 Case{4, "pic/game/rank.png"}, Case{57, "pic/game/rank.png"}}) {
+    face->setMatchOrd(c.rank);
+    EXPECT_EQ(face->getRankWindow()->getFileName(), c.picture) << c.rank;
+  }
+}
+
+// The layout's decorations: the ting seal's glow plays inside the button
+// and the order-list frame carries its title.
+TEST_F(ScenePlayTest, TheTingSealGlowsAndTheOrderFrameHasItsTitle) {
+  table->load("gameERMJ");
+  table->load("game");
+  int glows = 0;
+  for (const auto& child : table->tingButton()->getChildren()) {
+    auto* glow = dynamic_cast<platform::KeyframeAnimation*>(child.get());
+    glows += glow != nullptr ? 1 : 0;
+  }
+  EXPECT_EQ(glows, 1) << "one glow, however often the layout is read";
+  bool titled = false;
+  for (const auto& child : table->m_pOrdListFrame->getChildren()) {
+    auto* title = dynamic_cast<VImage*>(child.get());
+    titled = titled || (title != nullptr && title->isVisible() && title->getSprite() != nullptr);
+  }
+  EXPECT_TRUE(titled);
+}
+
+// A step of the frame that fails is logged with its number and the rest of
+// the frame is skipped; the next frame runs again.
+TEST_F(ScenePlayTest, AFailingFrameStepIsLoggedAndTheFrameEnds) {
+  std::vector<std::string> lines;
+  platform::Log::setSink([&lines](std::string_view line) { lines.emplace_back(line); });
+  auto failing = platform::Ref<FailingFrame>::adopt(new FailingFrame());
+  platform::Ref<VBaseSprite> sprite(VBaseSprite::create(nullptr, failing.get(), &FailingFrame::onFrame));
+  table->visit();
+  sprite->dead();
+  VSpriteEngine::singleton()->dead();
+  table->visit();
+  platform::Log::resetSink();
+  int failures = 0;
+  for (const std::string& line : lines) {
+    failures += line.find("ScenePlay::visit error,check code:1") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(failures, 1);
+}
+
+// The ranking standing in is enough to slide the order list out, even
+// while its frame is already out.
+TEST_F(ScenePlayTest, TheOrderListSlidesOutWhenTheRankingIsIn) {
+  table->load("game");
+  WMatchPlayerList* ranking = WMatchPlayerList::singleton();
+  ranking->setVisible(true);
+  ranking->stopAllActions();
+  ranking->setPosition({520, 25});
+  table->m_pOrdListFrame->stopAllActions();
+  table->m_pOrdListFrame->setPosition({1026, 19});
+  table->m_bOrdListOpen = true;
+  table->onBackTouchEnded(nullptr, {});
+  EXPECT_FALSE(table->m_bOrdListOpen) << "the ranking and its frame went out";
+  ranking->setVisible(false);
+}
+
+// The player's details open beside a face and stay within the screen's real
+// height, not a fixed small one.
+TEST_F(ScenePlayTest, ThePlayerInfoStaysBesideTheFaceWithinTheDesignHeight) {
+  table->load("game");
+  std::vector<GamePlayer*> players = seatPlayers(4);
+  manager->m_pMyself = players[0];
+  WMJPlayerFace* face = table->seatFace(3);
+  ASSERT_NE(face, nullptr);
+  WPlayerInfo* info = table->playerInfo();
+  ASSERT_NE(info, nullptr);
+  const platform::Size before = platform::Director::shared().designSize();
+  platform::Director::shared().setDesignResolution({960, 720});
+  const float design = 720;
+  const float boxHeight = info->getContentSize().height;
+  // A face whose pop-up would pass 540 but not the real design height.
+  const float y = design - boxHeight - 20;
+  ASSERT_GT(y + boxHeight, 540.0F);
+  face->setPosition({100, y});
+  table->onPlayerFaceClick(face, {});
+  ASSERT_TRUE(info->isVisible());
+  EXPECT_FLOAT_EQ(info->getPositionY(), y);
+  info->setVisible(false);
+  platform::Director::shared().setDesignResolution(before);
+}
+
+// Moving to another table hides every seat face, also that of a seat that
+// has just emptied; mine comes back with me.
+TEST_F(ScenePlayTest, AChangedTableHidesEverySeatFace) {
+  table->load("game");
+  std::vector<GamePlayer*> players = seatPlayers(4);
+  manager->m_pMyself = players[0];
+  for (int seat = 0; seat < 4; ++seat) {
+    table->seatFace(seat)->setVisible(true);
+  }
+  manager->m_apSeat[2] = nullptr;
+  players[0]->tableChanged();
+  EXPECT_TRUE(table->seatFace(0)->isVisible());
+  for (int seat = 1; seat < 4; ++seat) {
+    EXPECT_FALSE(table->seatFace(seat)->isVisible()) << seat;
+  }
+}
+
+// A match table's line counts the round my table plays, and its hint names
+// the match and its rule.
+TEST_F(ScenePlayTest, AMatchTableShowsItsRoundAndItsMatch) {
+  table->load("game");
+  SceneRoom* room = SceneRoom::singleton();
+  const auto matchId = room->m_wMatchID;
+  room->m_wMatchID = 120;
+  room->m_btRound = 3;
+  room->m_sMatchName = "周末赛";
+  room->m_sMatchRule = "前三名晋级";
+  room->m_nRate = 20;
+  table->m_wTableId = 4;
+  table->showMatchTableInfo();
+  EXPECT_NE(table->tableLine().find("倍率 20 第 005 桌 第 3 局"), std::string::npos) << table->tableLine();
+  EXPECT_EQ(table->m_pMatchHint->getCaption(), "周末赛 前三名晋级");
+  table->showRemainCards(30);
+  EXPECT_NE(table->tableLine().find("剩牌: 30张"), std::string::npos);
+  EXPECT_NE(table->tableLine().find("第 3 局"), std::string::npos);
+  room->m_wMatchID = matchId;
+  room->m_btRound = 0;
+  room->m_sMatchName.clear();
+  room->m_sMatchRule.clear();
+}
+
+// On the D-pad channel the table opens without the quick-pay seal and with
+// its control panel closed.
+TEST_F(ScenePlayTest, TheDPadTableOpensWithoutQuickPayAndPanel) {
+  const bool navigate = VControl::AllowNavigate;
+  VControl::AllowNavigate = true;
+  table->m_pBtnNewQuickPay->setVisible(true);
+  table->controlPanel()->setVisible(true);
+  table->openScene();
+  EXPECT_FALSE(table->m_pBtnNewQuickPay->isVisible());
+  EXPECT_FALSE(table->controlPanel()->isVisible());
+  table->closeScene();
+  VControl::AllowNavigate = false;
+  table->m_pBtnNewQuickPay->setVisible(true);
+  table->openScene();
+  EXPECT_TRUE(table->m_pBtnNewQuickPay->isVisible()) << "touch tables keep it";
+  table->closeScene();
+  VControl::AllowNavigate = navigate;
+}
+
+}  // namespace
+
+namespace {
+
+// The D-pad in an offer: the claim bar's buttons take the focus, arrows
+// wrap round them, and back answers the offer with its cancel.
+TEST_F(ScenePlayTest, TheDPadWalksAnOfferAndBackCancelsIt) {
+  const bool navigate = VControl::AllowNavigate;
+  VControl::AllowNavigate = true;
+  table->load("game");
+  std::vector<GamePlayer*> players = seatPlayers(4);
+  manager->m_pMyself = players[0];
+  WCPGBar* bar = table->cpgBar();
+  bar->showQuestEatBar(0x03);
+  ASSERT_TRUE(bar->isVisible());
+  std::vector<VControl*> group = table->windowFocusGroup();
+  ASSERT_EQ(group.size(), 3U) << "chow, pung and cancel";
+  table->navigateByKey(VKEY_RIGHT);
+  EXPECT_EQ(VControl::FocusControl.get(), group[0]);
+  table->navigateByKey(VKEY_LEFT);
+  EXPECT_EQ(VControl::FocusControl.get(), group[2]) << "left of the first wraps to the last";
+  table->navigateByKey(VKEY_RIGHT);
+  EXPECT_EQ(VControl::FocusControl.get(), group[0]);
+  EXPECT_EQ(VControl::FocusControl.get()->onNavigate(VKEY_BACK), 1);
+  EXPECT_FALSE(bar->isVisible()) << "back cancelled the offer";
+  EXPECT_TRUE(table->windowFocusGroup().empty());
+  VControl::FocusControl = nullptr;
+  VControl::AllowNavigate = navigate;
+}
+
+}  // namespace

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "GAME/messages/TableContext.h"
+#include "GAME/support/RecordingTableSurface.h"
 #include "GAME/table/MJCardLayout.h"
 #include "GAME/table/TableGameType.h"
 #include "GAME/widgets/BirdSprite.h"
 #include "GAME/widgets/HintSprite.h"
 #include "GAME/widgets/VDiceSprite.h"
 #include "GAME/widgets/VTimer.h"
-#include "Pending/TableEffectHooks.h"
 #include "VKControls/base/VSpriteEngine.h"
 #include "VKControls/support/ToolkitHarness.h"
 
@@ -25,7 +25,6 @@ class TableEffectsTest : public vktest::ToolkitTest {
     ToolkitTest::SetUp();
     BirdSprite::resetResource();
     MJCardLayout::shared().reset();
-    pending::seatFaceIcons().clear();
     table::setGameType(table::kGameFourSeat);
   }
   void TearDown() override {
@@ -65,6 +64,9 @@ class TableEffectsTest : public vktest::ToolkitTest {
     root->set("bird", bird.get());
     return root;
   }
+
+  // The seat faces the birds mark, with no table scene.
+  seattest::RecordingTableSurface world;
 };
 
 TEST_F(TableEffectsTest, BirdFliesToItsSeatAndMarksTheFaceOnce) {
@@ -87,7 +89,7 @@ TEST_F(TableEffectsTest, BirdFliesToItsSeatAndMarksTheFaceOnce) {
   draw(bird.get());
   draw(bird.get());
   EXPECT_TRUE(bird->isDead());
-  EXPECT_EQ(pending::seatFaceIcons(), (std::vector<std::pair<int, std::string>>{{1, "niao.png"}}));
+  EXPECT_EQ(world.faceIcons, (std::vector<std::pair<int, std::string>>{{1, "niao.png"}}));
   EXPECT_EQ(vktest::playedEffects().size(), 1u) << "the sound plays once";
 }
 
@@ -101,7 +103,7 @@ TEST_F(TableEffectsTest, SentTileShowsItsFrameAndMarksNothing) {
   advance(2300);
   draw(sent.get());
   EXPECT_TRUE(sent->isDead());
-  EXPECT_TRUE(pending::seatFaceIcons().empty());
+  EXPECT_TRUE(world.faceIcons.empty());
 }
 
 TEST_F(TableEffectsTest, BirdLayoutIsReadOnceAndSeatsAreBounded) {

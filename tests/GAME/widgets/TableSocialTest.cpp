@@ -20,6 +20,7 @@
 #include "GAME/widgets/WGameGift.h"
 #include "GAME/widgets/WJackPot.h"
 #include "Platform/audio/AudioEngine.h"
+#include "Platform/core/FrameQueue.h"
 #include "Platform/http/HttpResponse.h"
 #include "ShopRewards/payment/QuickPayment.h"
 #include "ShopRewards/payment/ShopAPI.h"
@@ -154,6 +155,20 @@ TEST_F(TableSocialTest, APhraseIsSentAsItsWordAndTheButtonCoolsDownTenSeconds) {
   clock.advance(2);
   VSpriteEngine::singleton()->update();
   EXPECT_TRUE(button->isEnabled());
+
+  // A new hand kills the table's timed sprites; the cool-down keeps its ten
+  // seconds all the same.
+  panel->onItemClick(item.get(), platform::Point{});
+  clock.advance(4000);
+  VSpriteEngine::singleton()->deadAll();
+  EXPECT_FALSE(button->isEnabled()) << "cut short at a new hand";
+  platform::FrameQueue::shared().drain();
+  clock.advance(5999);
+  VSpriteEngine::singleton()->update();
+  EXPECT_FALSE(button->isEnabled());
+  clock.advance(2);
+  VSpriteEngine::singleton()->update();
+  EXPECT_TRUE(button->isEnabled()) << "ten seconds after the phrase";
 }
 
 TEST_F(TableSocialTest, AReceivedPhrasePlaysAtItsSenderWhateverMySex) {

@@ -42,7 +42,7 @@ class WCPGBarTest : public seattest::SeatTable {
     SeatTable::SetUp();
     CardChecker::setGameType(table::kGameFourSeat);
     bar = Ref<WCPGBar>(WCPGBar::create());
-    pending::seatTable().claimBar = bar;
+    world->bar = bar;
     Ref<Dictionary> layout = barLayout();
     bar->readFromPlist(layout.get(), "WCPGBar");
   }
@@ -88,7 +88,7 @@ TEST_F(WCPGBarTest, FourSeatOffersShowTheirButtonsWithCancel) {
   EXPECT_EQ(shownKeys(), (std::vector<std::string>{"btnEat", "btnPeng", "btnBu"}));
   EXPECT_EQ(bar->getButtonBack()->getContentSize().width, 4 * 112 + 30) << "three buttons and cancel";
   float backX = bar->getButtonBack()->getPositionX();
-  EXPECT_FLOAT_EQ(backX, 960 - WCPGBar::kRowRightMargin - 300 - 478);
+  EXPECT_FLOAT_EQ(backX, 960 - WCPGBar::kRowRightMargin - 300 - 478) << "the row ends before the right seat's hand";
   EXPECT_FLOAT_EQ(bar->button("btnPeng")->getPositionX(), backX + 112 + 15);
   EXPECT_FLOAT_EQ(bar->button("btnCancel")->getPositionX(), backX + 3 * 112 + 15);
 }
@@ -96,7 +96,7 @@ TEST_F(WCPGBarTest, FourSeatOffersShowTheirButtonsWithCancel) {
 TEST_F(WCPGBarTest, TheDiceRequestThrowsTheDiceWithoutABar) {
   bar->showQuestEatBar(0x20);
   EXPECT_FALSE(bar->isVisible());
-  EXPECT_EQ(pending::seatTable().callBoards, 1);
+  EXPECT_EQ(world->callBoards, 1);
 }
 
 TEST_F(WCPGBarTest, PressingAButtonSendsItsTagAndHidesTheBar) {
@@ -169,6 +169,15 @@ TEST_F(WCPGBarTest, AChowChoiceBoxesEachWayWithTheClaimedTileMarked) {
   EXPECT_FALSE(bar->isVisible());
 }
 
+// As read, the second row of boxes lies above the first, as the choices
+// later show it.
+TEST_F(WCPGBarTest, TheSecondRowOfBoxesIsReadAboveTheFirst) {
+  Point first = bar->getChoiceBox(0)->getPosition();
+  EXPECT_EQ(bar->getChoiceBox(2)->getPosition(), (Point{first.x + 240, first.y}));
+  EXPECT_EQ(bar->getChoiceBox(3)->getPosition(), (Point{first.x, first.y + 80 + 10}));
+  EXPECT_EQ(bar->getChoiceBox(5)->getPosition(), (Point{first.x + 240, first.y + 90}));
+}
+
 TEST_F(WCPGBarTest, RepeatedChoicesKeepTheBarInOnePlaceOnTheTable) {
   lastDiscardIs(6);
   unsigned char tiles[] = {4, 5, 7};
@@ -179,6 +188,7 @@ TEST_F(WCPGBarTest, RepeatedChoicesKeepTheBarInOnePlaceOnTheTable) {
   }
   EXPECT_EQ(bar->getPosition(), first);
   float right = first.x + bar->getChoiceBack()->getContentSize().width;
+  EXPECT_FLOAT_EQ(right, 960 - 300 - 20) << "as far from the right edge as the bar's place, and 20 more";
   EXPECT_GE(first.x, 0);
   EXPECT_LE(right, 960);
   bar->showQuestEatBar(0x02);

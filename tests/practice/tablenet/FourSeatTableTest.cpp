@@ -426,5 +426,37 @@ TEST(FourSeatLastTile, TheLastTileIsOfferedSeatBySeatUntilOneTakesIt) {
   EXPECT_EQ(seats[3]->takeIds(), (Ids{kMsgOutCard, kMsgTurn, kMsgGetCard}));
 }
 
+// A stacked hand's bots play as the test tells them: here each throws away
+// the tile it drew and lets every discard go, where a bot of its own would
+// have claimed the pung and kept its pairs.
+TEST(FourSeatBots, AScriptPlaysTheBotsOfAStackedHand) {
+  TableHarness harness(GameType::FourSeat, true);
+  harness.stackWall(stackedWall({{7, 8, 9, 15, 16, 17, 25, 26, 27, 18, 19, 28, 29},
+                                 {1, 1, 3, 3, 5, 5, 11, 11, 13, 13, 21, 21, 23},
+                                 {2, 2, 4, 4, 6, 6, 12, 12, 14, 14, 22, 22, 24},
+                                 {1, 3, 5, 2, 4, 6, 11, 13, 12, 14, 21, 22, 23}},
+                                24, {27, 1, 3, 7}));
+  harness.tables().setBotScript([](MahjongTable& hand, int seat) {
+    if (hand.phase() == TablePhase::Turn && hand.current() == seat) {
+      return hand.discard(seat, hand.turnOptions().drawn);
+    }
+    return hand.claim(seat, ClaimKind::Pass);
+  });
+  TableClient& me = harness.join("scripted");
+  me.send(kMsgPlayerStartRequest);
+  harness.settle();
+  me.send(kMsgCallPointRequest);
+  harness.settle();
+  me.sendByte(kMsgOutCardRequest, 24);
+  harness.settle();
+  const MahjongTable* hand = harness.table()->hand();
+  ASSERT_NE(hand, nullptr);
+  EXPECT_EQ(hand->hand(1).discards, Tiles{27});
+  EXPECT_EQ(hand->hand(2).discards, Tiles{1}) << "the pair of ones was not made a pung";
+  EXPECT_EQ(hand->hand(3).discards, Tiles{3});
+  EXPECT_TRUE(hand->hand(1).melds.empty());
+  EXPECT_EQ(hand->current(), 0);
+}
+
 }  // namespace
 }  // namespace practice::testing

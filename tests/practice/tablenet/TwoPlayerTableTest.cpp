@@ -120,8 +120,12 @@ TEST_F(TwoPlayerTable, AWinningTileMayBeDoubledAndTheDoubledWinIsPaidTwice) {
   EXPECT_EQ(over[0], TwoPlayerResult::kWon);
   EXPECT_EQ(int32At(over, 1), id(0));
   EXPECT_EQ(over[13] | over[14] << 8, 2) << "doubled once";
+  // One doubling adds two fan and doubles: the settlement's total fan is
+  // (base + extra) times the multiplier, and that is what is paid.
+  const int base = over[9] | over[10] << 8;
+  EXPECT_EQ(over[11] | over[12] << 8, 2) << "the fan the doubling added";
   EXPECT_EQ(int32At(over, 24), int32At(over, 28)) << "won equals lost";
-  EXPECT_GE(int32At(over, 24), 2 * 10) << "at least twice one fan at rate 10";
+  EXPECT_EQ(int32At(over, 24), (base + 2) * 2 * 10) << "the settlement's total at rate 10";
   EXPECT_GT(baseFan, 0);
 }
 

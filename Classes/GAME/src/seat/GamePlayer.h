@@ -104,6 +104,12 @@ class GamePlayer : public Player {
   // with none raised on my turn the last tile is raised.
   enum class HandKey { NotUsed, Used, LeftOfHand };
   HandKey navigateHand(int key);
+  // The D-pad comes back to my hand: its last tile stands raised.
+  void raiseLastTile();
+  // The D-pad leaves my hand: no tile stays raised.
+  void lowerAllTilesForFocus() { lowerAllTiles(); }
+  // The tile of my hand that stands raised; none when all lie.
+  bool hasRaisedTile() const;
   // A raised tile also answers touches at its old place below.
   void onMyCardInRange(VControl* sender, platform::Point at, bool* inRange);
   // Draws the hand normally again once a start hand has been shown 3 s.

@@ -79,11 +79,8 @@ void GamePlayer::turnOff() {
 }
 
 void GamePlayer::tableChanged() {
-  for (int direction = 0; direction < MJCardLayout::kSeats; ++direction) {
-    if (WMJPlayerFace* face = table::seatFace(direction)) {
-      face->setVisible(false);
-    }
-  }
+  // A seat that has just emptied has no player to find its face by.
+  table::hideSeatFaces();
   if (m_nSeatIndex < 0) {
     return;
   }

@@ -237,6 +237,21 @@ void GamePlayer::onMyCardInRange(VControl* sender, platform::Point at, bool* inR
   *inRange = at.x >= 0 && at.x < size.width && at.y >= bottom && at.y < size.height;
 }
 
+void GamePlayer::raiseLastTile() {
+  if (isMyself() && !m_vecCards.empty() && m_vecCards.back()) {
+    raiseOnly(m_vecCards.back().get());
+  }
+}
+
+bool GamePlayer::hasRaisedTile() const {
+  for (const auto& tile : m_vecCards) {
+    if (tile && tile->isChecked()) {
+      return true;
+    }
+  }
+  return false;
+}
+
 GamePlayer::HandKey GamePlayer::navigateHand(int key) {
   if (!isMyself() || m_vecCards.empty()) {
     return HandKey::NotUsed;

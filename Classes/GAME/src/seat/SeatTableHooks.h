@@ -32,6 +32,8 @@ VTimer* turnTimer();
 WCPGBar* claimBar();
 // The seat face drawn in a direction (0 me, 1 to 3 the others).
 WMJPlayerFace* seatFace(int direction);
+// Hides the face of every seat, seated or not.
+void hideSeatFaces();
 // A point of a seat face's layout ("aniPos"), in table coordinates.
 platform::Point seatFacePoint(int direction, const char* key);
 

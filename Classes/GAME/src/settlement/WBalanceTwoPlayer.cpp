@@ -100,6 +100,16 @@ unsigned WBalance::countUpMs(int amount) {
 
 void WBalance::showBalance(const ERMJGAMERESULT& result) {
   Ref<VControl> keep(this);
+  // A result with nothing to show leaves the window as it stands.
+  if (result.m_btResult != ERMJGAMERESULT::kDrawn && result.m_btResult != ERMJGAMERESULT::kWon) {
+    if (result.m_btResult != ERMJGAMERESULT::kNothingToShow) {
+      platform::Log::write("WBalance: result kind %d shows nothing", result.m_btResult);
+    }
+    if (!isVisible()) {
+      NetManager::Singleton()->UnblockProcess(kGameOverId);
+    }
+    return;
+  }
   m_btGameType = table::kGameTwoPlayer;
   Dictionary* section = getSectionByKey(getSectionByKey(getSectionByKey(UIConfig::sharedDict(), "gameERMJ"), kSection),
                                         kTwoPlayerSection);
@@ -124,12 +134,6 @@ void WBalance::showBalance(const ERMJGAMERESULT& result) {
       showTwoPlayerWinner(section);
       break;
     default:
-      if (result.m_btResult != ERMJGAMERESULT::kNothingToShow) {
-        platform::Log::write("WBalance: result kind %d shows nothing", result.m_btResult);
-      }
-      if (!isVisible()) {
-        NetManager::Singleton()->UnblockProcess(kGameOverId);
-      }
       return;
   }
   m_pErmjReturn->setVisible(!isMatchTable());

@@ -317,6 +317,9 @@ void MJCardSprite::hitCard(unsigned char index) {
   m_nAnimStart = now();
   const MJCardLayout::Seat* seat = seatLayout();
   m_pFrame = seat != nullptr ? seat->hit.sprite : nullptr;
+  // The show slot has a face area of its own: a hidden hand tile turned
+  // into a discard had none.
+  m_faceRect = seat != nullptr ? seat->hit.faceRect : platform::Rect{};
   m_pFace = getCardFace(m_btCard);
   if (m_pFace && seat != nullptr) {
     platform::Size face = m_pFace->getContentSize();

@@ -1,5 +1,6 @@
 #include "GAME/table/ScenePlay.h"
 
+#include <array>
 #include <cstdio>
 #include <ctime>
 
@@ -23,9 +24,9 @@
 #include "GAME/widgets/HintSprite.h"
 #include "GAME/widgets/VTimer.h"
 #include "GAME/widgets/WCPGBar.h"
+#include "Lobby/casino/WMiniTiger.h"
 #include "Lobby/match/WMatchPlayerList.h"
 #include "Lobby/room/SceneRoom.h"
-#include "Lobby/casino/WMiniTiger.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Clock.h"
 #include "Platform/core/Log.h"
@@ -146,6 +147,12 @@ void ScenePlay::openScene() {
   UIConfig::nLastGameType = m_btGameType;
   platform::UserDefault::shared().setIntegerForKey("nLastGameType", m_btGameType);
   platform::UserDefault::shared().flush();
+  if (VControl::AllowNavigate) {
+    // The D-pad has no quick-pay offers; the control panel opens from the
+    // menu key.
+    setHidden(m_pBtnNewQuickPay);
+    setHidden(m_pCtrlPanel);
+  }
   useNavigateLayout();
 }
 
@@ -233,16 +240,41 @@ void ScenePlay::useNavigateLayout() {
   }
 }
 
+// Each step of the frame runs under its own guard: a step that fails is
+// logged with its number and the rest of that frame is skipped, so the next
+// frame starts clean.
 void ScenePlay::visit() {
+  using Step = void (ScenePlay::*)();
+  static constexpr std::array<Step, 6> kSteps = {
+      &ScenePlay::refreshClockWhenDue, &ScenePlay::updateTimedSprites, &ScenePlay::showDealStep,
+      &ScenePlay::visitControls,       &ScenePlay::drawTimedSprites,   &ScenePlay::reapTimedSprites,
+  };
+  for (std::size_t code = 0; code < kSteps.size(); ++code) {
+    try {
+      (this->*kSteps[code])();
+    } catch (...) {
+      platform::Log::write("ScenePlay::visit error,check code:%d", static_cast<int>(code));
+      return;
+    }
+  }
+}
+
+void ScenePlay::refreshClockWhenDue() {
   if (nowMs() - m_nClockTime >= kClockRefreshMs) {
     updateTime();
   }
-  VSpriteEngine::singleton()->update();
-  showDealStep();
-  GameScene::visit();
-  VSpriteEngine::singleton()->visit();
-  VSpriteEngine::singleton()->dead();
 }
+
+void ScenePlay::updateTimedSprites() { VSpriteEngine::singleton()->update(); }
+
+void ScenePlay::visitControls() {
+  keepFocusVisible();
+  GameScene::visit();
+}
+
+void ScenePlay::drawTimedSprites() { VSpriteEngine::singleton()->visit(); }
+
+void ScenePlay::reapTimedSprites() { VSpriteEngine::singleton()->dead(); }
 
 void ScenePlay::setTableState(TABLESTATE state) {
   m_eTableState = state;
@@ -308,11 +340,15 @@ void ScenePlay::showMatchTableInfo() {
     m_pTableID->setVisible(true);
   }
   if (m_pMatchHint != nullptr) {
+    // The match's name and its rule text, as the room keeps them.
+    SceneRoom* room = SceneRoom::singleton();
+    m_pMatchHint->setCaption(room->m_sMatchName + " " + room->m_sMatchRule);
     m_pMatchHint->setVisible(true);
   }
 }
 
-int ScenePlay::matchGameNumber() const { return 0; }
+// The round my table plays, as the match's table message gave it.
+int ScenePlay::matchGameNumber() const { return SceneRoom::singleton()->m_btRound; }
 
 void ScenePlay::showRemainCards(int count) {
   m_nRemainCards = count;

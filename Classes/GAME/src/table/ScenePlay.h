@@ -166,6 +166,21 @@ class ScenePlay : public SceneGame {
   bool navigateSettlement(int key);
   bool navigateAutoPlay(int key);
   bool navigateHand(int key);
+  // The D-pad's arrows and centre when no control layout takes them.
+  void onKeypadLeft(VUIManager* sender);
+  void onKeypadRight(VUIManager* sender);
+  void onKeypadUp(VUIManager* sender);
+  void onKeypadDown(VUIManager* sender);
+  void onKeypadCentre(VUIManager* sender);
+  // Moves the focus by one key among what the table shows now.
+  void navigateByKey(int key);
+  // Keeps the focus on something shown: the open window's buttons, my
+  // raised tile or one of the table's buttons.
+  void keepFocusVisible();
+  // What the D-pad moves among: the open window's buttons, or, with none,
+  // the table's own buttons (my hand is reached through the back window).
+  std::vector<VControl*> windowFocusGroup() const;
+  std::vector<VControl*> tableFocusGroup() const;
   void slideOrderListIn();
   void slideOrderListOut();
 
@@ -252,15 +267,25 @@ class ScenePlay : public SceneGame {
   static constexpr int kHaidiBoxTag = 900;
 
   void hideTransientWindows();
+  // The steps of a frame, in order.
+  void refreshClockWhenDue();
+  void updateTimedSprites();
+  void visitControls();
+  void drawTimedSprites();
+  void reapTimedSprites();
   void setHidden(VControl* control);
   void applyRoomKind();
   void showSeatFaces();
   void startMusic();
   void setTableLine(const std::string& line);
   int matchGameNumber() const;
-  // Keys the table leaves to its windows.
-  void onKeypadIgnored(VUIManager* sender);
   int onBackNavigateKey(VControl* node, int key);
+  // The hook of every D-pad target of the table: back cancels an offer,
+  // centre on the ting button opens or closes its panel.
+  int onTargetNavigate(VControl* node, int key);
+  void hookFocusTargets(const std::vector<VControl*>& targets);
+  void focusMyHand();
+  bool focusIsIn(const std::vector<VControl*>& group) const;
   void onMenuButtonClick(VControl* sender, platform::Point at);
   // Draws the ready flag over each ready seat after the back window.
   void onWBackVisit(VControl* sender);
@@ -276,7 +301,7 @@ class ScenePlay : public SceneGame {
   void turnDealtTilesDown();
   void finishDeal();
   void clearTingTiles();
-  void addTingLabel(const std::string& text, const std::string& font, platform::Point at);
+  void addTingLabel(const std::string& text, const std::string& font, float middle, float tileTop, bool above);
   void readPiaoMarks(platform::Dictionary* piao);
   void readDoubleHint(platform::Dictionary* hint);
   // Building and laying out, step by step.
@@ -287,6 +312,9 @@ class ScenePlay : public SceneGame {
   void addSharedWindows();
   void readSectionControls(platform::Dictionary* section);
   void readAnimations(platform::Dictionary* section);
+  void readTingButtonAnimation(platform::Dictionary* section);
+  void readOrderListTitle(platform::Dictionary* section);
+  void registerNavigation();
   void dropAnimations();
   platform::KeyframeAnimation* makeAnimation(platform::Dictionary* entry);
   platform::KeyframeAnimation* animationOfKind(int kind, int* movement) const;
@@ -311,6 +339,12 @@ class ScenePlay : public SceneGame {
   platform::Ref<HintSprite> m_pOutcardHint;
   std::vector<platform::Ref<VLabelBMFont>> m_tingLabels;
   std::string m_sLoadedSection;
+  // The ting seal's glow ("anibtnting") and the order-list frame's title;
+  // both are left out when the layout names none.
+  platform::KeyframeAnimation* m_pAniBtnTing = nullptr;
+  VImage* m_pImgOrdListFrameTitle = nullptr;
+  // The D-pad saw my turn in the last frame.
+  bool m_bFocusSawMyTurn = false;
   std::string m_sTableLine;
   bool m_bDealDone = false;
 };

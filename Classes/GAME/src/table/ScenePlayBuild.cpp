@@ -39,6 +39,8 @@ constexpr int kTableInfoDepth = 2000;
 constexpr int kButtonDepth = 110;
 constexpr int kPoolDetailDepth = 10000;
 constexpr int kPiaoDepth = 120;
+// The open control panel lies over the turn clock in the middle.
+constexpr int kControlPanelDepth = 115;
 constexpr int kAnimationDepth = 100;
 constexpr const char* kTableMusic = "sound/bgm_game.ogg";
 
@@ -82,21 +84,27 @@ void ScenePlay::initialize() {
   buildLayerWindows();
   addSharedWindows();
   controlLayer()->setOnKeypadClicked(this, &ScenePlay::onKeypadBackClicked, &ScenePlay::onKeypadMenuClicked,
-                                     &ScenePlay::onKeypadIgnored, &ScenePlay::onKeypadIgnored,
-                                     &ScenePlay::onKeypadIgnored, &ScenePlay::onKeypadIgnored,
-                                     &ScenePlay::onKeypadIgnored);
+                                     &ScenePlay::onKeypadLeft, &ScenePlay::onKeypadRight, &ScenePlay::onKeypadUp,
+                                     &ScenePlay::onKeypadDown, &ScenePlay::onKeypadCentre);
   m_bOrdListOpen = false;
   if (VControl::AllowNavigate) {
-    m_pBackWindow->m_pfnOnNavigate = VNavigateCallback(this, &ScenePlay::onBackNavigateKey);
-    if (m_pBtnMenu != nullptr) {
-      controlLayer()->RegisterControl("btnmenu", m_pBtnMenu);
-    }
-    controlLayer()->RegisterControl("allcontrol", m_pBackWindow);
-    controlLayer()->loadLayout("pic2/layout_game.txt");
+    registerNavigation();
   }
 }
 
-void ScenePlay::onKeypadIgnored(VUIManager*) {}
+// The D-pad's names of the table. The shared instruction window has no
+// home yet; it joins the layer here once it exists.
+void ScenePlay::registerNavigation() {
+  m_pBackWindow->m_pfnOnNavigate = VNavigateCallback(this, &ScenePlay::onBackNavigateKey);
+  if (m_pBtnMenu != nullptr) {
+    controlLayer()->RegisterControl("btnmenu", m_pBtnMenu);
+  }
+  controlLayer()->RegisterControl("allcontrol", m_pBackWindow);
+  controlLayer()->loadLayout("pic2/layout_game.txt");
+  if (WEmotion* emotion = table::emotionPanel()) {
+    controlLayer()->RegisterControl("Emotion", emotion);
+  }
+}
 
 int ScenePlay::onBackNavigateKey(VControl* node, int key) { return onWBackNavigate(node, key) ? 1 : 0; }
 
@@ -135,7 +143,7 @@ void ScenePlay::buildTableControls() {
   }
   m_pBtnNewQuickPay =
       addTo(back, VButton::create(this, &ScenePlay::onbtnOpenNewQuickPayClick), "quick-pay button", kButtonDepth);
-  m_pCtrlPanel = addTo(back, WTableControlPanel::create(), "control panel");
+  m_pCtrlPanel = addTo(back, WTableControlPanel::create(), "control panel", kControlPanelDepth);
   m_pBtnEmotion = addTo(back, VButton::create(this, &ScenePlay::onBtnEmotionClick), "emotion button", kButtonDepth);
   m_pBtnOrdList = addTo(back, VButton::create(this, &ScenePlay::onbtnOrdListClick), "order-list button");
   m_pNetBattery = addTo(back, WNetBattery::create(), "network window");
@@ -172,6 +180,8 @@ void ScenePlay::buildLayerWindows() {
   m_pTingPanel = addToLayer(layer, VWindow::create(), "ting panel");
   setHidden(m_pTingPanel);
   m_pOrdListFrame = addToLayer(layer, VWindow::create(), "order-list frame");
+  m_pImgOrdListFrameTitle = addTo(m_pOrdListFrame, VImage::create(), "order-list title");
+  setHidden(m_pImgOrdListFrameTitle);
   m_pPiao = addTo(m_pBackWindow, WPiao::create(), "piao chooser", kPiaoDepth);
   setHidden(m_pPiao);
   m_pCallBoard = addToLayer(layer, VWindow::create(), "dice board");
@@ -263,6 +273,8 @@ void ScenePlay::load(const char* section) {
   }
   readSectionControls(dict);
   readAnimations(dict->dictionary("MJAnimation"));
+  readTingButtonAnimation(dict);
+  readOrderListTitle(dict);
   if (UIConfig::verType == 1) {
     setHidden(m_pNetBattery);
     setHidden(m_pTimeBack);
@@ -398,6 +410,41 @@ void ScenePlay::readAnimations(platform::Dictionary* animations) {
       m_pAniTesupaixin->addChild(m_pImgPaixin, kAnimationDepth);
     }
   }
+}
+
+// The ting button's glow plays inside the button, looping; a layout read
+// again replaces it.
+void ScenePlay::readTingButtonAnimation(platform::Dictionary* section) {
+  if (m_pAniBtnTing != nullptr) {
+    m_pAniBtnTing->removeFromParent();
+    m_pAniBtnTing = nullptr;
+  }
+  platform::Dictionary* entry = section->dictionary("anibtnting");
+  if (entry == nullptr || m_pBtnTing == nullptr) {
+    return;
+  }
+  std::string file = entry->string("csbFile");
+  platform::KeyframeData* data = platform::KeyframeCache::shared().addFile(file);
+  m_pAniBtnTing = data != nullptr ? platform::KeyframeAnimation::createWithData(data) : nullptr;
+  if (m_pAniBtnTing == nullptr) {
+    platform::Log::write("the ting button's animation \"%s\" could not be made", entry->string("name").c_str());
+    return;
+  }
+  m_pAniBtnTing->setPosition(platform::parsePoint(entry->string("pos")).value_or(platform::Point{}));
+  m_pBtnTing->addChild(m_pAniBtnTing);
+  m_pAniBtnTing->play(0);
+}
+
+void ScenePlay::readOrderListTitle(platform::Dictionary* section) {
+  if (m_pImgOrdListFrameTitle == nullptr) {
+    return;
+  }
+  platform::Dictionary* frame = section->dictionary("wOrdListFrame");
+  bool named = frame != nullptr && frame->dictionary("imgOrdListFrameTitle") != nullptr;
+  if (named) {
+    m_pImgOrdListFrameTitle->readFromPlist(frame, "imgOrdListFrameTitle");
+  }
+  m_pImgOrdListFrameTitle->setVisible(named);
 }
 
 // A layout read again (the other game type's) makes its own animations; the

@@ -41,6 +41,8 @@ constexpr float kTingTileX = 55.0F;
 constexpr float kTingTileY = 5.0F;
 constexpr float kTingCountAbove = 60.0F;
 constexpr float kTingFanBelow = 10.0F;
+// Room between a ting label and its tile.
+constexpr float kTingLabelGap = 2.0F;
 constexpr int kTingLabelDepth = 999;
 constexpr float kTingSlotWidth = 65.0F;
 constexpr float kTingPanelPadding = 57.0F;
@@ -298,10 +300,11 @@ void ScenePlay::refillTingPanel(const std::vector<std::pair<unsigned char, unsig
     sprite->setPosition({x, kTingTileY});
     m_pTingPanel->addChild(sprite.get());
     m_vecTingCards.push_back(sprite);
-    addTingLabel(std::to_string(kTilesPerKind - getMJCount(tile)), m_sTingCountFont,
-                 {x + tileWidth / 2, kTingTileY + kTingCountAbove});
+    float tileTop = kTingTileY + sprite->getContentSize().height;
+    float middle = x + tileWidth / 2;
+    addTingLabel(std::to_string(kTilesPerKind - getMJCount(tile)), m_sTingCountFont, middle, tileTop, true);
     if (m_btGameType == table::kGameFourSeat) {
-      addTingLabel(std::to_string(getHuFan(flags)), m_sTingFanFont, {x + tileWidth / 2, kTingTileY - kTingFanBelow});
+      addTingLabel(std::to_string(getHuFan(flags)), m_sTingFanFont, middle, tileTop, false);
     }
   }
   float width = static_cast<float>(waits.size()) * kTingSlotWidth + kTingPanelPadding;
@@ -309,13 +312,21 @@ void ScenePlay::refillTingPanel(const std::vector<std::pair<unsigned char, unsig
   m_pTingPanel->setPosition({(kDesignWidth - width) / 2, m_pTingPanel->getPositionY()});
 }
 
-void ScenePlay::addTingLabel(const std::string& text, const std::string& font, platform::Point at) {
+// The count over its tile, the fan under it, each centred on the tile. A
+// bitmap label is drawn from its lower left corner whatever its anchor, so
+// its digits are measured; the layout's heights are kept while they clear
+// the tile art, which may be taller than they allow for.
+void ScenePlay::addTingLabel(const std::string& text, const std::string& font, float middle, float tileTop,
+                             bool above) {
   platform::Ref<VLabelBMFont> label(VLabelBMFont::create(text.c_str(), font.c_str(), kTingLabelSize));
   if (!label) {
     return;
   }
-  label->setAnchorPoint({0.5F, 0.5F});
-  label->setPosition(at);
+  platform::Size size = label->getLabel()->getContentSize();
+  float bottom = above
+                     ? std::max(kTingTileY + kTingCountAbove - size.height / 2, tileTop + kTingLabelGap)
+                     : std::min(kTingTileY - kTingFanBelow - size.height / 2, kTingTileY - kTingLabelGap - size.height);
+  label->setPosition({middle - size.width / 2, bottom});
   m_pTingPanel->addChild(label.get(), kTingLabelDepth);
   m_tingLabels.push_back(label);
 }

@@ -25,6 +25,7 @@
 #include "Platform/actions/Sequence.h"
 #include "Platform/core/Log.h"
 #include "Platform/render/Sprite.h"
+#include "Platform/scene/Director.h"
 #include "ShopRewards/bag/WBag.h"
 #include "ShopRewards/payment/WGameQuickPay.h"
 #include "VKControls/layer/VUIManager.h"
@@ -37,15 +38,22 @@ constexpr float kSlideSeconds = 0.3F;
 constexpr platform::Point kFrameIn = {592, 28};
 constexpr platform::Point kFrameOut = {1026, 19};
 constexpr float kFrameOutFrom = 597;
-constexpr float kDesignWidth = 960;
-constexpr float kDesignHeight = 540;
 constexpr float kBottomMargin = 10;
+// The ranking window is in when it stands this far left.
+constexpr float kRankingOutFrom = 531;
 constexpr int kFullHand = 13;
 constexpr int kTingRange = 30;
 // The claim bar's cancel among its D-pad buttons.
 constexpr int kClaimBarCancel = 5;
 
 GamePlayer* myself() { return dynamic_cast<GamePlayer*>(PlayerManager::Singleton()->Myself()); }
+
+// A control pressed: the feature hint that points at it has done its work.
+void hideFeatureHintOf(VControl* control) {
+  if (UIConfig::functionPrompt && control != nullptr) {
+    CommonLayout::singleton()->hidePrompt(control->getHintTag(), false);
+  }
+}
 
 void sendClaim(unsigned char tag) {
   Packets::CSRetEat answer;
@@ -92,6 +100,7 @@ void ScenePlay::onBtnAutoOutCardClick(VControl*, platform::Point) {
   NetManager::SendPacket(&request);
   m_pBtnAutoOutCard->setTag(m_pBtnAutoOutCard->getTag() == 1 ? 0 : 1);
   m_pBtnAutoOutCard->setCanTouch(false);
+  hideFeatureHintOf(m_pBtnAutoOutCard);
 }
 
 void ScenePlay::onBtnEmotionClick(VControl* sender, platform::Point at) {
@@ -116,13 +125,19 @@ void ScenePlay::slideOrderListIn() {
 
 void ScenePlay::giveOrderButtonItsTouches() { btnClickCallback(m_pBtnOrdList, nullptr); }
 
+// Either the ranking or its frame standing in is enough: both go out.
 void ScenePlay::slideOrderListOut() {
-  if (m_pOrdListFrame == nullptr || m_pOrdListFrame->getPositionX() > kFrameOutFrom) {
+  WMatchPlayerList* ranking = WMatchPlayerList::singleton();
+  bool frameIn = m_pOrdListFrame != nullptr && m_pOrdListFrame->getPositionX() <= kFrameOutFrom;
+  bool rankingIn = ranking->isVisible() && ranking->getPositionX() <= kRankingOutFrom;
+  if (!frameIn && !rankingIn) {
     return;
   }
-  m_pOrdListFrame->stopAllActions();
-  m_pOrdListFrame->runAction(platform::MoveTo::create(kSlideSeconds, kFrameOut));
-  WMatchPlayerList::singleton()->slideOut();
+  if (m_pOrdListFrame != nullptr) {
+    m_pOrdListFrame->stopAllActions();
+    m_pOrdListFrame->runAction(platform::MoveTo::create(kSlideSeconds, kFrameOut));
+  }
+  ranking->slideOut();
   m_bOrdListOpen = false;
 }
 
@@ -161,14 +176,16 @@ void ScenePlay::onPlayerFaceClick(VControl* sender, platform::Point) {
   } else {
     at.x += face.width;
   }
-  if (at.x + box.width > kDesignWidth) {
+  platform::Size design = platform::Director::shared().designSize();
+  if (at.x + box.width > design.width) {
     at.x -= box.width;
   }
-  if (at.y + box.height > kDesignHeight) {
+  if (at.y + box.height > design.height) {
     at.y -= box.height;
   }
   at.y = std::max(at.y, kBottomMargin);
   m_pPlayerInfo->showPlayer(player, at);
+  hideFeatureHintOf(sender);
 }
 
 void ScenePlay::onBtnHuInDoubleHintClick(VControl*, platform::Point) {
@@ -279,9 +296,11 @@ bool ScenePlay::onWBackNavigate(VControl*, int key) {
     }
     return true;
   }
+  // The control layer hands the menu key on to the table's own menu key
+  // after the focus has heard it; answering it here too would open and
+  // close the control panel in one press.
   if (key == VKEY_MENU) {
-    onKeypadMenuClicked(controlLayer());
-    return true;
+    return false;
   }
   return navigateHand(key);
 }

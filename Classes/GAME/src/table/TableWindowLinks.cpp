@@ -1,8 +1,8 @@
 // What the settlement and the table windows ask of the table scene.
 #include "GAME/table/ScenePlay.h"
 #include "GAME/tablewin/TableWindowHooks.h"
-#include "Lobby/room/SceneRoom.h"
 #include "Lobby/casino/WMiniTiger.h"
+#include "Lobby/room/SceneRoom.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/windows/VWindow.h"
 

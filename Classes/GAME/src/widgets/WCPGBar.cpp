@@ -136,7 +136,7 @@ void WCPGBar::readChoiceBoxes(platform::Dictionary* section) {
     platform::Size size = box->getContentSize();
     int column = i % kTilesPerChoice;
     float row = i < kTilesPerChoice ? 0 : size.height + kBoxRowGap;
-    box->setPosition(platform::Point{origin.x + static_cast<float>(column) * size.width, origin.y - row});
+    box->setPosition(platform::Point{origin.x + static_cast<float>(column) * size.width, origin.y + row});
   }
 }
 

@@ -36,10 +36,11 @@ class WCPGBar : public VPopupWnd {
   static constexpr int kButtonPitch = 112;
   static constexpr int kButtonRowPadding = 30;
   static constexpr int kButtonInset = 15;
-  // The row and the choices keep clear of the right seat's wall and face
-  // and of the table's seals beside it.
+  // The choices end this far left of the bar's own distance from the
+  // right edge. The button row ends short of the edge by the width of the
+  // right seat's hand, which it would cover otherwise.
+  static constexpr float kChoiceRightGap = 20;
   static constexpr float kRowRightMargin = 52;
-  static constexpr float kChoiceRightMargin = 170;
   static constexpr float kChoiceBackHeight = 131;
   // How the choice messages pack their counts and kinds.
   static constexpr unsigned char kFourSeatCountBits = 31;
@@ -157,6 +158,7 @@ class WCPGBar : public VPopupWnd {
   void sendRetEat(unsigned char tag);
   void sendSelectCard(unsigned char tile);
   void drawBoxTiles(VWindow* box, int index);
+  static void noteChoiceTile(unsigned char tile, platform::Rect local);
   static void drawTileAt(platform::Sprite* frame, platform::Rect faceRect, unsigned char tile, platform::Point at,
                          bool tinted);
 

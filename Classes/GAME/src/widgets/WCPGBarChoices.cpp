@@ -10,6 +10,8 @@
 #include "GAME/table/MJCardSprite.h"
 #include "GAME/widgets/WCPGBar.h"
 #include "Platform/core/Log.h"
+#include "Platform/render/DrawContext.h"
+#include "Platform/render/QuadBuilder.h"
 
 // The claim bar's choices: which kongs keep the hand ready, the boxes of a
 // claim that can be made in several ways, and the ting-discard choice.
@@ -282,7 +284,7 @@ void WCPGBar::sizeChoiceBack(bool single, float boxWidth) {
   m_pBtnCancel->setEnabled(true);
   // The bar is placed from the design width, never from where the last
   // offer left it, so repeated choices keep it in one place.
-  float x = std::max(0.0F, kDesignWidth - width - kChoiceRightMargin);
+  float x = std::max(0.0F, kDesignWidth - width - m_layoutPos.x - kChoiceRightGap);
   setPosition(platform::Point{x, m_layoutPos.y});
 }
 
@@ -324,6 +326,17 @@ void WCPGBar::drawBoxTiles(VWindow* box, int index) {
   }
 }
 
+// A choice's tile is noted like a laid-down tile of the table, so that what
+// a box offers can be read from the frame.
+void WCPGBar::noteChoiceTile(unsigned char tile, platform::Rect local) {
+  platform::DrawNote note;
+  note.kind = platform::DrawNote::Kind::Tile;
+  note.rect = platform::worldBounds(local);
+  note.value = tile;
+  note.extra = CARDSPRITETYPE_DOWN;
+  platform::DrawContext::current().addNote(std::move(note));
+}
+
 void WCPGBar::drawTileAt(platform::Sprite* frame, platform::Rect faceRect, unsigned char tile, platform::Point at,
                          bool tinted) {
   platform::Color3B colour = tinted ? kClaimedTint : platform::colors::kWhite;
@@ -332,6 +345,7 @@ void WCPGBar::drawTileAt(platform::Sprite* frame, platform::Rect faceRect, unsig
   frame->setColor(colour);
   frame->visit();
   frame->setColor(platform::colors::kWhite);
+  noteChoiceTile(tile, platform::Rect{at, frame->getContentSize()});
   platform::Sprite* face = MJCardSprite::getCardFace(tile);
   if (face == nullptr) {
     return;

@@ -11,6 +11,8 @@
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/protocol/RoomMessages.h"
 #include "GAME/widgets/SocialTableHooks.h"
+#include "Platform/core/Clock.h"
+#include "Platform/core/FrameQueue.h"
 #include "Platform/core/Log.h"
 #include "Platform/http/HttpClient.h"
 #include "Platform/http/HttpResponse.h"
@@ -300,16 +302,35 @@ void WEmotion::onItemClick(VControl* item, platform::Point) {
 
 void WEmotion::startCoolDown() {
   table::setEmotionButtonEnabled(false);
+  m_coolDownEndMs = static_cast<std::int64_t>(platform::Clock::current().monotonicMs()) + kCoolDownMs;
+  armCoolDownTimer(kCoolDownMs);
+}
+
+void WEmotion::armCoolDownTimer(int lifeMs) {
   VBaseSprite* timer = VBaseSprite::create(nullptr);
   if (timer == nullptr) {
     table::setEmotionButtonEnabled(true);
     return;
   }
-  timer->setLifeLen(kCoolDownMs);
+  timer->setLifeLen(lifeMs);
   timer->setOnDead(this, &WEmotion::onCoolDownOver);
 }
 
-void WEmotion::onCoolDownOver(VControl*) { table::setEmotionButtonEnabled(true); }
+// The table kills every timed sprite at a new hand; a cool-down cut short
+// that way goes on from the next frame for the time it still has.
+void WEmotion::onCoolDownOver(VControl*) {
+  std::int64_t left = m_coolDownEndMs - static_cast<std::int64_t>(platform::Clock::current().monotonicMs());
+  if (left <= 0) {
+    table::setEmotionButtonEnabled(true);
+    return;
+  }
+  platform::Weak<WEmotion> self(this);
+  platform::FrameQueue::shared().post([self, left] {
+    if (WEmotion* emotion = self.get()) {
+      emotion->armCoolDownTimer(static_cast<int>(left));
+    }
+  });
+}
 
 const VOICEEMOTION* WEmotion::getEmotion(unsigned char id, unsigned char emotionClass) const {
   for (const VOICEEMOTION& phrase : m_vecEmotions) {

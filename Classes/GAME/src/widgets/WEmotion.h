@@ -65,6 +65,9 @@ class WEmotion : public VPopupWnd {
   void addPhraseItem(const VOICEEMOTION& phrase);
   void startCoolDown();
   void onCoolDownOver(VControl* sprite);
+  void armCoolDownTimer(int lifeMs);
+  // When the button may take touches again (monotonic milliseconds).
+  std::int64_t m_coolDownEndMs = 0;
 
   platform::Ref<VWindow> m_pBack;
   std::array<platform::Ref<VCheckBox>, kClasses> m_pClassBoxes;
