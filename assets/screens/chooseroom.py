@@ -73,6 +73,8 @@ def room_button():
         "defIconPath": roomart.default_card(),
         "name": item(15, 76, inner, 36, 30, TEXT_LIGHT),
         "rate": item(15, 48, inner, 26, 19, GOLD_TEXT),
+        "imgRate": item(26, 50, 22, 22, 19, GOLD_TEXT),
+        "sImgRateFilename": roomart.rate_coin(),
         "limit": item(15, 24, inner, 24, 16, TEXT_LIGHT),
         "time": item(20, CARD_H - 44, 120, 24, 16, TEXT_LIGHT, align=0),
         "ratefont": "rate",
@@ -81,6 +83,8 @@ def room_button():
         "hotback": roomart.badge("热", "red"),
         "hotfile": roomart.badge("热", "red"),
         "ccpIcon": point(0, 0),
+        "roomFlagPath": "pic/room/flag_%d.png",
+        "ccpRoomFlag": point(14, CARD_H - 128),
     }
 
 
@@ -89,6 +93,8 @@ def declare(ui):
     hall = ui.section("hall")
     for index in range(CARD_COUNT):
         ui.picture(roomart.card(index))
+    for index in roomart.FLAGS:
+        ui.picture(roomart.flag(index))
     declare_chooser(hall.section("wChooseRoom"), w, h)
     declare_room_list(hall.section("roomlist"), w, h)
 

@@ -70,6 +70,10 @@ def declare(ui):
     declare_leave_popup(hall, w, h)
     declare_bind_panel(ui.section("hall").section("wBindPhone"), w, h)
     declare_marquee(ui.section("Marquee"), w, h)
+    # The game's name in the brush face, left of the marquee.
+    hall.add(image("imgGameTitle", widgets.title("青竹麻将", 20), anchor=("left", "top"), at=(56, MARQUEE_TOP + 1)))
+    # Under the chooser, a veil over the lobby while the chooser opens.
+    hall.add(window("wChooseRoomBack", art.dim(), size=(w, h), anchor=("left", "bottom")))
 
 
 def declare_top_bar(ui, hall):

@@ -62,6 +62,26 @@ def badge(words, tone):
     return Picture(f"{ROOM}/badge_{tone}.png", side, side, body)
 
 
+FLAGS = {1: "新"}
+
+
+def flag(index):
+    """A room card's flag: a small red pennant with one word, numbered as the server numbers it."""
+    w, h = 44, 58
+    body = lifted(path(f"M4 2H{w - 4}V{h - 6}L{w / 2} {h - 18}L4 {h - 6}Z", "url(#red)",
+                       f'stroke="{p.GOLD}" stroke-width="2"'))
+    body += text(w / 2, 22, FLAGS[index], 22, p.PAPER, p.BRUSH, weight=700)
+    return Picture(f"{ROOM}/flag_{index}.png", w, h, body)
+
+
+def rate_coin(side=22):
+    """The small coin before a room card's rate."""
+    c = side / 2
+    body = disc(c, c, c - 1, "url(#gold)", 'stroke="#9c6a17" stroke-width="1.2"')
+    body += rect(c - 3.5, c - 3.5, 7, 7, "#7a4e10")
+    return Picture(f"{ROOM}/rate_coin_{side}.png", side, side, body)
+
+
 def tab(words, on, w=178, h=56):
     """A chooser tab with its words: gold and raised when chosen, slate when not."""
     if on:
@@ -151,9 +171,9 @@ def queue_button(words, tone, w=220, h=62):
 
 
 def side_panel(w, h):
-    """The description panel's frame: dark glass with a gold rim, dense enough that the
-    backdrop's moon does not show through the text on it."""
-    body = rect(1, 1, w - 2, h - 2, "#04181c", 16, f'fill-opacity=".9" stroke="{p.GOLD}" stroke-opacity=".6" stroke-width="2"')
+    """The description panel's frame: solid night with a gold rim, so that the backdrop's
+    moon does not show through the text on it."""
+    body = rect(1, 1, w - 2, h - 2, "#061b20", 16, f'stroke="{p.GOLD}" stroke-opacity=".6" stroke-width="2"')
     return Picture(f"{ROOM}/desc_{_size(w, h)}.png", w, h, body)
 
 

@@ -19,6 +19,7 @@ struct PracticeRoom {
   int capacity = 200;        // players in the room at once
   std::int32_t opensAt = 0;  // second of the day
   std::int32_t closesAt = kSecondsPerDay;
+  std::uint8_t flagPicture = 0;  // the room card's flag badge; 0 for none
 
   // Whether the room takes players at this second of the day; hours that
   // run past midnight (opening after closing) are open across it.

@@ -14,7 +14,7 @@ std::size_t sentCount(const std::vector<PracticeRoom>& rooms) { return std::min(
 
 void writeRoom(WireWriter& out, int roomId, const PracticeRoom& room) {
   out.i16(static_cast<std::int16_t>(roomId));
-  out.u8(0).u8(0);
+  out.u8(0).u8(room.flagPicture);
   out.str(room.name, kRoomNameField);
   out.i32(room.rate);
   out.i32(0).i32(0);

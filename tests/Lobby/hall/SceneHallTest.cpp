@@ -7,12 +7,13 @@
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "ClientCore/app/SceneManager.h"
+#include "Lobby/casino/WBlackJack.h"
 #include "Lobby/casino/WEntertainment.h"
 #include "Lobby/hall/HallTestSupport.h"
-#include "Lobby/room/WChooseRoom.h"
-#include "Lobby/casino/WBlackJack.h"
-#include "Pending/LobbyActions.h"
+#include "Lobby/leaderboard/WLeaderboard.h"
 #include "Lobby/profile/WMyInfoBar.h"
+#include "Lobby/room/WChooseRoom.h"
+#include "Pending/LobbyActions.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/http/HttpClient.h"
 #include "VKControls/layer/VUIManager.h"
@@ -138,6 +139,38 @@ TEST_F(SceneHallTest, BackWithTheBindingPanelOpenFromTheGiftCentreOnlyClosesIt) 
   back();
   EXPECT_FALSE(hall->bindPanel()->isVisible());
   EXPECT_FALSE(hall->leavePopup()->isVisible());
+}
+
+TEST_F(SceneHallTest, TheBindingPanelRisesOnceForTheKeyboardAndClosesWithoutRecursing) {
+  hall->onBtnBindClick(hall->giftButton(), {});
+  float resting = hall->bindPanelInner()->getPositionY();
+  hall->onEdboxShow(hall->phoneBox());
+  hall->onEdboxShow(hall->phoneBox());  // the same box tapped again
+  EXPECT_FLOAT_EQ(hall->bindPanelInner()->getPositionY(), resting + SceneHall::kBindMoveUp);
+  hall->onWBindClick(hall->bindCloseButton(), {});
+  EXPECT_FLOAT_EQ(hall->bindPanelInner()->getPositionY(), resting) << "closing while typing lowers it again";
+
+  // Opened by no control, closing runs the back chain past the panel once.
+  hall->onBtnBindClick(nullptr, {});
+  hall->onWBindClick(hall->bindCloseButton(), {});
+  EXPECT_FALSE(hall->bindPanel()->isVisible());
+  EXPECT_FLOAT_EQ(hall->bindPanelInner()->getPositionY(), resting);
+  hall->leavePopup()->setVisible(false);
+}
+
+TEST_F(SceneHallTest, InDpadModeBackAlsoHidesTheLeaderboard) {
+  CommonLayout* common = CommonLayout::singleton();
+  if (!common->m_pLeaderboard) {
+    // Tests before this one may have built the shared windows without it.
+    common->m_pLeaderboard = WLeaderboard::create();
+  }
+  WLeaderboard* leaderboard = common->m_pLeaderboard.get();
+  leaderboard->setVisible(true);
+  VControl::AllowNavigate = true;
+  back();
+  VControl::AllowNavigate = false;
+  EXPECT_FALSE(leaderboard->isVisible());
+  hall->leavePopup()->setVisible(false);
 }
 
 TEST_F(SceneHallTest, InAGameCentreBuildTheLastBackEndsTheProgram) {

@@ -14,11 +14,14 @@
 #include "Lobby/room/WRoomList.h"
 #include "Platform/core/Log.h"
 #include "Platform/render/LabelTTF.h"
+#include "Platform/render/Sprite.h"
+#include "Platform/render/Texture.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/lists/VListItem.h"
 #include "VKControls/lists/VListView.h"
 #include "VKControls/widgets/VButton.h"
+#include "VKControls/widgets/VImage.h"
 
 namespace {
 
@@ -96,6 +99,19 @@ class RoomListTest : public apptest::AppTestEnvironment {
     return texts;
   }
 
+  // Whether a picture of the card's own has a file name holding `part`.
+  static bool hasPicture(VButton* button, const std::string& part) {
+    for (const auto& child : button->getChildren()) {
+      auto* image = dynamic_cast<VImage*>(child.get());
+      platform::Sprite* sprite = image != nullptr ? image->getSprite() : nullptr;
+      if (sprite != nullptr && sprite->getTexture() != nullptr &&
+          sprite->getTexture()->name().find(part) != std::string::npos) {
+        return true;
+      }
+    }
+    return false;
+  }
+
   static bool has(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
   }
@@ -143,6 +159,22 @@ TEST_F(RoomListTest, TheRecommendedRoomLeadsAndEachCardShowsItsRateAndLimits) {
   EXPECT_TRUE(has(middle, "(10000以上进入)")) << "no upper limit";
   EXPECT_TRUE(has(captions(button(1)), "(0-50000进入)"));
   EXPECT_TRUE(has(captions(button(2)), "(5000-50W进入)"));
+}
+
+TEST_F(RoomListTest, TheLeadingCardIsMarkedRecommendedAndBusyOrFlaggedRoomsCarryTheirBadges) {
+  haveGold(15000);
+  rooms[0].m_btFlagPicture = 1;
+  rooms[1].m_btHot = 75;
+  list->setRoomCount(4, rooms.data());
+  list->setVisible(true);
+  ASSERT_EQ(button(0)->getTag(), 2);
+  EXPECT_TRUE(hasPicture(button(0), "badge_gold")) << "the recommended room";
+  EXPECT_TRUE(hasPicture(button(0), "rate_coin")) << "every card has its rate picture";
+  EXPECT_TRUE(hasPicture(button(1), "flag_1")) << "the beginners' room is flagged";
+  EXPECT_FALSE(hasPicture(button(1), "badge_"));
+  EXPECT_TRUE(hasPicture(button(2), "badge_red")) << "a busy room";
+  EXPECT_FALSE(hasPicture(button(3), "badge_")) << "neither chosen nor busy";
+  EXPECT_FALSE(hasPicture(button(3), "flag_"));
 }
 
 TEST_F(RoomListTest, WithoutARateFontTheServerOrderStands) {

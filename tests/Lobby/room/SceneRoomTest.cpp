@@ -16,9 +16,12 @@
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WRoomList.h"
 #include "Platform/render/LabelTTF.h"
+#include "Platform/render/Sprite.h"
+#include "Platform/render/Texture.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/richtext/COMMANDITEM.h"
 #include "VKControls/richtext/VRichText.h"
+#include "VKControls/widgets/VImage.h"
 
 namespace {
 
@@ -80,6 +83,21 @@ TEST_F(SceneRoomTest, AnOrdinaryRoomOpensWithItsNameAndRateAndQueuesOnlyWhenTheR
   reply(SCEnterRoom::kResultEntered, 1);
   EXPECT_EQ(text(scene->roomHint()), "") << "the same room is not queued again";
   EXPECT_EQ(scene->m_wMatchID, 5) << "the same room keeps its match record";
+}
+
+TEST_F(SceneRoomTest, TheFirstEntryShowsMyOwnHeadPictureOverTheLayoutsPlaceholder) {
+  CLIENTUSER user{};
+  user.m_nChrId = 4343;
+  Player* myself = PlayerManager::Singleton()->newPlayer(&user);
+  ASSERT_EQ(PlayerManager::Singleton()->Myself(), myself);
+  myself->m_sHeadPic = "pic/face/girl2.png";
+  reply(SCEnterRoom::kResultEntered, 0);
+  ASSERT_EQ(SceneManager::singleton()->scene(), scene);
+  platform::Sprite* head = scene->headPicture()->getSprite();
+  ASSERT_NE(head, nullptr);
+  ASSERT_NE(head->getTexture(), nullptr);
+  EXPECT_NE(head->getTexture()->name().find("pic/face/girl2.png"), std::string::npos) << head->getTexture()->name();
+  PlayerManager::Singleton()->delPlayer(myself);
 }
 
 TEST_F(SceneRoomTest, ARoomIdBelowMinusOneIsARefusalAndAnUnknownResultOnlyClearsTheWaitingBox) {

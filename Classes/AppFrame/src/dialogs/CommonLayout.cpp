@@ -55,6 +55,7 @@
 // Leaderboards, personal centre, help and feedback.
 #include "Lobby/leaderboard/WLeaderboard.h"
 #include "Lobby/profile/WFeedback.h"
+#include "Lobby/profile/WOPInstruction.h"
 
 // Rewards.
 #include "ShopRewards/rewards/WBonusMsgBox.h"

@@ -42,6 +42,7 @@ class VUIManager;
 class WWaiting;
 class WLeaderboard;
 class WFeedback;
+class WOPInstruction;
 class SceneRoom;
 class Player;
 
@@ -214,6 +215,8 @@ class CommonLayout : public platform::Object {
   // The feedback window (CommonLayoutProfile.cpp).
   platform::Ref<WFeedback> m_pFeedback;
   void onBtnFeedbackClick(VControl* sender, platform::Point at);
+  // The remote-control instruction the table shows in D-pad mode.
+  platform::Ref<WOPInstruction> m_pOPInstruction;
 
   // Rewards: relief, gift centre, login gift, lottery, activities, notices,
   // sharing (CommonLayoutRewards.cpp).

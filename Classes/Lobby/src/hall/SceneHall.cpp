@@ -9,20 +9,20 @@
 #include "AppFrame/dialogs/WMerchantDlg.h"
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/dialogs/WMsgBoxInput.h"
+#include "Lobby/casino/WEntertainment.h"
+#include "Lobby/casino/WOtherGame.h"
 #include "Lobby/hall/LayoutAnimation.h"
 #include "Lobby/hall/MoveLight.h"
 #include "Lobby/hall/WHallCircular.h"
 #include "Lobby/hall/WHallContent.h"
 #include "Lobby/hall/WMsgBanner.h"
+#include "Lobby/leaderboard/WLeaderboard.h"
 #include "Lobby/match/WMatchInfo.h"
 #include "Lobby/match/WMatchList.h"
+#include "Lobby/profile/WMyInfoBar.h"
 #include "Lobby/room/WChooseRoom.h"
 #include "Lobby/room/WRoomList.h"
 #include "Pending/LobbyActions.h"
-#include "Lobby/casino/WEntertainment.h"
-#include "Lobby/casino/WOtherGame.h"
-#include "Lobby/leaderboard/WLeaderboard.h"
-#include "Lobby/profile/WMyInfoBar.h"
 #include "Platform/actions/CallFunc.h"
 #include "Platform/actions/ColorActions.h"
 #include "Platform/actions/Repeat.h"
@@ -498,7 +498,11 @@ void SceneHall::addSharedWindows() {
   addToLayer(m_pBindPhone.get());
   addToLayer(m_pBindMobile.get());
   for (VControl* window : common->sharedWindows()) {
-    addToLayer(window);
+    // The match information lies in the background window, under the
+    // chooser; as a top-level control too it would be drawn twice.
+    if (window != WMatchInfo::singleton()) {
+      addToLayer(window);
+    }
   }
   addToLayer(common->m_pMsgBox.get());
   if (!common->m_pMsgBoxInput) {

@@ -351,6 +351,9 @@ class SceneHall : public GameScene {
   unsigned m_dwGetCodeTime = 0;
   bool m_bCountdown = false;
   bool m_bBindFromControl = false;
+  // Whether the panel stands raised for the input method; the toolkit
+  // reports a show again when a box that has the input method is tapped.
+  bool m_bBindRaised = false;
   std::string m_sCodePhone;
   std::string m_sBindUrl;
   std::string m_sAuthCodeUrl;

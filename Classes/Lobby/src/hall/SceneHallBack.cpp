@@ -14,17 +14,18 @@
 #include "ClientCore/text/CheckedFormat.h"
 #include "ClientCore/text/NumberFormat.h"
 #include "ClientCore/time/TimeManager.h"
+#include "Lobby/casino/WEntertainment.h"
+#include "Lobby/casino/WOtherGame.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/hall/WHallCircular.h"
 #include "Lobby/hall/WHallContent.h"
 #include "Lobby/hall/WMsgBanner.h"
+#include "Lobby/leaderboard/WLeaderboard.h"
 #include "Lobby/match/WMatchInfo.h"
 #include "Lobby/match/WMatchList.h"
+#include "Lobby/profile/WMyInfoBar.h"
 #include "Lobby/room/WChooseRoom.h"
 #include "Lobby/room/WRoomList.h"
-#include "Lobby/casino/WEntertainment.h"
-#include "Lobby/casino/WOtherGame.h"
-#include "Lobby/profile/WMyInfoBar.h"
 #include "Platform/core/Log.h"
 #include "Platform/host/Host.h"
 #include "Platform/scene/Director.h"
@@ -50,6 +51,10 @@ void SceneHall::onReLoginClick(VControl*, platform::Point) {
   }
   if (VControl::AllowNavigate) {
     controlLayer()->useLayout(kNavigateLayoutMain);
+    WLeaderboard* leaderboard = CommonLayout::singleton()->m_pLeaderboard.get();
+    if (leaderboard != nullptr && leaderboard->isVisible()) {
+      leaderboard->setVisible(false);
+    }
   }
   if (closeOneLayer()) {
     return;

@@ -160,20 +160,34 @@ void SceneHall::onWBindClick(VControl* sender, platform::Point) {
 }
 
 void SceneHall::closeBindPanel() {
-  m_pEdPhone->setVisible(false, false);
-  m_pEdCode->setVisible(false, false);
+  for (VEditBox* box : {m_pEdPhone.get(), m_pEdCode.get()}) {
+    box->closeIME();
+    box->setVisible(false, false);
+  }
+  onEdboxHide(nullptr);
   if (m_bBindFromControl) {
     m_pBindPhone->setVisible(false);
-  } else {
-    onReLoginClick(nullptr, {});
+    return;
   }
+  // Opened by no control: the back chain goes on past the panel, which is
+  // hidden first so that the chain does not come back here.
+  m_pBindPhone->setVisible(false);
+  onReLoginClick(nullptr, {});
 }
 
 void SceneHall::onEdboxShow(VControl*) {
+  if (m_bBindRaised) {
+    return;
+  }
+  m_bBindRaised = true;
   m_pBindPhoneInner->setPosition(m_pBindPhoneInner->getPositionX(), m_pBindPhoneInner->getPositionY() + kBindMoveUp);
 }
 
 void SceneHall::onEdboxHide(VControl*) {
+  if (!m_bBindRaised) {
+    return;
+  }
+  m_bBindRaised = false;
   m_pBindPhoneInner->setPosition(m_pBindPhoneInner->getPositionX(), m_pBindPhoneInner->getPositionY() - kBindMoveUp);
 }
 
@@ -252,7 +266,7 @@ void SceneHall::sendBindingGet(const std::string& url, const char* tag) {
 void SceneHall::httpResponse(const platform::HttpResponse& response) {
   CommonLayout::singleton()->hideWaiting();
   if (!response.succeeded()) {
-    platform::Log::write(" ERROR %d = %s", response.status, response.tag.c_str());
+    platform::Log::write(" ERROR %d = %s", response.status, response.errorText());
     return;
   }
   SplitReply reply(response.body);

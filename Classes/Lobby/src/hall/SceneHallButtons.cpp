@@ -6,14 +6,15 @@
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/protocol/BagShopMessages.h"
 #include "ClientCore/protocol/RoomMessages.h"
-#include "Lobby/hall/SceneHall.h"
-#include "Pending/LobbyActions.h"
-#include "Lobby/profile/WMyInfoBar.h"
-#include "Lobby/casino/WOtherGame.h"
-#include "Lobby/leaderboard/WLeaderboard.h"
 #include "ClientCore/time/TimeManager.h"
+#include "Lobby/casino/WOtherGame.h"
+#include "Lobby/hall/SceneHall.h"
+#include "Lobby/leaderboard/WLeaderboard.h"
+#include "Lobby/profile/WMyInfoBar.h"
+#include "Pending/LobbyActions.h"
 #include "ShopRewards/notice/WActivity.h"
 #include "ShopRewards/notice/WNotice.h"
+#include "ShopRewards/payment/WShopCentre.h"
 #include "ShopRewards/rewards/WGiftBagCentre.h"
 #include "ShopRewards/rewards/WReliefMsgBox.h"
 #include "ShopRewards/share/Share.h"
@@ -26,16 +27,17 @@
 #include "VKControls/widgets/VEditBox.h"
 #include "VKControls/windows/VWindow.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void SceneHall::onBtnBagClicked(VControl* sender, platform::Point at) {
   CommonLayout::singleton()->onBtnBagClick(sender, at);
 }
 
 void SceneHall::onBtnExchangeClicked(VControl* sender, platform::Point) {
+  CommonLayout* common = CommonLayout::singleton();
+  if (common->m_pShopCentre) {
+    common->m_pShopCentre->show(WShopCentre::kTabExchange);
+  }
   WExchange::shared()->showExchangeItems();
   if (sender != nullptr) {
     CommonLayout::singleton()->hidePrompt(sender->getHintTag(), false);

@@ -313,11 +313,13 @@ void SceneRoom::readTips() {
 void SceneRoom::openScene() {
   GameScene::openScene();
   Player* myself = PlayerManager::Singleton()->Myself();
+  m_bQueued = false;
+  load(sectionName().c_str());
+  // After the layout, whose first reading of "imgHead" brings its
+  // placeholder picture.
   if (myself != nullptr && !myself->m_sHeadPic.empty()) {
     m_pImgHead->loadImage(myself->m_sHeadPic.c_str());
   }
-  m_bQueued = false;
-  load(sectionName().c_str());
   if (myself != nullptr) {
     m_pLbNickname->setCaption(myself->m_User.m_sNickName);
   }

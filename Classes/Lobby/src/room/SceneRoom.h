@@ -124,6 +124,7 @@ class SceneRoom : public GameScene {
   WMatchWaiting* matchWaiting() const { return m_pMatchWaiting.get(); }
   VLabelTTF* rankLabel() const { return m_pLbRank.get(); }
   VImage* rankFrame() const { return m_pImgRank.get(); }
+  VImage* headPicture() const { return m_pImgHead.get(); }
   // The money label: match points while the match asks for them, else gold.
   void showMoney();
   const std::vector<std::string>& tips() const { return m_asTips; }

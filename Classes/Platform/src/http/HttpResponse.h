@@ -22,6 +22,24 @@ struct HttpResponse {
   std::string body;
 
   bool succeeded() const { return status == 200; }
+  // What went wrong, for a log line: the failure kind of a negative status,
+  // else the server's body (which may be empty).
+  const char* errorText() const {
+    switch (status) {
+      case kHttpRefusedUrl:
+        return "refused address";
+      case kHttpTransportFailed:
+        return "transfer failed";
+      case kHttpTimedOut:
+        return "timed out";
+      case kHttpReplyTooLarge:
+        return "reply too large";
+      case kHttpCertificateRejected:
+        return "certificate rejected";
+      default:
+        return body.c_str();
+    }
+  }
 };
 
 }  // namespace platform
