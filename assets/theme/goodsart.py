@@ -50,6 +50,12 @@ def cell(w, h, lit):
     return Picture(f"{GOODS}/cell_{'lit' if lit else 'plain'}_{int(w)}x{int(h)}.png", w, h, body)
 
 
+def select_frame(w, h):
+    """The gold outline laid over a chosen goods card; the card shows through."""
+    body = rect(2, 2, w - 4, h - 4, "none", 14, f'stroke="{p.GOLD}" stroke-width="4"')
+    return Picture(f"{GOODS}/select_{int(w)}x{int(h)}.png", w, h, body)
+
+
 def price_plate(w, h):
     body = rect(1, 1, w - 2, h - 2, "#3b1d06", h / 2 - 1, f'fill-opacity=".85" stroke="{p.GOLD}" stroke-width="1.2"')
     return Picture(f"{GOODS}/price_{int(w)}x{int(h)}.png", w, h, body)
