@@ -48,7 +48,8 @@ def declare(ui):
                          {"upfile": roomart.tab(words, False, TAB_W, TAB_H),
                           "downfile": roomart.tab(words, True, TAB_W, TAB_H)}))
     lw, lh = cw - 32, ch - TOP - FOOTER
-    lists = back.add(window("wListBack", goodsart.content_back(lw, lh), anchor=("centre", "top"), at=(0, TOP)))
+    # The cells lie on the centre's own dark content, as the money shop's cards do.
+    lists = back.add(window("wListBack", size=(lw, lh), anchor=("centre", "top"), at=(0, TOP)))
     cell_w = (lw - 20) / 2
     lists.add(list_view("listExchange", (lw - 20, lh - 12), CELL_H, [(cell_w, 1, 1), (cell_w, 1, 1)]))
     lists.add(list_view("listGuide", (lw - 20, lh - 12), GUIDE_H, [(lw - 20, 1, 1)]))
@@ -66,20 +67,20 @@ def declare(ui):
 
 def cells(lists, lw, cell_w):
     plain = goodsart.cell(cell_w - 8, CELL_H - 8, False)
-    exchange = widgets.button("red", 120, 48)
+    exchange = widgets.button("red", 120, 44)
     lists.values["itemExchange"] = ({
         "pos": point(4, 4), "size": point(cell_w - 8, CELL_H - 8), "filename": plain,
         "imgIcon": {"pos": point(14, 22), "size": point(80, 80)},
-        "lbName": {"pos": point(104, 80), "size": point(cell_w - 120, 30), "fontsize": "21", "fontcolor": "{%d,%d,%d}" % INK,
+        "lbName": {"pos": point(104, 86), "size": point(cell_w - 120, 30), "fontsize": "21", "fontcolor": "{%d,%d,%d}" % INK,
                    "align": "0"},
-        "lbConstDescrible": {"pos": point(104, 52), "size": point(60, 24), "fontsize": "16",
+        "lbConstDescrible": {"pos": point(104, 58), "size": point(60, 24), "fontsize": "16",
                              "fontcolor": "{%d,%d,%d}" % BROWN, "align": "0", "caption": "简介:"},
-        "rtDescrible": {"pos": point(154, 52), "size": point(cell_w - 170, 24), "fontsize": "16",
+        "rtDescrible": {"pos": point(154, 58), "size": point(cell_w - 170, 24), "fontsize": "16",
                         "color": "{%d,%d,%d}" % BROWN},
         "lbPrice": {"pos": point(104, 16), "size": point(150, 28), "fontsize": "19",
                     "fontcolor": "{194,59,46}", "align": "0"},
-        "btnExchange": {"pos": point(cell_w - 144, 10), "size": point(120, 48), "filename": exchange,
-                        "filedown": widgets.button("red", 120, 48, "pressed"),
+        "btnExchange": {"pos": point(cell_w - 144, 8), "size": point(120, 44), "filename": exchange,
+                        "filedown": widgets.button("red", 120, 44, "pressed"),
                         "filelabel": widgets.caption("兑换", "red")},
     })
     lists.values["itemGuide"] = ({
@@ -125,7 +126,7 @@ def order_form(form, w, h):
     fields = {}
     for index, key in enumerate(("edName", "edPhone", "edAddress")):
         y = form_y + (2 - index) * row + (row - field_h)
-        fields[key] = {"pos": point(form_x + field_x + 10, y + 4), "size": point(field_w - 20, field_h - 8),
+        fields[key] = {"pos": point(form_x + field_x + 10, y + 2), "size": point(field_w - 20, field_h - 8),
                        "fontsize": "20", "fontcolor": "{%d,%d,%d}" % INK}
     ok = widgets.button("gold", 170, 50)
     form.value("wBack", {

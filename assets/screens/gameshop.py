@@ -37,8 +37,8 @@ def declare(ui):
     shop.add(label("lbHint", (300, 20), font_size=14, colour=(251, 245, 230),
                    **inside((cw, ch), (300, 20), ("right", "top"), (20, 20))))
     lw, lh = cw - 32, ch - TOP - 10
-    content = shop.add(window("content", goodsart.content_back(lw, lh),
-                              **inside((cw, ch), (lw, lh), ("centre", "top"), (0, TOP))))
+    # The goods rows lie on the centre's own dark content, as the money shop's cards do.
+    content = shop.add(window("content", size=(lw, lh), **inside((cw, ch), (lw, lh), ("centre", "top"), (0, TOP))))
     content.add(list_view("list", (lw - 16, lh - 12), ROW_H, [(lw - 16, 1, 1)]))
     query = shop.section("queryShopItem")
     for index, (column, words) in enumerate(COLUMNS):

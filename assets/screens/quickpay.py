@@ -22,14 +22,17 @@ def declare(ui):
 def declare_box(box, w, h):
     box.value("pos", point(0, 0))
     box.value("size", point(w, h))
-    back = box.add(window("back", widgets.panel(BOX_W, BOX_H)))
+    # The offer's words are bright on a night plate, beside the goods picture.
+    plate = (144, 98, BOX_W - 174, 102)
+    back = box.add(window("back", goodsart.offer_panel(BOX_W, BOX_H, plate)))
     back.add(window("winNameBack", widgets.ribbon(180, 46), anchor=("centre", "top"), at=(0, -22)))
     title = widgets.title("快速充值")
     back.add(window("windowName", title, anchor=("centre", "top"), at=(0, -22 + (46 - title.height) / 2)))
     back.add(rich_text("Msg", (BOX_W - 60, 56), font_size=20, anchor=("centre", "top"), at=(0, 36)))
     back.add(image("imgIconBack", goodsart.icon_back(92), anchor=("left", "top"), at=(36, 100)))
     back.add(window("imgIcon", size=(80, 80), anchor=("left", "top"), at=(42, 106)))
-    back.add(rich_text("txtQuickPayMsh", (BOX_W - 190, 90), font_size=20, anchor=("left", "top"), at=(150, 104)))
+    back.add(rich_text("txtQuickPayMsh", (BOX_W - 200, 84), font_size=20, colour=(251, 245, 230),
+                       anchor=("left", "top"), at=(158, 110)))
     back.add(label("lbChangePayChannel", (160, 26), font_size=16, colour=(90, 45, 8), align=0,
                    anchor=("left", "bottom"), at=(36, 124)))
     back.add(button("btnCancel", "slate", BUTTON, "取消", anchor=("left", "bottom"), at=(70, 24)))
