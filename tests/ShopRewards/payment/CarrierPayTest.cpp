@@ -233,6 +233,34 @@ TEST_F(CarrierPayTest, ClosingReopensTheChooserOnlyWhenTheShopIsBehindIt) {
   shop()->setVisible(false);
 }
 
+TEST_F(CarrierPayTest, FailingCarrierServicesLeaveNoWaitAndReportNoPurchase) {
+  struct Bad {
+    int status;
+    const char* body;
+  };
+  for (const Bad& bad : {Bad{500, "1|X1"}, Bad{200, ""}, Bad{200, "\x01<html>"}, Bad{platform::kHttpTimedOut, ""}}) {
+    buy(21);
+    ASSERT_TRUE(shop()->isVerificationShown());
+    CommonLayout::singleton()->showWaiting("wait", true);
+    platform::HttpResponse order;
+    order.status = bad.status;
+    order.tag = "createOrd|CMCC|21|";
+    order.body = bad.body;
+    shop()->onHttpCreateOrderCMCCCompleted(order);
+    EXPECT_FALSE(apptest::waitingShown()) << bad.status << bad.body;
+    EXPECT_TRUE(shop()->m_sCmccOrderNo.empty()) << bad.status << bad.body;
+    platform::HttpResponse verified = order;
+    verified.tag.clear();
+    CommonLayout::singleton()->showWaiting("wait", true);
+    shop()->onHttpCMCCmverifyCompleted(verified);
+    EXPECT_FALSE(apptest::waitingShown()) << bad.status << bad.body;
+    for (const apptest::ShownBox& shown : apptest::takeShownBoxes()) {
+      EXPECT_NE(shown.text, "充值成功") << bad.status << bad.body;
+    }
+    shop()->onWCmccClose(nullptr, {});
+  }
+}
+
 TEST_F(CarrierPayTest, TelecomPhonesConfirmInsteadOfVerifying) {
   UIConfig::payList = "CTCC";
   configureChannel("CTCC", "中国电信", "http://127.0.0.1:1/o?%s%s%s%d%d%s");
