@@ -5,7 +5,7 @@ box and the delivery form drawn above it all.
 """
 from config.settings import web
 from layout.controls import image, label, list_view, rich_text, window
-from layout.model import Control, place, point
+from layout.model import Control, point
 from screens import shopcentre
 from theme import goodsart, roomart, shopart, widgets
 
@@ -22,13 +22,6 @@ PAPER = (251, 245, 230)
 PRIZE_PAGE = "prizes?chr=%d&sign=%s&to=%s"
 
 
-def inside(content, size, anchor, at):
-    """Offsets from the content's lower-left corner: a section's own controls are
-    otherwise placed against the screen."""
-    x, y = place(content, size, anchor, at)
-    return {"anchor": ("left", "bottom"), "at": (x, y)}
-
-
 def declare(ui):
     h = ui.screen.height
     cw, ch = shopcentre.content_size(h)
@@ -39,7 +32,7 @@ def declare(ui):
     back = section.add(window("wBack", size=box, anchor=("left", "bottom")))
     plate = (240, 42)
     frame = section.add(window("wExchangNumFrame", goodsart.balance_plate(*plate),
-                               **inside(box, plate, ("right", "top"), (20, 10))))
+                               **shopcentre.inside_content(h, plate, ("right", "top"), (20, 10))))
     frame.add(image("imgCoupon", goodsart.coin("券", "red"), anchor=("left", "centre"), at=(8, 0)))
     frame.add(label("lbCoupon", (180, 30), font_size=20, colour=(240, 200, 105), align=0, anchor=("left", "centre"),
                     at=(48, 0)))
@@ -55,9 +48,9 @@ def declare(ui):
     lists.add(list_view("listGuide", (lw - 20, lh - 12), GUIDE_H, [(lw - 20, 1, 1)]))
     cells(lists, lw - 20, cell_w)
     tel = goodsart.coin("☎", "jade", 28)
-    section.add(image("imgTel", tel, **inside(box, (tel.width, tel.height), ("left", "bottom"), (24, 4))))
+    section.add(image("imgTel", tel, **shopcentre.inside_content(h, (tel.width, tel.height), ("left", "bottom"), (24, 4))))
     section.add(rich_text("rtService", (600, 26), font_size=16, colour=PAPER,
-                          **inside(box, (600, 26), ("left", "bottom"), (60, 5))))
+                          **shopcentre.inside_content(h, (600, 26), ("left", "bottom"), (60, 5))))
     section.value("strIconPath", "pic/goods/%d.png")
     section.value("Url", web(PRIZE_PAGE))
     section.value("tourl", "mine")

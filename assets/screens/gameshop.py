@@ -4,7 +4,7 @@ draws the title, the balances and the close button, so the shop's section starts
 content's origin and has the content's size.
 """
 from layout.controls import label, list_view, window
-from layout.model import place, point
+from layout.model import point
 from screens import shopcentre
 from theme import goodsart, roomart, widgets
 
@@ -18,13 +18,6 @@ INK = (16, 36, 43)
 BROWN = (90, 45, 8)
 
 
-def inside(content, size, anchor, at):
-    """Offsets from the content's lower-left corner: a section's own controls are
-    otherwise placed against the screen."""
-    x, y = place(content, size, anchor, at)
-    return {"anchor": ("left", "bottom"), "at": (x, y)}
-
-
 def declare(ui):
     h = ui.screen.height
     cw, ch = shopcentre.content_size(h)
@@ -33,12 +26,12 @@ def declare(ui):
     shop.value("size", point(cw, ch))
     tabs_w = len(COLUMNS) * (TAB_W + TAB_GAP) + TAB_GAP
     bar = (tabs_w, TAB_H + 8)
-    shop.add(window("channelBack", goodsart.tab_bar(*bar), **inside((cw, ch), bar, ("left", "top"), (16, 6))))
+    shop.add(window("channelBack", goodsart.tab_bar(*bar), **shopcentre.inside_content(h, bar, ("left", "top"), (16, 6))))
     shop.add(label("lbHint", (300, 20), font_size=14, colour=(251, 245, 230),
-                   **inside((cw, ch), (300, 20), ("right", "top"), (20, 20))))
+                   **shopcentre.inside_content(h, (300, 20), ("right", "top"), (20, 20))))
     lw, lh = cw - 32, ch - TOP - 10
     # The goods rows lie on the centre's own dark content, as the money shop's cards do.
-    content = shop.add(window("content", size=(lw, lh), **inside((cw, ch), (lw, lh), ("centre", "top"), (0, TOP))))
+    content = shop.add(window("content", size=(lw, lh), **shopcentre.inside_content(h, (lw, lh), ("centre", "top"), (0, TOP))))
     content.add(list_view("list", (lw - 16, lh - 12), ROW_H, [(lw - 16, 1, 1)]))
     query = shop.section("queryShopItem")
     for index, (column, words) in enumerate(COLUMNS):
