@@ -13,7 +13,9 @@
 #include "Lobby/room/WRoomList.h"
 #include "ShopRewards/bag/WBag.h"
 #include "ShopRewards/bag/WGetTheProps.h"
+#include "GAME/table/ScenePlay.h"
 #include "ShopRewards/payment/QuickPayment.h"
+#include "ShopRewards/payment/WGameQuickPay.h"
 #include "ShopRewards/payment/WPromotion.h"
 #include "ShopRewards/payment/WQuickPayMsgBox.h"
 #include "ShopRewards/payment/WShop.h"
@@ -28,6 +30,7 @@
 #include "src/goods/GoodsService.h"
 #include "src/login/Accounts.h"
 #include "src/rooms/RoomService.h"
+#include "src/tablenet/TableService.h"
 #include "src/web/Signature.h"
 
 namespace {
@@ -232,6 +235,34 @@ TEST_F(GoodsJourneyTest, ARefusedRoomEntryLeadsToAnOfferAPurchaseAndTheRoom) {
   SceneHall::singleton()->roomList()->enterRoom(1);
   session->step(1500);
   EXPECT_EQ(SceneManager::singleton()->scene(), SceneRoom::singleton()) << "now the room lets the player in";
+}
+
+TEST_F(GoodsJourneyTest, TheTablesOwnOfferOpensAfterTheConfiguredPoorHand) {
+  enterLobby("goods-table-offer");
+  goods()->setTableOfferGames(1);
+  QuickPayment::singleton()->reset();
+  SceneHall::singleton()->openScene();
+  session->step(1500);
+  ASSERT_TRUE(QuickPayment::singleton()->isConfigLoaded());
+  ASSERT_EQ(QuickPayment::singleton()->getPayGtimesFromQuickPayPoint(QuickPayment::kInGame), 1);
+  // Poor for the room: less than twice its least gold (5000 in the second room).
+  setBalances(1000, 0, 0);
+  me()->m_User.m_nGold = 1000;
+  practice::GameSession* mine = nullptr;
+  session->service()->fourSeat().forEachSession([&mine](practice::GameSession& each) { mine = &each; });
+  ASSERT_NE(mine, nullptr);
+  SceneRoom::singleton()->m_nRoomIndex = 1;
+  ASSERT_GE(session->service()->module<practice::TableService>()->seatPlayer(session->service()->fourSeat(), *mine),
+            0);
+  session->step(3000);
+  ASSERT_EQ(SceneManager::singleton()->scene(), ScenePlay::singleton());
+  WGameQuickPay* offer = WGameQuickPay::shared();
+  ASSERT_LT(me()->m_User.m_nGold, 10000);
+  ASSERT_EQ(SceneHall::singleton()->roomList()->getRoomMingold(1), 5000);
+  EXPECT_FALSE(offer->isVisible()) << "the table looks at the hand a few seconds after it opens";
+  session->step(4000);
+  EXPECT_TRUE(offer->isVisible()) << "one poor hand was the configured number";
+  shot("goods-table-offer-1280x720.png");
 }
 
 class GoodsScreensJourneyTest : public GoodsJourneyTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
