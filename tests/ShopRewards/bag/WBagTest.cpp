@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "ClientCore/protocol/BagShopMessages.h"
-#include "Pending/WLottery.h"
+#include "ShopRewards/rewards/WLottery.h"
 #include "ShopRewards/GoodsTestEnvironment.h"
 #include "ShopRewards/bag/WBag.h"
 #include "ShopRewards/bag/WGetTheProps.h"
@@ -168,12 +168,18 @@ TEST_F(WBagTest, UsingSendsTheRequestAndTheLotteryCardOpensTheLottery) {
   bag->addItem(item(41, WBag::kLotteryCard, 3, 1));
   bag->addItem(item(42, "不可用", 30, 1));
   bag->setVisible(true);
-  int lotteryShows = WLottery::shared()->shows;
+  // The shared windows may have been made before this test's layout.
+  if (!common->m_pLottery) {
+    common->m_pLottery = WLottery::create();
+  }
+  WLottery* lottery = WLottery::shared();
+  ASSERT_NE(lottery, nullptr);
   VButton use;
   use.setTag(0);
   bag->onBtnUseClick(&use, {});
-  EXPECT_EQ(WLottery::shared()->m_nCardGuid, 41);
-  EXPECT_EQ(WLottery::shared()->shows, lotteryShows + 1);
+  EXPECT_EQ(lottery->m_llCardItemId, 41);
+  EXPECT_TRUE(CommonLayout::singleton()->isWaitingShown()) << "the draw is asked for behind the waiting box";
+  CommonLayout::singleton()->hideWaiting();
   std::vector<LoopbackServer::Bytes> uses = sent(Packets::CSUseItem::kId);
   ASSERT_EQ(uses.size(), 1u);
   ASSERT_EQ(uses[0].size(), 12u);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ClientCore/protocol/BagShopMessages.h"
-#include "Pending/WReliefMsgBox.h"
+#include "ShopRewards/rewards/WReliefMsgBox.h"
 #include "ShopRewards/GoodsTestEnvironment.h"
 #include "ShopRewards/payment/WQuickPayMsgBox.h"
 #include "VKControls/lists/VLabelTTF.h"
@@ -198,15 +198,20 @@ TEST_F(QueuedOffersTest, PayingAnotherWayBringsUpTheNextOffer) {
 TEST_F(WQuickPayMsgBoxTest, TheSharedChooserBuysOrOffersReliefWithShare) {
   ASSERT_TRUE(ShopAPI::singleton()->loadJson(catalogue({group("b", {{"practice", 1, 200, 20000}})})));
   loadQuickPay(config(act(6, "practice", 1, "1") + act(3, "practice", 1, "1")));
-  int asked = WReliefMsgBox::withShareAsked();
+  WReliefMsgBox* relief = WReliefMsgBox::singleton();
+  relief->m_nThreshold = 1000000;
+  relief->m_btLeft = 1;
   ASSERT_TRUE(QuickPayment::singleton()->selQuickPayGoods(QuickPayment::kNoRoomAffordable, 0));
   common->m_pMsgBox->showMsg("offer", true, true, common, &CommonLayout::doChooseQuickPay);
   apptest::answerShownBox(false);
-  EXPECT_EQ(WReliefMsgBox::withShareAsked(), asked + 1);
+  EXPECT_TRUE(relief->isVisible()) << "declining the no-room offer offers relief with the share";
+  relief->setVisible(false);
   ASSERT_TRUE(QuickPayment::singleton()->selQuickPayGoods(QuickPayment::kRoomTooPoor, 0));
   common->m_pMsgBox->showMsg("offer", true, true, common, &CommonLayout::doChooseQuickPay);
   apptest::answerShownBox(false);
-  EXPECT_EQ(WReliefMsgBox::withShareAsked(), asked + 1);
+  EXPECT_FALSE(relief->isVisible());
+  relief->m_nThreshold = 0;
+  relief->m_btLeft = 0;
   common->m_pMsgBox->showMsg("offer", true, true, common, &CommonLayout::doChooseQuickPay);
   apptest::answerShownBox(true);
   EXPECT_EQ(shop->m_nCurGoodsId, 1);

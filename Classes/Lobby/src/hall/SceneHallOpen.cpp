@@ -47,6 +47,7 @@
 #include "VKControls/widgets/VEditBox.h"
 #include "VKControls/widgets/VImage.h"
 #include "VKControls/windows/VPopupWnd.h"
+#include "ShopRewards/rewards/WGiftBagCentre.h"
 
 namespace {
 
@@ -169,6 +170,9 @@ void SceneHall::closeScene() {
   GameScene::closeScene();
   if (UIConfig::functionPrompt) {
     CommonLayout::singleton()->hidePrompt(0, true);
+  }
+  if (WGiftBagCentre* centre = WGiftBagCentre::shared()) {
+    centre->m_bFirstChargeHint = false;
   }
   platform::AudioEngine& audio = platform::AudioEngine::shared();
   audio.stopBackgroundMusic();

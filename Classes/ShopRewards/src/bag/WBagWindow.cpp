@@ -6,7 +6,8 @@
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/protocol/BagShopMessages.h"
 #include "ClientCore/text/CheckedFormat.h"
-#include "Pending/WLottery.h"
+#include "AppFrame/dialogs/CommonLayout.h"
+#include "ShopRewards/rewards/WLottery.h"
 #include "Platform/core/Log.h"
 #include "ShopRewards/bag/WBag.h"
 #include "VKControls/lists/VLabelTTF.h"
@@ -119,8 +120,8 @@ void WBag::onBtnUseClick(VControl* sender, Point) {
   const CLIENTITEM& item = m_items[static_cast<std::size_t>(index)];
   if (std::string(item.m_sName) == kLotteryCard) {
     if (WLottery* lottery = WLottery::shared()) {
-      lottery->setCardGuid(item.m_nItemId);
-      lottery->show();
+      lottery->m_llCardItemId = item.m_nItemId;
+      CommonLayout::singleton()->showLottery();
     }
   }
   Packets::CSUseItem use;

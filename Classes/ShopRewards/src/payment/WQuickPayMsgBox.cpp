@@ -4,12 +4,12 @@
 
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/protocol/BagShopMessages.h"
-#include "Pending/WReliefMsgBox.h"
 #include "Platform/core/Log.h"
 #include "ShopRewards/payment/BoxesSection.h"
 #include "ShopRewards/payment/QuickPayment.h"
 #include "ShopRewards/payment/ShopAPI.h"
 #include "ShopRewards/payment/WShop.h"
+#include "ShopRewards/rewards/WReliefMsgBox.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/richtext/VRichText.h"
@@ -237,10 +237,7 @@ void WQuickPayMsgBox::onQuickPayMsgClick(VControl*) {
     return;
   }
   if (isReliefPoint(quickPay->lastPoint())) {
-    Packets::CSRelief claim;
-    claim.m_btRequest = Packets::CSRelief::kClaim;
-    NetManager::SendPacket(&claim);
-    WReliefMsgBox::singleton()->m_btRequest = WReliefMsgBox::kClaimMade;
+    WReliefMsgBox::sendClaim();
   }
 }
 
