@@ -16,6 +16,7 @@
 #include "ShopRewards/payment/WQuickPayMsgBox.h"
 #include "ShopRewards/payment/WShop.h"
 #include "ShopRewards/payment/WShopCentre.h"
+#include "ShopRewards/shop/WExchange.h"
 #include "VKControls/lists/VListItem.h"
 #include "VKControls/lists/VListView.h"
 #include "VKControls/widgets/VButton.h"
@@ -272,6 +273,10 @@ TEST_P(ShopLookJourneyTest, TheShopItsChooserTheCardFormAndTheVerificationWindow
   EXPECT_TRUE(centre->isVisible());
   EXPECT_TRUE(journey::shows(frame(), "话费充值卡"));
   shot("shopcentre-exchange-" + suffix);
+  CommonLayout::singleton()->m_pExchange->showExchangGuide();
+  session->step(300);
+  EXPECT_TRUE(journey::shows(frame(), "对局得礼券"));
+  shot("shopcentre-exchange-guide-" + suffix);
   CommonLayout::singleton()->onBtnShopClick(nullptr, {});
   session->step(100);
   ASSERT_TRUE(shop()->isVisible());
