@@ -8,12 +8,12 @@
 #include "ClientCore/players/Player.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "DriveSession.h"
+#include "GAME/table/ScenePlay.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WRoomList.h"
 #include "ShopRewards/bag/WBag.h"
 #include "ShopRewards/bag/WGetTheProps.h"
-#include "GAME/table/ScenePlay.h"
 #include "ShopRewards/payment/QuickPayment.h"
 #include "ShopRewards/payment/WGameQuickPay.h"
 #include "ShopRewards/payment/WPromotion.h"
@@ -252,8 +252,7 @@ TEST_F(GoodsJourneyTest, TheTablesOwnOfferOpensAfterTheConfiguredPoorHand) {
   session->service()->fourSeat().forEachSession([&mine](practice::GameSession& each) { mine = &each; });
   ASSERT_NE(mine, nullptr);
   SceneRoom::singleton()->m_nRoomIndex = 1;
-  ASSERT_GE(session->service()->module<practice::TableService>()->seatPlayer(session->service()->fourSeat(), *mine),
-            0);
+  ASSERT_GE(session->service()->module<practice::TableService>()->seatPlayer(session->service()->fourSeat(), *mine), 0);
   session->step(3000);
   ASSERT_EQ(SceneManager::singleton()->scene(), ScenePlay::singleton());
   WGameQuickPay* offer = WGameQuickPay::shared();

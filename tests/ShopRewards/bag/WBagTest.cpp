@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "ClientCore/protocol/BagShopMessages.h"
-#include "ShopRewards/rewards/WLottery.h"
 #include "ShopRewards/GoodsTestEnvironment.h"
 #include "ShopRewards/bag/WBag.h"
 #include "ShopRewards/bag/WGetTheProps.h"
+#include "ShopRewards/rewards/WLottery.h"
 #include "VKControls/lists/VListView.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ClientCore/protocol/BagShopMessages.h"
-#include "ShopRewards/rewards/WReliefMsgBox.h"
 #include "ShopRewards/GoodsTestEnvironment.h"
 #include "ShopRewards/payment/WQuickPayMsgBox.h"
+#include "ShopRewards/rewards/WReliefMsgBox.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/widgets/VButton.h"
 

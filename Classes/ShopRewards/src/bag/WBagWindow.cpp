@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "AppFrame/config/UIConfig.h"
+#include "AppFrame/dialogs/CommonLayout.h"
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/protocol/BagShopMessages.h"
 #include "ClientCore/text/CheckedFormat.h"
-#include "AppFrame/dialogs/CommonLayout.h"
-#include "ShopRewards/rewards/WLottery.h"
 #include "Platform/core/Log.h"
 #include "ShopRewards/bag/WBag.h"
+#include "ShopRewards/rewards/WLottery.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/lists/VListItem.h"
 #include "VKControls/lists/VListView.h"
