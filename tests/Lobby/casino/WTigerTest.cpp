@@ -9,7 +9,7 @@
 #include "Lobby/casino/CasinoTestSupport.h"
 #include "Lobby/casino/PokerRanker.h"
 #include "Lobby/casino/WMiniGameWnd.h"
-#include "Pending/Share.h"
+#include "ShopRewards/share/Share.h"
 #include "Platform/core/Random.h"
 #include "VKControls/base/VSpriteEngine.h"
 #include "VKControls/lists/VLabelTTF.h"
@@ -204,10 +204,10 @@ TEST_F(WTigerTest, CloseHidesTheLayersInTurn) {
 }
 
 TEST_F(WTigerTest, ShareGoesThroughTheSlotGamesSharePoint) {
-  int before = Share::singleton()->chooserShows;
   tiger->onBtnShareClick(nullptr, {});
   EXPECT_EQ(Share::singleton()->m_nSharePoint, 6);
-  EXPECT_EQ(Share::singleton()->chooserShows, before + 1);
+  EXPECT_TRUE(Share::singleton()->chooser()->isVisible());
+  Share::singleton()->chooser()->setVisible(false);
 }
 
 TEST_F(WTigerTest, ThePoolShareFollowsTheThresholds) {

@@ -10,7 +10,7 @@
 #include "Lobby/match/WMatchWaiting.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WRoomDesc.h"
-#include "Pending/Share.h"
+#include "ShopRewards/share/Share.h"
 #include "Platform/render/LabelTTF.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/richtext/VRichText.h"

@@ -17,7 +17,7 @@
 #include "Lobby/match/WMatchPlayerList.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WRoomList.h"
-#include "Pending/Share.h"
+#include "ShopRewards/share/Share.h"
 #include "Platform/core/Log.h"
 #include "VKControls/base/VControl.h"
 #include "VKControls/lists/VLabelTTF.h"
