@@ -123,7 +123,7 @@ void showRoom(SceneRoom* room, bool ordinary) {
   if (ordinary) {
     SceneGame::singleton()->showMatchInfo();
   }
-  room->showMatchCaption();
+  room->showMatchCaption(SceneRoom::kEntryRunningCaption);
   room->roomNameLabel()->setCaption(room->m_sRoomName);
   room->rateLabel()->setCaption("倍率: " + std::to_string(room->m_nRate));
   if (room->m_wMatchID < SceneRoom::kFirstMatchRoomId) {
