@@ -70,6 +70,7 @@ void GoodsService::install(PracticeService& service) {
   service.web().get(kQuickPayPath, [this](const WebRequest& request) { return quickPay(request); });
   service.web().get(kPromotionPath, [this](const WebRequest& request) { return promotion(request); });
   service.web().get(kPrizesPath, [this](const WebRequest& request) { return prizes(request); });
+  installPrizeOrders(service);
   installOn(service.fourSeat());
   installOn(service.twoPlayer());
 }

@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "ClientCore/protocol/BagShopMessages.h"
-#include "ShopRewards/rewards/WLottery.h"
 #include "ShopRewards/GoodsTestEnvironment.h"
 #include "ShopRewards/bag/WBag.h"
 #include "ShopRewards/bag/WGetTheProps.h"
+#include "ShopRewards/rewards/WLottery.h"
 #include "VKControls/lists/VListView.h"
 
 namespace {
@@ -147,6 +147,19 @@ TEST_F(WBagTest, ShowingPutsUsableItemsFirstInTheirOrder) {
   }
   EXPECT_EQ(order, (std::vector<std::int64_t>{2, 4, 1, 3}));
   EXPECT_EQ(bag->itemList()->getCount(), 2) << "two cells a row";
+}
+
+TEST_F(WBagTest, ASinglyAddedRecordOfTheSystemIsKeptButNotListed) {
+  logIn(0, 0);
+  bag->addItem(item(1, "喇叭", 1, 3));
+  bag->addItem(item(2, "系统", 200, 1));
+  bag->addItem(item(3, "记牌器", 30, 1));
+  bag->updateItem(item(3, "记牌器", 201, 1));
+  bag->setVisible(true);
+  EXPECT_NE(bag->findItem(2), nullptr) << "the record is kept as the server sent it";
+  ASSERT_EQ(bag->items().size(), 3u);
+  EXPECT_EQ(bag->items()[0].m_nItemId, 1) << "the listed one stands first";
+  EXPECT_EQ(bag->itemList()->getCount(), 1) << "one listed cell: one row";
 }
 
 TEST_F(WBagTest, UsingSendsTheRequestAndTheLotteryCardOpensTheLottery) {
