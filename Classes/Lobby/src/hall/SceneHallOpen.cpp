@@ -12,6 +12,7 @@
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
+#include "AppFrame/login/WRegister.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/players/Player.h"
@@ -20,18 +21,18 @@
 #include "ClientCore/text/CheckedFormat.h"
 #include "ClientCore/text/NumberFormat.h"
 #include "ClientCore/time/TimeManager.h"
+#include "Lobby/casino/WEntertainment.h"
 #include "Lobby/hall/LayoutAnimation.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/hall/WHallCircular.h"
 #include "Lobby/hall/WHallContent.h"
+#include "Lobby/leaderboard/WLeaderboard.h"
 #include "Lobby/match/WMatchInfo.h"
 #include "Lobby/match/WMatchList.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WChooseRoom.h"
 #include "Lobby/room/WRoomList.h"
 #include "Pending/LobbyActions.h"
-#include "Lobby/casino/WEntertainment.h"
-#include "Lobby/leaderboard/WLeaderboard.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Log.h"
 #include "Platform/http/HttpClient.h"
@@ -99,12 +100,12 @@ void SceneHall::openScene() {
   if (UIConfig::functionPrompt && !m_bFromLogin && !matchInfoShown && !chooserShown) {
     CommonLayout::singleton()->showPrompt(kHintSceneLobby, false, kHintGift);
   }
-  WLogin* login = WLogin::shared();
-  if (login != nullptr && login->m_bAutoRegistered) {
+  WRegister* registration = WRegister::existing();
+  if (registration != nullptr && registration->m_bRegistered) {
     CommonLayout::singleton()->m_bAutoQuickStart = true;
     Packets::CSDoFastPlay request;
     NetManager::SendPacket(&request);
-    login->m_bAutoRegistered = false;
+    registration->m_bRegistered = false;
     return;
   }
   playMusic();
