@@ -43,6 +43,8 @@ constexpr std::size_t kLongestUrl = 4096;
 constexpr int kStatusOk = 200;
 constexpr int kPlatformCode = 2;
 constexpr int kGameId = 4;
+// The share of the chosen mark that stands over the avatar's edge.
+constexpr float kMarkOverhang = 0.25f;
 constexpr int kRegionField = 3;
 enum Sex { kBoy = 0, kGirl = 1 };
 
@@ -346,6 +348,9 @@ VImage* WRegister::avatarCell(int index) {
   if (index == m_nAvatar) {
     VImage* mark = VImage::create();
     mark->loadImage(m_sCheckedFlag.c_str());
+    // The mark sits on the avatar's lower right corner, a little over its edge.
+    platform::Size tick = mark->getContentSize();
+    mark->setPosition(face.width - tick.width * (1 - kMarkOverhang), -tick.height * kMarkOverhang);
     picture->addChild(mark, 1, kCheckedMarkTag);
   }
   return cell;
