@@ -96,7 +96,8 @@ bool CommonLayout::init() {
     return false;
   }
   return initShopWindows() && initGoodsWindows() && initMatchWindows() && initCasinoWindows() && initSocialWindows() &&
-         initProfileWindows() && initRewardWindows();
+         initProfileWindows() &&
+         initRewardWindows();
 }
 
 std::vector<VControl*> CommonLayout::sharedWindows() const {
