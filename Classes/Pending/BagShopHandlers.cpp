@@ -10,11 +10,6 @@ int SCBBoxHandle::Execute(SCBBox*, Player*) {
   return EXECUTE_DONE;
 }
 
-int SCReliefHandle::Execute(SCRelief*, Player*) {
-  platform::Log::write("SCRelief received; not handled yet");
-  return EXECUTE_DONE;
-}
-
 int SCGiveSharePrizeHandle::Execute(SCGiveSharePrize*, Player*) {
   platform::Log::write("SCGiveSharePrize received; not handled yet");
   return EXECUTE_DONE;

@@ -24,6 +24,7 @@ class WNotice : public platform::Object {
     timedNotice = false;
   }
   bool isVisible() const { return visible; }
+  void refreshLoginGift() { ++loginGiftRefreshes; }
 
   int m_nCurType = 0;
   bool m_bShown = false;
@@ -32,4 +33,5 @@ class WNotice : public platform::Object {
   bool visible = false;
   int noticeShows = 0;
   int freeGiftShows = 0;
+  int loginGiftRefreshes = 0;
 };

@@ -44,6 +44,18 @@ def configuration():
         "strings": strings(),
         "exchangGuideStrings": exchange_guide(),
         "goods": goods(),
+        "prizes": prizes(),
+    }
+
+
+def prizes():
+    """The prize service's own list, orders and history (signed: the fields joined with "|")."""
+    return {
+        # Filled with the character id and the nonce, then the signature.
+        "listUrl": web("prizes/list?chr=%d&nonce=%s&auth=%s"),
+        # The character id, the prize id, the winner's name, phone and address, the nonce; the signature.
+        "orderUrl": web("prizes/order?chr=%d&item=%d&name=%s&phone=%s&address=%s&nonce=%s&auth=%s"),
+        "historyUrl": web("prizes/history?chr=%d&nonce=%s&auth=%s"),
     }
 
 

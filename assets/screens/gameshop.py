@@ -1,63 +1,50 @@
-"""The game-currency shop: a cream panel with the gold and second-currency plates, one tab a
-goods column, and one list of goods rows (picture, name, description, price, buy button).
-
-The shop covers the screen; its panel is the middle window. The row parts are values of the
-section, placed inside each row's cell.
+"""The game-currency shop: one tab a goods column and one list of goods rows (picture, name,
+description, price, buy button), drawn inside the shop centre's content window: the centre
+draws the title, the balances and the close button, so the shop's section starts at the
+content's origin and has the content's size.
 """
-from layout.controls import button, close_button, image, label, list_view, window
-from layout.model import Control, point
+from layout.controls import label, list_view, window
+from layout.model import point
+from screens import shopcentre
 from theme import goodsart, roomart, widgets
 
-PANEL_W = 880
 ROW_H = 112
-TAB_W, TAB_H = 150, 50
+TAB_W, TAB_H = 130, 44
+TAB_GAP = 10
+TOP = 62  # the column tabs and their bar
 # The configured columns: id and tab caption. Column 2 is the prize exchange's.
 COLUMNS = ((0, "道具"), (1, "礼包"))
 INK = (16, 36, 43)
 BROWN = (90, 45, 8)
 
 
-def panel_height(h):
-    return h - 60
-
-
 def declare(ui):
-    w, h = ui.screen.width, ui.screen.height
+    h = ui.screen.height
+    cw, ch = shopcentre.content_size(h)
     shop = ui.section("CommonBox").section("gameShop")
     shop.value("pos", point(0, 0))
-    shop.value("size", point(w, h))
-    ph = panel_height(h)
-    shop.add(window("wmiddle", widgets.panel(PANEL_W, ph)))
-    top = (h - ph) / 2
-    bar = shop.add(window("titlebar", widgets.ribbon(220, 46), anchor=("centre", "top"), at=(0, top - 22)))
-    bar.add(image("wndName", widgets.title("道具商城")))
-    shop.add(close_button(at=((w - PANEL_W) / 2 - 12, top - 12)))
-    left = (w - PANEL_W) / 2 + 30
-    for index, (plate, icon, lb, glyph, tone) in enumerate(
-            (("wGold", "imgGold", "lbGold", "手", "gold"), ("wSilver", "imgSilver", "lbSilver", "墨", "jade"))):
-        holder = shop.add(window(plate, goodsart.balance_plate(220, 42), anchor=("left", "top"),
-                                 at=(left + index * 240, top + 40)))
-        holder.add(image(icon, goodsart.coin(glyph, tone), anchor=("left", "centre"), at=(8, 0)))
-        holder.add(label(lb, (160, 30), font_size=20, colour=(240, 200, 105), align=0, anchor=("left", "centre"),
-                         at=(48, 0)))
-    tabs_w = len(COLUMNS) * (TAB_W + 12)
-    shop.add(window("channelBack", goodsart.tab_bar(tabs_w, TAB_H + 8), anchor=("right", "top"),
-                    at=((w - PANEL_W) / 2 + 30, top + 36)))
-    shop.add(label("lbHint", (300, 26), font_size=16, colour=BROWN, anchor=("centre", "bottom"), at=(0, top + 6)))
-    cw, ch = PANEL_W - 60, ph - 130
-    content = shop.add(window("content", goodsart.content_back(cw, ch), anchor=("centre", "top"), at=(0, top + 100)))
-    lw, lh = cw - 20, ch - 20
-    content.add(list_view("list", (lw, lh), ROW_H, [(lw, 1, 1)]))
+    shop.value("size", point(cw, ch))
+    tabs_w = len(COLUMNS) * (TAB_W + TAB_GAP) + TAB_GAP
+    bar = (tabs_w, TAB_H + 8)
+    shop.add(window("channelBack", goodsart.tab_bar(*bar), **shopcentre.inside_content(h, bar, ("left", "top"), (16, 6))))
+    shop.add(label("lbHint", (300, 20), font_size=14, colour=(251, 245, 230),
+                   **shopcentre.inside_content(h, (300, 20), ("right", "top"), (20, 20))))
+    lw, lh = cw - 32, ch - TOP - 10
+    # The goods rows lie on the centre's own dark content, as the money shop's cards do.
+    content = shop.add(window("content", size=(lw, lh), **shopcentre.inside_content(h, (lw, lh), ("centre", "top"), (0, TOP))))
+    content.add(list_view("list", (lw - 16, lh - 12), ROW_H, [(lw - 16, 1, 1)]))
     query = shop.section("queryShopItem")
     for index, (column, words) in enumerate(COLUMNS):
         entry = query.section(f"column{index}")
         entry.value("id", str(column))
-        entry.value("cbx", {"pos": point(4 + index * (TAB_W + 12), 4), "size": point(TAB_W, TAB_H),
+        entry.value("cbx", {"pos": point(TAB_GAP + index * (TAB_W + TAB_GAP), 4), "size": point(TAB_W, TAB_H),
                             "upfile": roomart.tab(words, False, TAB_W, TAB_H),
                             "downfile": roomart.tab(words, True, TAB_W, TAB_H)})
-    shop.value("barfilename", goodsart.goods_row(lw, ROW_H - 6))
+    shop.value("barfilename", goodsart.goods_row(lw - 16, ROW_H - 6))
     shop.value("picpath", "pic/goods/%d.png")
-    row_values(shop, lw)
+    shop.value("selectFrame", {"pos": point(0, 0), "size": point(lw - 16, ROW_H - 6),
+                               "filename": goodsart.select_frame(lw - 16, ROW_H - 6)})
+    row_values(shop, lw - 16)
     for number in goodsart.GOODS_ICONS:
         ui.picture(goodsart.goods_icon(number))
 

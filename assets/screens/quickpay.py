@@ -22,14 +22,17 @@ def declare(ui):
 def declare_box(box, w, h):
     box.value("pos", point(0, 0))
     box.value("size", point(w, h))
-    back = box.add(window("back", widgets.panel(BOX_W, BOX_H)))
+    # The offer's words are bright on a night plate, beside the goods picture.
+    plate = (144, 98, BOX_W - 174, 102)
+    back = box.add(window("back", goodsart.offer_panel(BOX_W, BOX_H, plate)))
     back.add(window("winNameBack", widgets.ribbon(180, 46), anchor=("centre", "top"), at=(0, -22)))
     title = widgets.title("快速充值")
     back.add(window("windowName", title, anchor=("centre", "top"), at=(0, -22 + (46 - title.height) / 2)))
     back.add(rich_text("Msg", (BOX_W - 60, 56), font_size=20, anchor=("centre", "top"), at=(0, 36)))
     back.add(image("imgIconBack", goodsart.icon_back(92), anchor=("left", "top"), at=(36, 100)))
     back.add(window("imgIcon", size=(80, 80), anchor=("left", "top"), at=(42, 106)))
-    back.add(rich_text("txtQuickPayMsh", (BOX_W - 190, 90), font_size=20, anchor=("left", "top"), at=(150, 104)))
+    back.add(rich_text("txtQuickPayMsh", (BOX_W - 200, 84), font_size=20, colour=(251, 245, 230),
+                       anchor=("left", "top"), at=(158, 110)))
     back.add(label("lbChangePayChannel", (160, 26), font_size=16, colour=(90, 45, 8), align=0,
                    anchor=("left", "bottom"), at=(36, 124)))
     back.add(button("btnCancel", "slate", BUTTON, "取消", anchor=("left", "bottom"), at=(70, 24)))
@@ -40,20 +43,26 @@ def declare_box(box, w, h):
 
 
 def declare_table_offer(offer, w, h):
-    pw, ph = 300, 150
-    offer.value("pos", point(w - pw - 20, 120))
+    """The table's own offer panel: it comes up beside the quick-pay box, at the screen's
+    right edge, so it is narrow and its two buttons stand one above the other."""
+    pw, ph = 190, 224
+    offer.value("pos", point(w - pw - 10, (h - ph) / 2))
     offer.value("size", point(pw, ph))
-    offer.value("wNewQuickPay", {"pos": point(0, 0), "size": point(pw, ph), "filename": goodsart.offer_card(pw, ph)})
-    sure = widgets.button("gold", 120, 46)
-    offer.value("btn_NewQuickPaySure", {"pos": point(pw - 140, 16), "size": point(120, 46), "filename": sure,
-                                        "filedown": widgets.button("gold", 120, 46, "pressed"),
-                                        "filelabel": widgets.caption("充值", "gold")})
-    offer.value("btn_NewQuickPayClose", {"pos": point(20, 16), "size": point(120, 46),
-                                         "filename": widgets.button("slate", 120, 46),
-                                         "filedown": widgets.button("slate", 120, 46, "pressed"),
-                                         "filelabel": widgets.caption("稍后", "slate")})
-    offer.value("img_shouqi", {"pos": point(20, 80), "size": point(30, 30), "filename": goodsart.coin("手", "gold"),
-                               "autosize": "1"})
+    button_w, button_h = 140, 44
+    sure = widgets.button("gold", button_w, button_h)
+    later = widgets.button("slate", button_w, button_h)
+    x = (pw - button_w) / 2
+    offer.value("wNewQuickPay", {
+        "pos": point(0, 0), "size": point(pw, ph), "filename": goodsart.offer_card(pw, ph, "手气不足"),
+        "btn_NewQuickPaySure": {"pos": point(x, 74), "size": point(button_w, button_h), "filename": sure,
+                                "filedown": widgets.button("gold", button_w, button_h, "pressed"),
+                                "filelabel": widgets.caption("立即充值", "gold")},
+        "btn_NewQuickPayClose": {"pos": point(x, 20), "size": point(button_w, button_h), "filename": later,
+                                 "filedown": widgets.button("slate", button_w, button_h, "pressed"),
+                                 "filelabel": widgets.caption("稍后", "slate")},
+        "img_shouqi": {"pos": point((pw - 30) / 2, 128), "size": point(30, 30),
+                       "filename": goodsart.coin("手", "gold"), "autosize": "1"},
+    })
 
 
 def declare_promotion(promotion, w, h):

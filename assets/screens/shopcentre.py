@@ -32,6 +32,21 @@ def content_size(h):
     return PANEL_W - 40, panel_height(h) - TOP - FOOTER
 
 
+def inside_content(h, size, anchor, at):
+    """Where a shop's own control goes when the shop fills the content window: the shop's
+    section starts at the content's lower-left corner, while a section's own controls are
+    anchored to the screen. The content keeps its distances to the screen's top and bottom
+    edges, so a control anchored to the content's top or bottom keeps its anchor as well."""
+    cw, ch = content_size(h)
+    (w, _), (dx, dy) = size, at
+    x = {"left": dx, "centre": (cw - w) / 2 + dx, "right": cw - w - dx}[anchor[0]]
+    if anchor[1] == "top":
+        return {"anchor": ("left", "top"), "at": (x, dy + (h - ch))}
+    if anchor[1] == "bottom":
+        return {"anchor": ("left", "bottom"), "at": (x, dy)}
+    raise ValueError(f"a shop's control is anchored to the content's top or bottom, not {anchor[1]}")
+
+
 def declare(ui):
     w, h = ui.screen.width, ui.screen.height
     boxes = ui.section("CommonBox")

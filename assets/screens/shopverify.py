@@ -16,6 +16,7 @@ FIELDS = ("账号", "确认账号", "手机号码", "验证码")
 EDITS = ("edAcc", "edAccReview", "edPhoneNumber", "edAuthCode")
 INK = (16, 36, 43)
 RED = (194, 59, 46)
+CENTRE_TITLE_CLEARANCE = 20
 
 
 def declare(ui):
@@ -32,7 +33,9 @@ def declare_verification(pay, w, h):
     pay.value("UnicomMverifyurl", web("carrier/verify?phone=%s&order=%s&code=%s"))
     pay.value("sCmccWndName", shopart.carrier_title("中国移动话费支付"))
     pay.value("sUnicomWndName", shopart.carrier_title("中国联通话费支付"))
-    back = pay.add(window("wback", widgets.panel(PANEL_W, PANEL_H)))
+    # The window sits a little low, so that on the shortest screen its title clears the
+    # shop centre's title behind it.
+    back = pay.add(window("wback", widgets.panel(PANEL_W, PANEL_H), at=(0, -CENTRE_TITLE_CLEARANCE)))
     back.add(image("winName", shopart.carrier_title("话费支付"), anchor=("centre", "top"), at=(0, -22)))
     back.add(close_button("btnclose", at=(-12, -12)))
     back.add(label("lbCmccPayHint", (PANEL_W - 60, 28), font_size=18, colour=INK, anchor=("left", "top"),

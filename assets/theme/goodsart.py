@@ -50,6 +50,20 @@ def cell(w, h, lit):
     return Picture(f"{GOODS}/cell_{'lit' if lit else 'plain'}_{int(w)}x{int(h)}.png", w, h, body)
 
 
+def offer_panel(w, h, plate):
+    """The cream dialog with a night plate where the offer's bright words are read."""
+    px, py, pw, ph = plate
+    body = lifted(rect(3, 2, w - 6, h - 8, "url(#paper)", 20, f'stroke="{p.GOLD}" stroke-width="3"'))
+    body += rect(px, py, pw, ph, "#123c44", 12, f'stroke="{p.GOLD}" stroke-opacity=".6"')
+    return Picture(f"{GOODS}/offer_panel_{int(w)}x{int(h)}.png", w, h, body)
+
+
+def select_frame(w, h):
+    """The gold outline laid over a chosen goods card; the card shows through."""
+    body = rect(2, 2, w - 4, h - 4, "none", 14, f'stroke="{p.GOLD}" stroke-width="4"')
+    return Picture(f"{GOODS}/select_{int(w)}x{int(h)}.png", w, h, body)
+
+
 def price_plate(w, h):
     body = rect(1, 1, w - 2, h - 2, "#3b1d06", h / 2 - 1, f'fill-opacity=".85" stroke="{p.GOLD}" stroke-width="1.2"')
     return Picture(f"{GOODS}/price_{int(w)}x{int(h)}.png", w, h, body)

@@ -3,6 +3,7 @@
 #include "goods/GoodsService.h"
 #include "login/GameLogin.h"
 #include "match/MatchService.h"
+#include "rewards/RewardsService.h"
 #include "rooms/RoomService.h"
 #include "shop/ShopWeb.h"
 #include "tablenet/TableService.h"
@@ -35,6 +36,9 @@ std::vector<std::unique_ptr<ServiceModule>> PracticeService::makeModules() {
   modules.push_back(std::make_unique<GameListsWeb>());
   modules.push_back(std::make_unique<CasinoGames>());
   modules.push_back(std::make_unique<ProfileWeb>());
+  // After the goods, whose bag it fills, and the rooms, whose quick start it
+  // passes on.
+  modules.push_back(std::make_unique<RewardsService>());
   return modules;
 }
 

@@ -8,23 +8,29 @@
 #include "ClientCore/players/Player.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "DriveSession.h"
+#include "GAME/table/ScenePlay.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WRoomList.h"
 #include "ShopRewards/bag/WBag.h"
 #include "ShopRewards/bag/WGetTheProps.h"
 #include "ShopRewards/payment/QuickPayment.h"
+#include "ShopRewards/payment/WGameQuickPay.h"
 #include "ShopRewards/payment/WPromotion.h"
 #include "ShopRewards/payment/WQuickPayMsgBox.h"
 #include "ShopRewards/payment/WShop.h"
+#include "ShopRewards/payment/WShopCentre.h"
 #include "ShopRewards/shop/WExchange.h"
 #include "ShopRewards/shop/WExchangeNotice.h"
+#include "ShopRewards/shop/WExchangeOrder.h"
 #include "ShopRewards/shop/WGameShop.h"
 #include "VKControls/widgets/VButton.h"
+#include "VKControls/widgets/VEditBox.h"
 #include "journeys/support/LobbyJourney.h"
 #include "src/goods/GoodsService.h"
 #include "src/login/Accounts.h"
 #include "src/rooms/RoomService.h"
+#include "src/tablenet/TableService.h"
 #include "src/web/Signature.h"
 
 namespace {
@@ -128,6 +134,56 @@ TEST_F(GoodsJourneyTest, TheExchangeTradesLovePoints) {
   EXPECT_EQ(page.find("secret1"), std::string::npos) << "only the digest travels";
 }
 
+TEST_F(GoodsJourneyTest, ThePrizeServiceListsOrdersWithTheDeliveryFormAndKeepsTheHistory) {
+  enterLobby("goods-prize-orders");
+  setBalances(1000, 0, 800);
+  WExchange* exchange = WExchange::shared();
+  exchange->showExchangeItems();
+  session->step(1000);
+  me()->m_nLovePoints = 800;
+  exchange->loadExchangeItems();
+  session->step(1000);
+  ASSERT_EQ(exchange->exchangeItems().size(), 3u);
+  ASSERT_NE(exchange->getExchangeItemByName("话费充值卡"), nullptr);
+  EXPECT_EQ(exchange->getExchangeItem(31), exchange->getExchangeItemByName("话费充值卡"));
+  VButton first;
+  first.setTag(0);
+  exchange->onBtnExchangeItemClick(&first, {});
+  WExchangeOrder* form = exchange->orderWindow();
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(form->isVisible());
+  form->nameBox()->setInputText("张三");
+  form->phoneBox()->setInputText("1380013800");
+  exchange->onBtnOkOrder(nullptr, {});
+  EXPECT_EQ(form->hintText(), "请输入正确的手机号码");
+  form->phoneBox()->setInputText("13800138000");
+  form->addressBox()->setInputText("北京市 朝阳区 1号 #2&3");
+  exchange->onBtnOkOrder(nullptr, {});
+  EXPECT_TRUE(CommonLayout::singleton()->isWaitingShown());
+  session->step(1500);
+  EXPECT_FALSE(CommonLayout::singleton()->isWaitingShown());
+  EXPECT_FALSE(form->isVisible()) << "the order was taken";
+  EXPECT_EQ(me()->m_nLovePoints, 300) << "the server's love message lowered it";
+  exchange->loadExchangeHistory();
+  session->step(1000);
+  ASSERT_EQ(exchange->history().size(), 1u);
+  EXPECT_EQ(exchange->history()[0].name, "话费充值卡");
+  CommonLayout::singleton()->m_pMsgBox->setVisible(false);
+
+  goods()->setWebFailing(true);
+  exchange->onBtnExchangeItemClick(&first, {});
+  ASSERT_FALSE(form->isVisible()) << "300 love points buy no 500 prize";
+  CommonLayout::singleton()->m_pMsgBox->setVisible(false);
+  me()->m_nLovePoints = 800;
+  exchange->onBtnExchangeItemClick(&first, {});
+  exchange->onBtnOkOrder(nullptr, {});
+  session->step(1500);
+  EXPECT_FALSE(CommonLayout::singleton()->isWaitingShown()) << "a failing service leaves no wait";
+  EXPECT_TRUE(form->isVisible()) << "nothing was ordered";
+  EXPECT_EQ(CommonLayout::singleton()->m_pMsgBox->shownText(), "兑换失败，请稍后再试。");
+  goods()->setWebFailing(false);
+}
+
 TEST_F(GoodsJourneyTest, ThePromotionOpensAndAFailingServiceShowsNothing) {
   enterLobby("goods-promotion");
   goods()->setWebFailing(true);
@@ -181,6 +237,33 @@ TEST_F(GoodsJourneyTest, ARefusedRoomEntryLeadsToAnOfferAPurchaseAndTheRoom) {
   EXPECT_EQ(SceneManager::singleton()->scene(), SceneRoom::singleton()) << "now the room lets the player in";
 }
 
+TEST_F(GoodsJourneyTest, TheTablesOwnOfferOpensAfterTheConfiguredPoorHand) {
+  enterLobby("goods-table-offer");
+  goods()->setTableOfferGames(1);
+  QuickPayment::singleton()->reset();
+  SceneHall::singleton()->openScene();
+  session->step(1500);
+  ASSERT_TRUE(QuickPayment::singleton()->isConfigLoaded());
+  ASSERT_EQ(QuickPayment::singleton()->getPayGtimesFromQuickPayPoint(QuickPayment::kInGame), 1);
+  // Poor for the room: less than twice its least gold (5000 in the second room).
+  setBalances(1000, 0, 0);
+  me()->m_User.m_nGold = 1000;
+  practice::GameSession* mine = nullptr;
+  session->service()->fourSeat().forEachSession([&mine](practice::GameSession& each) { mine = &each; });
+  ASSERT_NE(mine, nullptr);
+  SceneRoom::singleton()->m_nRoomIndex = 1;
+  ASSERT_GE(session->service()->module<practice::TableService>()->seatPlayer(session->service()->fourSeat(), *mine), 0);
+  session->step(3000);
+  ASSERT_EQ(SceneManager::singleton()->scene(), ScenePlay::singleton());
+  WGameQuickPay* offer = WGameQuickPay::shared();
+  ASSERT_LT(me()->m_User.m_nGold, 10000);
+  ASSERT_EQ(SceneHall::singleton()->roomList()->getRoomMingold(1), 5000);
+  EXPECT_FALSE(offer->isVisible()) << "the table looks at the hand a few seconds after it opens";
+  session->step(4000);
+  EXPECT_TRUE(offer->isVisible()) << "one poor hand was the configured number";
+  shot("goods-table-offer-1280x720.png");
+}
+
 class GoodsScreensJourneyTest : public GoodsJourneyTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(GoodsScreensJourneyTest, EveryGoodsWindowAtThisSize) {
@@ -190,7 +273,7 @@ TEST_P(GoodsScreensJourneyTest, EveryGoodsWindowAtThisSize) {
   ASSERT_TRUE(session->tapControl("btnPay2"));
   session->step(1000);
   shot("gameshop-" + size + ".png");
-  WGameShop::shared()->setVisible(false);
+  CommonLayout::singleton()->m_pShopCentre->onBtnCloseClick(nullptr, {});
   ASSERT_TRUE(session->tapControl("btnBag"));
   session->step(500);
   shot("bag-" + size + ".png");
@@ -198,7 +281,20 @@ TEST_P(GoodsScreensJourneyTest, EveryGoodsWindowAtThisSize) {
   ASSERT_TRUE(session->tapControl("btnExchange"));
   session->step(1000);
   shot("exchange-" + size + ".png");
-  WExchange::shared()->setVisible(false);
+  VButton first;
+  first.setTag(0);
+  WExchange::shared()->onBtnShowWExchangeNoticeClick(&first, {});
+  session->step(300);
+  shot("exchange-notice-" + size + ".png");
+  WExchange::shared()->notice()->setVisible(false);
+  EXCHANGEITEM prize;
+  prize.id = 31;
+  prize.name = "话费充值卡";
+  WExchange::shared()->createOrderWindow(prize);
+  session->step(300);
+  shot("exchange-order-" + size + ".png");
+  WExchange::shared()->orderWindow()->setVisible(false);
+  CommonLayout::singleton()->m_pShopCentre->onBtnCloseClick(nullptr, {});
   CommonLayout::singleton()->showPromotion();
   session->step(1500);
   shot("promotion-" + size + ".png");

@@ -10,10 +10,13 @@
 #include "ClientCore/players/PlayerManager.h"
 #include "DriveSession.h"
 #include "Platform/host/HostEntries.h"
+#include "ShopRewards/payment/QuickPayment.h"
 #include "ShopRewards/payment/ShopAPI.h"
 #include "ShopRewards/payment/WPayChannel.h"
+#include "ShopRewards/payment/WQuickPayMsgBox.h"
 #include "ShopRewards/payment/WShop.h"
 #include "ShopRewards/payment/WShopCentre.h"
+#include "ShopRewards/shop/WExchange.h"
 #include "VKControls/lists/VListItem.h"
 #include "VKControls/lists/VListView.h"
 #include "VKControls/widgets/VButton.h"
@@ -196,6 +199,55 @@ TEST_F(ShopJourneyTest, ACarrierPurchaseIsVerifiedByCodeAndRemembersTheNumber) {
   EXPECT_TRUE(shop()->authCodeButton()->isEnabled());
 }
 
+TEST_F(ShopJourneyTest, ACarrierPurchaseFromAQuickPayOfferWorksWithTheShopClosed) {
+  logInToLobby("shop-carrier-quickpay", 1280, 720, "buyer01", "secret1");
+  session->step(1000);
+  onChinaMobile();
+  CommonLayout::singleton()->m_pShopCentre->onBtnCloseClick(nullptr, {});
+  ASSERT_FALSE(shop()->isVisible());
+  int before = gold();
+  // What the own-carrier block of a China Mobile phone chooses: the carrier's pack.
+  QuickPayment* quickPay = QuickPayment::singleton();
+  ASSERT_TRUE(quickPay->selQuickPayGoods(QuickPayment::kRoomTooPoor, 0));
+  QuickPayment::Selection carrierPack = quickPay->selection();
+  carrierPack.channel = "CMCC";
+  carrierPack.goodsId = 21;
+  quickPay->restoreSelection(carrierPack);
+  WQuickPayMsgBox* offer = WQuickPayMsgBox::shared();
+  offer->showOffer("您当前的手气不足以进入任何一个房间。", "现在充<C=$00FCFF>1元</>马上获得<C=$00FCFF>一万手气</>", "");
+  session->step(300);
+  offer->onBtnClicked(offer->okButton(), {});
+  session->step(300);
+  EXPECT_FALSE(shop()->isVisible()) << "quick pay keeps the shop closed";
+  ASSERT_TRUE(shop()->isVerificationShown());
+  EXPECT_TRUE(journey::shows(frame(), "购买一万手气,将花费1.00元,由中国移动代扣"));
+
+  shop()->phoneNumberBox()->setInputText("1380013800");
+  shop()->onGetAuthCode(nullptr, {});
+  EXPECT_EQ(shop()->hintText(), "请输入正确的手机号码");
+  shop()->phoneNumberBox()->setInputText("13900139000");
+  shop()->onGetAuthCode(nullptr, {});
+  session->step(1000);
+  EXPECT_FALSE(CommonLayout::singleton()->isWaitingShown());
+  EXPECT_FALSE(shop()->m_sCmccOrderNo.empty()) << "the service checked the signature and made the order";
+  session->step(10000);
+  EXPECT_EQ(shop()->authCodeCaption(), "获取验证码(49)") << "the countdown runs with the shop closed";
+  shop()->authCodeBox()->setInputText("1234567");
+  shop()->onSurePay(nullptr, {});
+  EXPECT_EQ(shop()->hintText(), "请输入6位验证码");
+  shop()->authCodeBox()->setInputText(practice::ShopWeb::kPracticeCode);
+  shop()->onSurePay(nullptr, {});
+  session->step(1000);
+  EXPECT_FALSE(shop()->isVerificationShown());
+  EXPECT_EQ(shownBox(), "充值成功");
+  closeBox();
+  session->step(500);
+  EXPECT_EQ(gold(), before + kSmallPackGold) << "message 80 brought the pack";
+  EXPECT_EQ(credited(), kSmallPackGold);
+  EXPECT_EQ(UIConfig::readStr("sPayMoblleNum", ""), "13900139000");
+  EXPECT_FALSE(WPayChannel::shared()->isVisible()) << "no stale chooser comes up without the shop";
+}
+
 struct ScreenSize {
   int width;
   int height;
@@ -213,8 +265,18 @@ TEST_P(ShopLookJourneyTest, TheShopItsChooserTheCardFormAndTheVerificationWindow
   centre->onBtnCheckBoxClick(centre->gameShopTab(), {});
   session->step(1000);
   EXPECT_FALSE(shop()->isVisible());
-  EXPECT_FALSE(centre->isVisible());
+  EXPECT_TRUE(centre->isVisible()) << "the game shop shows inside the centre";
+  EXPECT_TRUE(journey::shows(frame(), "喇叭"));
   shot("shopcentre-gameshop-" + suffix);
+  centre->onBtnCheckBoxClick(centre->exchangeTab(), {});
+  session->step(1000);
+  EXPECT_TRUE(centre->isVisible());
+  EXPECT_TRUE(journey::shows(frame(), "话费充值卡"));
+  shot("shopcentre-exchange-" + suffix);
+  CommonLayout::singleton()->m_pExchange->showExchangGuide();
+  session->step(300);
+  EXPECT_TRUE(journey::shows(frame(), "对局得礼券"));
+  shot("shopcentre-exchange-guide-" + suffix);
   CommonLayout::singleton()->onBtnShopClick(nullptr, {});
   session->step(100);
   ASSERT_TRUE(shop()->isVisible());

@@ -70,6 +70,7 @@ void GoodsService::install(PracticeService& service) {
   service.web().get(kQuickPayPath, [this](const WebRequest& request) { return quickPay(request); });
   service.web().get(kPromotionPath, [this](const WebRequest& request) { return promotion(request); });
   service.web().get(kPrizesPath, [this](const WebRequest& request) { return prizes(request); });
+  installPrizeOrders(service);
   installOn(service.fourSeat());
   installOn(service.twoPlayer());
 }
@@ -311,7 +312,8 @@ void GoodsService::use(GameSession& session, const ReceivedFrame& frame) {
   }
   std::vector<PracticeItem>& bag = bags_[accountId];
   for (auto held = bag.begin(); held != bag.end(); ++held) {
-    if (held->guid != guid || held->type < 1 || (held->type > 10 && held->type != 20)) {
+    // A lottery card is spent by the lottery's own drop request, not by use.
+    if (held->guid != guid || held->type < 1 || (held->type > 10 && held->type != 20) || held->name == "vad抽奖卡") {
       continue;
     }
     held->count -= 1;

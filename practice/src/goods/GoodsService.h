@@ -48,6 +48,9 @@ class GoodsService : public ServiceModule {
   static constexpr const char* kQuickPayPath = "/quickpay";
   static constexpr const char* kPromotionPath = "/promotion";
   static constexpr const char* kPrizesPath = "/prizes";
+  static constexpr const char* kPrizeListPath = "/prizes/list";
+  static constexpr const char* kPrizeOrderPath = "/prizes/order";
+  static constexpr const char* kPrizeHistoryPath = "/prizes/history";
   static constexpr std::uint16_t kQueryShopItem = 93;
   static constexpr std::uint16_t kShopItem = 94;
   static constexpr std::uint16_t kShopBuy = 95;
@@ -74,6 +77,13 @@ class GoodsService : public ServiceModule {
   WebReply quickPay(const WebRequest& request);
   WebReply promotion(const WebRequest& request);
   WebReply prizes(const WebRequest& request);
+  void installPrizeOrders(PracticeService& service);
+  WebReply prizeList(const WebRequest& request);
+  WebReply prizeOrder(const WebRequest& request);
+  WebReply prizeHistory(const WebRequest& request);
+  // The account of a signed prize request, or none when the signature or
+  // the character id does not hold.
+  std::optional<Account> signedPrizeAccount(const WebRequest& request, const std::vector<std::string>& fields);
   void installOn(GameServer& server);
   void greet(GameSession& session);
   void sendColumn(GameSession& session, std::uint8_t column);
@@ -89,6 +99,8 @@ class GoodsService : public ServiceModule {
 
   PracticeService* service_ = nullptr;
   std::unique_ptr<Accounts> accounts_;
+  std::string signingSecret_;
+  int prizeOrders_ = 0;
   std::map<std::int64_t, std::vector<PracticeItem>> bags_;
   std::map<std::int64_t, std::int64_t> love_;
   std::set<SessionId> greeted_;

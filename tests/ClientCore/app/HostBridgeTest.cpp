@@ -12,6 +12,7 @@
 #include "AppFrame/login/WLogin.h"
 #include "AppFrame/support/AppTestEnvironment.h"
 #include "ClientCore/app/AppDelegate.h"
+#include "ClientCore/app/KitRequest.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/players/PlayerTestSupport.h"
@@ -210,6 +211,25 @@ TEST_F(HostBridgeTest, KitRequestsAreCheckedAndActedOnNextFrame) {
   std::vector<apptest::ShownMessage> boxes = shown();
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back().text, WShop::kGenericFailure) << "the kit's failed order is the generic failure";
+}
+
+TEST_F(HostBridgeTest, KitMembersOfTheWrongTypeCountAsAbsent) {
+  struct Case {
+    const char* json;
+    int command;
+    int result;
+  };
+  for (const Case& c :
+       {Case{R"({"comndType":2,"resultCode":1})", 2, 1}, Case{R"({"comndType":2,"resultCode":"1"})", 2, 0},
+        Case{R"({"comndType":"2","resultCode":1})", 0, 1}, Case{R"({"comndType":2,"resultCode":true})", 2, 0},
+        Case{R"({"comndType":2,"resultCode":[1]})", 2, 0}}) {
+    std::optional<KitRequest> request = KitRequest::parse(c.json);
+    ASSERT_TRUE(request.has_value()) << c.json;
+    EXPECT_EQ(request->m_nComndType, c.command) << c.json;
+    EXPECT_EQ(request->m_nResultCode, c.result) << c.json;
+  }
+  EXPECT_EQ(HostEntries::call("onSDKRequest", {R"({"comndType":"2","resultCode":"1"})"}).value_or(""), "0")
+      << "a command given as text is no command";
 }
 
 TEST_F(HostBridgeTest, ResumeOutsideTheLoginSceneFinishesQuickPay) {

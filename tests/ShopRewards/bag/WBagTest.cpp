@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "ClientCore/protocol/BagShopMessages.h"
-#include "Pending/WLottery.h"
 #include "ShopRewards/GoodsTestEnvironment.h"
 #include "ShopRewards/bag/WBag.h"
 #include "ShopRewards/bag/WGetTheProps.h"
+#include "ShopRewards/rewards/WLottery.h"
 #include "VKControls/lists/VListView.h"
 
 namespace {
@@ -149,18 +149,37 @@ TEST_F(WBagTest, ShowingPutsUsableItemsFirstInTheirOrder) {
   EXPECT_EQ(bag->itemList()->getCount(), 2) << "two cells a row";
 }
 
+TEST_F(WBagTest, ASinglyAddedRecordOfTheSystemIsKeptButNotListed) {
+  logIn(0, 0);
+  bag->addItem(item(1, "喇叭", 1, 3));
+  bag->addItem(item(2, "系统", 200, 1));
+  bag->addItem(item(3, "记牌器", 30, 1));
+  bag->updateItem(item(3, "记牌器", 201, 1));
+  bag->setVisible(true);
+  EXPECT_NE(bag->findItem(2), nullptr) << "the record is kept as the server sent it";
+  ASSERT_EQ(bag->items().size(), 3u);
+  EXPECT_EQ(bag->items()[0].m_nItemId, 1) << "the listed one stands first";
+  EXPECT_EQ(bag->itemList()->getCount(), 1) << "one listed cell: one row";
+}
+
 TEST_F(WBagTest, UsingSendsTheRequestAndTheLotteryCardOpensTheLottery) {
   ASSERT_TRUE(connect());
   logIn(0, 0);
   bag->addItem(item(41, WBag::kLotteryCard, 3, 1));
   bag->addItem(item(42, "不可用", 30, 1));
   bag->setVisible(true);
-  int lotteryShows = WLottery::shared()->shows;
+  // The shared windows may have been made before this test's layout.
+  if (!common->m_pLottery) {
+    common->m_pLottery = WLottery::create();
+  }
+  WLottery* lottery = WLottery::shared();
+  ASSERT_NE(lottery, nullptr);
   VButton use;
   use.setTag(0);
   bag->onBtnUseClick(&use, {});
-  EXPECT_EQ(WLottery::shared()->m_nCardGuid, 41);
-  EXPECT_EQ(WLottery::shared()->shows, lotteryShows + 1);
+  EXPECT_EQ(lottery->m_llCardItemId, 41);
+  EXPECT_TRUE(CommonLayout::singleton()->isWaitingShown()) << "the draw is asked for behind the waiting box";
+  CommonLayout::singleton()->hideWaiting();
   std::vector<LoopbackServer::Bytes> uses = sent(Packets::CSUseItem::kId);
   ASSERT_EQ(uses.size(), 1u);
   ASSERT_EQ(uses[0].size(), 12u);

@@ -192,6 +192,75 @@ TEST_F(CarrierPayTest, AUnicomOrderStartsTheHostsSmsPaymentWithItsNumber) {
   EXPECT_EQ(phone->unicom.size(), 1u);
 }
 
+TEST_F(CarrierPayTest, AnUnusableUnicomIdentifierStartsNoSmsPayment) {
+  configureChannel("unicom", "中国联通", "http://127.0.0.1:1/u?%s&%s&%s&%d&%d&%s&%s");
+  UIConfig::payList = "unicom";
+  shop()->setCarrier("中国联通");
+  shop()->clearPayItems();
+  shop()->loadPayItems();
+  ASSERT_TRUE(ShopAPI::singleton()->loadJson(
+      R"({"tgoodsList":[{"tname":"联通包","goodsList":[{"pay":"unicom","id":4,"price":300}]}]})"));
+  shop()->onBuyPayItem(shop()->getPayChannel("unicom"), 4);
+  for (const char* appId : {"", "not-an-identifier", "00000000-0000-4000-8000-00000000000g",
+                            "00000000x0000-4000-8000-000000000001", "00000000-0000-4000-8000-0000000000011"}) {
+    platform::Deployment::shared().set("unicomAppId", appId);
+    platform::HttpResponse reply;
+    reply.status = 200;
+    reply.tag = "createOrd|unicom|4|";
+    reply.body = "1|U0002";
+    shop()->onHttpCreateOrderUnicomCompleted(reply);
+    EXPECT_TRUE(phone->unicom.empty()) << appId;
+  }
+  platform::Deployment::shared().set("unicomAppId", "00000000-0000-4000-8000-000000000001");
+}
+
+TEST_F(CarrierPayTest, ClosingReopensTheChooserOnlyWhenTheShopIsBehindIt) {
+  WPayChannel* chooser = WPayChannel::shared();
+  ASSERT_NE(chooser, nullptr);
+  shop()->QuickPayWithGoods("CMCC", 21);
+  ASSERT_TRUE(shop()->isVerificationShown());
+  ASSERT_FALSE(shop()->isVisible());
+  shop()->onWCmccClose(shop()->verificationCloseButton(), {});
+  EXPECT_FALSE(shop()->isVerificationShown());
+  EXPECT_FALSE(chooser->isVisible()) << "quick pay has no chooser behind the window";
+
+  shop()->setVisible(true);
+  buy(21);
+  ASSERT_TRUE(shop()->isVerificationShown());
+  shop()->onWCmccClose(shop()->verificationCloseButton(), {});
+  EXPECT_TRUE(chooser->isVisible()) << "in the shop the chooser comes back";
+  chooser->setVisible(false);
+  shop()->setVisible(false);
+}
+
+TEST_F(CarrierPayTest, FailingCarrierServicesLeaveNoWaitAndReportNoPurchase) {
+  struct Bad {
+    int status;
+    const char* body;
+  };
+  for (const Bad& bad : {Bad{500, "1|X1"}, Bad{200, ""}, Bad{200, "\x01<html>"}, Bad{platform::kHttpTimedOut, ""}}) {
+    buy(21);
+    ASSERT_TRUE(shop()->isVerificationShown());
+    CommonLayout::singleton()->showWaiting("wait", true);
+    platform::HttpResponse order;
+    order.status = bad.status;
+    order.tag = "createOrd|CMCC|21|";
+    order.body = bad.body;
+    shop()->onHttpCreateOrderCMCCCompleted(order);
+    EXPECT_FALSE(apptest::waitingShown()) << bad.status << bad.body;
+    EXPECT_TRUE(shop()->m_sCmccOrderNo.empty()) << bad.status << bad.body;
+    platform::HttpResponse verified = order;
+    verified.tag.clear();
+    CommonLayout::singleton()->showWaiting("wait", true);
+    shop()->onHttpCMCCmverifyCompleted(verified);
+    EXPECT_FALSE(apptest::waitingShown()) << bad.status << bad.body;
+    for (const apptest::ShownBox& shown : apptest::takeShownBoxes()) {
+      EXPECT_NE(shown.text, "充值成功") << bad.status << bad.body;
+    }
+    shop()->onWCmccClose(nullptr, {});
+  }
+}
+
 TEST_F(CarrierPayTest, TelecomPhonesConfirmInsteadOfVerifying) {
   UIConfig::payList = "CTCC";
   configureChannel("CTCC", "中国电信", "http://127.0.0.1:1/o?%s%s%s%d%d%s");

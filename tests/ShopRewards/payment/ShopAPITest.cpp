@@ -89,12 +89,26 @@ TEST_F(ShopAPITest, LookupsByGroupChannelAndGoodsId) {
 }
 
 TEST_F(ShopAPITest, AFailedDownloadLeavesTheCatalogueToBeAskedAgain) {
+  struct Failure {
+    int status;
+    std::string body;
+    int state;
+  };
+  for (const Failure& failure :
+       {Failure{500, paytest::kCatalogue, ShopAPI::kNotLoaded},
+        Failure{platform::kHttpTimedOut, "", ShopAPI::kNotLoaded}, Failure{200, "", ShopAPI::kBadData},
+        Failure{200, "garbage<html>", ShopAPI::kBadData}}) {
+    catalogue->requestGoodsList();
+    EXPECT_EQ(catalogue->m_nLoadState, ShopAPI::kLoading);
+    platform::HttpResponse failed;
+    failed.status = failure.status;
+    failed.body = failure.body;
+    catalogue->onRequestCompleted(failed);
+    EXPECT_EQ(catalogue->m_nLoadState, failure.state) << failure.status << " " << failure.body;
+    EXPECT_EQ(catalogue->groupCount(), 0) << failure.status << " " << failure.body;
+    platform::HttpClient::shared().cancelAll();
+  }
   catalogue->requestGoodsList();
-  EXPECT_EQ(catalogue->m_nLoadState, ShopAPI::kLoading);
-  platform::HttpResponse failed;
-  failed.status = 500;
-  catalogue->onRequestCompleted(failed);
-  EXPECT_EQ(catalogue->m_nLoadState, ShopAPI::kNotLoaded);
   platform::HttpResponse good;
   good.status = 200;
   good.body = paytest::kCatalogue;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Platform/http/HttpClient.h"
 #include "ShopRewards/payment/PaymentTestSupport.h"
 #include "ShopRewards/payment/WShopCentre.h"
+#include "ShopRewards/shop/WExchange.h"
 #include "ShopRewards/shop/WGameShop.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/lists/VListItem.h"
@@ -210,10 +213,15 @@ TEST_F(ShopWindowsTest, TheCentreShowsTheTabsItMayAndSwitchingClosesTheShop) {
   EXPECT_FALSE(centre->exchangeTab()->isVisible()) << "review mode hides the exchange";
   UIConfig::auditing = false;
   shop()->setVisible(true);
+  WGameShop* gameShop = CommonLayout::singleton()->m_pGameShop.get();
+  EXPECT_TRUE(centre->holds(shop()));
+  EXPECT_TRUE(centre->holds(gameShop)) << "the three shops show only inside the centre";
+  EXPECT_TRUE(centre->holds(CommonLayout::singleton()->m_pExchange.get()));
   centre->onBtnCheckBoxClick(centre->gameShopTab(), {});
   EXPECT_FALSE(shop()->isVisible());
-  EXPECT_TRUE(CommonLayout::singleton()->m_pGameShop->isVisible());
-  EXPECT_FALSE(centre->isVisible()) << "the game shop is a window of its own and shows alone";
+  EXPECT_TRUE(gameShop->isVisible());
+  EXPECT_TRUE(centre->isVisible()) << "the game shop shows inside the centre, under its tabs";
+  EXPECT_TRUE(centre->gameShopTab()->isChecked());
   centre->onBtnCheckBoxClick(centre->shopTab(), {});
   EXPECT_FALSE(CommonLayout::singleton()->m_pGameShop->isVisible()) << "the money tab closes the game shop";
   EXPECT_TRUE(shop()->isVisible());
@@ -226,6 +234,28 @@ TEST_F(ShopWindowsTest, TheCentreShowsTheTabsItMayAndSwitchingClosesTheShop) {
   centre->onBtnCloseClick(nullptr, {});
   EXPECT_FALSE(centre->isVisible());
   UIConfig::channelCode = "38zeb";
+}
+
+TEST_F(ShopWindowsTest, TheGameShopButtonSwitchesTheCentreToItsTab) {
+  CommonLayout* common = CommonLayout::singleton();
+  WShopCentre* centre = common->m_pShopCentre.get();
+  common->onBtnShopClick(nullptr, {});
+  ASSERT_TRUE(centre->isVisible());
+  ASSERT_TRUE(centre->shopTab()->isChecked());
+  common->onBtnGameShopClick(nullptr, {});
+  EXPECT_TRUE(centre->gameShopTab()->isChecked());
+  EXPECT_FALSE(centre->shopTab()->isChecked());
+  EXPECT_FALSE(shop()->isVisible()) << "the money shop under it is closed";
+  EXPECT_TRUE(common->m_pGameShop->isVisible());
+  centre->onBtnCloseClick(nullptr, {});
+  EXPECT_FALSE(common->m_pGameShop->isVisible());
+  common->m_pExchange->showExchangeItems();
+  EXPECT_TRUE(centre->isVisible()) << "the exchange opens the centre it lives in";
+  EXPECT_TRUE(centre->exchangeTab()->isChecked());
+  centre->onBtnCloseClick(nullptr, {});
+  std::vector<VControl*> windows = common->sharedWindows();
+  EXPECT_EQ(std::count(windows.begin(), windows.end(), common->m_pGameShop.get()), 0)
+      << "the centre draws the shops it holds";
 }
 
 TEST_F(ShopWindowsTest, BalancesFollowTheGameServer) {

@@ -9,6 +9,7 @@
 #include "ShopRewards/payment/TableQuickPay.h"
 #include "ShopRewards/payment/WGameQuickPay.h"
 #include "ShopRewards/payment/WQuickPayMsgBox.h"
+#include "VKControls/widgets/VButton.h"
 
 namespace {
 
@@ -60,6 +61,21 @@ class WGameQuickPayTest : public goodstest::GoodsTestEnvironment {
 
   WGameQuickPay* quickPay = WGameQuickPay::shared();
 };
+
+TEST_F(WGameQuickPayTest, ThePanelsButtonsAreLaidOutInsideIt) {
+  for (auto [width, height] : {std::pair{1280.0f, 720.0f}, {1280.0f, 800.0f}, {1024.0f, 768.0f}}) {
+    useScreen(width, height);
+    quickPay->readFromPlist(goodstest::boxes(), WGameQuickPay::kSection);
+    platform::Size panel = quickPay->panel()->getContentSize();
+    for (VButton* button : {quickPay->sureButton(), quickPay->laterButton()}) {
+      platform::Size size = button->getContentSize();
+      platform::Point at = button->getPosition();
+      EXPECT_GT(size.width, 0.0f) << width << "x" << height;
+      EXPECT_LE(at.x + size.width, panel.width) << width << "x" << height;
+      EXPECT_LE(at.y + size.height, panel.height) << width << "x" << height;
+    }
+  }
+}
 
 TEST_F(WGameQuickPayTest, TheOfferOpensAfterTheConfiguredPoorGamesInARow) {
   loadQuickPay(config(act(7, "practice", 1, "1", 3, "", 3) + act(9, "practice", 1, "1", 3, "", 2)));

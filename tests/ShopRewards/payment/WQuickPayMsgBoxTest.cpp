@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ClientCore/protocol/BagShopMessages.h"
-#include "Pending/WReliefMsgBox.h"
 #include "ShopRewards/GoodsTestEnvironment.h"
 #include "ShopRewards/payment/WQuickPayMsgBox.h"
+#include "ShopRewards/rewards/WReliefMsgBox.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/widgets/VButton.h"
 
@@ -20,7 +20,18 @@ class WQuickPayMsgBoxTest : public goodstest::GoodsTestEnvironment {
     GoodsTestEnvironment::SetUp();
     useChannels("practice,other,plain");
     box->readFromPlist(goodstest::boxes(), WQuickPayMsgBox::kSection);
-    box->setVisible(false);
+    answerAll();
+  }
+  void TearDown() override {
+    answerAll();
+    goodstest::GoodsTestEnvironment::TearDown();
+  }
+
+  // Clears the box and the offers waiting behind the one shown.
+  void answerAll() {
+    while (box->isVisible()) {
+      box->onBtnClicked(box->cancelButton(), {});
+    }
   }
 
   // The other-channel buttons shown, with the goods each buys.
@@ -127,18 +138,80 @@ TEST_F(WQuickPayMsgBoxTest, OkBuysAndCancelClaimsReliefOnlyAtTheReliefPoints) {
   EXPECT_EQ(shop->m_nCurGoodsId, 1);
 }
 
+// Two offers, for two groups sold on both channels: a room refused (point
+// 3, goods 1) and a relief (point 2, goods 2).
+class QueuedOffersTest : public WQuickPayMsgBoxTest {
+ protected:
+  void SetUp() override {
+    WQuickPayMsgBoxTest::SetUp();
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(ShopAPI::singleton()->loadJson(catalogue({
+        group("b", {{"practice", 1, 200, 20000}, {"other", 5, 200, 20000}}),
+        group("c", {{"practice", 2, 600, 60000}, {"other", 6, 600, 60000}}),
+    })));
+    loadQuickPay(config(act(3, "practice", 1, "1") + act(2, "practice", 1, "2")));
+    ASSERT_TRUE(QuickPayment::singleton()->selQuickPayGoods(QuickPayment::kRoomTooPoor, 0));
+    box->showOffer("进不了房间", "房间的报价", "");
+    ASSERT_TRUE(QuickPayment::singleton()->selQuickPayGoods(QuickPayment::kRelief, 0));
+    box->showOffer("救济", "救济的报价", "");
+  }
+};
+
+TEST_F(QueuedOffersTest, EachAnswerBelongsToTheOfferOnScreen) {
+  EXPECT_EQ(box->shownText(), "    进不了房间");
+  EXPECT_EQ(box->shownOffer(), "房间的报价") << "the second offer waits with its title";
+  EXPECT_EQ(shownButtons(), (std::vector<std::pair<std::string, int>>{{"other", 5}}));
+  box->onBtnClicked(box->okButton(), {});
+  EXPECT_EQ(shop->m_sCurChannel, "practice");
+  EXPECT_EQ(shop->m_nCurGoodsId, 1) << "OK buys the offer that was shown";
+  ASSERT_TRUE(box->isVisible());
+  EXPECT_EQ(box->shownText(), "    救济");
+  EXPECT_EQ(box->shownOffer(), "救济的报价");
+  EXPECT_EQ(shownButtons(), (std::vector<std::pair<std::string, int>>{{"other", 6}}));
+  box->onBtnClicked(box->cancelButton(), {});
+  EXPECT_EQ(sent(Packets::CSRelief::kId).size(), 1u) << "Cancel on the relief offer claims relief";
+  EXPECT_FALSE(box->isVisible());
+}
+
+TEST_F(QueuedOffersTest, CancellingTheFirstOfferClaimsNoReliefForTheSecond) {
+  box->onBtnClicked(box->cancelButton(), {});
+  EXPECT_TRUE(sent(Packets::CSRelief::kId).empty()) << "the room offer was cancelled, not the relief";
+  box->onBtnClicked(box->okButton(), {});
+  EXPECT_EQ(shop->m_nCurGoodsId, 2);
+}
+
+TEST_F(QueuedOffersTest, PayingAnotherWayBringsUpTheNextOffer) {
+  box->onBtnOtherChannelClick(box->otherChannels()[0].button.get(), {});
+  EXPECT_EQ(shop->m_sCurChannel, "other");
+  EXPECT_EQ(shop->m_nCurGoodsId, 5);
+  shop->onBtnCloseClick(nullptr, {});
+  ASSERT_TRUE(box->isVisible());
+  EXPECT_EQ(box->shownText(), "    救济");
+  EXPECT_EQ(box->shownOffer(), "救济的报价");
+  EXPECT_EQ(box->waitingOffers(), 0u);
+  box->onBtnOtherChannelClick(box->otherChannels()[0].button.get(), {});
+  EXPECT_EQ(shop->m_nCurGoodsId, 6);
+  EXPECT_FALSE(box->isVisible());
+  EXPECT_TRUE(sent(Packets::CSRelief::kId).empty()) << "paying is no refusal of the relief";
+}
+
 TEST_F(WQuickPayMsgBoxTest, TheSharedChooserBuysOrOffersReliefWithShare) {
   ASSERT_TRUE(ShopAPI::singleton()->loadJson(catalogue({group("b", {{"practice", 1, 200, 20000}})})));
   loadQuickPay(config(act(6, "practice", 1, "1") + act(3, "practice", 1, "1")));
-  int asked = WReliefMsgBox::withShareAsked();
+  WReliefMsgBox* relief = WReliefMsgBox::singleton();
+  relief->m_nThreshold = 1000000;
+  relief->m_btLeft = 1;
   ASSERT_TRUE(QuickPayment::singleton()->selQuickPayGoods(QuickPayment::kNoRoomAffordable, 0));
   common->m_pMsgBox->showMsg("offer", true, true, common, &CommonLayout::doChooseQuickPay);
   apptest::answerShownBox(false);
-  EXPECT_EQ(WReliefMsgBox::withShareAsked(), asked + 1);
+  EXPECT_TRUE(relief->isVisible()) << "declining the no-room offer offers relief with the share";
+  relief->setVisible(false);
   ASSERT_TRUE(QuickPayment::singleton()->selQuickPayGoods(QuickPayment::kRoomTooPoor, 0));
   common->m_pMsgBox->showMsg("offer", true, true, common, &CommonLayout::doChooseQuickPay);
   apptest::answerShownBox(false);
-  EXPECT_EQ(WReliefMsgBox::withShareAsked(), asked + 1);
+  EXPECT_FALSE(relief->isVisible());
+  relief->m_nThreshold = 0;
+  relief->m_btLeft = 0;
   common->m_pMsgBox->showMsg("offer", true, true, common, &CommonLayout::doChooseQuickPay);
   apptest::answerShownBox(true);
   EXPECT_EQ(shop->m_nCurGoodsId, 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ShopRewards/GoodsTestEnvironment.h"
+#include "ShopRewards/payment/WShopCentre.h"
 #include "ShopRewards/shop/ShopTestItems.h"
 #include "ShopRewards/shop/WExchange.h"
 #include "ShopRewards/shop/WGameShop.h"
@@ -8,6 +9,7 @@
 #include "VKControls/lists/VListView.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VCheckBox.h"
+#include "VKControls/widgets/VImage.h"
 
 namespace {
 
@@ -147,6 +149,32 @@ TEST_F(WGameShopTest, ThePrizeColumnReachesTheExchangeToo) {
   EXPECT_EQ(WExchange::shared()->goods()[0].m_wId, 31);
 }
 
+TEST_F(WGameShopTest, AGoodsCardFadesInItsSelectionFrameAndTheBackTakesItAway) {
+  platform::Ref<VButton> card(VButton::create());
+  card->setContentSize(platform::Size{300, 100});
+  card->onEnter();  // on screen, as a card of a shown list is
+  gameShop->onBtnGoodsCardClick(card.get(), {});
+  VImage* frame = gameShop->selectionFrame();
+  ASSERT_TRUE(frame->isVisible());
+  EXPECT_EQ(frame->getParent(), card.get()) << "the frame lies on the card";
+  EXPECT_EQ(frame->getContentSize().width, 300.0f);
+  EXPECT_EQ(frame->getOpacity(), 0);
+  EXPECT_FALSE(gameShop->isSelectionSettled());
+  platform::ActionManager::shared().update(0.1f);
+  EXPECT_GT(frame->getOpacity(), 0);
+  EXPECT_LT(frame->getOpacity(), 255) << "it fades in";
+  for (int i = 0; i < 5; ++i) {
+    platform::ActionManager::shared().update(0.1f);
+  }
+  EXPECT_TRUE(gameShop->isSelectionSettled());
+  EXPECT_EQ(frame->getOpacity(), 255);
+  gameShop->onBackTouchEnd(nullptr, {});
+  EXPECT_FALSE(frame->isVisible());
+  EXPECT_EQ(frame->getParent(), nullptr);
+  EXPECT_FALSE(gameShop->isSelectionSettled());
+  card->onExit();
+}
+
 TEST_F(WGameShopTest, ScreenshotsOfTheGameShop) {
   logIn(123456, 7);
   loadBothColumns();
@@ -157,11 +185,15 @@ TEST_F(WGameShopTest, ScreenshotsOfTheGameShop) {
     gameShop->queryShopItem(false);
     sent(Packets::CSQueryShopItem::kId, 2);
     loadBothColumns();
-    gameShop->setVisible(true);
+    WShopCentre* centre = common->m_pShopCentre.get();
+    centre->readFromPlist(goodstest::boxes(), WShopCentre::kSection);
+    common->onBtnGameShopClick(nullptr, {});
+    common->updateGoldShow();
     platform::DrawList list =
-        drawAndShoot(gameShop, "gameshop-" + std::to_string(int(width)) + "x" + std::to_string(int(height)));
-    EXPECT_TRUE(drewText(list, "记牌器"));
+        drawAndShoot(centre, "gameshop-" + std::to_string(int(width)) + "x" + std::to_string(int(height)));
+    EXPECT_TRUE(drewText(list, "记牌器")) << "the game shop is drawn inside the centre";
     EXPECT_TRUE(drewText(list, "123,456"));
+    centre->onBtnCloseClick(nullptr, {});
   }
 }
 

@@ -57,6 +57,11 @@
 #include "Lobby/profile/WFeedback.h"
 
 // Rewards.
+#include "ShopRewards/rewards/WBonusMsgBox.h"
+#include "ShopRewards/rewards/WGiftBagCentre.h"
+#include "ShopRewards/rewards/WLoginGift.h"
+#include "ShopRewards/rewards/WLottery.h"
+#include "ShopRewards/rewards/WReliefMsgBox.h"
 
 CommonLayout* CommonLayout::singleton() {
   static CommonLayout* instance = nullptr;

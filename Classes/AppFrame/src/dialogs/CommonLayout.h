@@ -220,6 +220,15 @@ class CommonLayout : public platform::Object {
 
   // Rewards: relief, gift centre, login gift, lottery, activities, notices,
   // sharing (CommonLayoutRewards.cpp).
+  platform::Ref<class WReliefMsgBox> m_pReliefMsgBox;
+  platform::Ref<class WGiftBagCentre> m_pGiftBagCentre;
+  platform::Ref<class WLoginGift> m_pLoginGift;
+  // Only when the layout has its section.
+  platform::Ref<class WLottery> m_pLottery;
+  platform::Ref<class WBonusMsgBox> m_pBonusMsgBox;
+  // With the lottery enabled: asks for a draw (with the waiting box) and
+  // for the winners; the draw's answer opens the window.
+  void showLottery();
 
  private:
   // Each family of shared windows makes its windows once, at init, and

@@ -6,7 +6,6 @@
 #include "AppFrame/dialogs/WSetup.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
-#include "Pending/WReliefMsgBox.h"
 #include "ShopRewards/bag/WBag.h"
 #include "ShopRewards/bag/WGetTheProps.h"
 #include "ShopRewards/payment/QuickPayment.h"
@@ -14,6 +13,8 @@
 #include "ShopRewards/payment/WPromotion.h"
 #include "ShopRewards/payment/WQuickPayMsgBox.h"
 #include "ShopRewards/payment/WShop.h"
+#include "ShopRewards/payment/WShopCentre.h"
+#include "ShopRewards/rewards/WReliefMsgBox.h"
 #include "ShopRewards/shop/WExchange.h"
 #include "ShopRewards/shop/WGameShop.h"
 #include "VKControls/layer/VUIManager.h"
@@ -27,12 +28,22 @@ bool CommonLayout::initGoodsWindows() {
   m_pExchange = WExchange::create();
   m_pQuickPayMsgBox = WQuickPayMsgBox::create();
   m_pGameQuickPay = WGameQuickPay::create();
+  if (m_pShopCentre) {
+    // The centre's tabs switch between the shops it holds.
+    m_pShopCentre->holdShop(m_pGameShop.get());
+    m_pShopCentre->holdShop(m_pExchange.get());
+  }
   return m_pBag && m_pGetTheProps && m_pGameShop && m_pExchange && m_pQuickPayMsgBox && m_pGameQuickPay;
 }
 
 void CommonLayout::listGoodsWindows(std::vector<VControl*>& windows) const {
-  windows.push_back(m_pGameShop.get());
-  windows.push_back(m_pExchange.get());
+  // The shops the centre holds are drawn with it.
+  if (!m_pShopCentre || !m_pShopCentre->holds(m_pGameShop.get())) {
+    windows.push_back(m_pGameShop.get());
+  }
+  if (!m_pShopCentre || !m_pShopCentre->holds(m_pExchange.get())) {
+    windows.push_back(m_pExchange.get());
+  }
   windows.push_back(m_pBag.get());
   if (m_pPromotion) {
     windows.push_back(m_pPromotion.get());
@@ -42,6 +53,9 @@ void CommonLayout::listGoodsWindows(std::vector<VControl*>& windows) const {
 }
 
 void CommonLayout::onBtnGameShopClick(VControl* sender, platform::Point) {
+  if (m_pShopCentre) {
+    m_pShopCentre->show(WShopCentre::kTabGameShop);
+  }
   m_pGameShop->show();
   hideHintOf(sender);
 }

@@ -44,7 +44,7 @@ bool CommonLayout::initShopWindows() {
     if (!m_pShopCentre) {
       return false;
     }
-    m_pShopCentre->contentWindow()->addChild(m_pShop.get());
+    m_pShopCentre->holdShop(m_pShop.get());
   }
   return true;
 }

@@ -10,6 +10,7 @@
 #include "ClientCore/protocol/LoginMessages.h"
 #include "Platform/core/Log.h"
 #include "Platform/host/Host.h"
+#include "ShopRewards/rewards/WGiftBagCentre.h"
 
 namespace {
 
@@ -38,6 +39,10 @@ int SCMessageBoxHandle::Execute(SCMessageBox* message, Player*) {
 }
 
 int SCMobileDataHandle::Execute(SCMobileData* message, Player* myself) {
+  if (WGiftBagCentre* centre = WGiftBagCentre::shared();
+      centre != nullptr && message->m_btKind == SCMobileData::kKindBoundPhone) {
+    centre->m_bPhoneData = true;
+  }
   if (message->m_btKind != SCMobileData::kKindBoundPhone || message->m_sData[0] == '\0' || myself == nullptr) {
     return EXECUTE_DONE;
   }

@@ -146,6 +146,7 @@ void WMsgBox::displayFirst() {
   m_nAutoCloseMs = info->autoCloseMs;
   m_bAutoClose = info->autoCloseMs != 0;
   m_nModalResult = kResultCancel;
+  onMessageShown();
   showModal();
   if (VControl::AllowNavigate) {
     registerWithNavigation();
@@ -225,6 +226,17 @@ void WMsgBox::onBackClicked(VControl*, Point) {
     return;
   }
   m_bAutoClose = false;
+  if (m_queue.empty()) {
+    setVisible(false);
+  } else {
+    displayFirst();
+  }
+}
+
+void WMsgBox::dismissShownMessage() {
+  Ref<VControl> keep(this);
+  m_bAutoClose = false;
+  m_selector.reset();
   if (m_queue.empty()) {
     setVisible(false);
   } else {

@@ -59,6 +59,13 @@ class WMsgBox : public VPopupWnd {
   VButton* cancelButton() const { return m_pBtnCancel.get(); }
   VWindow* mainWindow() const { return m_pBack.get(); }
 
+ protected:
+  // Runs each time a queued message comes up, after its text is in place.
+  virtual void onMessageShown() {}
+  // Takes the shown message down without an answer: its callback is not
+  // run, and the next queued message, if any, comes up.
+  void dismissShownMessage();
+
  private:
   void buildControls();
   void displayFirst();

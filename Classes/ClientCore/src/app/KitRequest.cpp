@@ -25,13 +25,11 @@ std::string textMember(const Json::Value& object, const char* name) {
   return "";
 }
 
+// A member of another type counts as absent: the text "1" is not a result.
 int intMember(const Json::Value& object, const char* name) {
   const Json::Value& value = object[name];
   if (value.isInt()) {
     return value.asInt();
-  }
-  if (value.isString()) {
-    return std::atoi(value.asString().c_str());
   }
   return 0;
 }

@@ -13,7 +13,7 @@
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/protocol/LoginMessages.h"
 #include "ClientCore/protocol/SocialMessages.h"
-#include "Pending/LoginRewards.h"
+#include "ShopRewards/rewards/LoginRewards.h"
 #include "Platform/core/Log.h"
 
 namespace Packets {

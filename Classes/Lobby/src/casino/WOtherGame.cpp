@@ -8,7 +8,7 @@
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/text/NumberFormat.h"
 #include "Lobby/casino/WebAddress.h"
-#include "Pending/WGiftBagCentre.h"
+#include "ShopRewards/rewards/WGiftBagCentre.h"
 #include "Platform/core/Log.h"
 #include "Platform/host/Host.h"
 #include "VKControls/layer/VUIManager.h"
@@ -115,8 +115,9 @@ void WOtherGame::setVisible(bool visible) {
     return;
   }
   VWindow::setVisible(visible);
-  if (visible && !m_bNeedShow && pending::giftCentreRecommendedGame() >= 0) {
-    addRecommendGame(pending::giftCentreRecommendedGame());
+  WGiftBagCentre* centre = WGiftBagCentre::shared();
+  if (visible && !m_bNeedShow && centre != nullptr && centre->m_nRecommendGame >= 0) {
+    addRecommendGame(centre->m_nRecommendGame);
   }
 }
 

@@ -40,6 +40,7 @@
 #include "VKControls/widgets/VImage.h"
 #include "VKControls/windows/VPopupWnd.h"
 #include "VKControls/windows/VWindow.h"
+#include "ShopRewards/rewards/WGiftBagCentre.h"
 
 namespace {
 
@@ -307,6 +308,9 @@ void SceneHall::buildShopAndGift(platform::Dictionary* hall) {
   bool giftUp = hasKey(hall, "btnGift_up");
   m_pBtnGift = addButton(giftUp ? m_pBgAccCenter : m_pBgDown, hall, giftUp ? "btnGift_up" : "btnGift",
                          &SceneHall::onbtnGiftClick);
+  if (WGiftBagCentre* centre = WGiftBagCentre::shared()) {
+    centre->m_ptGiftButton = m_pBtnGift->getPosition();
+  }
 }
 
 void SceneHall::buildQuickStart(platform::Dictionary* hall) {

@@ -24,6 +24,7 @@
 #include "VKControls/widgets/VEditBox.h"
 #include "VKControls/widgets/VImage.h"
 #include "VKControls/windows/VWindow.h"
+#include "ShopRewards/rewards/WGiftBagCentre.h"
 
 namespace {
 
@@ -133,7 +134,9 @@ void SceneHall::onBtnBindClick(VControl* sender, platform::Point) {
   Player* myself = PlayerManager::Singleton()->Myself();
   m_pLbAccount->setCaption(myself != nullptr ? myself->m_User.m_sAccount : "");
   showAuthCodeHint(kGetCodeCaption);
-  pending::lobbyAction("hide gift centre");
+  if (WGiftBagCentre* centre = WGiftBagCentre::shared()) {
+    centre->hide();
+  }
   m_bBindFromControl = sender != nullptr;
   if (sender == nullptr) {
     return;

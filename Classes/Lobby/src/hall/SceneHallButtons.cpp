@@ -15,6 +15,8 @@
 #include "Lobby/leaderboard/WLeaderboard.h"
 #include "ClientCore/time/TimeManager.h"
 #include "Pending/WShareActivity.h"
+#include "ShopRewards/rewards/WGiftBagCentre.h"
+#include "ShopRewards/rewards/WReliefMsgBox.h"
 #include "ShopRewards/shop/WExchange.h"
 #include "VKControls/base/VControl.h"
 #include "VKControls/layer/VUIManager.h"
@@ -25,7 +27,6 @@
 
 namespace {
 
-constexpr int kRelieveQueryOrigin = 2;
 
 }  // namespace
 
@@ -113,12 +114,12 @@ void SceneHall::onbtnGiftClick(VControl* sender, platform::Point) {
   if (CommonLayout::singleton()->m_bHasLeaderboard) {
     CommonLayout::singleton()->m_pLeaderboard->queryCanPickGift();
   }
-  pending::lobbyAction("gift centre");
-  // The relief box's query origin is the gift button's.
-  pending::lobbyAction("relief query origin " + std::to_string(kRelieveQueryOrigin));
-  Packets::CSRelief query;
-  query.m_btRequest = Packets::CSRelief::kAskState;
-  NetManager::SendPacket(&query);
+  if (WGiftBagCentre* centre = WGiftBagCentre::shared()) {
+    centre->httpRequest(WGiftBagCentre::kOpList, true, 0);
+    centre->setVisible(true);
+  }
+  // The relief answer only refreshes the gift centre's relief entry.
+  WReliefMsgBox::sendQuery(WReliefMsgBox::kSilentQuery);
   if (sender != nullptr) {
     CommonLayout::singleton()->hidePrompt(sender->getHintTag(), false);
   }

@@ -48,6 +48,7 @@
 #include "VKControls/widgets/VEditBox.h"
 #include "VKControls/widgets/VImage.h"
 #include "VKControls/windows/VPopupWnd.h"
+#include "ShopRewards/rewards/WGiftBagCentre.h"
 
 namespace {
 
@@ -170,6 +171,9 @@ void SceneHall::closeScene() {
   GameScene::closeScene();
   if (UIConfig::functionPrompt) {
     CommonLayout::singleton()->hidePrompt(0, true);
+  }
+  if (WGiftBagCentre* centre = WGiftBagCentre::shared()) {
+    centre->m_bFirstChargeHint = false;
   }
   platform::AudioEngine& audio = platform::AudioEngine::shared();
   audio.stopBackgroundMusic();

@@ -16,7 +16,6 @@
 #include "ClientCore/text/NumberFormat.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/leaderboard/WLeaderboard.h"
-#include "Pending/LobbyActions.h"
 #include "Platform/actions/Repeat.h"
 #include "Platform/actions/TransformActions.h"
 #include "Platform/core/Log.h"
@@ -689,7 +688,9 @@ void WMyInfoBar::onBtnComingSoonClick(VControl*, Point) {
 
 void WMyInfoBar::onBtnShopClick(VControl* sender, Point at) { CommonLayout::singleton()->onBtnShopClick(sender, at); }
 
-void WMyInfoBar::onBtnGameShopClick(VControl*, Point) { pending::lobbyAction("game shop"); }
+void WMyInfoBar::onBtnGameShopClick(VControl* sender, Point at) {
+  CommonLayout::singleton()->onBtnGameShopClick(sender, at);
+}
 
 // --- the base-information tab -----------------------------------------------------------
 

@@ -11,9 +11,9 @@
 #include "GAME/table/SceneGame.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/WRoomList.h"
-#include "Pending/WReliefMsgBox.h"
 #include "ShopRewards/payment/QuickPayment.h"
 #include "ShopRewards/payment/WQuickPayMsgBox.h"
+#include "ShopRewards/rewards/WReliefMsgBox.h"
 
 namespace {
 

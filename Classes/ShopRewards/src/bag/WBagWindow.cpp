@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "AppFrame/config/UIConfig.h"
+#include "AppFrame/dialogs/CommonLayout.h"
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/protocol/BagShopMessages.h"
 #include "ClientCore/text/CheckedFormat.h"
-#include "Pending/WLottery.h"
 #include "Platform/core/Log.h"
 #include "ShopRewards/bag/WBag.h"
+#include "ShopRewards/rewards/WLottery.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/lists/VListItem.h"
 #include "VKControls/lists/VListView.h"
@@ -26,14 +27,19 @@ constexpr const char* kCellHighlight = "wBarHighlight";
 }  // namespace
 
 void WBag::showItems() {
-  std::stable_partition(m_items.begin(), m_items.end(), [](const CLIENTITEM& item) { return canUseItem(&item); });
+  // A record the bag does not list (added or changed singly) goes last and
+  // is not drawn; usable ones lead the rest.
+  auto listedEnd =
+      std::stable_partition(m_items.begin(), m_items.end(), [this](const CLIENTITEM& item) { return isListed(item); });
+  std::stable_partition(m_items.begin(), listedEnd, [](const CLIENTITEM& item) { return canUseItem(&item); });
+  auto listed = static_cast<std::size_t>(listedEnd - m_items.begin());
   m_pLvItems->clean();
   m_cells.clear();
   int columns = std::max(1, m_pLvItems->getColumnCount());
   platform::Size rowSize{m_pLvItems->getContentSize().width, m_pLvItems->getItemHeight()};
   VListItem* row = nullptr;
   std::vector<VControl*> navigation;
-  for (std::size_t j = 0; j < m_items.size(); ++j) {
+  for (std::size_t j = 0; j < listed; ++j) {
     int index = static_cast<int>(j);
     if (index % columns == 0) {
       if (row != nullptr && VControl::AllowNavigate) {
@@ -114,8 +120,8 @@ void WBag::onBtnUseClick(VControl* sender, Point) {
   const CLIENTITEM& item = m_items[static_cast<std::size_t>(index)];
   if (std::string(item.m_sName) == kLotteryCard) {
     if (WLottery* lottery = WLottery::shared()) {
-      lottery->setCardGuid(item.m_nItemId);
-      lottery->show();
+      lottery->m_llCardItemId = item.m_nItemId;
+      CommonLayout::singleton()->showLottery();
     }
   }
   Packets::CSUseItem use;

@@ -181,6 +181,22 @@ bool QuickPayment::doQuickPay() {
   return true;
 }
 
+QuickPayment::Selection QuickPayment::selection() const {
+  Selection chosen;
+  chosen.channel = m_sChosenChannel;
+  chosen.goodsId = m_nChosenGoodsId;
+  chosen.point = m_nLastPoint;
+  chosen.canPay = m_bCanDoPay;
+  return chosen;
+}
+
+void QuickPayment::restoreSelection(const Selection& selection) {
+  m_sChosenChannel = selection.channel;
+  m_nChosenGoodsId = selection.goodsId;
+  m_nLastPoint = selection.point;
+  m_bCanDoPay = selection.canPay;
+}
+
 void QuickPayment::setPayingUser(int value) {
   if (value > 0) {
     m_bPayingUser = true;

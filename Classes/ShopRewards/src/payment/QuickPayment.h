@@ -38,6 +38,15 @@ class QuickPayment : public platform::Object {
   static constexpr int kLargestActid = 1000;
   enum Carrier : int { kChinaMobile = 0, kChinaUnicom = 1, kChinaTelecom = 2, kAnyCarrier = 3 };
 
+  // What selQuickPayGoods chose, kept with an offer so that the answer to
+  // an offer buys what that offer showed.
+  struct Selection {
+    std::string channel;
+    int goodsId = 0;
+    QuickPayPoint point = -1;
+    bool canPay = false;
+  };
+
   static QuickPayment* singleton();
 
   // Asks for the configuration unless it is loaded.
@@ -61,6 +70,8 @@ class QuickPayment : public platform::Object {
   const std::string& chosenChannel() const { return m_sChosenChannel; }
   int chosenGoodsId() const { return m_nChosenGoodsId; }
   int lastPoint() const { return m_nLastPoint; }
+  Selection selection() const;
+  void restoreSelection(const Selection& selection);
 
   // The carrier index of a carrier name, as the pay channels read it.
   static int carrierOf(const std::string& providerName);

@@ -41,6 +41,8 @@ class WGameQuickPay : public VWindow {
   void setGameCardsNumDevicePlayNum(int count) { m_nCardsNumDevicePlayNum = count; }
   int getGameCardsNumDevicePlayNum() const { return m_nCardsNumDevicePlayNum; }
   int offerGtimes() const { return m_nOfferGtimes; }
+  VButton* sureButton() const { return m_pBtnSure.get(); }
+  VButton* laterButton() const { return m_pBtnClose.get(); }
   int cardCounterGtimes() const { return m_nCardCounterGtimes; }
   VWindow* panel() const { return m_pNewQuickPay.get(); }
 

@@ -4,12 +4,12 @@
 
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/protocol/BagShopMessages.h"
-#include "Pending/WReliefMsgBox.h"
 #include "Platform/core/Log.h"
 #include "ShopRewards/payment/BoxesSection.h"
 #include "ShopRewards/payment/QuickPayment.h"
 #include "ShopRewards/payment/ShopAPI.h"
 #include "ShopRewards/payment/WShop.h"
+#include "ShopRewards/rewards/WReliefMsgBox.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/richtext/VRichText.h"
@@ -111,15 +111,44 @@ void WQuickPayMsgBox::showMsg(const std::string& title, const std::string& text,
   if (layer != nullptr && !layer->hasControl(this)) {
     layer->addControl(this);
   }
-  std::string message = kTitleIndent + title;
-  WMsgBox::showMsg(message.c_str(), ok, cancel, std::move(callback), autoCloseMs);
-  m_sOfferText = text;
-  m_pTxtQuickPayMsh->setCaption(text);
-  if (!picture.empty()) {
-    m_pImgIcon->loadImage(picture.c_str());
+  QuickPayOffer offer;
+  offer.message = kTitleIndent + title;
+  offer.text = text;
+  offer.picture = picture;
+  offer.selection = QuickPayment::singleton()->selection();
+  offer.callback = std::move(callback);
+  std::string message = offer.message;
+  if (message.size() <= msgInfo::kMaxTextLength) {
+    // A refused title (the box logs it) has no offer waiting for it.
+    m_offers.push_back(std::move(offer));
   }
+  WMsgBox::showMsg(message.c_str(), ok, cancel, VSenderCallback(this, &WQuickPayMsgBox::onOfferAnswered), autoCloseMs);
+}
+
+void WQuickPayMsgBox::onMessageShown() {
   hideOtherChannels();
-  placeOtherChannels();
+  if (m_offers.empty() || m_offers.front().message != shownText()) {
+    m_shown = QuickPayOffer{};
+    m_pTxtQuickPayMsh->setCaption("");
+    return;
+  }
+  m_shown = std::move(m_offers.front());
+  m_offers.pop_front();
+  // Quick pay may have chosen for a later offer meanwhile.
+  QuickPayment::singleton()->restoreSelection(m_shown.selection);
+  m_pTxtQuickPayMsh->setCaption(m_shown.text);
+  if (!m_shown.picture.empty()) {
+    m_pImgIcon->loadImage(m_shown.picture.c_str());
+  }
+  placeOtherChannels(m_shown.selection);
+}
+
+void WQuickPayMsgBox::onOfferAnswered(VControl*) {
+  QuickPayment::singleton()->restoreSelection(m_shown.selection);
+  VSenderCallback callback = m_shown.callback;
+  if (callback) {
+    callback(this);
+  }
 }
 
 void WQuickPayMsgBox::showOffer(const std::string& title, const std::string& text, const std::string& picture) {
@@ -133,12 +162,9 @@ void WQuickPayMsgBox::hideOtherChannels() {
   }
 }
 
-void WQuickPayMsgBox::placeOtherChannels() {
-  QuickPayment* quickPay = QuickPayment::singleton();
-  const std::string& chosenKey = quickPay->chosenChannel();
-  int chosenId = quickPay->chosenGoodsId();
-  if (!placeForGroup(chosenKey, chosenId)) {
-    placeForPrice(chosenKey, chosenId);
+void WQuickPayMsgBox::placeOtherChannels(const QuickPayment::Selection& chosen) {
+  if (!placeForGroup(chosen.channel, chosen.goodsId)) {
+    placeForPrice(chosen.channel, chosen.goodsId);
   }
 }
 
@@ -211,10 +237,7 @@ void WQuickPayMsgBox::onQuickPayMsgClick(VControl*) {
     return;
   }
   if (isReliefPoint(quickPay->lastPoint())) {
-    Packets::CSRelief claim;
-    claim.m_btRequest = Packets::CSRelief::kClaim;
-    NetManager::SendPacket(&claim);
-    WReliefMsgBox::singleton()->m_btRequest = WReliefMsgBox::kClaimMade;
+    WReliefMsgBox::sendClaim();
   }
 }
 
@@ -229,8 +252,10 @@ void WQuickPayMsgBox::onBtnOtherChannelClick(VControl* sender, Point) {
       platform::Log::write("WQuickPayMsgBox: the channel %s is no longer loaded", record.key.c_str());
       return;
     }
-    setVisible(false);
-    shop->onBuyPayItem(channel, record.goodsId);
+    int goodsId = record.goodsId;
+    // Paying another way answers this offer; the next one waiting comes up.
+    dismissShownMessage();
+    shop->onBuyPayItem(channel, goodsId);
     return;
   }
 }

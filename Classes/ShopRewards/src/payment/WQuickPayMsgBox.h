@@ -1,11 +1,13 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "Platform/core/Ref.h"
 #include "ShopRewards/payment/QUICKPAYCHANNEL.h"
+#include "ShopRewards/payment/QuickPayOffer.h"
 
 class VImage;
 class VLabelTTF;
@@ -45,12 +47,17 @@ class WQuickPayMsgBox : public WMsgBox {
   VLabelTTF* otherChannelsLabel() const { return m_pLbChangePayChannel.get(); }
   VRichText* offerText() const { return m_pTxtQuickPayMsh.get(); }
   VImage* picture() const { return m_pImgIcon.get(); }
-  const std::string& shownOffer() const { return m_sOfferText; }
+  const std::string& shownOffer() const { return m_shown.text; }
+  std::size_t waitingOffers() const { return m_offers.size(); }
+
+ protected:
+  void onMessageShown() override;
 
  private:
   void buildControls();
+  void onOfferAnswered(VControl* sender);
   void hideOtherChannels();
-  void placeOtherChannels();
+  void placeOtherChannels(const QuickPayment::Selection& chosen);
   bool placeForGroup(const std::string& chosenKey, int chosenId);
   void placeForPrice(const std::string& chosenKey, int chosenId);
   void placeButton(QUICKPAYCHANNEL& record, int goodsId, platform::Point& at);
@@ -61,7 +68,9 @@ class WQuickPayMsgBox : public WMsgBox {
   platform::Ref<VLabelTTF> m_pLbChangePayChannel;
   std::vector<QUICKPAYCHANNEL> m_channels;
   platform::Point m_ptOtherChannel;
-  std::string m_sOfferText;
+  // Offers asked for while another is on screen, in the box's order.
+  std::deque<QuickPayOffer> m_offers;
+  QuickPayOffer m_shown;
 };
 
 // Ascending price.

@@ -144,6 +144,7 @@ class WShop : public VWindow {
   void closeTopPopup();
   bool isVerificationShown() const;
   VWindow* verificationWindow() const { return m_pCmccPay.get(); }
+  VButton* verificationCloseButton() const { return m_pCmccClose.get(); }
   VEditBox* accountBox() const { return m_pEdAcc.get(); }
   VEditBox* accountReviewBox() const { return m_pEdAccReview.get(); }
   VEditBox* phoneNumberBox() const { return m_pEdPhoneNumber.get(); }

@@ -228,7 +228,9 @@ void WShop::closeVerification(bool reopenChooser) {
   }
   m_pCmccPay->setVisible(false);
   WPayChannel* chooser = WPayChannel::shared();
-  if (reopenChooser && chooser != nullptr && !chooser->isVisible()) {
+  // Quick pay opens this window with the shop closed: there is no chooser
+  // of this purchase to go back to then.
+  if (reopenChooser && isVisible() && chooser != nullptr && !chooser->isVisible()) {
     chooser->setVisible(true);
   }
   for (VEditBox* box : {m_pEdAcc.get(), m_pEdAccReview.get(), m_pEdPhoneNumber.get(), m_pEdAuthCode.get()}) {

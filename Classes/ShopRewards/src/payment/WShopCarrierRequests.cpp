@@ -1,5 +1,6 @@
 // The carrier verification's requests: the code request that makes the
 // carrier's order, its countdown, and the verification that charges it.
+#include <cctype>
 #include <cstdio>
 
 #include "AppFrame/config/UIConfig.h"
@@ -45,6 +46,23 @@ std::string encoded(const std::string& text) {
 std::string signingSecret() { return platform::Deployment::shared().getOr("signingSecret", ""); }
 
 WMsgBox* messageBox() { return CommonLayout::singleton()->m_pMsgBox.get(); }
+
+// The carrier bridge names the application by an identifier written as
+// 8-4-4-4-12 hexadecimal digits.
+bool isUuidForm(const std::string& text) {
+  constexpr std::size_t kUuidLength = 36;
+  if (text.size() != kUuidLength) {
+    return false;
+  }
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    bool dashPlace = i == 8 || i == 13 || i == 18 || i == 23;
+    bool hexDigit = std::isxdigit(static_cast<unsigned char>(text[i])) != 0;
+    if (dashPlace ? text[i] != '-' : !hexDigit) {
+      return false;
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -165,6 +183,10 @@ void WShop::onHttpCreateOrderUnicomCompleted(const platform::HttpResponse& respo
     return;
   }
   std::string appId = platform::Deployment::shared().getOr("unicomAppId", "");
+  if (!isUuidForm(appId)) {
+    platform::Log::write("WShop: the setting unicomAppId is not an identifier of UUID form; no SMS payment started");
+    return;
+  }
   std::string text = "wo&" + appId + "&" + channel->m_sSoftcode + "&" + m_sUnicomOrderNo;
   platform::Host::current().smsUnicom(text);
 }

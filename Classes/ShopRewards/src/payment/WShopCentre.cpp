@@ -162,27 +162,31 @@ void WShopCentre::show(int tab) {
 void WShopCentre::onBtnCheckBoxClick(VControl* sender, Point at) {
   CommonLayout* common = CommonLayout::singleton();
   if (sender == m_pChGameShop.get()) {
-    show(kTabGameShop);
-    giveWayTo(WGameShop::shared());
     common->onBtnGameShopClick(sender, at);
   } else if (sender == m_pChShop.get()) {
     common->onBtnShopClick(sender, at);
   } else if (sender == m_pChExchange.get()) {
     show(kTabExchange);
-    WExchange* exchange = WExchange::shared();
-    giveWayTo(exchange);
-    if (exchange != nullptr) {
+    if (WExchange* exchange = WExchange::shared()) {
       exchange->showExchangeItems();
     }
   }
 }
 
-void WShopCentre::giveWayTo(VControl* shop) {
-  // A shop that is a window of its own, with its own frame and close
-  // button, is shown alone rather than under the centre's frame.
-  if (shop != nullptr && shop->getParent() != m_pContent.get()) {
-    setVisible(false);
+void WShopCentre::holdShop(VControl* shop) {
+  if (shop == nullptr || holds(shop)) {
+    return;
   }
+  shop->removeFromParent();
+  m_pContent->addChild(shop);
+}
+
+bool WShopCentre::holds(const VControl* shop) const { return shop != nullptr && shop->getParent() == m_pContent.get(); }
+
+WShopCentre* WShopCentre::holderOf(const VControl* shop) {
+  CommonLayout* common = CommonLayout::singleton();
+  WShopCentre* centre = common != nullptr ? common->m_pShopCentre.get() : nullptr;
+  return centre != nullptr && centre->holds(shop) ? centre : nullptr;
 }
 
 void WShopCentre::onBtnCloseClick(VControl*, Point) {

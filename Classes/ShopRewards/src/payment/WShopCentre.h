@@ -31,6 +31,12 @@ class WShopCentre : public VPopupWnd {
   void onBtnCloseClick(VControl* sender, platform::Point at);
   void setBalances(const std::string& gold, const std::string& silver, const std::string& ticket);
 
+  // Places a shop inside the centre's content, so that it shows only there.
+  void holdShop(VControl* shop);
+  // True when the shop is one of the centre's own.
+  bool holds(const VControl* shop) const;
+  // The centre that holds the shop, or null when it stands alone.
+  static WShopCentre* holderOf(const VControl* shop);
   // The window the three shops are placed in.
   VWindow* contentWindow() const { return m_pContent.get(); }
   VCheckBox* shopTab() const { return m_pChShop.get(); }
@@ -41,7 +47,6 @@ class WShopCentre : public VPopupWnd {
   VLabelTTF* ticketLabel() const { return m_pLbTicket.get(); }
 
  private:
-  void giveWayTo(VControl* shop);
   void createPanel(platform::Ref<VWindow>& panel, platform::Ref<VLabelTTF>& label, platform::Ref<VImage>& icon);
   void readPanel(platform::Dictionary* section, const char* key, const char* labelKey, const char* iconKey,
                  VWindow* panel, VLabelTTF* label, VImage* icon);

@@ -17,7 +17,9 @@
 #include "ShopRewards/bag/WBag.h"
 #include "ShopRewards/payment/BoxesSection.h"
 #include "ShopRewards/payment/WShop.h"
+#include "ShopRewards/payment/WShopCentre.h"
 #include "ShopRewards/shop/WExchangeNotice.h"
+#include "ShopRewards/shop/WExchangeOrder.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/lists/VListItem.h"
@@ -168,6 +170,9 @@ void WExchange::readFromPlist(platform::Dictionary* dict, const char* key) {
   m_pTitleBar->setVisible(section->dictionary("titlebar") != nullptr);
   m_pTitleBar->readFromPlist(section, "titlebar");
   m_pBtnClose->readFromPlist(section, "btnClose");
+  // Inside the shop centre the centre's own button closes it.
+  m_pBtnClose->setVisible(section->dictionary("btnClose") != nullptr);
+  m_pImgTitle->setVisible(section->dictionary("imgTitle") != nullptr);
   m_pBack->readFromPlist(section, "wBack");
   m_pCbExchange->readFromPlist(holderOf(section, "wBack", "cbExchange"), "cbExchange");
   m_pCbMyPrize->readFromPlist(holderOf(section, "wBack", "cbMyPrize"), "cbMyPrize");
@@ -190,6 +195,9 @@ void WExchange::readFromPlist(platform::Dictionary* dict, const char* key) {
   if (m_pNotice) {
     m_pNotice->readFromPlist(section, WExchangeNotice::kSection);
     m_pNotice->setVisible(false);
+  }
+  if (m_pOrder) {
+    m_pOrder->readFromPlist(section, WExchangeOrder::kSection);
   }
   updateListGuide();
 }
@@ -222,6 +230,11 @@ void WExchange::showExchangeItems() {
     Packets::CSQueryShopItem query;
     query.m_btColumn = Packets::SCShopItem::kColumnExchange;
     NetManager::SendPacket(&query);
+  }
+  // Inside the shop centre the exchange shows only with the centre's frame.
+  WShopCentre* centre = WShopCentre::holderOf(this);
+  if (centre != nullptr && !centre->isVisible()) {
+    centre->show(WShopCentre::kTabExchange);
   }
   if (!isVisible()) {
     setVisible(true);
@@ -313,43 +326,51 @@ void WExchange::updatelistExchange(const SHOPITEM* goods, int count) {
   for (int i = 0; i < count; ++i) {
     const SHOPITEM& item = goods[i];
     m_goods.push_back(item);
-    VListItem* row = rowFor(m_pListExchange.get(), i);
-    if (row == nullptr) {
-      continue;
-    }
-    VWindow* window = VWindow::create();
-    window->readFromPlist(m_pListBack.get(), "itemExchange");
-    VImage* icon = VImage::create();
-    icon->readFromPlist(cell, "imgIcon");
-    platform::Log::write("%d", static_cast<int>(item.m_wIconId));
-    if (std::optional<std::string> picture = checkedFormatOf(m_sIconPath, static_cast<int>(item.m_wIconId))) {
-      icon->loadImage(picture->c_str());
-    }
-    VLabelTTF* name = VLabelTTF::create();
-    name->readFromPlist(cell, "lbName");
-    name->setCaption(item.m_sName);
-    VLabelTTF* fixed = VLabelTTF::create();
-    fixed->readFromPlist(cell, "lbConstDescrible");
-    if (platform::Dictionary* fixedLooks = cell->dictionary("lbConstDescrible")) {
-      fixed->setCaption(fixedLooks->string("caption"));
-    }
-    VRichText* desc = VRichText::create();
-    desc->readFromPlist(cell, "rtDescrible");
-    desc->setClipped(false);
-    desc->setCaption(item.m_sDesc);
-    VLabelTTF* price = VLabelTTF::create();
-    price->readFromPlist(cell, "lbPrice");
-    price->setCaption(checkedFormatOf(kPriceFormat, formatMoney(item.m_nPrice, false)).value_or(""));
-    VButton* exchange = VButton::create(this, &WExchange::onBtnShowWExchangeNoticeClick);
-    exchange->readFromPlist(cell, "btnExchange");
-    exchange->setTag(i);
-    for (VControl* part : std::initializer_list<VControl*>{icon, name, fixed, desc, price, exchange}) {
-      window->addChild(part);
-    }
-    row->addSubitem(window, i);
-    m_pListExchange->addNavigateItem({exchange});
+    addPrizeCell(i, item.m_sName, item.m_sDesc, item.m_nPrice, item.m_wIconId,
+                 VTouchCallback(this, &WExchange::onBtnShowWExchangeNoticeClick));
   }
   m_pListExchange->resize();
+}
+
+void WExchange::addPrizeCell(int index, const std::string& name, const std::string& text, int cost, int iconId,
+                             VTouchCallback chosen) {
+  platform::Dictionary* cell = listSection("itemExchange");
+  VListItem* row = cell != nullptr ? rowFor(m_pListExchange.get(), index) : nullptr;
+  if (row == nullptr) {
+    return;
+  }
+  VWindow* window = VWindow::create();
+  window->readFromPlist(m_pListBack.get(), "itemExchange");
+  VImage* icon = VImage::create();
+  icon->readFromPlist(cell, "imgIcon");
+  platform::Log::write("%d", iconId);
+  if (std::optional<std::string> picture = checkedFormatOf(m_sIconPath, iconId)) {
+    icon->loadImage(picture->c_str());
+  }
+  VLabelTTF* title = VLabelTTF::create();
+  title->readFromPlist(cell, "lbName");
+  title->setCaption(name);
+  VLabelTTF* fixed = VLabelTTF::create();
+  fixed->readFromPlist(cell, "lbConstDescrible");
+  if (platform::Dictionary* fixedLooks = cell->dictionary("lbConstDescrible")) {
+    fixed->setCaption(fixedLooks->string("caption"));
+  }
+  VRichText* desc = VRichText::create();
+  desc->readFromPlist(cell, "rtDescrible");
+  desc->setClipped(false);
+  desc->setCaption(text);
+  VLabelTTF* price = VLabelTTF::create();
+  price->readFromPlist(cell, "lbPrice");
+  price->setCaption(checkedFormatOf(kPriceFormat, formatMoney(cost, false)).value_or(""));
+  VButton* exchange = VButton::create();
+  exchange->m_pfnTouchEnded = std::move(chosen);
+  exchange->readFromPlist(cell, "btnExchange");
+  exchange->setTag(index);
+  for (VControl* part : std::initializer_list<VControl*>{icon, title, fixed, desc, price, exchange}) {
+    window->addChild(part);
+  }
+  row->addSubitem(window, index);
+  m_pListExchange->addNavigateItem({exchange});
 }
 
 void WExchange::updateListGuide() {

@@ -5,9 +5,12 @@
 
 #include "ClientCore/protocol/SHOPITEM.h"
 #include "Platform/core/Ref.h"
+#include "Platform/http/HttpResponse.h"
+#include "ShopRewards/shop/EXCHANGEITEM.h"
 #include "ShopRewards/shop/StrGuide.h"
 #include "VKControls/windows/VWindow.h"
 
+class SignedRequest;
 class VButton;
 class VCheckBox;
 class VImage;
@@ -16,6 +19,7 @@ class VListView;
 class VRichText;
 class VUIManager;
 class WExchangeNotice;
+class WExchangeOrder;
 
 // Trades love points for prizes: the game-currency shop's prize column as a
 // list, a guide to earning love points, and the player's prize page.
@@ -46,6 +50,23 @@ class WExchange : public VWindow {
   void showHistoryItems() {}
   void showBalance();
 
+  // The prize service's own list and orders, read from the configuration
+  // section "prizes"; nothing in the client opens them.
+  void loadExchangeItems();
+  void onBtnExchangeItemClick(VControl* sender, platform::Point at);
+  void createOrderWindow(const EXCHANGEITEM& item);
+  void onBtnOkOrder(VControl* sender, platform::Point at);
+  void loadExchangeHistory();
+  void onHttpListCompleted(const platform::HttpResponse& response);
+  void onHttpOrderCompleted(const platform::HttpResponse& response);
+  void onHttpHistoryCompleted(const platform::HttpResponse& response);
+  const EXCHANGEITEM* getExchangeItem(int id) const;
+  const EXCHANGEITEM* getExchangeItemByName(const std::string& name) const;
+  const std::vector<EXCHANGEITEM>& exchangeItems() const { return m_exchangeItems; }
+  const std::vector<EXCHANGEHISTORY>& history() const { return m_history; }
+  WExchangeOrder* orderWindow() const { return m_pOrder.get(); }
+  bool isOrderPending() const { return m_bOrderPending; }
+
   // The prize page's address; empty when it is not an http(s) page.
   std::string prizePageAddress() const;
 
@@ -68,9 +89,20 @@ class WExchange : public VWindow {
   void registeControls(VUIManager* layer);
   void switchTab(VCheckBox* tab);
   platform::Dictionary* listSection(const char* key) const;
+  // One prize cell of the exchange list; its button calls `chosen` with the
+  // cell's index as tag.
+  void addPrizeCell(int index, const std::string& name, const std::string& desc, int price, int iconId,
+                    VTouchCallback chosen);
+  bool sendPrizeRequest(const char* key, const SignedRequest& fields, const std::string& tag,
+                        void (WExchange::*answer)(const platform::HttpResponse&));
+  void showPrizeList();
+  std::string checkedOrderForm();
 
   std::vector<SHOPITEM> m_goods;
   std::vector<StrGuide> m_guides;
+  std::vector<EXCHANGEITEM> m_exchangeItems;
+  std::vector<EXCHANGEHISTORY> m_history;
+  bool m_bOrderPending = false;
   bool m_bPending = false;
   std::string m_sIconPath;
   std::string m_sUrl;
@@ -94,4 +126,5 @@ class WExchange : public VWindow {
   platform::Ref<VImage> m_pImgTel;
   platform::Ref<VRichText> m_pRtService;
   platform::Ref<WExchangeNotice> m_pNotice;
+  platform::Ref<WExchangeOrder> m_pOrder;
 };

@@ -8,8 +8,12 @@
 #include "ClientCore/protocol/BagShopMessages.h"
 #include "ClientCore/text/CheckedFormat.h"
 #include "ClientCore/text/NumberFormat.h"
+#include "Platform/actions/CallFunc.h"
+#include "Platform/actions/ColorActions.h"
+#include "Platform/actions/Sequence.h"
 #include "Platform/core/Log.h"
 #include "ShopRewards/payment/BoxesSection.h"
+#include "ShopRewards/payment/WShopCentre.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelBMFont.h"
 #include "VKControls/lists/VLabelTTF.h"
@@ -27,6 +31,8 @@ namespace {
 
 constexpr float kPriceScale = 0.8f;
 constexpr int kOnTop = 100;
+constexpr float kFrameFadeSeconds = 0.3f;
+constexpr std::uint8_t kOpaque = 255;
 constexpr const char* kTopUpQuestion = "您当前的%s不足，您需要再充值[%d]%s，兑换足额%s，是否充值？";
 constexpr const char* kPayWithSilver = "您当前的%s不足，是使用[%d]%s购买？";
 constexpr const char* kPayWithSilverAndMore = "您当前的%s不足，是使用[%d]%s购买？，可额外获得[%d]%s";
@@ -114,6 +120,9 @@ void WGameShop::buildControls() {
   m_pLbHint = VLabelTTF::create();
   m_pPlaceholder = VListView::create();
   m_pBtnClose = VButton::create(this, &WGameShop::onBtnCloseClick);
+  m_pSelectFrame = VImage::create();
+  m_pSelectFrame->setCanTouch(false);
+  m_pSelectFrame->setVisible(false);
   for (VControl* part : std::initializer_list<VControl*>{
            m_pLeft.get(), m_pRight.get(), m_pDown.get(), m_pMiddle.get(), m_pContent.get(), m_pTitleBar.get(),
            m_pGold.get(), m_pSilver.get(), m_pChannelBack.get(), m_pLbHint.get(), m_pBtnClose.get()}) {
@@ -163,6 +172,15 @@ void WGameShop::readFromPlist(platform::Dictionary* dict, const char* key) {
   m_pLbHint->setCaption(" ");
   m_pPlaceholder->readFromPlist(section, "list");
   m_pBtnClose->readFromPlist(section, "btnClose");
+  m_pSelectFrame->readFromPlist(section, "selectFrame");
+  // Inside the shop centre the centre draws the title, the balances and the
+  // close button.
+  for (auto [part, name] : {std::pair<VControl*, const char*>{m_pTitleBar.get(), "titlebar"},
+                            {m_pGold.get(), "wGold"},
+                            {m_pSilver.get(), "wSilver"},
+                            {m_pBtnClose.get(), "btnClose"}}) {
+    part->setVisible(section->dictionary(name) != nullptr);
+  }
   m_sBarFile = section->string("barfilename");
   m_sPicPath = section->string("picpath");
   readColumns(section);
@@ -216,6 +234,11 @@ void WGameShop::queryShopItem(bool showWhenComplete) {
 }
 
 void WGameShop::show() {
+  // Inside the shop centre the shop shows only with the centre's frame.
+  WShopCentre* centre = WShopCentre::holderOf(this);
+  if (centre != nullptr && !centre->isVisible()) {
+    centre->show(WShopCentre::kTabGameShop);
+  }
   if (m_columns.empty()) {
     setVisible(true);
     queryShopItem(true);
@@ -497,6 +520,30 @@ bool WGameShop::autoBuyGold(const std::string& text, int need) {
   return false;
 }
 
-void WGameShop::onBtnGoodsCardClick(VControl*, Point) {
-  // The selection frame of a goods card is not part of this shop's layout.
+void WGameShop::onBtnGoodsCardClick(VControl* sender, Point) {
+  if (sender == nullptr) {
+    return;
+  }
+  m_pSelectFrame->stopAllActions();
+  m_pSelectFrame->removeFromParent();
+  sender->addChild(m_pSelectFrame.get(), kOnTop);
+  m_pSelectFrame->setPosition(Point{0, 0});
+  m_pSelectFrame->setContentSize(sender->getContentSize());
+  m_pSelectFrame->setOpacity(0);
+  m_pSelectFrame->setVisible(true);
+  m_bSelectionSettled = false;
+  auto* settled = platform::CallFunc::create(platform::Callback<void()>(this, &WGameShop::onBtnOKFadeInOver));
+  m_pSelectFrame->runAction(platform::Sequence::create({platform::FadeIn::create(kFrameFadeSeconds), settled}));
+}
+
+void WGameShop::onBtnOKFadeInOver() {
+  m_pSelectFrame->setOpacity(kOpaque);
+  m_bSelectionSettled = true;
+}
+
+void WGameShop::onBackTouchEnd(VControl*, Point) {
+  m_pSelectFrame->stopAllActions();
+  m_pSelectFrame->setVisible(false);
+  m_pSelectFrame->removeFromParent();
+  m_bSelectionSettled = false;
 }

@@ -50,7 +50,11 @@ class WGameShop : public VWindow {
   // Rewrites the two balance labels from the player record.
   void showBalances();
   bool autoBuyGold(const std::string& text, int need);
+  // The selection frame of a goods card: it fades in on the card, and a
+  // touch on the shop's back takes it away. Nothing in the client uses it.
   void onBtnGoodsCardClick(VControl* sender, platform::Point at);
+  void onBtnOKFadeInOver();
+  void onBackTouchEnd(VControl* sender, platform::Point at);
   void loadUI();
 
   const std::vector<int>& columnIds() const { return m_columnIds; }
@@ -63,6 +67,8 @@ class WGameShop : public VWindow {
   VLabelTTF* goldLabel() const { return m_pLbGold.get(); }
   VLabelTTF* silverLabel() const { return m_pLbSilver.get(); }
   int selectedGoods() const { return m_nSelectedGoods; }
+  VImage* selectionFrame() const { return m_pSelectFrame.get(); }
+  bool isSelectionSettled() const { return m_bSelectionSettled; }
 
  private:
   void buildControls();
@@ -103,4 +109,6 @@ class WGameShop : public VWindow {
   platform::Ref<VLabelTTF> m_pLbHint;
   platform::Ref<VListView> m_pPlaceholder;
   platform::Ref<VButton> m_pBtnClose;
+  platform::Ref<VImage> m_pSelectFrame;
+  bool m_bSelectionSettled = false;
 };
