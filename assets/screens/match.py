@@ -18,6 +18,7 @@ BOTTOM_BAR = 92
 LIST_W = 880
 ROW_W, ROW_H = 860, 96
 INK = (16, 36, 43)
+PAPER = (251, 245, 230)
 RED = (194, 59, 46)
 GOLD_TEXT = (240, 200, 105)
 LIGHT = (251, 245, 230)
@@ -140,11 +141,14 @@ def declare_match_info(section, w, h):
     section.value("listCheckroom", widgets.radio(True))
     section.value("listUncheckroom", widgets.radio(False))
     section.value("itemFocusFile", widgets.check_box(True))
-    up = caption_button("报名参赛", "gold", 220, 60, 24)
-    down = caption_button("进入比赛", "jade", 220, 60, 24)
-    quit_up = caption_button("退出比赛", "slate", 220, 60, 24)
-    section.value("chkEnterfor", nested((left_x + (LEFT_W - 220) / 2, py + 28), (220, 60), upfile=up, downfile=down))
-    section.value("chkQuit", nested((left_x + (LEFT_W - 220) / 2, py + 28), (220, 60), upfile=quit_up,
+    # The sign-up box between the mini-game seals at the left and the promotion seal at the right.
+    box_w = 180
+    up = caption_button("报名参赛", "gold", box_w, 60, 24)
+    down = caption_button("进入比赛", "jade", box_w, 60, 24)
+    quit_up = caption_button("退出比赛", "slate", box_w, 60, 24)
+    section.value("chkEnterfor", nested((left_x + (LEFT_W - box_w) / 2, py + 28), (box_w, 60), upfile=up,
+                                        downfile=down))
+    section.value("chkQuit", nested((left_x + (LEFT_W - box_w) / 2, py + 28), (box_w, 60), upfile=quit_up,
                                     downfile=quit_up))
     right_x = px + PANEL_W - 30 - RIGHT_W
     rounds_h = (ph - 90) / 2
@@ -152,13 +156,15 @@ def declare_match_info(section, w, h):
                                         filename=matchart.ivory_frame(RIGHT_W, rounds_h, "rounds")))
     heading = matchart.heading(("比赛场次",), RIGHT_W - 24, 34)
     section.value("imgMatchRoomsTitle", nested((12, rounds_h - 44), (RIGHT_W - 24, 34), filename=heading))
+    # The rounds stand on dark bars, so that the open round's yellow reads.
     section.value("lvMatchRooms", list_values((12, 10), (RIGHT_W - 24, rounds_h - 60), 48,
                                               listLbFontSize="22",
-                                              itemBar=nested((0, 0), (RIGHT_W - 24, 44)),
+                                              itemBar=nested((0, 0), (RIGHT_W - 24, 44),
+                                                             filename=matchart.round_bar(RIGHT_W - 24, 44)),
                                               cbx=nested((10, 6), (32, 32)),
                                               imgSplitLine=nested((0, -4), (RIGHT_W - 40, 2),
                                                                   filename=matchart.hairline(RIGHT_W - 40)),
-                                              lbRoomName=text_item((56, 6), (220, 32), 22, INK)))
+                                              lbRoomName=text_item((56, 6), (220, 32), 22, PAPER)))
     section.value("ccpType", point(300, 10))
     prize_top = top - rounds_h - 14
     prize_h = prize_top - (py + 24)
@@ -298,6 +304,7 @@ def declare_diploma(section, w, h):
     section.value("btnShareAndPick", nested(((pw - 200) / 2, 44), (200, 56),
                                             filename=caption_button("分享领奖", "red", 200, 56, 24)))
     section.value("btnShare", nested(((pw - 200) / 2, 44), (200, 56), filename=caption_button("分享", "gold", 200, 56, 24)))
-    for key, glyph, x in (("btnTiger", "虎", 50), ("btnBlackJack", "21", pw - 100)):
+    # Both mini-games at the left: the certificate's seal holds the bottom right corner.
+    for key, glyph, x in (("btnTiger", "虎", 50), ("btnBlackJack", "21", 104)):
         seal = widgets.seal(glyph, "jade", 22)
         section.value(key, nested((x, 48), (seal.width, seal.height), filename=seal))

@@ -24,6 +24,8 @@ LOADING_W, LOADING_H = 480, 172
 DESC_W = 420
 ROAD_BOTTOM = 118
 TEXT_LIGHT = (251, 245, 230)
+PANEL_X, PANEL_H = 90, 64
+RANK_W, RANK_H = 200, 34
 GOLD_TEXT = (240, 200, 105)
 
 
@@ -50,7 +52,7 @@ def table_values(w, h):
 
 
 def player_panel():
-    panel = window("wPlayerPanel", size=(300, 64), anchor=("left", "top"), at=(90, (TOP_BAR - 64) / 2))
+    panel = window("wPlayerPanel", size=(300, PANEL_H), anchor=("left", "top"), at=(PANEL_X, (TOP_BAR - PANEL_H) / 2))
     panel.add(image("imgHead", widgets.avatar("jade", False), anchor=("left", "centre")))
     panel.add(label("lbNickName", (220, 28), font_size=21, colour=TEXT_LIGHT, align=0, anchor=("left", "top"),
                     at=(70, 2)))
@@ -78,7 +80,16 @@ def declare_room(room, w, h, match):
     room.add(window("desk", roomart.glass(w, TOP_BAR, 0, "bar"), anchor=("centre", "top")))
     room.value("mjtable", table_values(w, h))
     room.add(player_panel())
+    # The match rank sits at the bar's right end; it is read into the player panel, in the panel's points.
+    badge = roomart.glass(RANK_W, RANK_H, 14, "rank")
+    room.value("imgRank", {"pos": point(w - 30 - RANK_W - PANEL_X, (PANEL_H - RANK_H) / 2),
+                           "size": point(RANK_W, RANK_H), "filename": badge,
+                           "lbRank": {"pos": point(0, 0), "size": point(RANK_W, RANK_H)}})
+    room.value("lbRank", {"pos": point(0, 0), "size": point(RANK_W, RANK_H), "fontsize": "18",
+                          "fontcolor": "{%d,%d,%d}" % GOLD_TEXT, "align": "1"})
     room.add(seal_button("btnReturn", "返", "slate", 24, anchor=("left", "top"), at=(18, (TOP_BAR - 58) / 2)))
+    # The plaque behind the room's name and rate; a match room's description panel takes its place.
+    room.add(window("wtop", roomart.glass(300, 78, 16, "plaque"), anchor=("centre", "top"), at=(80, 7)))
     room.add(label("lbRoomName", (280, 34), font_size=26, colour=GOLD_TEXT, anchor=("centre", "top"), at=(80, 14)))
     room.add(label("lbRoomRate", (280, 26), font_size=18, colour=TEXT_LIGHT, anchor=("centre", "top"), at=(80, 54)))
     # A match room shows its description panel in the same place instead.
@@ -103,7 +114,9 @@ def declare_room(room, w, h, match):
                                 "fontcolor": "{%d,%d,%d}" % TEXT_LIGHT, "align": "0"})
     room.value("lbMatchDownTime", {"pos": point(150, 0), "size": point(DESC_W - 200, 30), "fontsize": "22",
                                    "fontcolor": "{%d,%d,%d}" % GOLD_TEXT, "align": "0"})
-    room.add(image("ccpRoomName", widgets.separator(2), anchor=("centre", "top"), at=(80, 48)))
+    # The room name's place beside the description panel: the label's left end, so that its text stays
+    # centred where the name otherwise stands.
+    room.add(image("ccpRoomName", widgets.separator(2), anchor=("centre", "top"), at=(80 - 140 + 1, 48)))
     room.add(image("ccpTips", widgets.separator(2), anchor=("right", "top"), at=(40, TOP_BAR + 18 + LOADING_H / 2)))
 
 

@@ -54,6 +54,12 @@ def dark_frame(w, h, name):
     return Picture(f"{MATCH}/{name}_{_size(w, h)}.png", w, h, body)
 
 
+def round_bar(w, h):
+    """A round's bar: deep jade, so that light and yellow words read on it."""
+    body = rect(1, 1, w - 2, h - 2, "#17443f", 8, f'stroke="{p.GOLD}" stroke-opacity=".5"')
+    return Picture(f"{MATCH}/round_bar_{_size(w, h)}.png", w, h, body)
+
+
 def ivory_frame(w, h, name):
     body = rect(1, 1, w - 2, h - 2, "#fffdf7", 12, 'stroke="#d9c48f" stroke-width="1.5"')
     return Picture(f"{MATCH}/{name}_{_size(w, h)}.png", w, h, body)

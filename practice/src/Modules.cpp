@@ -5,6 +5,7 @@
 #include "match/MatchService.h"
 #include "rewards/RewardsService.h"
 #include "rooms/RoomService.h"
+#include "share/ShareService.h"
 #include "shop/ShopWeb.h"
 #include "tablenet/TableService.h"
 #include "web/AccountWeb.h"
@@ -30,6 +31,7 @@ std::vector<std::unique_ptr<ServiceModule>> PracticeService::makeModules() {
   modules.push_back(std::make_unique<AccountWeb>());
   modules.push_back(std::make_unique<PlatformLoginWeb>());
   modules.push_back(std::make_unique<ShareAwardWeb>());
+  modules.push_back(std::make_unique<ShareService>());
   modules.push_back(std::make_unique<ShopWeb>());
   modules.push_back(std::make_unique<GoodsService>());
   modules.push_back(std::make_unique<LeaderboardWeb>());

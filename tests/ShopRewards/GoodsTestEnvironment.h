@@ -46,6 +46,8 @@ class GoodsTestEnvironment : public apptest::AppTestEnvironment {
     useScreen(1280, 720);
     common = CommonLayout::singleton();
     ASSERT_NE(common, nullptr);
+    // Boxes an earlier test left behind (a lost connection's) are not this test's.
+    apptest::takeShownBoxes();
     shop = WShop::shared();
     ASSERT_NE(shop, nullptr);
     shop->setVisible(false);
@@ -158,6 +160,8 @@ class GoodsTestEnvironment : public apptest::AppTestEnvironment {
         net->Tick();
       }
       if (net->connState() == NetManager::kConnected) {
+        // Replacing an earlier test's connection may report its loss.
+        apptest::takeShownBoxes();
         return server.accept();
       }
     }

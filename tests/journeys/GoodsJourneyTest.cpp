@@ -10,6 +10,7 @@
 #include "DriveSession.h"
 #include "GAME/table/ScenePlay.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/profile/WMyInfoBar.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WRoomList.h"
 #include "ShopRewards/bag/WBag.h"
@@ -25,6 +26,7 @@
 #include "ShopRewards/shop/WExchangeOrder.h"
 #include "ShopRewards/shop/WGameShop.h"
 #include "VKControls/widgets/VButton.h"
+#include "VKControls/widgets/VCheckBox.h"
 #include "VKControls/widgets/VEditBox.h"
 #include "journeys/support/LobbyJourney.h"
 #include "src/goods/GoodsService.h"
@@ -75,6 +77,18 @@ TEST_F(GoodsJourneyTest, TheLobbyLoadsQuickPayAndTheGameShopBuysWithTheServersWo
   EXPECT_EQ(WBag::singleton()->items().size(), items) << "the horn was added to the held ones";
   EXPECT_FALSE(WGetTheProps::shared()->queue().empty()) << "the popup announces it";
   shot("goods-itempopup-1280x720.png");
+}
+
+TEST_F(GoodsJourneyTest, ThePersonalCentresBuyButtonOpensTheGameShopTab) {
+  enterLobby("goods-profile-buy");
+  WMyInfoBar* profile = SceneHall::singleton()->personalCentre();
+  ASSERT_NE(profile, nullptr);
+  profile->onBtnGameShopClick(nullptr, {});
+  session->step(1000);
+  WShopCentre* centre = CommonLayout::singleton()->m_pShopCentre.get();
+  EXPECT_TRUE(centre->isVisible());
+  EXPECT_TRUE(centre->gameShopTab()->isChecked());
+  EXPECT_TRUE(WGameShop::shared()->isVisible());
 }
 
 TEST_F(GoodsJourneyTest, TheBagListsUsesUpdatesAndRemoves) {

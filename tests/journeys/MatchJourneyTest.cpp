@@ -11,6 +11,7 @@
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/players/Player.h"
 #include "ClientCore/players/PlayerManager.h"
+#include "ClientCore/protocol/MatchMessages.h"
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/settlement/WBalance.h"
 #include "GAME/table/ScenePlay.h"
@@ -24,6 +25,7 @@
 #include "Lobby/match/WRelive.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WChooseRoom.h"
+#include "VKControls/lists/VListItem.h"
 #include "VKControls/lists/VListView.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VCheckBox.h"
@@ -132,6 +134,23 @@ class MatchJourneyTest : public journey::LobbyJourney {
     }
   }
 
+  // The table tapped in the room's list is watched; the room's way back
+  // (the table's own button still stands in for it) returns.
+  void watchAndComeBack(const std::string& how) {
+    ASSERT_TRUE(stepUntil([] { return SceneManager::singleton()->scene() == ScenePlay::singleton(); }, 5000))
+        << "the table watched by " << how << "; block " << NetManager::Singleton()->getBlockPacketId();
+    session->step(1000);
+    shotAt("match-watching");
+    SceneRoom::singleton()->askLeavePlay();
+    session->step(500);
+    if (CommonLayout::singleton()->m_pMsgBox->isVisible()) {
+      apptest::answerShownBox(true);
+    }
+    ASSERT_TRUE(stepUntil([] { return SceneManager::singleton()->scene() == SceneRoom::singleton(); }, 5000))
+        << "back from watching by " << how << "; block " << NetManager::Singleton()->getBlockPacketId();
+    session->step(500);
+  }
+
   void playWholeMatch(int width, int height);
   void shotAt(const std::string& name) { shot(name + suffix); }
   std::string suffix = ".png";
@@ -189,10 +208,14 @@ void MatchJourneyTest::playWholeMatch(int width, int height) {
   // Bots fill the table and the match starts: a hand at the match table.
   ASSERT_TRUE(stepUntil([] { return SceneManager::singleton()->scene() == ScenePlay::singleton(); }, 15000));
   EXPECT_EQ(SceneRoom::singleton()->m_btMatchState, SceneRoom::kMatchRunning);
-  ASSERT_TRUE(playUntilSettlement()) << "the hand is played to its end";
-  shotAt("match-table-settlement");
   Player* me = PlayerManager::Singleton()->Myself();
   ASSERT_NE(me, nullptr);
+  ASSERT_TRUE(stepUntil([me] { return me->m_nMatchScore > 0; }, 5000)) << "the ranking brought my points";
+  session->step(500);
+  EXPECT_TRUE(shows(frame(), std::to_string(me->m_nMatchScore))) << "the seat shows match points, not gold";
+  shotAt("match-table");
+  ASSERT_TRUE(playUntilSettlement()) << "the hand is played to its end";
+  shotAt("match-table-settlement");
   EXPECT_NE(me->m_nMatchScore, 0) << "the hand's match points arrived";
   if (ScenePlay::singleton()->balance()->isVisible()) {
     session->tapControl("btnContinue");
@@ -217,25 +240,21 @@ void MatchJourneyTest::playWholeMatch(int width, int height) {
   EXPECT_GT(ranking->playerList()->getCount(), 4);
   shotAt("match-ranking");
 
-  // The tables in play, one of which is watched.
+  // The tables in play, watched by a tap on a row's picture and by its
+  // button.
   ASSERT_TRUE(session->tapControl("cbxTable"));
   session->step(2000);
   ASSERT_GT(ranking->tableList()->getCount(), 0);
+  shotAt("match-tables");
+  auto* row = dynamic_cast<VListItem*>(ranking->tableList()->getChildren().front().get());
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(tapControlOf(row->getSubitem(0)));
+  watchAndComeBack("the row's picture");
+  ASSERT_TRUE(session->tapControl("cbxTable"));
+  session->step(2000);
   ASSERT_TRUE(session->tapControl("btnLookOn"));
-  ASSERT_TRUE(stepUntil([] { return SceneManager::singleton()->scene() == ScenePlay::singleton(); }, 5000))
-      << "the watched table; block " << NetManager::Singleton()->getBlockPacketId() << " scene "
-      << SceneManager::singleton()->scene()->sectionName();
-  session->step(1000);
+  watchAndComeBack("the row's button");
   shotAt("match-watching");
-  // The room's way back from a table (the table's own button still stands
-  // in for it).
-  SceneRoom::singleton()->askLeavePlay();
-  session->step(500);
-  if (CommonLayout::singleton()->m_pMsgBox->isVisible()) {
-    apptest::answerShownBox(true);
-  }
-  ASSERT_TRUE(stepUntil([] { return SceneManager::singleton()->scene() == SceneRoom::singleton(); }, 5000))
-      << "back from watching; block " << NetManager::Singleton()->getBlockPacketId();
 
   // Knocked out: a paid relive, then the end and the diploma.
   ASSERT_TRUE(stepUntil(
@@ -260,6 +279,26 @@ TEST_F(MatchJourneyTest, AWholeMatchFromTheListToTheDiplomaAt1280x720) { playWho
 TEST_F(MatchJourneyTest, AWholeMatchFromTheListToTheDiplomaAt1280x800) { playWholeMatch(1280, 800); }
 TEST_F(MatchJourneyTest, AWholeMatchFromTheListToTheDiplomaAt1024x768) { playWholeMatch(1024, 768); }
 
+// A relive offer nobody answers is refused when its time runs out, once.
+TEST_F(MatchJourneyTest, AReliveOfferLeftAloneIsRefusedOnce) {
+  logIn("match-idle");
+  signUp();
+  ASSERT_TRUE(stepUntil([] { return SceneManager::singleton()->scene() == ScenePlay::singleton(); }, 15000));
+  ASSERT_TRUE(playUntilSettlement());
+  if (ScenePlay::singleton()->balance()->isVisible()) {
+    session->tapControl("btnContinue");
+  }
+  ASSERT_TRUE(stepUntil([] { return SceneManager::singleton()->scene() == SceneRoom::singleton(); }, 20000));
+  apptest::takeShownBoxes();
+  ASSERT_TRUE(stepUntil(
+      [] { return CommonLayout::singleton()->m_pRelive && CommonLayout::singleton()->m_pRelive->isVisible(); }, 90000));
+  EXPECT_TRUE(matches()->reliveAnswers().empty());
+  ASSERT_TRUE(stepUntil([] { return !CommonLayout::singleton()->m_pRelive->isVisible(); }, 25000))
+      << "the offer's 20 seconds run out";
+  session->step(5000);
+  EXPECT_EQ(matches()->reliveAnswers(), std::vector<int>{Packets::CSRelive::kRefuse}) << "exactly one refusal";
+}
+
 // Leaving the queue before the start, and a sign-up the service refuses,
 // both end in a lobby that goes on working.
 TEST_F(MatchJourneyTest, QuittingTheQueueAndARefusedSignUpLeaveAUsableLobby) {
@@ -270,6 +309,13 @@ TEST_F(MatchJourneyTest, QuittingTheQueueAndARefusedSignUpLeaveAUsableLobby) {
   session->step(100);
   ASSERT_TRUE(WMatchInfo::singleton()->quitBox()->isVisible());
   ASSERT_TRUE(session->tapControl("chkQuit"));
+  // The fee sign-up's free reward is still to be had: the room asks first.
+  session->step(300);
+  WMsgBox* question = CommonLayout::singleton()->m_pMsgBox.get();
+  ASSERT_TRUE(question->isVisible());
+  EXPECT_NE(question->shownText().find("您还有未领取的免费奖励呢"), std::string::npos);
+  EXPECT_EQ(SceneManager::singleton()->scene(), SceneRoom::singleton()) << "nothing left before the answer";
+  apptest::answerShownBox(true);
   ASSERT_TRUE(stepUntil([] { return SceneManager::singleton()->scene() == SceneHall::singleton(); }, 5000));
   EXPECT_EQ(SceneRoom::singleton()->m_wMatchID, 0);
   session->step(1000);

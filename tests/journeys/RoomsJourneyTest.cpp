@@ -300,7 +300,7 @@ TEST_F(RoomsJourneyTest, AMatchRoomOpensItsOwnLayoutWithTheRunningClock) {
   room->m_btMatchState = SceneRoom::kMatchRunning;
   room->m_nMatchTime = session->clock().epochSeconds() - 75;
   room->openScene();
-  room->showMatchCaption();
+  room->showMatchCaption(SceneRoom::kEntryRunningCaption);
   session->step(1100);
   EXPECT_TRUE(room->descPanel()->isVisible());
   EXPECT_FALSE(room->returnButton()->isVisible());

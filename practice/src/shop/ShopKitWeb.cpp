@@ -9,6 +9,7 @@
 #include "../Store.h"
 #include "../Wire.h"
 #include "../login/LoginState.h"
+#include "../share/ShareService.h"
 #include "../web/WebReplies.h"
 #include "ShopWeb.h"
 
@@ -20,6 +21,7 @@ constexpr int kKitPay = 2;
 constexpr int kKitCreateOrder = 6;
 constexpr int kKitSucceeded = 1;
 constexpr int kKitFailed = 0;
+constexpr int kWebPicture = 2;
 constexpr const char* kKitChannel = "practicekit";
 constexpr std::size_t kPayTextFields = 11;
 constexpr std::size_t kNicknameField = 42;
@@ -89,6 +91,8 @@ WebReply ShopWeb::kit(const WebRequest& request) {
       return kitCreateOrder(sdkName, command);
     case kKitPay:
       return kitPay(sdkName, command);
+    case ShareService::kKitShare:
+      return kitShare(sdkName, command);
     default:
       return jsonReply(kitAnswer(sdkName, command["comndType"].asInt(), kKitFailed));
   }
@@ -125,6 +129,18 @@ WebReply ShopWeb::kitPay(const std::string& sdkName, const Json::Value& command)
       command["money"].isInt() &&
       payOrder(orderNo, textOf(command, "customer"), numberOf(textOf(command, "goodsID")), command["money"].asInt());
   return jsonReply(kitAnswer(sdkName, kKitPay, fits ? kKitSucceeded : kKitFailed));
+}
+
+WebReply ShopWeb::kitShare(const std::string& sdkName, const Json::Value& command) {
+  // The practice kit shares nothing anywhere: it answers as a kit would
+  // once the player has shared or cancelled.
+  ShareService* share = service_->module<ShareService>();
+  bool webPicture = command["imgType"].isInt() && command["imgType"].asInt() == kWebPicture;
+  int result = kKitFailed;
+  if (share != nullptr) {
+    result = share->kitShareResult(webPicture ? "imageUrl" : "imageLocalUrl", textOf(command, "picPath"));
+  }
+  return jsonReply(kitAnswer(sdkName, ShareService::kKitShare, result));
 }
 
 WebReply ShopWeb::hostPay(const WebRequest& request) {

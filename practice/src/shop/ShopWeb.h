@@ -54,6 +54,7 @@ class ShopWeb : public ServiceModule {
   WebReply hostPay(const WebRequest& request);
   WebReply kitCreateOrder(const std::string& sdkName, const Json::Value& command);
   WebReply kitPay(const std::string& sdkName, const Json::Value& command);
+  WebReply kitShare(const std::string& sdkName, const Json::Value& command);
 
   std::string newOrderNo();
   // Pays the order once: credits its gold and tells the game connections.

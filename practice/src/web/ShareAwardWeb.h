@@ -10,7 +10,9 @@ namespace practice {
 
 // The reward for a finished share: a signed request that credits the
 // share's gold and love points to the account once per nonce. A repeated
-// nonce is answered " 1", which the client shows nothing for.
+// nonce, or a share past the day's three rewarded ones, is answered " 1",
+// which the client shows nothing for; a grant is told to the player's
+// connections at once.
 class ShareAwardWeb : public ServiceModule {
  public:
   static constexpr const char* kShareAwardPath = "/share/award";
@@ -20,6 +22,8 @@ class ShareAwardWeb : public ServiceModule {
  private:
   WebReply award(const WebRequest& request);
   bool firstUseOf(std::int64_t accountId, const std::string& nonce);
+  // Counts a rewarded share against today's limit; false once it is reached.
+  bool countToday(std::int64_t accountId);
 
   PracticeService* service_ = nullptr;
   ServiceSecrets secrets_;

@@ -1,11 +1,11 @@
+#include "AppFrame/login/WLogin.h"
 #include "ClientCore/players/PlayerTestSupport.h"
 #include "ClientCore/text/MD5.h"
-#include "Pending/Share.h"
-#include "AppFrame/login/WLogin.h"
-#include "Pending/WShareActivity.h"
 #include "Platform/http/HttpClient.h"
 #include "Platform/storage/Deployment.h"
 #include "Platform/support/LoopbackServer.h"
+#include "ShopRewards/share/Share.h"
+#include "ShopRewards/share/WShareActivity.h"
 
 namespace {
 
@@ -84,7 +84,10 @@ TEST_F(LoginBridgeRequestsTest, ShareAwardAsksForTheSharesValues) {
   share->m_nSharePoint = Share::kWelfarePoint;
   UIConfig::closeShareActivity = false;
   login->onGetShareAward();
-  EXPECT_EQ(WShareActivity::singleton()->lastRequest, 3);
+  EXPECT_EQ(WShareActivity::shared()->pendingType(), WShareActivity::kClaimShareReward);
+  // The claim goes nowhere in this test; it is answered here, not in a later one.
+  platform::HttpClient::shared().cancelAll();
+  WShareActivity::shared()->httpResponse(platform::HttpResponse{});
 }
 
 }  // namespace

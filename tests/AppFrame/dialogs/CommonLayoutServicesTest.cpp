@@ -12,7 +12,6 @@
 #include "AppFrame/support/ShownBoxes.h"
 #include "ClientCore/text/NumberFormat.h"
 #include "ClientCore/text/SignedRequest.h"
-#include "Pending/ShopWindows.h"
 #include "Platform/http/HttpClient.h"
 #include "Platform/support/LoopbackServer.h"
 #include "ShopRewards/bag/WBag.h"

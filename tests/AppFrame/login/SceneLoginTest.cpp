@@ -14,8 +14,9 @@
 #include "AppFrame/support/AppTestEnvironment.h"
 #include "ClientCore/app/AppDelegate.h"
 #include "ClientCore/time/TimeManager.h"
-#include "Pending/WShareActivity.h"
-#include "Pending/WShareNotice.h"
+#include "ShopRewards/payment/BoxesSection.h"
+#include "ShopRewards/share/WShareActivity.h"
+#include "ShopRewards/share/WShareNotice.h"
 #include "VKControls/widgets/VEditBox.h"
 
 namespace {
@@ -204,12 +205,15 @@ TEST_F(SceneLoginTest, TheAvatarFollowsBitZeroOfTheFlags) {
 
 TEST_F(SceneLoginTest, WithoutAShareActivityTheVersionReplyClosesIt) {
   const char* body = "<r><version><closeShareActivity>0</closeShareActivity></version></r>";
-  WShareActivity::singleton()->m_bHasActivity = true;
+  WShareActivity* activity = WShareActivity::shared();
+  ASSERT_TRUE(activity->isConfigured());
   scene->onHttpRequestCompleted(reply("version", body));
   EXPECT_FALSE(UIConfig::closeShareActivity);
-  WShareActivity::singleton()->m_bHasActivity = false;
+  activity->readFromPlist(nullptr, WShareActivity::kSection);
+  UIConfig::closeShareActivity = false;
   scene->onHttpRequestCompleted(reply("version", body));
   EXPECT_TRUE(UIConfig::closeShareActivity);
+  activity->readFromPlist(boxesSection(), WShareActivity::kSection);
   UIConfig::closeShareActivity = false;
   apptest::takeShownBoxes();
 }
@@ -217,9 +221,9 @@ TEST_F(SceneLoginTest, WithoutAShareActivityTheVersionReplyClosesIt) {
 TEST_F(SceneLoginTest, TheShareNoticeHidesTheFormWhileItShows) {
   WLogin* login = scene->m_pLogin.get();
   login->setEditBoxesVisible(true);
-  WShareNotice::singleton()->visible = true;
+  WShareNotice::shared()->setVisible(true);
   scene->visit();
-  WShareNotice::singleton()->visible = false;
+  WShareNotice::shared()->setVisible(false);
   EXPECT_FALSE(login->accountBox()->isVisible());
   EXPECT_FALSE(login->passwordBox()->isVisible());
   login->setEditBoxesVisible(true);

@@ -18,7 +18,7 @@
 #include "ClientCore/players/PlayerTestSupport.h"
 #include "GAME/table/SceneGame.h"
 #include "Lobby/hall/SceneHall.h"
-#include "Pending/Share.h"
+#include "ShopRewards/share/Share.h"
 #include "Platform/core/Log.h"
 #include "ShopRewards/payment/WShop.h"
 
@@ -123,12 +123,12 @@ TEST_F(HostBridgeTest, ShortPushIdsAndFailedSharesChangeNothing) {
   HostEntries::call("setPushUserId", {"x", "channel"});
   HostEntries::call("onShareToQQComplete", {"0"});
   EXPECT_TRUE(platform::FrameQueue::shared().empty());
-  int successes = Share::singleton()->successes;
+  Share::singleton()->resetRun();
   HostEntries::call("shareResponse", {"1"});
   frameAfter(999);
-  EXPECT_EQ(Share::singleton()->successes, successes);
+  EXPECT_EQ(Share::singleton()->todayShares(), 0);
   frameAfter(1);
-  EXPECT_EQ(Share::singleton()->successes, successes + 1);
+  EXPECT_EQ(Share::singleton()->todayShares(), 1);
 }
 
 TEST_F(HostBridgeTest, SmsPaymentShowsItsEndOnceOrTimesOut) {

@@ -8,6 +8,7 @@
 
 #include "ClientCore/net/Packet.h"
 #include "ClientCore/net/PacketFactoryManager.h"
+#include "ClientCore/protocol/BagShopMessages.h"
 #include "Platform/core/Log.h"
 
 namespace {
@@ -103,6 +104,8 @@ TEST(CommonPackets, AReceivedMessageRunsItsHandler) {
   Packet* betArrived = registry.CreatePacket(323);
   ASSERT_NE(relief, nullptr);
   ASSERT_NE(betArrived, nullptr);
+  // A kind the relief answer does not know is only logged.
+  static_cast<Packets::SCRelief*>(relief)->m_btKind = 9;
   EXPECT_EQ(relief->Execute(nullptr), EXECUTE_DONE);
   EXPECT_EQ(betArrived->Execute(nullptr), EXECUTE_DONE);
   platform::Log::resetSink();

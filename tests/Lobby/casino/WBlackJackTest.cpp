@@ -8,7 +8,7 @@
 #include "ClientCore/protocol/MiniGameMessages.h"
 #include "Lobby/casino/CasinoTestSupport.h"
 #include "Lobby/casino/TigerPKCardSprite.h"
-#include "Pending/Share.h"
+#include "ShopRewards/share/Share.h"
 #include "Platform/render/Sprite.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/widgets/VButton.h"

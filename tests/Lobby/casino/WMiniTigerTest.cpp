@@ -135,6 +135,44 @@ TEST_F(WMiniTigerTest, TooLittleGoldIsRefusedBeforeAndByTheServer) {
   EXPECT_EQ(gold(), 5000);
 }
 
+// The panel closed and reopened before its answer: the late answer belongs
+// to a spin of the old bet, and is not booked against the new one.
+TEST_F(WMiniTigerTest, AnAnswerArrivingAfterAReopeningIsDropped) {
+  init();
+  haveGold(50000);
+  mini->onBtnStartClicked(nullptr, {});
+  ASSERT_TRUE(mini->isWaiting());
+  ASSERT_TRUE(mini->hide()) << "a panel that waits may close";
+  mini->show();
+  init();
+  plus();
+  answer(0, SlotHand::kOnePair, 3000);
+  EXPECT_FALSE(mini->isStakeTaken());
+  EXPECT_EQ(mini->getRunState(), WMiniTiger::kIdle);
+  EXPECT_EQ(gold(), 50000) << "no stake of the new bet left the shown gold";
+  EXPECT_TRUE(logged("no spin was awaited"));
+}
+
+// The table stops drawing the panel (the scene changes) between the result
+// and game over: the spin ends there, stake and winnings booked once.
+TEST_F(WMiniTigerTest, TheTablesClosingEndsASpinInPlayOnce) {
+  platform::Random::seed(4);
+  init();
+  haveGold(50000);
+  mini->onBtnStartClicked(nullptr, {});
+  answer(0, SlotHand::kTwoPairs, 6000, 500);
+  ASSERT_EQ(gold(), 50000 - kMin);
+  WMiniTiger::finishWhenUnseen(mini);
+  EXPECT_EQ(gold(), 50000 - kMin + 6500);
+  EXPECT_FALSE(mini->isWaiting());
+  EXPECT_EQ(mini->getRunState(), WMiniTiger::kIdle);
+  runFrames(200);
+  EXPECT_EQ(gold(), 50000 - kMin + 6500) << "the panel's own game over pays nothing more";
+  mini->show();
+  EXPECT_EQ(gold(), 50000 - kMin + 6500) << "nor does the reopening";
+  EXPECT_TRUE(mini->startButton()->isCanTouch());
+}
+
 TEST_F(WMiniTigerTest, APoolAnswerOnlyRefreshesThePool) {
   mini->updateLotteryPoolGold(1234567);
   answer(1);

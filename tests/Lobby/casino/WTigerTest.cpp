@@ -9,7 +9,7 @@
 #include "Lobby/casino/CasinoTestSupport.h"
 #include "Lobby/casino/PokerRanker.h"
 #include "Lobby/casino/WMiniGameWnd.h"
-#include "Pending/Share.h"
+#include "ShopRewards/share/Share.h"
 #include "Platform/core/Random.h"
 #include "VKControls/base/VSpriteEngine.h"
 #include "VKControls/lists/VLabelTTF.h"
@@ -173,6 +173,26 @@ TEST_F(WTigerTest, ReopeningBeforeGameOverPaysTheWinningsOnce) {
   EXPECT_FALSE(tiger->winOverlay()->isVisible()) << "nor shows the old result over the new game";
 }
 
+// Closed and reopened while the answer was on its way: the late answer is
+// for the old stake, and neither the new bet nor its winnings are booked.
+TEST_F(WTigerTest, AnAnswerArrivingAfterAReopeningIsDropped) {
+  haveGold(1000000);
+  chip(1);
+  start();
+  ASSERT_TRUE(tiger->isWaiting());
+  tiger->onBtnCloseClicked(nullptr, {});
+  ASSERT_FALSE(tiger->isVisible()) << "a window that waits may close";
+  tiger->show();
+  chip(0);
+  tiger->startLu(SlotHand::kOnePair, kChip1, 0);
+  EXPECT_FALSE(tiger->isStakeTaken());
+  EXPECT_FALSE(tiger->isRunning());
+  EXPECT_EQ(gold(), 1000000);
+  frameAfter(WTiger::kGameOverDelayMs + 10);
+  EXPECT_EQ(gold(), 1000000) << "no winnings of a spin that was not drawn";
+  EXPECT_TRUE(logged("no spin was awaited"));
+}
+
 TEST_F(WTigerTest, AWinTypeOutsideTheTableStillBooksTheAmounts) {
   platform::Random::seed(3);
   haveGold(1000000);
@@ -194,6 +214,9 @@ TEST_F(WTigerTest, CloseHidesTheLayersInTurn) {
   EXPECT_FALSE(tiger->helpWindow()->isVisible());
   EXPECT_TRUE(tiger->isVisible());
   // A loss banner and no side window: one close hides both.
+  haveGold(1000000);
+  chip(0);
+  start();
   tiger->startLu(SlotHand::kNoWin, 0, 0);
   finishSpin();
   ASSERT_TRUE(tiger->lostImage()->isVisible());
@@ -204,10 +227,10 @@ TEST_F(WTigerTest, CloseHidesTheLayersInTurn) {
 }
 
 TEST_F(WTigerTest, ShareGoesThroughTheSlotGamesSharePoint) {
-  int before = Share::singleton()->chooserShows;
   tiger->onBtnShareClick(nullptr, {});
   EXPECT_EQ(Share::singleton()->m_nSharePoint, 6);
-  EXPECT_EQ(Share::singleton()->chooserShows, before + 1);
+  EXPECT_TRUE(Share::singleton()->chooser()->isVisible());
+  Share::singleton()->chooser()->setVisible(false);
 }
 
 TEST_F(WTigerTest, ThePoolShareFollowsTheThresholds) {

@@ -4,18 +4,21 @@
 
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/protocol/MatchMessages.h"
+#include "ClientCore/protocol/RoomMessages.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/match/MatchTestSupport.h"
 #include "Lobby/match/WDiploma.h"
+#include "Lobby/match/WMatchInfo.h"
 #include "Lobby/match/WMatchWaiting.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WRoomDesc.h"
-#include "Pending/Share.h"
+#include "ShopRewards/share/Share.h"
 #include "Platform/render/LabelTTF.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/richtext/VRichText.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VCheckBox.h"
+#include "VKControls/windows/VWindow.h"
 
 namespace {
 
@@ -66,6 +69,42 @@ TEST_F(MatchRoomTest, TheCaptionAndPanelFollowTheMatchIdAndState) {
   EXPECT_EQ(text(room->matchStateLabel()), "剩余休息时间：");
   EXPECT_TRUE(room->descPanel()->isVisible());
   EXPECT_EQ(room->m_nRate, 20);
+
+  matchInfo(150, 2, 60);
+  EXPECT_EQ(text(room->matchStateLabel()), "比赛已经进行：");
+}
+
+TEST_F(MatchRoomTest, TheTopWindowAndRateGiveWayToTheDescriptionPanel) {
+  ASSERT_NE(room->topWindow(), nullptr);
+  matchInfo(0, 0, 0);
+  EXPECT_FALSE(room->descPanel()->isVisible());
+  EXPECT_TRUE(room->topWindow()->isVisible());
+  EXPECT_TRUE(room->rateLabel()->isVisible());
+  matchInfo(150, 1, 30);
+  EXPECT_TRUE(room->descPanel()->isVisible());
+  EXPECT_FALSE(room->topWindow()->isVisible());
+  EXPECT_FALSE(room->rateLabel()->isVisible());
+}
+
+// The share offer of a fee sign-up survives the room's opening and its
+// match information, so leaving the queue asks first.
+TEST_F(MatchRoomTest, LeavingAfterAFeeSignUpAsksFirst) {
+  ASSERT_TRUE(connect());
+  matchInfo(150, 1, 30);
+  WMatchInfo* window = WMatchInfo::singleton();
+  window->m_bShareOffer = true;
+  room->closeScene();
+  room->openScene();
+  matchInfo(150, 1, 30);
+  apptest::takeShownBoxes();
+  window->onBtnQuitClick(nullptr, {});
+  EXPECT_TRUE(matchtest::anyShows(apptest::takeShownBoxes(),
+                                  "您还有未领取的免费奖励呢，就走了？对战比赛如此精彩，继续战斗吧！"
+                                  "您报名的比赛快开始了，真的狠心退出吗？"));
+  EXPECT_TRUE(sent(Packets::CSQueue::kId, 5).empty()) << "nothing is sent before the answer";
+  matchInfo(150, 2, 0);
+  EXPECT_FALSE(window->m_bShareOffer) << "a running match's room entries offer no more sharing";
+  window->setVisible(false);
 }
 
 TEST_F(MatchRoomTest, MatchPointsTakeTheMoneyLabelWhenTheFlagAsks) {

@@ -14,6 +14,9 @@
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/protocol/TITLEMATCHINFO.h"
 #include "Platform/scene/Director.h"
+#include "VKControls/layer/VUIManager.h"
+#include "VKControls/lists/VListItem.h"
+#include "VKControls/lists/VListView.h"
 
 namespace matchtest {
 
@@ -40,6 +43,59 @@ inline bool anyShows(const std::vector<apptest::ShownBox>& shown, const std::str
     }
   }
   return false;
+}
+
+// A finger put down and lifted on the control's centre, routed by a control
+// layer that holds the window as the scene's layer would (a shown pop-up
+// takes the touch first).
+inline void tapThrough(VControl* window, VControl* control) {
+  VControl* modal = VControl::getModalWindow();
+  ASSERT_TRUE(modal == nullptr || modal == window) << "another window is modal";
+  platform::Ref<VUIManager> layer = VUIManager::create();
+  layer->addControl(window);
+  platform::Point corner = control->getWorldPosition();
+  platform::Size size = control->getContentSize();
+  platform::Point at{corner.x + size.width / 2, corner.y + size.height / 2};
+  EXPECT_TRUE(layer->ccTouchBegan(at)) << "nothing took the touch at " << at.x << "," << at.y;
+  layer->ccTouchEnded(at);
+  layer->delControl(window);
+}
+
+// A finger dragged up the list by the distance, so that later rows come
+// into view; the rows are laid out again as the next frame would.
+inline void dragUp(VControl* window, VListView* list, float distance) {
+  platform::Ref<VUIManager> layer = VUIManager::create();
+  layer->addControl(window);
+  platform::Point corner = list->getWorldPosition();
+  platform::Size size = list->getContentSize();
+  platform::Point from{corner.x + size.width / 2, corner.y + 4};
+  layer->ccTouchBegan(from);
+  for (float moved = 8; moved <= distance; moved += 8) {
+    layer->ccTouchMoved(platform::Point{from.x, from.y + moved});
+  }
+  layer->ccTouchEnded(platform::Point{from.x, from.y + distance});
+  layer->delControl(window);
+  list->resize();
+}
+
+// The row of a list view, in row order.
+inline VListItem* rowOf(VListView* list, int row) {
+  const auto& rows = list->getChildren();
+  if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) {
+    return nullptr;
+  }
+  return dynamic_cast<VListItem*>(rows[static_cast<std::size_t>(row)].get());
+}
+
+// The first child of the kind, or null.
+template <class T>
+T* childOf(platform::Node* parent) {
+  for (const auto& child : parent->getChildren()) {
+    if (auto* found = dynamic_cast<T*>(child.get())) {
+      return found;
+    }
+  }
+  return nullptr;
 }
 
 // The client's world at 960 x 540 with a game server on loopback that

@@ -47,6 +47,7 @@ class WMatchInfoTest : public matchtest::MatchTest {
     window->setVisible(false);
     WBag::singleton()->clearItems();
     apptest::takeShownBoxes();
+    CommonLayout::singleton()->hideWaiting();
   }
   void TearDown() override {
     window->setVisible(false);
@@ -170,9 +171,7 @@ TEST_F(WMatchInfoTest, TheSignUpBoxFollowsTheStateOfTheSelectedRound) {
   window->showMatchRoomList(123, 2, rounds.data());
   ASSERT_EQ(window->m_aRounds[0].m_btState, 3);
   EXPECT_FALSE(window->signUpBox()->isEnabled()) << "an ended round cannot be entered";
-  VCheckBox picked;
-  picked.setTag(1);
-  window->onMatchRoomSelected(&picked, {});
+  matchtest::tapThrough(window, matchtest::rowOf(window->roundList(), 1)->getSubitem(0));
   EXPECT_TRUE(window->signUpBox()->isEnabled()) << "the open round can be signed up for again";
   EXPECT_FALSE(window->signUpBox()->isChecked());
 }
@@ -206,6 +205,84 @@ TEST_F(WMatchInfoTest, PrizesOfAnotherMatchAreOnlyCached) {
   Packets::SCMatchPrizeHandle::Execute(&other, nullptr);
   EXPECT_EQ(window->prizeList()->getCount(), 2) << "the shown match keeps its prizes";
   ASSERT_NE(SceneHall::singleton()->matchList()->getMatchPrize(126), nullptr);
+}
+
+// The rows' own controls, tapped where a finger would: a round's bar or its
+// box picks that round, a fee option's box that option.
+TEST_F(WMatchInfoTest, TappingARowsOwnControlsPicksThatRow) {
+  ASSERT_TRUE(connect());
+  apptest::takeShownBoxes();  // the last test's connection closing
+  me(100000);
+  TITLEMATCHINFO info = match(127, TITLEMATCHINFO::kStateRunning);
+  addFee(info, "手气", 100);
+  addFee(info, "手气", 200);
+  addFee(info, "手气", 300);
+  open(info);
+  std::vector<MATCHROOMINFO> rounds = {round(1, 2), round(2, 2), round(3, 2)};  // A, B, C
+  window->showMatchRoomList(127, 3, rounds.data());
+  ASSERT_EQ(window->selectedRound(), 0) << "C, received last, is row 0";
+
+  VListItem* roundB = matchtest::rowOf(window->roundList(), 1);
+  ASSERT_NE(roundB, nullptr);
+  matchtest::tapThrough(window, roundB->getSubitem(0));
+  EXPECT_EQ(window->selectedRound(), 1) << "B's bar picks B";
+  matchtest::dragUp(window, window->roundList(), 48);
+  VListItem* roundA = matchtest::rowOf(window->roundList(), 2);
+  auto* boxA = matchtest::childOf<VCheckBox>(roundA->getSubitem(0));
+  ASSERT_NE(boxA, nullptr);
+  matchtest::tapThrough(window, boxA);
+  EXPECT_EQ(window->selectedRound(), 2) << "A's box picks A";
+  EXPECT_TRUE(boxA->isChecked());
+  EXPECT_FALSE(matchtest::childOf<VCheckBox>(roundB->getSubitem(0))->isChecked());
+  sent(Packets::CSMatchRoomList::kId, 2);
+  tapSignUp();
+  std::vector<LoopbackServer::Bytes> entries = sent(Packets::CSEnterforMatch::kId);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0], (LoopbackServer::Bytes{2, 127, 0, 1, 0})) << "round A is entered";
+  CommonLayout::singleton()->hideWaiting();
+
+  matchtest::dragUp(window, window->feeList(), 48);
+  VListItem* fee2 = matchtest::rowOf(window->feeList(), 2);
+  ASSERT_NE(fee2, nullptr);
+  auto* feeBox = dynamic_cast<VCheckBox*>(fee2->getSubitem(0));
+  ASSERT_NE(feeBox, nullptr);
+  matchtest::tapThrough(window, feeBox);
+  EXPECT_EQ(window->m_nSelectedFee, 2) << "option 2's box picks option 2";
+  EXPECT_TRUE(feeBox->isChecked());
+}
+
+TEST_F(WMatchInfoTest, TheDpadFocusOnARoundPicksIt) {
+  VControl::AllowNavigate = true;
+  open(match(128, TITLEMATCHINFO::kStateRunning));
+  std::vector<MATCHROOMINFO> rounds = {round(1, 2), round(2, 2), round(3, 2)};
+  window->showMatchRoomList(128, 3, rounds.data());
+  VListView* list = window->roundList();
+  list->setFocus();
+  ASSERT_NE(list->onNavigate(VKEY_DOWN), 0);
+  EXPECT_EQ(window->selectedRound(), 1);
+  EXPECT_TRUE(matchtest::childOf<VCheckBox>(matchtest::rowOf(list, 1)->getSubitem(0))->isChecked());
+  ASSERT_NE(list->onNavigate(VKEY_DOWN), 0);
+  EXPECT_EQ(window->selectedRound(), 2);
+  EXPECT_FALSE(matchtest::childOf<VCheckBox>(matchtest::rowOf(list, 0)->getSubitem(0))->isChecked());
+}
+
+// Binding: a refresh keeps the sign-up marks; only an update of the shown
+// match clears them (and hides the quit box).
+TEST_F(WMatchInfoTest, ARefreshKeepsTheSignUpMarksAndAnUpdateClearsThem) {
+  ASSERT_TRUE(connect());
+  open(match(129, TITLEMATCHINFO::kStateSignUp));
+  tapSignUp();
+  ASSERT_TRUE(window->m_bShareOffer);
+  window->showMatchInfo(129, false, false);
+  EXPECT_TRUE(window->m_bShareOffer) << "the room scene's opening refreshes the window";
+  EXPECT_TRUE(window->m_bPendingSignUp);
+  window->showInSceneRoom(true);
+  ASSERT_TRUE(window->quitBox()->isVisible());
+  window->showShownMatchUpdated();
+  EXPECT_FALSE(window->m_bShareOffer);
+  EXPECT_FALSE(window->m_bPendingSignUp);
+  EXPECT_FALSE(window->quitBox()->isVisible()) << "the update hides the quit box";
+  window->showInSceneRoom(false);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Lobby/match/WMatchInfo.h"
 #include "Lobby/match/WMatchList.h"
 #include "Platform/storage/Value.h"
+#include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VListView.h"
 #include "VKControls/widgets/VImage.h"
 
@@ -39,6 +40,13 @@ class WMatchListTest : public matchtest::MatchTest {
   }
   platform::Ref<WMatchList> list;
 };
+
+TEST_F(WMatchListTest, TheLobbyRegistersTheListAsItMakesItInEveryMode) {
+  ASSERT_FALSE(VControl::AllowNavigate);
+  SceneHall* hall = SceneHall::singleton();
+  EXPECT_EQ(hall->controlLayer()->getRegControl("matchlist"), hall->matchList()->getThisLListView())
+      << "before any frame, in touch mode";
+}
 
 TEST_F(WMatchListTest, AWholeListMergesByIdAndRowsGoByState) {
   list->setMatchList({match(5, 3), match(7, 1)});

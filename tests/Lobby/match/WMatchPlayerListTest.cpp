@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AppFrame/dialogs/CommonLayout.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/protocol/MatchMessages.h"
 #include "ClientCore/protocol/RoomMessages.h"
@@ -15,6 +16,8 @@
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/lists/VListItem.h"
 #include "VKControls/lists/VListView.h"
+#include "VKControls/widgets/VButton.h"
+#include "VKControls/widgets/VCheckBox.h"
 #include "VKControls/widgets/VImage.h"
 
 namespace {
@@ -178,14 +181,44 @@ TEST_F(WMatchPlayerListTest, ARankingAfterTheEndAwayFromTheRoomWaitsForTheRoomAn
   EXPECT_EQ(list->getMatchPlayer("p1")->m_nScore, 102);
 }
 
-TEST_F(WMatchPlayerListTest, ATableIsWatchedWithSeatZero) {
+// Tables 0, 2 and 3 play; the rows' pictures and buttons watch their own
+// table, with seat 0.
+TEST_F(WMatchPlayerListTest, ATableRowsPictureAndButtonWatchThatTable) {
   ASSERT_TRUE(connect());
-  VImage row;
-  row.setTag(3);
-  list->onTableClicked(&row, {});
+  apptest::takeShownBoxes();  // the last test's connection closing
+  CommonLayout::singleton()->hideWaiting();
+  room->m_abRoomData = {1, 0, 1, 1};
+  list->setVisible(true);
+  list->tablesTab()->setChecked(true);
+  list->onCbxTableListClicked(list->tablesTab(), {});
+  list->showTables();
+  ASSERT_EQ(list->tableList()->getCount(), 3);
+  VListItem* second = matchtest::rowOf(list->tableList(), 1);
+  ASSERT_NE(second, nullptr);
+  matchtest::tapThrough(list, second->getSubitem(0));
   std::vector<LoopbackServer::Bytes> requests = sent(Packets::CSEnterTable::kId);
   ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0], (LoopbackServer::Bytes{2, 0, 0})) << "table 2, seat 0";
+  EXPECT_EQ(requests[0], (LoopbackServer::Bytes{2, 0, 0})) << "the picture: table 2, seat 0";
+
+  VListItem* third = matchtest::rowOf(list->tableList(), 2);
+  auto* watch = matchtest::childOf<VButton>(third->getSubitem(0));
+  ASSERT_NE(watch, nullptr);
+  matchtest::tapThrough(list, watch);
+  requests = sent(Packets::CSEnterTable::kId);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0], (LoopbackServer::Bytes{3, 0, 0})) << "the button: table 3";
+  room->m_abRoomData.clear();
+}
+
+// An empty list shows or hides the room's caption, and leaves its words as
+// the match information set them.
+TEST_F(WMatchPlayerListTest, AnEmptyListOnlyShowsOrHidesTheRoomCaption) {
+  room->m_btMatchState = SceneRoom::kMatchRunning;
+  room->matchStateLabel()->setCaption("比赛已经进行：");
+  room->matchStateLabel()->setVisible(false);
+  list->matchPlayerListHandle(0, 1, 0, 0, {});
+  EXPECT_TRUE(room->matchStateLabel()->isVisible());
+  EXPECT_EQ(room->matchStateLabel()->getLabel()->getString(), "比赛已经进行：") << "the words stay";
 }
 
 }  // namespace

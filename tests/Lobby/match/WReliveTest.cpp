@@ -10,8 +10,8 @@
 #include "ClientCore/protocol/MatchMessages.h"
 #include "Lobby/match/MatchTestSupport.h"
 #include "Lobby/match/WRelive.h"
-#include "ShopRewards/bag/WBag.h"
 #include "Platform/render/LabelTTF.h"
+#include "ShopRewards/bag/WBag.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VCheckBox.h"
@@ -117,6 +117,31 @@ TEST_F(WReliveTest, ResultsReadAsTheServerMeansThem) {
   std::vector<apptest::ShownBox> shown = apptest::takeShownBoxes();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text, "复活失败：复活次数已满！");
+}
+
+// The option rows' own boxes, tapped where a finger would, and the D-pad
+// focus moving down the rows, each check their own option.
+TEST_F(WReliveTest, AnOptionsOwnBoxAndTheFocusOnItsRowCheckThatOption) {
+  ASSERT_TRUE(connect());
+  apptest::takeShownBoxes();  // the last test's connection closing
+  me(100000);
+  offer(20, 2, {100, 200, 300}, {"手气", "手气", "手气"});
+  matchtest::dragUp(relive.get(), relive->optionList(), 48);
+  matchtest::tapThrough(relive.get(), relive->optionBox(2));
+  EXPECT_TRUE(relive->optionBox(2)->isChecked());
+  EXPECT_FALSE(relive->optionBox(0)->isChecked());
+  relive->onBtnClicked(relive->okButton(), {});
+  EXPECT_EQ(answers(), (std::vector<LoopbackServer::Bytes>{{3}})) << "option 2 is choice 3";
+
+  VControl::AllowNavigate = true;
+  offer(20, 2, {100, 200, 300}, {"手气", "手气", "手气"});
+  relive->optionList()->setFocus();
+  ASSERT_NE(relive->optionList()->onNavigate(VKEY_DOWN), 0);
+  EXPECT_TRUE(relive->optionBox(1)->isChecked());
+  EXPECT_FALSE(relive->optionBox(0)->isChecked());
+  ASSERT_NE(relive->optionList()->onNavigate(VKEY_DOWN), 0);
+  EXPECT_TRUE(relive->optionBox(2)->isChecked());
+  relive->setVisible(false);
 }
 
 }  // namespace

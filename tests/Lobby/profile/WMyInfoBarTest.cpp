@@ -76,7 +76,8 @@ class WMyInfoBarTest : public halltest::HallTest {
   void reply(const char* tag, const char* body, int status = 200) {
     bar->httpResponse(HttpResponse{status, tag, body});
   }
-  void bankReply(const char* tag, const char* body) { bar->onHttpGetCompleted(HttpResponse{200, tag, body}); }
+  void bankReply(const std::string& tag, const char* body) { bar->onHttpGetCompleted(HttpResponse{200, tag, body}); }
+  static std::string queryOf(const char* account) { return WMyInfoBar::bankQueryTag(account); }
   std::string onlyBox() {
     std::vector<apptest::ShownBox> shown = apptest::takeShownBoxes();
     return shown.size() == 1 ? shown[0].text : "(" + std::to_string(shown.size()) + " boxes)";
@@ -289,9 +290,9 @@ TEST_F(WMyInfoBarTest, BankOperationsAreRefusedUntilTheBankIsKnownAndOneAmountIs
   EXPECT_EQ(bar->bankAccount(), "player01");
   bar->onBtnBankOkClick(bar->bankSaveButton(), {});
   EXPECT_EQ(onlyBox(), "未获取您当前银行存款金额，无法执行相关操作。");
-  bankReply("get", "1|12");
+  bankReply(queryOf("player01"), "1|12");
   EXPECT_FALSE(bar->isBankLoaded()) << "a query reply needs three fields";
-  bankReply("get", "1|12|34");
+  bankReply(queryOf("player01"), "1|12|34");
   EXPECT_TRUE(bar->isBankLoaded());
   EXPECT_EQ(bar->bankGoldLabel()->getCaption(), "12百万");
   EXPECT_EQ(bar->bankSilverLabel()->getCaption(), "34");
@@ -320,7 +321,7 @@ TEST_F(WMyInfoBarTest, BankOperationsAreRefusedUntilTheBankIsKnownAndOneAmountIs
 TEST_F(WMyInfoBarTest, BankRepliesMoveTheFiguresOnlyOnSuccess) {
   bar->setVisible(true);
   openBank();
-  bankReply("get", "1|12|34");
+  bankReply(queryOf("player01"), "1|12|34");
   struct Case {
     const char* tag;
     const char* body;
@@ -348,13 +349,13 @@ TEST_F(WMyInfoBarTest, BankRepliesMoveTheFiguresOnlyOnSuccess) {
 TEST_F(WMyInfoBarTest, TheBankAsksAgainAfterAFailureAndForAnotherAccount) {
   bar->setVisible(true);
   openBank();
-  bar->onHttpGetCompleted(HttpResponse{500, "get", ""});
+  bar->onHttpGetCompleted(HttpResponse{500, queryOf("player01"), ""});
   EXPECT_TRUE(bar->bankAccount().empty()) << "a lost answer does not close the bank for the run";
   bar->baseInfoTab()->setChecked(true);
   bar->onCbBaseInfoClick(bar->baseInfoTab(), {});
   openBank();
   EXPECT_EQ(bar->bankAccount(), "player01");
-  bankReply("get", "1|12|34");
+  bankReply(queryOf("player01"), "1|12|34");
 
   bar->baseInfoTab()->setChecked(true);
   bar->onCbBaseInfoClick(bar->baseInfoTab(), {});
@@ -368,6 +369,53 @@ TEST_F(WMyInfoBarTest, TheBankAsksAgainAfterAFailureAndForAnotherAccount) {
   EXPECT_EQ(bar->bankAccount(), "player02");
   EXPECT_FALSE(bar->isBankLoaded());
   EXPECT_EQ(bar->bankGoldLabel()->getCaption(), "0百万") << "the last account's figures are gone";
+}
+
+// A refusal is no balance, and an answer for the previous account is not
+// this account's.
+TEST_F(WMyInfoBarTest, ABankQueryCountsOnlyWhenItSucceedsForTheAccountAsked) {
+  bar->setVisible(true);
+  openBank();
+  bankReply(queryOf("player01"), "-1|系统繁忙|5");
+  EXPECT_FALSE(bar->isBankLoaded()) << "a refusal with three fields";
+  EXPECT_TRUE(bar->bankAccount().empty()) << "the next opening asks again";
+  bar->baseInfoTab()->setChecked(true);
+  bar->onCbBaseInfoClick(bar->baseInfoTab(), {});
+  openBank();
+  bankReply(queryOf("player01"), "1|12|34");
+  ASSERT_TRUE(bar->isBankLoaded());
+
+  std::strcpy(me->m_User.m_sAccount, "player02");
+  bar->baseInfoTab()->setChecked(true);
+  bar->onCbBaseInfoClick(bar->baseInfoTab(), {});
+  openBank();
+  ASSERT_EQ(bar->bankAccount(), "player02");
+  bankReply(queryOf("player01"), "1|99|99");
+  EXPECT_EQ(bar->bankGoldLabel()->getCaption(), "0百万") << "the late answer of player01 is dropped";
+  EXPECT_EQ(bar->bankAccount(), "player02");
+  bankReply(queryOf("player02"), "1|3|4");
+  EXPECT_EQ(bar->bankGoldLabel()->getCaption(), "3百万");
+  EXPECT_EQ(bar->bankSilverLabel()->getCaption(), "4");
+}
+
+TEST_F(WMyInfoBarTest, AccountRequestsThatGetNoGoodAnswerAreLoggedByKind) {
+  struct Case {
+    int status;
+    const char* line;
+  };
+  const Case cases[] = {
+      {0, "0000"},
+      {platform::kHttpRefusedUrl, "0000"},
+      {platform::kHttpTransportFailed, "1111"},
+      {platform::kHttpTimedOut, "1111"},
+      {500, " ERROR 500 = the server answered with an error status"},
+  };
+  for (const Case& c : cases) {
+    logLines.clear();
+    reply("nikename", "", c.status);
+    EXPECT_TRUE(logged(c.line)) << c.status;
+    EXPECT_FALSE(logged("nikename")) << "the tag is not the error text";
+  }
 }
 
 TEST_F(WMyInfoBarTest, HidingTheWindowEmptiesTheBankBoxes) {

@@ -167,7 +167,7 @@ TEST_F(SceneRoomTest, ARestBreakCountsDownFromTenMinutesAndThenUp) {
   reply(SCEnterRoom::kResultEntered, 0);
   scene->m_wMatchID = 5;
   scene->m_btMatchState = SceneRoom::kMatchRunning;
-  scene->showMatchCaption();
+  scene->showMatchCaption(SceneRoom::kEntryRunningCaption);
   ASSERT_TRUE(scene->matchStateLabel()->isVisible());
   EXPECT_EQ(text(scene->matchStateLabel()), "剩余休息时间：");
   scene->updateMatchState();
@@ -177,7 +177,7 @@ TEST_F(SceneRoomTest, ARestBreakCountsDownFromTenMinutesAndThenUp) {
   EXPECT_EQ(text(scene->clockLabel()), "00:00:01") << "past the break the clock counts up";
 
   scene->m_btMatchState = SceneRoom::kMatchSignUp;
-  scene->showMatchCaption();
+  scene->showMatchCaption(SceneRoom::kEntryRunningCaption);
   EXPECT_FALSE(scene->matchStateLabel()->isVisible()) << "a break shows its clock only while running";
 }
 

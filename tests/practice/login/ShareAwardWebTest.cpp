@@ -60,5 +60,16 @@ TEST_F(ShareAwardWebTest, AnAwardOutsideItsRangeIsRefused) {
   EXPECT_EQ(Accounts(service.store()).byId(id)->gold, startGold);
 }
 
+TEST_F(ShareAwardWebTest, ThreeSharesADayArePaidAndTheNextDayPaysAgain) {
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(award("1767225600_10000" + std::to_string(i), "100").substr(0, 2), "1|") << i;
+  }
+  EXPECT_EQ(award("1767225600_100009", "100").substr(0, 3), " 1|") << "the fourth is answered silently";
+  EXPECT_EQ(Accounts(service.store()).byId(id)->gold, startGold + 300);
+  clock.now += 24ULL * 3600 * 1000;
+  EXPECT_EQ(award("1767312000_100010", "100").substr(0, 2), "1|");
+  EXPECT_EQ(Accounts(service.store()).byId(id)->gold, startGold + 400);
+}
+
 }  // namespace
 }  // namespace practice

@@ -6,6 +6,7 @@
 #include "practice/tablenet/TableHarness.h"
 #include "src/login/LoginMessages.h"
 #include "src/rooms/RoomMessages.h"
+#include "src/rewards/RewardsService.h"
 #include "src/rooms/RoomService.h"
 #include "src/web/Signature.h"
 
@@ -71,7 +72,11 @@ std::int32_t readInt(const ReceivedFrame& frame) {
 
 class RoomServiceTest : public ::testing::Test {
  protected:
-  RoomServiceTest() : harness(GameType::FourSeat, true) { rooms = harness.service().module<RoomService>(); }
+  RoomServiceTest() : harness(GameType::FourSeat, true) {
+    rooms = harness.service().module<RoomService>();
+    // A quick start short of gold is offered relief first; these tests look at the rooms alone.
+    harness.service().module<RewardsService>()->setReliefRules({0, 0, 0});
+  }
 
   // A player with that much gold, logged in by hand (the room tests do not
   // go through the login road; one test below does).

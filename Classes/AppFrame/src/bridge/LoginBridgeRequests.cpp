@@ -11,8 +11,8 @@
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/text/SignedRequest.h"
 #include "ClientCore/text/StringUtils.h"
-#include "Pending/Share.h"
-#include "Pending/WShareActivity.h"
+#include "ShopRewards/share/Share.h"
+#include "ShopRewards/share/WShareActivity.h"
 #include "Platform/core/Clock.h"
 #include "Platform/core/Log.h"
 #include "Platform/core/Random.h"
@@ -62,7 +62,7 @@ void WLogin::onGetShareAward() {
   Share* share = Share::singleton();
   share->shareSuccess();
   if (!UIConfig::closeShareActivity && share->m_nSharePoint == Share::kWelfarePoint) {
-    WShareActivity::singleton()->httpRequest(3, false);
+    WShareActivity::shared()->httpRequest(WShareActivity::kClaimShareReward, false);
     return;
   }
   int gold = share->m_nAwardGold;

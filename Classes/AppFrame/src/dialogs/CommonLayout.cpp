@@ -63,6 +63,14 @@
 #include "ShopRewards/rewards/WLottery.h"
 #include "ShopRewards/rewards/WReliefMsgBox.h"
 
+// Sharing, the welfare code, activities, notices and the treasure box.
+#include "ShopRewards/notice/WActivity.h"
+#include "ShopRewards/notice/WNotice.h"
+#include "ShopRewards/share/WShareActivity.h"
+#include "ShopRewards/share/WShareNotice.h"
+#include "ShopRewards/share/WTreasureBox.h"
+#include "ShopRewards/share/WTreasureBoxPlay.h"
+
 CommonLayout* CommonLayout::singleton() {
   static CommonLayout* instance = nullptr;
   static bool tried = false;
@@ -102,7 +110,7 @@ bool CommonLayout::init() {
   }
   return initShopWindows() && initGoodsWindows() && initMatchWindows() && initCasinoWindows() && initSocialWindows() &&
          initProfileWindows() &&
-         initRewardWindows();
+         initRewardWindows() && initShareWindows();
 }
 
 std::vector<VControl*> CommonLayout::sharedWindows() const {
@@ -114,6 +122,7 @@ std::vector<VControl*> CommonLayout::sharedWindows() const {
   listSocialWindows(windows);
   listProfileWindows(windows);
   listRewardWindows(windows);
+  listShareWindows(windows);
   return windows;
 }
 

@@ -230,6 +230,20 @@ class CommonLayout : public platform::Object {
   // for the winners; the draw's answer opens the window.
   void showLottery();
 
+  // Sharing, the welfare code, activities, notices and the treasure box
+  // (CommonLayoutShare.cpp).
+  platform::Ref<class WShareActivity> m_pShareActivity;
+  platform::Ref<class WShareNotice> m_pShareNotice;
+  platform::Ref<class WActivity> m_pActivity;
+  platform::Ref<class WNotice> m_pNotice;
+  platform::Ref<class WTreasureBox> m_pTreasureBox;
+  // The in-table box button, made by the first call.
+  platform::Ref<class WTreasureBoxPlay> m_pTreasureBoxPlay;
+  // Puts the in-table box button on the table's overlay and shows its count.
+  void showTreasureBoxPlay(int style);
+  // After login: the activity list, while the last one held none.
+  void requestActivitiesAtLogin();
+
  private:
   // Each family of shared windows makes its windows once, at init, and
   // lists them for the scenes' control layers; one file a family.
@@ -247,6 +261,8 @@ class CommonLayout : public platform::Object {
   void listProfileWindows(std::vector<VControl*>& windows) const;
   bool initRewardWindows();
   void listRewardWindows(std::vector<VControl*>& windows) const;
+  bool initShareWindows();
+  void listShareWindows(std::vector<VControl*>& windows) const;
 
   void readAvatarSet();
   // The room's money label: match points while a match asks for them.

@@ -26,7 +26,7 @@
 #include "ClientCore/text/StringUtils.h"
 #include "GAME/widgets/WEmotion.h"
 #include "Lobby/hall/WMsgBanner.h"
-#include "Pending/ShopWindows.h"
+#include "ShopRewards/share/Share.h"
 #include "Platform/core/Log.h"
 #include "Platform/host/Host.h"
 #include "Platform/http/HttpClient.h"
@@ -218,7 +218,7 @@ void CommonLayout::doChoosePay(VControl*) {
 
 void CommonLayout::doShare(VControl*) {
   if (m_pMsgBox->getModalResult() == WMsgBox::kResultOk) {
-    pending::showShareChooser();
+    Share::singleton()->showChooseChannel();
   }
 }
 

@@ -16,8 +16,8 @@
 #include "ClientCore/text/NumberFormat.h"
 #include "ClientCore/text/StringUtils.h"
 #include "ClientCore/time/TimeManager.h"
-#include "Pending/WNotice.h"
-#include "Pending/WShareNotice.h"
+#include "ShopRewards/notice/WNotice.h"
+#include "ShopRewards/share/WShareNotice.h"
 #include "Platform/actions/CallFunc.h"
 #include "Platform/actions/ColorActions.h"
 #include "Platform/actions/Ease.h"
@@ -335,7 +335,7 @@ void SceneLogin::visit() {
   VSpriteEngine::singleton()->visit();
   VSpriteEngine::singleton()->dead();
   WRegister* registration = WRegister::existing();
-  bool covered = WNotice::singleton()->isVisible() || WShareNotice::singleton()->isVisible() ||
+  bool covered = WNotice::shared()->isVisible() || WShareNotice::shared()->isVisible() ||
                  (registration != nullptr && registration->isVisible());
   if (covered) {
     m_pLogin->setEditBoxesVisible(false);
@@ -346,8 +346,8 @@ void SceneLogin::onKeypadBackClicked(VUIManager*) {
   WRegister* registration = WRegister::existing();
   if (m_pLogin->isPhoneWindowVisible() || m_pLogin->isFindPasswordVisible()) {
     m_pLogin->closeFindPassword();
-  } else if (WNotice::singleton()->isVisible()) {
-    WNotice::singleton()->onBtnCloseClick();
+  } else if (WNotice::shared()->isVisible()) {
+    WNotice::shared()->onBtnCloseClick(WNotice::shared()->closeButton(), {});
   } else if (registration != nullptr && registration->isVisible()) {
     if (registration->chooser()->isVisible()) {
       registration->onBtnCloseChooseAvatar(nullptr, {});

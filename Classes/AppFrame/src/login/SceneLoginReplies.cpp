@@ -17,8 +17,8 @@
 #include "ClientCore/text/XmlText.h"
 #include "ClientCore/time/TimeManager.h"
 #include "Lobby/hall/SceneHall.h"
-#include "Pending/WNotice.h"
-#include "Pending/WShareActivity.h"
+#include "ShopRewards/notice/WNotice.h"
+#include "ShopRewards/share/WShareActivity.h"
 #include "Platform/core/Log.h"
 #include "Platform/host/Host.h"
 #include "Platform/http/HttpClient.h"
@@ -125,7 +125,7 @@ void SceneLogin::readVersionReply(const std::string& body) {
     CommonLayout::singleton()->m_pShop->loadPayItems();
   }
   UIConfig::writeBool("closeTheCasino", UIConfig::closeTheCasino);
-  if (!WShareActivity::singleton()->m_bHasActivity) {
+  if (!WShareActivity::shared()->isConfigured()) {
     UIConfig::closeShareActivity = true;
   }
   requestItemDescriptions(itemDesc);
@@ -256,9 +256,9 @@ void SceneLogin::onHttpGetNoticeCompleted(const platform::HttpResponse& response
   UIConfig::writeInt(("lastNoticeId_" + std::to_string(kNoticeKey)).c_str(), UIConfig::lastNoticeId);
   UIConfig::writeInt("lastNoticeTime", UIConfig::lastNoticeTime);
   UIConfig::flush();
-  WNotice::singleton()->m_bShown = false;
+  WNotice::shared()->m_bShown = false;
   if (!m_sAccount.empty() && !m_sPassword.empty()) {
-    WNotice::singleton()->showFreeGift();
+    WNotice::shared()->showFreeGift();
   }
 }
 
@@ -268,7 +268,7 @@ void SceneLogin::readNotice(void* element) {
   item.id = itemInt(notice, "id");
   item.type = itemInt(notice, "type");
   item.time = itemText(notice, "time");
-  WNotice* window = WNotice::singleton();
+  WNotice* window = WNotice::shared();
   window->m_nCurType = item.type;
   if (item.type == kNoticeTimed) {
     window->setShowTime(item.time);

@@ -8,7 +8,7 @@
 #include "AppFrame/login/WRegister.h"
 #include "ClientCore/app/AppDelegate.h"
 #include "ClientCore/time/TimeManager.h"
-#include "Pending/WNotice.h"
+#include "ShopRewards/notice/WNotice.h"
 #include "Platform/core/Log.h"
 #include "Platform/host/Host.h"
 #include "VKControls/base/VBaseSprite.h"
@@ -154,9 +154,9 @@ void WLogin::onMyAccountBtnReturnClicked(VControl*, platform::Point) {
 
 void WLogin::onBtnNoticeClick(VControl*, platform::Point) {
   if (UIConfig::verType == 7) {
-    WNotice::singleton()->showFreeGift();
+    WNotice::shared()->showFreeGift();
   } else {
-    WNotice::singleton()->showNotice();
+    WNotice::shared()->showNotice();
   }
 }
 

@@ -13,7 +13,7 @@
 #include "ClientCore/text/SignedRequest.h"
 #include "ClientCore/text/SplitReply.h"
 #include "ClientCore/time/TimeManager.h"
-#include "Pending/WNotice.h"
+#include "ShopRewards/notice/WNotice.h"
 #include "Platform/actions/PositionActions.h"
 #include "Platform/core/Clock.h"
 #include "Platform/core/Log.h"
@@ -579,7 +579,7 @@ void WRegister::visit() {
   if (isVisible()) {
     // The notice window and the avatar chooser lie over the fields, which
     // draw above everything: they step aside while either shows.
-    bool shown = !(WNotice::singleton()->isVisible() || m_pChooser->isVisible());
+    bool shown = !(WNotice::shared()->isVisible() || m_pChooser->isVisible());
     if (shown != m_bFieldsShown) {
       setFieldsVisible(shown);
     }

@@ -125,6 +125,7 @@ int SCChrDBIDHandle::Execute(SCChrDBID* message, Player* myself) {
     common->refreshLeaderboardAtLogin();
   }
   LoginRewards::afterCharacterId();
+  CommonLayout::singleton()->requestActivitiesAtLogin();
   WLogin::shared()->sendPushBind();
   return EXECUTE_DONE;
 }

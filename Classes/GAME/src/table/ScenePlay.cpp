@@ -215,6 +215,7 @@ void ScenePlay::startMusic() {
 
 void ScenePlay::closeScene() {
   GameScene::closeScene();
+  WMiniTiger::finishWhenUnseen(m_pMiniTiger);
   closeQuickPay();
   setHidden(m_pBalance);
   if (SceneManager::singleton()->targetScene() != this) {

@@ -14,7 +14,7 @@
 #include "Lobby/casino/TigerPKCardSprite.h"
 #include "Lobby/casino/WMiniGameWnd.h"
 #include "Lobby/hall/LayoutAnimation.h"
-#include "Pending/Share.h"
+#include "ShopRewards/share/Share.h"
 #include "Platform/actions/CallFunc.h"
 #include "Platform/actions/KeyframeAnimation.h"
 #include "Platform/actions/Sequence.h"

@@ -337,6 +337,12 @@ void WMiniTiger::refuseSpin(int floorGold) {
 }
 
 void WMiniTiger::startLu(int winType, int winGold, int extraGold) {
+  // A result for a spin asked before the panel was reopened or the table
+  // closed would book a stake that was never laid with this bet.
+  if (!isSpinAwaited()) {
+    platform::Log::write("WMiniTiger: a spin result arrived while no spin was awaited; dropped");
+    return;
+  }
   m_bStakeTaken = true;
   casino::addMyGold(-static_cast<long long>(m_nBet));
   m_nWinType = winType;
@@ -357,9 +363,22 @@ void WMiniTiger::settleWinnings() {
   casino::addMyGold(static_cast<long long>(m_nWinGold) + m_nExtraGold);
 }
 
-// The panel times its game over itself, as the table runs no timed
-// sprites; nothing is pending outside the panel.
+// The panel times its game over from its own drawing; nothing is pending
+// outside the panel.
 void WMiniTiger::cancelGameOver() { m_nStopTime = 0; }
+
+void WMiniTiger::finishWhenUnseen(WMiniTiger* panel) {
+  if (panel == nullptr || (!panel->m_bWaiting && !panel->m_bStakeTaken)) {
+    return;
+  }
+  Ref<VControl> keep(panel);
+  panel->settleWinnings();
+  panel->cancelGameOver();
+  panel->m_bWaiting = false;
+  panel->m_nRunState = kIdle;
+  panel->m_pResultBack->VControl::setVisible(false);
+  panel->freeControls();
+}
 
 void WMiniTiger::onGameOverTimer(VControl*) { gameover(); }
 

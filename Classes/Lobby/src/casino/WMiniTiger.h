@@ -57,6 +57,10 @@ class WMiniTiger : public VPopupWnd {
   void closeAction() { onClose(); }
   // Moves the back window there, and the reels and help panel with it.
   void setBackPosition(platform::Point at);
+  // The table scene closes and stops drawing the panel: a spin in play ends
+  // at once, so that its stake and winnings reach the shown gold now, and
+  // an answer still awaited will be dropped. Nothing for no panel.
+  static void finishWhenUnseen(WMiniTiger* panel);
 
   // --- the server's answers ----------------------------------------------
   void initTiger(const Packets::SCTigerInitCall* message);
@@ -65,6 +69,9 @@ class WMiniTiger : public VPopupWnd {
   void startLu(int winType, int winGold, int extraGold);
   void gameover();
   void hideResult();
+  // Whether a result with code 0 would be taken: a spin was asked for and
+  // its stake is not taken yet.
+  bool isSpinAwaited() const { return m_bWaiting && !m_bStakeTaken; }
 
   // --- buttons -----------------------------------------------------------
   void onBtnCloseClicked(VControl* sender, platform::Point at);

@@ -111,6 +111,12 @@ void WTiger::updateLotteryPoolGold(int pool) {
 }
 
 void WTiger::startLu(int winType, int winGold, int extraGold) {
+  // A result for a spin asked before the window was reopened would book a
+  // stake that was never laid with this bet.
+  if (!m_bWaiting || m_bStakeTaken) {
+    platform::Log::write("WTiger: a spin result arrived while no spin was awaited; dropped");
+    return;
+  }
   unsigned now = TimeManager::singleton()->CurrentTime();
   playSound("Tiger/roll");
   m_bStakeTaken = true;

@@ -426,6 +426,7 @@ void SceneHall::buildLists(platform::Dictionary* hall) {
   m_pRoomList->setVisible(false);
   pane->addChild(m_pRoomList, kRoomListDepth);
   m_pMatchList = WMatchList::create();
+  m_pMatchList->registerIn(controlLayer());
   m_pMatchList->readFromPlist(hall, "matchlist");
   m_pMatchList->setVisible(false);
   pane->addChild(m_pMatchList, kMatchListDepth);

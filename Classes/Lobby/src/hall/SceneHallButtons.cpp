@@ -8,15 +8,16 @@
 #include "ClientCore/protocol/RoomMessages.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Pending/LobbyActions.h"
-#include "Pending/Share.h"
 #include "Lobby/profile/WMyInfoBar.h"
-#include "Pending/WNotice.h"
 #include "Lobby/casino/WOtherGame.h"
 #include "Lobby/leaderboard/WLeaderboard.h"
 #include "ClientCore/time/TimeManager.h"
-#include "Pending/WShareActivity.h"
+#include "ShopRewards/notice/WActivity.h"
+#include "ShopRewards/notice/WNotice.h"
 #include "ShopRewards/rewards/WGiftBagCentre.h"
 #include "ShopRewards/rewards/WReliefMsgBox.h"
+#include "ShopRewards/share/Share.h"
+#include "ShopRewards/share/WShareActivity.h"
 #include "ShopRewards/shop/WExchange.h"
 #include "VKControls/base/VControl.h"
 #include "VKControls/layer/VUIManager.h"
@@ -85,19 +86,29 @@ void SceneHall::onbtnQuickStartClick(VControl*, platform::Point) { CommonLayout:
 
 void SceneHall::onbtnPromotionClick(VControl*, platform::Point) { CommonLayout::singleton()->showPromotion(); }
 
-void SceneHall::onNoticeClick(VControl*, platform::Point) { WNotice::singleton()->showFreeGift(); }
+void SceneHall::onNoticeClick(VControl*, platform::Point) { WNotice::shared()->showFreeGift(); }
 
 void SceneHall::onbtnSetClick(VControl* sender, platform::Point at) {
   CommonLayout::singleton()->onBtnSetupClick(sender, at);
 }
 
-void SceneHall::onbtnActivityClick(VControl*, platform::Point) { pending::lobbyAction("activities"); }
+void SceneHall::onbtnActivityClick(VControl*, platform::Point) {
+  WActivity* activities = WActivity::shared();
+  activities->setVisible(true);
+  activities->clearOpenHint();
+}
 
 void SceneHall::onBtnActivityOnDraw(VControl* sender) {
-  // The activity window that keeps the pending-hint mark is not built yet;
-  // until then the button draws as any other.
-  if (sender != nullptr) {
-    sender->doDraw();
+  if (sender == nullptr) {
+    return;
+  }
+  sender->doDraw();
+  // An open activity not yet looked at marks the button.
+  WActivity* activities = WActivity::shared();
+  if (activities != nullptr && activities->openHint() == 1) {
+    platform::Point at = sender->getPosition();
+    platform::Size size = sender->getContentSize();
+    CommonLayout::singleton()->drawHintPoint({at.x + size.width - 8, at.y + size.height - 20}, 1);
   }
 }
 
@@ -127,11 +138,11 @@ void SceneHall::onbtnGiftClick(VControl* sender, platform::Point) {
 
 void SceneHall::onbtnShareClick(VControl*, platform::Point) {
   if (!UIConfig::closeShareActivity) {
-    pending::lobbyAction("share activity");
+    WShareActivity::shared()->show();
     return;
   }
-  Share::singleton()->m_nSharePoint = Share::kWelfarePoint;
-  pending::lobbyAction("share channels");
+  Share::singleton()->setSharePoint(Share::kWelfarePoint);
+  Share::singleton()->showChooseChannel();
 }
 
 void SceneHall::onCbOpenCtrlPnlClick(VControl*, platform::Point) {

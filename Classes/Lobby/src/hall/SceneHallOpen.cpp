@@ -37,6 +37,10 @@
 #include "Platform/core/Log.h"
 #include "Platform/http/HttpClient.h"
 #include "ShopRewards/bag/WBag.h"
+#include "ShopRewards/notice/WActivity.h"
+#include "ShopRewards/notice/WNotice.h"
+#include "ShopRewards/share/Share.h"
+#include "ShopRewards/shop/WExchange.h"
 #include "ShopRewards/payment/QuickPayment.h"
 #include "ShopRewards/shop/WGameShop.h"
 #include "VKControls/base/VBaseSprite.h"
@@ -96,6 +100,8 @@ void SceneHall::openScene() {
   if (m_bFromLogin) {
     loadAfterLogin();
   }
+  // A gift button pressed on the login page runs now that the lobby is up.
+  WNotice::shared()->runPendingAction();
   bool matchInfoShown = WMatchInfo::singleton()->isVisible();
   bool chooserShown = m_pChooseRoom != nullptr && m_pChooseRoom->isVisible();
   if (UIConfig::functionPrompt && !m_bFromLogin && !matchInfoShown && !chooserShown) {
@@ -116,7 +122,11 @@ void SceneHall::openScene() {
 }
 
 void SceneHall::hideSharedOnOpen() {
-  pending::lobbyAction("hide activities, exchange and gift centre");
+  WActivity::shared()->setVisible(false);
+  WExchange::shared()->setVisible(false);
+  if (WGiftBagCentre* centre = WGiftBagCentre::shared()) {
+    centre->hide();
+  }
   WBag::singleton()->setVisible(false);
   WMatchInfo::singleton()->showInSceneRoom(false);
 }
@@ -149,7 +159,7 @@ void SceneHall::loadAfterLogin() {
   if (gameShop != nullptr && gameShop->loadedColumns().empty()) {
     gameShop->queryShopItem(false);
   }
-  pending::lobbyAction("load share configuration");
+  Share::singleton()->loadShareConfig();
   if (!m_pEntertainment->isLoaded()) {
     m_pEntertainment->loadCasinosInfo();
   }

@@ -6,7 +6,6 @@
 #include "Lobby/hall/LayoutAnimation.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/WChooseRoom.h"
-#include "Pending/LobbyActions.h"
 #include "Platform/storage/FileUtils.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VImage.h"
@@ -244,7 +243,9 @@ void WHallContent::onbtnBRNNClick(VControl*, platform::Point) {
   }
 }
 
-void WHallContent::onbtnActivityClick(VControl*, platform::Point) { pending::lobbyAction("activities"); }
+void WHallContent::onbtnActivityClick(VControl* sender, platform::Point at) {
+  SceneHall::singleton()->onbtnActivityClick(sender, at);
+}
 
 void WHallContent::lockOthers(int index) {
   for (int other : {kMatchTab, kOrdinaryTab, kCasinoTab, kOrdinary2Tab}) {

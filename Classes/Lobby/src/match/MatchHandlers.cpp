@@ -71,7 +71,7 @@ void placeForMatch(SceneRoom* room) {
   bool running = room->m_btMatchState == SceneRoom::kMatchRunning;
   bool panel = id > SceneRoom::kFirstMatchRoomId || (id != 0 && running);
   room->descPanel()->setVisible(panel);
-  room->rateLabel()->setVisible(!panel);
+  room->showTopBar(!panel);
   if (panel) {
     room->roomNameLabel()->setPosition(roomPoint(*room, "ccpRoomName", room->roomNameLabel()->getPosition()));
     room->tipsLabel()->setPosition(roomPoint(*room, "ccpTips", room->tipsLabel()->getPosition()));
@@ -135,7 +135,7 @@ int SCMatchInfoHandle::Execute(SCMatchInfo* message, Player*) {
   if (room->m_btMatchState != SceneRoom::kMatchRunning) {
     room->showMatchWaiting(false);
   }
-  room->showMatchCaption();
+  room->showMatchCaption(SceneRoom::kInfoRunningCaption);
   placeForMatch(room);
   if (room->m_wMatchID >= SceneRoom::kFirstMatchRoomId) {
     room->m_sRoomName = room->m_sMatchName;
@@ -145,8 +145,11 @@ int SCMatchInfoHandle::Execute(SCMatchInfo* message, Player*) {
   SceneGame::singleton()->showMatchInfo();
   if (roomIsRunning()) {
     room->showMoney();
-    // The room entry before this message has offered sharing for the
-    // sign-up; a later entry to the same match does not offer it again.
+  }
+  // The sign-up's share offer (offered by the room entry, and behind the
+  // quit question) lasts while sign-up does; once the match runs, entering
+  // its room again offers nothing more.
+  if (room->m_btMatchState == SceneRoom::kMatchRunning || room->m_btMatchState == SceneRoom::kMatchEnded) {
     WMatchInfo::singleton()->m_bShareOffer = false;
   }
   WMatchPlayerList::singleton()->refreshTableOrd();

@@ -7,7 +7,7 @@
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/time/TimeManager.h"
 #include "Lobby/hall/SceneHall.h"
-#include "Pending/Share.h"
+#include "ShopRewards/share/Share.h"
 #include "Lobby/casino/WEntertainment.h"
 #include "Platform/core/Log.h"
 #include "VKControls/layer/VUIManager.h"

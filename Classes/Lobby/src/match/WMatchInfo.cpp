@@ -17,15 +17,15 @@
 #include "ClientCore/protocol/RoomMessages.h"
 #include "ClientCore/text/StringUtils.h"
 #include "ClientCore/time/TimeManager.h"
+#include "Lobby/casino/WEntertainment.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/match/WMatchList.h"
 #include "Lobby/match/WMatchPlayerList.h"
 #include "Lobby/room/SceneRoom.h"
-#include "ShopRewards/payment/QuickPayment.h"
-#include "ShopRewards/bag/WBag.h"
-#include "Lobby/casino/WEntertainment.h"
-#include "ShopRewards/payment/WQuickPayMsgBox.h"
 #include "Platform/core/Log.h"
+#include "ShopRewards/bag/WBag.h"
+#include "ShopRewards/payment/QuickPayment.h"
+#include "ShopRewards/payment/WQuickPayMsgBox.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/lists/VListItem.h"
@@ -160,6 +160,9 @@ void WMatchInfo::buildPanels() {
   m_pImgLine2 = VImage::create();
   m_pWInfo->addChild(m_pImgLine2.get());
   m_pLbFee = VLabelTTF::create("报名费用：", kRowFont, 20);
+  // The fee list lies inside the label; a label takes no touch by itself,
+  // and would keep every tap from the fee rows.
+  m_pLbFee->setCanTouch(true);
   addChild(m_pLbFee.get());
   m_pLvMatchFee = VListView::create();
   m_pLbFee->addChild(m_pLvMatchFee.get());
@@ -270,19 +273,21 @@ void WMatchInfo::showMatchInfo(unsigned short id, bool resetSelection, bool) {
       NetManager::SendPacket(&prize);
     }
   }
-  m_bShareOffer = false;
-  m_bPendingSignUp = false;
+  // The sign-up marks outlive a refresh (the lobby reopening the window,
+  // the room scene opening on it): the room's quit question and the close
+  // button depend on them. Only an update of the shown match clears them.
   m_pChkQuit->setVisible(false);
   showMiniGameButtons();
   setVisible(true);
 }
 
+// Somebody's sign-up changed the shown match: the window is refreshed, the
+// marks cleared and the quit box hidden; in the room the close button still
+// leaves the queue.
 void WMatchInfo::showShownMatchUpdated() {
   showMatchInfo(m_wMatchID, false, false);
-  if (m_bInSceneRoom) {
-    // In the room the quit box is the way out of the match's queue.
-    showInSceneRoom(true);
-  }
+  m_bShareOffer = false;
+  m_bPendingSignUp = false;
 }
 
 void WMatchInfo::signUpRefused() {
@@ -563,7 +568,8 @@ void WMatchInfo::signUp(const TITLEMATCHINFO& match) {
 bool WMatchInfo::offerTopUp(int amount) {
   PAYSHOPITEM* goods = nullptr;
   WQuickPayMsgBox* box = WQuickPayMsgBox::shared();
-  if (UIConfig::useQuickPay && box != nullptr && QuickPayment::singleton()->selQuickPayGoods(kSignUpQuickPayPoint, amount, &goods)) {
+  if (UIConfig::useQuickPay && box != nullptr &&
+      QuickPayment::singleton()->selQuickPayGoods(kSignUpQuickPayPoint, amount, &goods)) {
     char text[512];
     std::snprintf(text, sizeof text, kTopUpOffer, goods->m_nPrice / kFenPerYuan, goods->m_sName.c_str());
     box->showOffer(kTooPoorTitle, text, goods->m_sPic);

@@ -106,6 +106,7 @@ class WMatchInfo : public VPopupWnd {
   VLabelTTF* countdownLabel() const { return m_pLbMatchDownTime.get(); }
   VLabelTTF* stateLabel() const { return m_pLbMatchState.get(); }
   int selectedRound() const;
+  int roundRowOf(VControl* sender) const;
   // Whether fee option j of the match can be paid (the bag has the item or
   // it is the first currency).
   static bool feeUsable(const TITLEMATCHINFO& match, int option);

@@ -72,6 +72,18 @@ void tapCalls(VControl* control, T* target, void (T::*member)(VControl*, platfor
   control->setOnTouches<T>(target, nullptr, nullptr, member);
 }
 
+// A row's cell is tagged with its column when it is added; the row number
+// that its taps report is set afterwards.
+template <class T>
+void addTappedCell(VListItem* item, VControl* cell, T* target, void (T::*member)(VControl*, platform::Point), int row) {
+  item->addSubitem(cell, 0);
+  if (member != nullptr) {
+    tapCalls(cell, target, member, row);
+  } else {
+    cell->setTag(row);
+  }
+}
+
 }  // namespace
 
 // --- rounds --------------------------------------------------------------------------------------
@@ -130,13 +142,11 @@ void WMatchInfo::addRoundRow(const MATCHROOMINFO& round, int row) {
   tapCalls(item, this, &WMatchInfo::onMatchRoomSelected, row);
   VImage* bar = VImage::create();
   bar->readFromPlist(style, "itemBar");
-  tapCalls(bar, this, &WMatchInfo::onMatchRoomSelected, row);
-  item->addSubitem(bar, 0);
+  addTappedCell(item, bar, this, &WMatchInfo::onMatchRoomSelected, row);
   VCheckBox* box = VCheckBox::create(this, &WMatchInfo::onMatchRoomSelected);
   box->readFromPlist(style, "cbx");
   box->setUpFileName(m_sRoomUncheckFile.c_str());
   box->setDownFileName(m_sRoomCheckFile.c_str());
-  box->setTag(row);
   VImage* split = VImage::create();
   split->readFromPlist(style, "imgSplitLine");
   split->setCanTouch(false);
@@ -179,7 +189,7 @@ void WMatchInfo::onMatchRoomSelected(VControl* sender, platform::Point) {
   if (sender == nullptr) {
     return;
   }
-  int row = sender->getTag();
+  int row = roundRowOf(sender);
   if (auto* box = dynamic_cast<VCheckBox*>(sender)) {
     box->setChecked(!box->isChecked());
   }
@@ -193,11 +203,33 @@ void WMatchInfo::onMatchRoomSelected(VControl* sender, platform::Point) {
   }
 }
 
-void WMatchInfo::onRoundFocus(VControl* control) { eventOnTv(control, -1); }
+// The round boxes carry the tag 1 of their layout; a box's row is its place
+// in the list of boxes. Every other part of a row carries the row number.
+int WMatchInfo::roundRowOf(VControl* sender) const {
+  for (std::size_t i = 0; i < m_apRoundBoxes.size(); ++i) {
+    if (m_apRoundBoxes[i].get() == sender) {
+      return static_cast<int>(i);
+    }
+  }
+  return sender->getTag();
+}
+
+// The D-pad has no tap on a round: the focus arriving on a row picks it.
+void WMatchInfo::onRoundFocus(VControl* control) {
+  eventOnTv(control, -1);
+  if (control == nullptr) {
+    return;
+  }
+  int row = roundRowOf(control);
+  if (row >= 0 && row < static_cast<int>(m_aRounds.size()) && row != selectedRound()) {
+    m_pLvMatchRooms->setItemIndex(row, false);
+    showMatchRoomInfo();
+  }
+}
 
 void WMatchInfo::eventOnTv(VControl* control, int index) {
   if (control != nullptr) {
-    index = control->getTag();
+    index = roundRowOf(control);
   }
   if (index < 0) {
     return;
@@ -301,8 +333,7 @@ void WMatchInfo::addFeeRow(const TITLEMATCHINFO& match, int option, bool usable)
   box->readFromPlist(m_pPrizeStyle.get(), "cbx");
   box->setUpFileName(m_sListUncheckFile.c_str());
   box->setDownFileName(m_sListCheckFile.c_str());
-  box->setTag(option);
-  item->addSubitem(box, 0);
+  addTappedCell<WMatchInfo>(item, box, this, nullptr, option);
   m_apFeeBoxes.emplace_back(box);
   char text[96];
   std::snprintf(text, sizeof text, "%s×%d", match.m_asFeeName[option], match.m_anFeeAmount[option]);
@@ -386,10 +417,13 @@ void WMatchInfo::showMatchPrize(const std::vector<std::string>& lines) {
     text->autoSize();
     back->addChild(text);
     item->addSubitem(back, index % columns);
+    // The row is as tall as its prize text; a tier whose text is shorter
+    // than its rank label (an empty text) keeps the label's height, so that
+    // the label is not cut.
     float height = std::max(static_cast<float>(text->getTextHeight()), rank->getContentSize().height);
     platform::Size itemSize{item->getContentSize().width, height};
     item->setContentSize(itemSize);
-    back->setContentSize(platform::Size{back->getContentSize().width, height});
+    back->setContentSize(itemSize);
     text->setContentSize(platform::Size{text->getContentSize().width, static_cast<float>(text->getTextHeight())});
     rank->setPosition(rank->getPositionX(), height - rank->getContentSize().height);
     text->setPosition(text->getPositionX(), 0);

@@ -405,15 +405,17 @@ void WMatchList::setRoomFocusWithAniOff(VControl*) {
   detachFocusAnimation();
 }
 
+// The lobby registers the list in its control layer as it creates it, in
+// every mode; only D-pad mode navigates by the name.
+void WMatchList::registerIn(VUIManager* layer) {
+  if (layer != nullptr) {
+    layer->RegisterControl(kNavigateName, m_pListView.get());
+  }
+}
+
 void WMatchList::visit() {
   if (!isVisible()) {
     return;
-  }
-  if (VControl::AllowNavigate && !m_bRegistered) {
-    // The lobby makes the list while it builds itself; its control layer
-    // takes the list once the lobby runs.
-    SceneHall::singleton()->controlLayer()->RegisterControl(kNavigateName, m_pListView.get());
-    m_bRegistered = true;
   }
   if (m_bListChanged) {
     bool hadFocus = m_pListView->isFocusControl();

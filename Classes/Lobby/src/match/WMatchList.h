@@ -12,6 +12,7 @@
 
 class VImage;
 class VListView;
+class VUIManager;
 class WMatchInfo;
 
 namespace platform {
@@ -60,6 +61,8 @@ class WMatchList : public VWindow {
   void readFromPlist(platform::Dictionary* dict, const char* key) override;
   static void loadMatchListItemSetup(platform::Dictionary* dict, const char* key, MATCHITEMSETUP* item);
   void visit() override;
+  // Registers the list view under "matchlist" in the layer.
+  void registerIn(VUIManager* layer);
 
   // The whole list: known matches are overwritten, new ones appended.
   void setMatchList(const std::vector<TITLEMATCHINFO>& matches);
@@ -110,5 +113,4 @@ class WMatchList : public VWindow {
   std::map<std::uint16_t, PrizeLines> m_prizes;
   MATCHLISTSETUP m_setup;
   unsigned m_nLastStateStep = 0;
-  bool m_bRegistered = false;
 };

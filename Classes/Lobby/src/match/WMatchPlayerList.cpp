@@ -13,6 +13,7 @@
 #include "ClientCore/players/Player.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/protocol/RoomMessages.h"
+#include "ClientCore/time/TimeManager.h"
 #include "GAME/table/SceneGame.h"
 #include "Lobby/match/WMatchWaiting.h"
 #include "Lobby/room/SceneRoom.h"
@@ -32,6 +33,16 @@ bool sameName(const char* a, const char* b) { return a != nullptr && b != nullpt
 const char* myNickname() {
   Player* myself = PlayerManager::Singleton()->Myself();
   return myself != nullptr ? myself->m_User.m_sNickName : nullptr;
+}
+
+// An empty list only shows or hides the room's match caption; its text and
+// the rest clock stay as the match information left them.
+void showRoomCaptionAfterEmptyList(SceneRoom* room) {
+  bool running = room->m_wMatchID != 0 && room->m_btMatchState == SceneRoom::kMatchRunning;
+  bool signUpLeft = room->m_btMatchState == SceneRoom::kMatchSignUp &&
+                    room->m_wMatchID >= SceneRoom::kFirstMatchRoomId &&
+                    room->m_nMatchTime > static_cast<std::int64_t>(TimeManager::singleton()->GetANSITime());
+  room->matchStateLabel()->setVisible(running || signUpLeft);
 }
 
 }  // namespace
@@ -289,7 +300,7 @@ int WMatchPlayerList::matchPlayerListHandle(int count, std::uint16_t ownRank, st
       room->m_wMatchID = 0;
       room->m_btMatchState = SceneRoom::kMatchEnded;
     }
-    room->showMatchCaption();
+    showRoomCaptionAfterEmptyList(room);
     SceneGame::singleton()->showMatchInfo();
   } else if (records.size() == 1) {
     const MATCHPLAYERORD& record = records.front();

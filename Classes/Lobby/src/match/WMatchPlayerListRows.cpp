@@ -251,9 +251,10 @@ void WMatchPlayerList::addTableRow(int table, int row) {
   m_pLvTables->addChild(item, 0, row);
   VImage* back = VImage::create();
   back->readFromPlist(style, "itemBg");
-  back->setTag(table + 1);
   back->setOnTouches<WMatchPlayerList>(this, nullptr, nullptr, &WMatchPlayerList::onTableClicked);
   item->addSubitem(back, 0);
+  // Tagged after it joined the row, which tags it with its column.
+  back->setTag(table + 1);
   VLabelTTF* number = VLabelTTF::create(std::to_string(table + 1).c_str(), kRowFont, kTableFontSize);
   number->readFromPlist(style, "txt1");
   number->setFontSize(kTableFontSize);

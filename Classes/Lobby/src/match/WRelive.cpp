@@ -13,10 +13,10 @@
 #include "ClientCore/protocol/MatchMessages.h"
 #include "ClientCore/text/CheckedFormat.h"
 #include "ClientCore/time/TimeManager.h"
-#include "ShopRewards/payment/QuickPayment.h"
-#include "ShopRewards/bag/WBag.h"
-#include "ShopRewards/payment/WQuickPayMsgBox.h"
 #include "Platform/core/Log.h"
+#include "ShopRewards/bag/WBag.h"
+#include "ShopRewards/payment/QuickPayment.h"
+#include "ShopRewards/payment/WQuickPayMsgBox.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/lists/VListItem.h"
@@ -182,8 +182,9 @@ void WRelive::addOptionRow(int index, bool usable) {
   VCheckBox* box = VCheckBox::create(this, &WRelive::onCbxClicked);
   box->setUpFileName(m_sCbxFileUp.c_str());
   box->setDownFileName(m_sCbxFileDown.c_str());
-  box->setTag(index);
   item->addSubitem(box, 0);
+  // Tagged after it joined the row, which tags it with its column.
+  box->setTag(index);
   char text[96] = "";
   if (index < static_cast<int>(m_asNames.size())) {
     std::snprintf(text, sizeof text, "%s ×%d", m_asNames[static_cast<std::size_t>(index)].c_str(),
@@ -275,7 +276,8 @@ void WRelive::onBtnClicked(VControl* sender, platform::Point) {
 bool WRelive::offerTopUp(int cost) {
   PAYSHOPITEM* goods = nullptr;
   WQuickPayMsgBox* box = WQuickPayMsgBox::shared();
-  if (UIConfig::useQuickPay && box != nullptr && QuickPayment::singleton()->selQuickPayGoods(kQuickPayPoint, cost, &goods)) {
+  if (UIConfig::useQuickPay && box != nullptr &&
+      QuickPayment::singleton()->selQuickPayGoods(kQuickPayPoint, cost, &goods)) {
     char text[512];
     std::snprintf(text, sizeof text, kTopUpOffer, goods->m_nPrice / kFenPerYuan, goods->m_sName.c_str());
     box->showOffer(kTooPoorTitle, text, goods->m_sPic);

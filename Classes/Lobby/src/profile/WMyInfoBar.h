@@ -99,6 +99,8 @@ class WMyInfoBar : public VPopupWnd {
   void refreshBankInfo(bool);
   void onBtnBankOkClick(VControl* sender, platform::Point at);
   void onHttpGetCompleted(const platform::HttpResponse& response);
+  // The tag of a bank query for the account: "get" and the account.
+  static std::string bankQueryTag(const std::string& account);
   void onBankVisible(VControl* sender, bool visible);
   void onImeShow(VControl* sender);
   void onImeHide(VControl* sender);

@@ -50,6 +50,15 @@ constexpr int kGameId = 4;
 constexpr int kPlatform = 2;
 constexpr std::size_t kNicknameField = 255;
 constexpr const char* kSuccess = "1";
+// The HTTP client keeps no error text of its own for a request that its
+// server answered, whatever the status.
+constexpr const char* kAnsweredErrorText = "the server answered with an error status";
+
+// No answer at all: the request was never made (an address the client
+// refuses) or nothing came back, as opposed to a transfer that broke.
+bool noResponse(const platform::HttpResponse& response) {
+  return response.status == 0 || response.status == platform::kHttpRefusedUrl;
+}
 
 std::string signingSecret() { return platform::Deployment::shared().getOr("signingSecret", ""); }
 
@@ -163,12 +172,16 @@ void WMyInfoBar::psdHttpRequest(VControl*, Point) {
 
 void WMyInfoBar::httpResponse(const platform::HttpResponse& response) {
   CommonLayout::singleton()->hideWaiting();
+  if (noResponse(response)) {
+    platform::Log::write("0000");
+    return;
+  }
   if (response.status < 0) {
     platform::Log::write("1111");
     return;
   }
   if (response.status != 200) {
-    platform::Log::write(" ERROR %d = %s", response.status, response.tag.c_str());
+    platform::Log::write(" ERROR %d = %s", response.status, kAnsweredErrorText);
     return;
   }
   SplitReply reply(response.body);

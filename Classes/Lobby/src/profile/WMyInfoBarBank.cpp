@@ -58,7 +58,17 @@ VImage* addImage(VWindow* pane, platform::Dictionary* section, const char* key, 
 // code; only a positive code is a success.
 bool isSuccess(const SplitReply& reply) { return reply.number(0) > 0; }
 
+// A query's tag is "get" and the account it was asked for, so that a late
+// answer for the previous account is known as such.
+constexpr char kQueryTagEnd = ':';
+
+bool isQueryTag(const std::string& tag) { return tag.rfind(kQueryTag + kQueryTagEnd, 0) == 0; }
+
+std::string accountOfQuery(const std::string& tag) { return tag.substr(kQueryTag.size() + 1); }
+
 }  // namespace
+
+std::string WMyInfoBar::bankQueryTag(const std::string& account) { return kQueryTag + kQueryTagEnd + account; }
 
 void WMyInfoBar::onCbBankClick(VControl*, Point) {
   if (!m_pCbBank->isChecked()) {
@@ -166,8 +176,9 @@ void WMyInfoBar::refreshBankInfo(bool) {
   SignedRequest fields;
   fields.add(kQueryTag).add(account).add("").add(kGoldKind).add("").add("0");
   std::optional<std::string> url = fields.url(m_sBankUrl, digest, kLongestUrl);
-  bool sent = url.has_value() && platform::HttpClient::shared().get(
-                                     *url, kQueryTag, platform::HttpCallback(this, &WMyInfoBar::onHttpGetCompleted));
+  bool sent = url.has_value() &&
+              platform::HttpClient::shared().get(*url, bankQueryTag(account),
+                                                 platform::HttpCallback(this, &WMyInfoBar::onHttpGetCompleted));
   if (!sent) {
     m_sBankAccount.clear();
     msgBox()->showMsg("查询银行数据失败：无法创建网络连接，请稍候再试。", true, false);
@@ -218,8 +229,13 @@ void WMyInfoBar::onBtnBankOkClick(VControl* sender, Point) {
 }
 
 void WMyInfoBar::onHttpGetCompleted(const platform::HttpResponse& response) {
+  bool query = isQueryTag(response.tag);
+  // The waiting box then belongs to the newer query.
+  if (query && accountOfQuery(response.tag) != currentAccount()) {
+    platform::Log::write("银行数据的回复属于之前的账号，已丢弃");
+    return;
+  }
   CommonLayout::singleton()->hideWaiting();
-  bool query = response.tag == kQueryTag;
   if (response.status != 200) {
     platform::Log::write(query ? "获取银行信息失败，错误码：%d" : "提交银行存取操作失败，错误码：%d", response.status);
     if (query) {
@@ -234,7 +250,8 @@ void WMyInfoBar::onHttpGetCompleted(const platform::HttpResponse& response) {
     return;
   }
   SplitReply reply(response.body);
-  if (reply.count() < 3) {
+  // A refusal ("-1|reason|…") is no balance, however many fields it has.
+  if (reply.count() < 3 || !isSuccess(reply)) {
     platform::Log::write("获取银行数据错误，内容：%s", response.body.c_str());
     m_sBankAccount.clear();
     return;

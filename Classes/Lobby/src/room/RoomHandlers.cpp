@@ -17,7 +17,7 @@
 #include "Lobby/match/WMatchPlayerList.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WRoomList.h"
-#include "Pending/Share.h"
+#include "ShopRewards/share/Share.h"
 #include "Platform/core/Log.h"
 #include "VKControls/base/VControl.h"
 #include "VKControls/lists/VLabelTTF.h"
@@ -123,7 +123,7 @@ void showRoom(SceneRoom* room, bool ordinary) {
   if (ordinary) {
     SceneGame::singleton()->showMatchInfo();
   }
-  room->showMatchCaption();
+  room->showMatchCaption(SceneRoom::kEntryRunningCaption);
   room->roomNameLabel()->setCaption(room->m_sRoomName);
   room->rateLabel()->setCaption("倍率: " + std::to_string(room->m_nRate));
   if (room->m_wMatchID < SceneRoom::kFirstMatchRoomId) {

@@ -138,6 +138,9 @@ void SceneRoom::buildPanels() {
 }
 
 void SceneRoom::buildLabels() {
+  m_pWTop = VWindow::create();
+  m_pWTop->setCanTouch(false);
+  m_pBack->addChild(m_pWTop.get());
   m_pLbRoomName = makeLabel();
   m_pBack->addChild(m_pLbRoomName.get());
   m_pLbRoomRate = makeLabel();
@@ -261,6 +264,7 @@ void SceneRoom::readTables(platform::Dictionary* room) {
 }
 
 void SceneRoom::readLabels(platform::Dictionary* room) {
+  m_pWTop->readFromPlist(room, "wtop");
   m_pLbRoomName->readFromPlist(room, "lbRoomName");
   m_ptRoomName = m_pLbRoomName->getPosition();
   m_pLbRoomRate->readFromPlist(room, "lbRoomRate");
@@ -363,12 +367,11 @@ void SceneRoom::placeForRoomKind() {
   if (m_pRoomDesc->isVisible()) {
     m_pLbRoomName->setPosition(m_ptRoomNameDesc);
     m_pLbTips->setPosition(m_ptTipsDesc);
-    m_pLbRoomRate->setVisible(false);
   } else {
     m_pLbRoomName->setPosition(m_ptRoomName);
     m_pLbTips->setPosition(m_ptTips);
-    m_pLbRoomRate->setVisible(true);
   }
+  showTopBar(!m_pRoomDesc->isVisible());
 }
 
 void SceneRoom::showSectionParts() {
@@ -474,7 +477,7 @@ void SceneRoom::updateTips() {
   m_pLbTips->setCaption(m_asTips[index]);
 }
 
-void SceneRoom::showMatchCaption() {
+void SceneRoom::showMatchCaption(const char* runningCaption) {
   bool signUpLeft = m_nMatchTime > static_cast<std::int64_t>(TimeManager::singleton()->GetANSITime());
   bool shown = m_wMatchID != 0 && (m_btMatchState == kMatchRunning ||
                                    (m_wMatchID > kFirstMatchRoomId && m_btMatchState == kMatchSignUp && signUpLeft));
@@ -484,10 +487,16 @@ void SceneRoom::showMatchCaption() {
   }
   m_nRestClockStart = now();
   if (m_wMatchID >= kFirstMatchRoomId) {
-    m_pLbMatchState->setCaption(m_btMatchState == kMatchRunning ? "比赛已进行：" : "报名剩余时间：");
+    m_pLbMatchState->setCaption(m_btMatchState == kMatchRunning ? runningCaption : "报名剩余时间：");
   } else {
     m_pLbMatchState->setCaption("剩余休息时间：");
   }
+}
+
+// The top window and the rate label give way to the description panel.
+void SceneRoom::showTopBar(bool shown) {
+  m_pWTop->setVisible(shown);
+  m_pLbRoomRate->setVisible(shown);
 }
 
 void SceneRoom::showMatchWaiting(bool shown) { m_pMatchWaiting->setVisible(shown); }

@@ -70,7 +70,11 @@ class SceneRoom : public GameScene {
   void onAskLeavePlayReturn(VControl* sender);
 
   // What the enter-room reply and the room messages change.
-  void showMatchCaption();
+  // The room entry and the match information word the running match's
+  // caption differently.
+  static constexpr const char* kEntryRunningCaption = "比赛已进行：";
+  static constexpr const char* kInfoRunningCaption = "比赛已经进行：";
+  void showMatchCaption(const char* runningCaption);
   void setTableState(int index, std::uint16_t state);
   void showRoomHint(const std::string& text);
   void setQueued(bool queued);
@@ -107,6 +111,9 @@ class SceneRoom : public GameScene {
   VLabelTTF* roomHint() const { return m_pLbRoomHint.get(); }
   VLabelTTF* roomNameLabel() const { return m_pLbRoomName.get(); }
   VLabelTTF* rateLabel() const { return m_pLbRoomRate.get(); }
+  VWindow* topWindow() const { return m_pWTop.get(); }
+  // The top window "wtop" and the rate label, shown together.
+  void showTopBar(bool shown);
   VLabelTTF* tipsLabel() const { return m_pLbTips.get(); }
   VLabelTTF* matchStateLabel() const { return m_pLbMatchState.get(); }
   VLabelTTF* clockLabel() const { return m_pLbMatchDownTime.get(); }
@@ -156,6 +163,7 @@ class SceneRoom : public GameScene {
   platform::Ref<VImage> m_pImgMoney;
   platform::Ref<VImage> m_pImgRank;
   platform::Ref<VLabelTTF> m_pLbRank;
+  platform::Ref<VWindow> m_pWTop;
   platform::Ref<VLabelTTF> m_pLbRoomName;
   platform::Point m_ptRoomName;
   platform::Point m_ptRoomNameDesc;

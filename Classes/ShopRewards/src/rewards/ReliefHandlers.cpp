@@ -91,8 +91,12 @@ void answerState(WReliefMsgBox& box, const SCRelief& message) {
 }  // namespace
 
 int SCReliefHandle::Execute(SCRelief* message, Player*) {
+  if (message == nullptr || message->m_btKind > SCRelief::kKindState) {
+    platform::Log::write("SCRelief: unknown kind %d", message != nullptr ? message->m_btKind : -1);
+    return EXECUTE_DONE;
+  }
   WReliefMsgBox* box = WReliefMsgBox::singleton();
-  if (message == nullptr || box == nullptr) {
+  if (box == nullptr) {
     platform::Log::write("SCRelief: no relief box to answer");
     return EXECUTE_DONE;
   }
@@ -103,11 +107,8 @@ int SCReliefHandle::Execute(SCRelief* message, Player*) {
     case SCRelief::kKindText:
       offerTopUp(message->m_sText);
       break;
-    case SCRelief::kKindState:
-      answerState(*box, *message);
-      break;
     default:
-      platform::Log::write("SCRelief: unknown kind %d", message->m_btKind);
+      answerState(*box, *message);
       break;
   }
   return EXECUTE_DONE;

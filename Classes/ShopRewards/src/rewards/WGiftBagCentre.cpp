@@ -11,7 +11,6 @@
 #include "ClientCore/text/SplitReply.h"
 #include "ClientCore/text/StringUtils.h"
 #include "Lobby/hall/SceneHall.h"
-#include "Pending/WTreasureBox.h"
 #include "Platform/actions/CallFunc.h"
 #include "Platform/actions/PositionActions.h"
 #include "Platform/actions/Repeat.h"
@@ -22,6 +21,7 @@
 #include "ShopRewards/rewards/RewardRequests.h"
 #include "ShopRewards/rewards/WLoginGift.h"
 #include "ShopRewards/rewards/WReliefMsgBox.h"
+#include "ShopRewards/share/WTreasureBox.h"
 #include "VKControls/lists/VListView.h"
 #include "VKControls/widgets/VButton.h"
 
@@ -243,11 +243,16 @@ void WGiftBagCentre::updataHintPoint() {
   m_bReliefReady = relief != nullptr && myGold() < relief->m_nThreshold && relief->m_btLeft > 0;
   WLoginGift* loginGift = WLoginGift::shared();
   bool loginGiftWaiting = loginGift != nullptr && !loginGift->m_bPickedToday;
-  m_bSomethingWaiting = m_nPendingBags > 0 || m_bFirstChargeHint ||
-                        WTreasureBox::shared()->state() == WTreasureBox::kReady || m_bReliefReady || loginGiftWaiting;
+  m_bSomethingWaiting =
+      m_nPendingBags > 0 || m_bFirstChargeHint || treasureBoxReady() || m_bReliefReady || loginGiftWaiting;
   if (!m_bSomethingWaiting) {
     stopAction();
   }
+}
+
+bool WGiftBagCentre::treasureBoxReady() {
+  WTreasureBox* box = WTreasureBox::shared();
+  return box != nullptr && box->state() == WTreasureBox::kReady;
 }
 
 bool WGiftBagCentre::isSomethingWaiting() const { return m_bSomethingWaiting; }

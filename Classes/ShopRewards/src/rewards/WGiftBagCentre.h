@@ -106,6 +106,7 @@ class WGiftBagCentre : public VPopupWnd {
   void fillRow(Row& row, const std::string& name, const std::string& details);
   void placeRows(std::vector<Row>& rows);
   void readRowBack(VControl* control, const char* key);
+  static bool treasureBoxReady();
   void hideIfShown();
   static std::string address(platform::Dictionary* section, int op, int bagId);
 

@@ -13,7 +13,6 @@
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/leaderboard/WLeaderboard.h"
 #include "Lobby/room/WRoomList.h"
-#include "Pending/WTreasureBox.h"
 #include "Platform/core/Log.h"
 #include "ShopRewards/bag/WBag.h"
 #include "ShopRewards/payment/BoxesSection.h"
@@ -22,6 +21,7 @@
 #include "ShopRewards/rewards/WLoginGift.h"
 #include "ShopRewards/rewards/WLottery.h"
 #include "ShopRewards/rewards/WReliefMsgBox.h"
+#include "ShopRewards/share/WTreasureBox.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/lists/VListItem.h"
@@ -246,7 +246,8 @@ bool WGiftBagCentre::configuredRow(platform::Dictionary* entry, Row& row) {
   } else if (func == "play") {
     row.icon->loadImage(iconFile("bag4.png").c_str());
     button->m_pfnTouchEnded = VTouchCallback(this, &WGiftBagCentre::onBtnToPlayClick);
-    std::uint8_t state = WTreasureBox::shared()->state();
+    WTreasureBox* box = WTreasureBox::shared();
+    std::uint8_t state = box != nullptr ? box->state() : static_cast<std::uint8_t>(WTreasureBox::kNoBox);
     if (state == WTreasureBox::kReady) {
       button->readFromPlist(m_pItemSection, "btnpick");
       button->setTag(kPlayTagTreasureBox);
@@ -418,7 +419,9 @@ void WGiftBagCentre::onBtnVIPClick(VControl*, Point) {
 void WGiftBagCentre::onBtnToPlayClick(VControl* sender, Point) {
   hideIfShown();
   if (sender != nullptr && sender->getTag() == kPlayTagTreasureBox) {
-    WTreasureBox::shared()->setVisible(true);
+    if (WTreasureBox* box = WTreasureBox::shared()) {
+      box->setVisible(true);
+    }
     return;
   }
   SceneHall* hall = SceneHall::singleton();

@@ -12,8 +12,8 @@
 #include "ClientCore/text/SignedRequest.h"
 #include "ClientCore/text/SplitReply.h"
 #include "Lobby/hall/LayoutAnimation.h"
-#include "Pending/WNotice.h"
 #include "Platform/core/Log.h"
+#include "ShopRewards/notice/WNotice.h"
 #include "ShopRewards/payment/BoxesSection.h"
 #include "ShopRewards/rewards/RewardRequests.h"
 #include "ShopRewards/rewards/WGiftBagCentre.h"
@@ -163,7 +163,9 @@ void WLoginGift::handleXml(const std::string& body) {
   }
   m_bGoodsLoaded = true;
   setVisible(false);
-  WNotice::singleton()->refreshLoginGift();
+  if (WNotice* notice = WNotice::shared()) {
+    notice->refreshLoginGift();
+  }
 }
 
 void WLoginGift::handlePick(const std::string& body) {
@@ -193,7 +195,9 @@ void WLoginGift::handlePick(const std::string& body) {
     centre->updataHintPoint();
     centre->showGiftList();
   }
-  WNotice::singleton()->refreshLoginGift();
+  if (WNotice* notice = WNotice::shared()) {
+    notice->refreshLoginGift();
+  }
 }
 
 void WLoginGift::markToday(VWindow* cell) {

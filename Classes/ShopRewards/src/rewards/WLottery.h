@@ -64,6 +64,8 @@ class WLottery : public VWindow {
   VButton* continueButton() const { return m_pBtnContinue.get(); }
   VLabelTTF* countLabel() const { return m_pLbSurplus.get(); }
   VRichText* tickerLine() const { return m_pLbOtherPrize.get(); }
+  // The markup the ticker line shows.
+  const std::string& tickerText() const { return m_sTickerText; }
   VImage* prizePicture() const { return m_pImgPrize.get(); }
   bool fireworksRunning() const { return m_bFireworks; }
   // A draw answered by the service and not yet spent by a first flip.
@@ -127,5 +129,6 @@ class WLottery : public VWindow {
   std::string m_sFadeFile;
   std::string m_sWaveFile;
   bool m_bDrawHeld = false;
+  std::string m_sTickerText;
   bool m_bDrawing = false;
 };

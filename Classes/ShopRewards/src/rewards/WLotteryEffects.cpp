@@ -299,7 +299,8 @@ void WLottery::createLab(const std::string& entry) {
   std::string prize = comma == std::string::npos ? std::string() : entry.substr(comma + 1);
   char text[512];
   std::snprintf(text, sizeof text, kWinnerText, neutraliseMarkup(name).c_str(), neutraliseMarkup(prize).c_str());
-  m_pLbOtherPrize->setCaption(text);
+  m_sTickerText = text;
+  m_pLbOtherPrize->setCaption(m_sTickerText);
   m_pLbOtherPrize->setPosition(m_ptStart);
 }
 

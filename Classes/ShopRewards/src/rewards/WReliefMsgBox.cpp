@@ -9,10 +9,10 @@
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/protocol/BagShopMessages.h"
 #include "Lobby/hall/SceneHall.h"
-#include "Pending/Share.h"
 #include "Platform/core/Log.h"
 #include "ShopRewards/payment/BoxesSection.h"
 #include "ShopRewards/payment/QuickPayment.h"
+#include "ShopRewards/share/Share.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/widgets/VButton.h"
 

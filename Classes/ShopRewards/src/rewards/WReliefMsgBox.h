@@ -46,6 +46,12 @@ class WReliefMsgBox : public WMsgBox {
   // Sets the buttons from the three counts stored by setButtonCounts.
   void showButton();
   void setButtonCounts(int buy, int pick, int newCancel);
+  // The share bonus the game server offers with relief.
+  void armShare(const std::string& unit, int bonus) {
+    m_bShareOpen = true;
+    m_sShareUnit = unit;
+    m_nShareBonus = bonus;
+  }
 
   // Sends the relief request with the given meaning of its answer.
   static void sendQuery(Request meaning);

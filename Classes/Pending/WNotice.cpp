@@ -1,6 +1,0 @@
-#include "Pending/WNotice.h"
-
-WNotice* WNotice::singleton() {
-  static WNotice* notice = new WNotice();
-  return notice;
-}

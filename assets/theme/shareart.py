@@ -1,0 +1,101 @@
+"""Pictures of the share, activity, notice and treasure-box windows: panels that carry
+their title ribbon and fixed words, so a window needs no extra controls to look finished."""
+from theme import palette as p
+from theme import widgets
+from theme.picture import Picture
+from theme.svg import at, disc, lifted, rect, text
+
+SHARE = "pic/share"
+# The ribbon rises this far above the panel's top edge.
+RIBBON_RISE = 22
+RIBBON_H = 46
+
+
+def _slug(words):
+    return "".join(f"{ord(ch):x}" for ch in words)[:24]
+
+
+def titled_panel(name, w, h, words, ribbon_w=220, notes=()):
+    """A cream panel of w x h with its title ribbon across the top edge; the picture is
+    RIBBON_RISE taller than the panel. notes: (x, y from the panel's top, words, size,
+    colour, anchor) drawn on the panel."""
+    total = h + RIBBON_RISE
+    body = widgets.panel(w, h).body
+    body = at(0, RIBBON_RISE, body)
+    body += rect((w - ribbon_w) / 2 + 1.5, 1.5, ribbon_w - 3, RIBBON_H - 3, "url(#red)", (RIBBON_H - 3) / 2,
+                 f'stroke="{p.GOLD}" stroke-width="2"')
+    body += text(w / 2, RIBBON_H / 2, words, 26, p.PAPER, p.BRUSH, weight=700)
+    for x, y, note, size, colour, anchor in notes:
+        body += text(x, RIBBON_RISE + y, note, size, colour, anchor=anchor)
+    return Picture(f"{SHARE}/{name}_{int(w)}x{int(h)}.png", w, total, body)
+
+
+def field(w, h):
+    """A recessed strip under a list or a text field, drawn on a panel."""
+    return rect(0, 0, w, h, "#efe3c4", 12, 'stroke="#c9a86a" stroke-opacity=".7"')
+
+
+def with_fields(picture, fields):
+    """The picture with recessed strips (x, y from the top, w, h) added."""
+    body = picture.body
+    for x, y, w, h in fields:
+        body += at(x, y, field(w, h))
+    return Picture(picture.path.replace(".png", "_f.png"), picture.width, picture.height, body)
+
+
+def chest(open_lid, w=150, h=130):
+    """A treasure chest, shut or open with its light."""
+    body = ""
+    if open_lid:
+        body += disc(w / 2, h * 0.35, h * 0.32, "#fff3b0", 'fill-opacity=".55"')
+    body += lifted(rect(w * 0.1, h * 0.42, w * 0.8, h * 0.5, "#8a4b1f", 10, f'stroke="{p.GOLD}" stroke-width="3"'))
+    lid_y = h * 0.16 if open_lid else h * 0.26
+    body += rect(w * 0.08, lid_y, w * 0.84, h * 0.2, "#a45a24", 12, f'stroke="{p.GOLD}" stroke-width="3"')
+    body += rect(w * 0.44, h * 0.5, w * 0.12, h * 0.16, "url(#gold)", 3)
+    state = "open" if open_lid else "shut"
+    return Picture(f"{SHARE}/chest_{state}_{w}x{h}.png", w, h, body)
+
+
+def prize_frame(side=120):
+    body = disc(side / 2, side / 2, side / 2 - 3, "#fff7df", f'stroke="{p.GOLD}" stroke-width="3"')
+    return Picture(f"{SHARE}/prize_frame_{side}.png", side, side, body)
+
+
+def shade(w, h):
+    return Picture(f"{SHARE}/shade_{w}x{h}.png", w, h, rect(0, 0, w, h, "#000000", 14, 'fill-opacity=".35"'))
+
+
+def hint_bubble(w, h):
+    body = lifted(rect(2, 2, w - 4, h - 8, "#10242b", 12, f'stroke="{p.GOLD}" stroke-opacity=".6" fill-opacity=".9"'))
+    return Picture(f"{SHARE}/bubble_{w}x{h}.png", w, h, body)
+
+
+def words_picture(words, size, colour=p.PAPER):
+    w, h = int(len(words) * size + 16), int(size * 1.6)
+    body = text(w / 2, h / 2, words, size, colour, p.BRUSH, weight=700)
+    return Picture(f"{SHARE}/words_{_slug(words)}_{size}.png", w, h, body)
+
+
+def picture_card(words, w, h):
+    """A stand-in picture: a card with words, for activities without one of their own."""
+    body = lifted(rect(2, 2, w - 4, h - 6, "url(#jade)", 14, f'stroke="{p.GOLD}" stroke-width="2"'))
+    body += text(w / 2, (h - 4) / 2, words, min(28, h / 3), p.PAPER, p.BRUSH, weight=700)
+    return Picture(f"{SHARE}/card_{_slug(words)}_{w}x{h}.png", w, h, body)
+
+
+def gold_prize(side=88):
+    """The treasure box's gold prize: a stack of coins, at the path the box names."""
+    body = ""
+    for i, (x, y) in enumerate(((side * 0.34, side * 0.62), (side * 0.62, side * 0.62), (side * 0.48, side * 0.38))):
+        body += lifted(disc(x, y, side * 0.2, "url(#gold)", f'stroke="{p.BROWN}" stroke-width="2"'))
+        body += rect(x - side * 0.06, y - side * 0.06, side * 0.12, side * 0.12, "none", 1,
+                     f'stroke="{p.BROWN}" stroke-width="2"')
+    return Picture("pic/iphone/common/Items/40w.png", side, side, body)
+
+
+def phone_card_prize(side=88):
+    """The treasure box's phone-card fragments: a torn card, at the path the box names."""
+    body = lifted(rect(side * 0.12, side * 0.22, side * 0.76, side * 0.56, "url(#jade)", 8,
+                       f'stroke="{p.GOLD}" stroke-width="2"'))
+    body += text(side / 2, side / 2, "话费", side * 0.22, p.PAPER, p.BRUSH, weight=700)
+    return Picture("pic/iphone/common/Items/2008.png", side, side, body)

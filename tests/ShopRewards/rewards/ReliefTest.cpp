@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "AppFrame/config/UIConfig.h"
+#include "AppFrame/dialogs/WMsgBox.h"
+#include "ClientCore/protocol/BagShopMessages.h"
+#include "ClientCore/protocol/RoomMessages.h"
+#include "GAME/table/SceneGame.h"
+#include "ShopRewards/GoodsTestEnvironment.h"
+#include "ShopRewards/rewards/WGiftBagCentre.h"
+#include "ShopRewards/rewards/WReliefMsgBox.h"
+#include "VKControls/widgets/VButton.h"
+
+namespace {
+
+using Packets::SCRelief;
+
+class ReliefTest : public goodstest::GoodsTestEnvironment {
+ protected:
+  void SetUp() override {
+    GoodsTestEnvironment::SetUp();
+    // Boxes other tests left queued would be shown first.
+    apptest::takeShownBoxes();
+    box = WReliefMsgBox::singleton();
+    ASSERT_NE(box, nullptr);
+    box->setVisible(false);
+    box->m_btRequest = WReliefMsgBox::kShowState;
+    box->m_bShareOpen = false;
+    UIConfig::useQuickPay = false;
+  }
+  void TearDown() override {
+    box->setVisible(false);
+    box->m_nThreshold = 0;
+    box->m_btLeft = 0;
+    GoodsTestEnvironment::TearDown();
+  }
+  void answer(std::uint8_t left, std::uint8_t total = 3) {
+    SCRelief message;
+    message.m_btKind = SCRelief::kKindState;
+    message.m_nThreshold = 2000;
+    message.m_nAmount = 1500;
+    message.m_btPerDay = total;
+    message.m_btLeft = left;
+    Packets::SCReliefHandle::Execute(&message, nullptr);
+  }
+  // Which of buy, pick, don't share, share and cancel are shown.
+  std::vector<bool> buttons() const {
+    return {box->buyButton()->isVisible(), box->pickButton()->isVisible(), box->dontShareButton()->isVisible(),
+            box->shareButton()->isVisible(), box->newCancelButton()->isVisible()};
+  }
+
+  WReliefMsgBox* box = nullptr;
+};
+
+TEST_F(ReliefTest, ASilentAnswerOnlyStoresTheStateForTheGiftCentre) {
+  box->m_btRequest = WReliefMsgBox::kSilentQuery;
+  logIn(100, 0);
+  answer(2);
+  EXPECT_FALSE(box->isVisible());
+  EXPECT_EQ(box->m_nThreshold, 2000);
+  EXPECT_EQ(box->m_nAmount, 1500);
+  EXPECT_EQ(box->m_btLeft, 2);
+  EXPECT_EQ(box->m_btRequest, WReliefMsgBox::kShowState);
+  EXPECT_TRUE(WGiftBagCentre::shared()->m_bReliefReady) << "short of gold with claims left";
+}
+
+TEST_F(ReliefTest, TheAnswerToAClaimReportsItEvenWithNoneLeftAndStartsAQuickSeat) {
+  ASSERT_TRUE(connect());
+  apptest::takeShownBoxes();
+  box->m_btRequest = WReliefMsgBox::kClaimMade;
+  answer(0);
+  EXPECT_NE(common->m_pMsgBox->shownText().find("手气 x 1500 奖励已给您奉上，真是羡煞旁人了，今日还可以领取0次。"),
+            std::string::npos);
+  EXPECT_EQ(box->m_btLeft, 0);
+  EXPECT_EQ(box->m_btRequest, WReliefMsgBox::kShowState);
+  EXPECT_EQ(sent(Packets::CSDoFastPlay::kId).size(), 1u);
+}
+
+TEST_F(ReliefTest, NoneLeftOffersBuyingAndItsCancelStillClaims) {
+  ASSERT_TRUE(connect());
+  apptest::takeShownBoxes();
+  answer(0);
+  ASSERT_TRUE(box->isVisible());
+  EXPECT_NE(box->shownText().find("您今日救济已经领完，是否购买手气？"), std::string::npos);
+  EXPECT_EQ(buttons(), (std::vector<bool>{true, false, false, false, true}));
+  box->onReliefBtnClicked(box->newCancelButton(), {});
+  EXPECT_FALSE(box->isVisible());
+  std::vector<LoopbackServer::Bytes> claims = sent(Packets::CSRelief::kId);
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0][0], Packets::CSRelief::kClaim);
+  EXPECT_EQ(box->m_btRequest, WReliefMsgBox::kClaimMade);
+}
+
+TEST_F(ReliefTest, ClaimsLeftAreOfferedWithPickAndCancel) {
+  answer(2);
+  EXPECT_NE(box->shownText().find("您今日还可以领取 2 / 3 次救济，是否现在领取？"), std::string::npos);
+  EXPECT_EQ(buttons(), (std::vector<bool>{false, true, false, false, true}));
+}
+
+TEST_F(ReliefTest, ShortGoldWithoutQuickPayUsesTheReliefBoxAndAServerTextIsCut) {
+  SCRelief message;
+  message.m_btKind = SCRelief::kKindShort;
+  Packets::SCReliefHandle::Execute(&message, nullptr);
+  EXPECT_NE(box->shownText().find("您的手气值已不足以进行下一场游戏，是否购买手气？"), std::string::npos);
+  EXPECT_EQ(buttons(), (std::vector<bool>{true, false, false, false, true}));
+  EXPECT_FALSE(box->m_bQuickPay);
+  box->setVisible(false);
+  message.m_btKind = SCRelief::kKindText;
+  std::snprintf(message.m_sText, sizeof message.m_sText, "%s", "今天不行");
+  Packets::SCReliefHandle::Execute(&message, nullptr);
+  EXPECT_EQ(box->shownText(), "今天不行");
+}
+
+TEST_F(ReliefTest, TheShareOfferShowsShareButtonsOrThePickButton) {
+  logIn(100, 0);
+  box->m_nThreshold = 2000;
+  box->m_btLeft = 1;
+  box->m_nAmount = 2000;
+  box->m_nShareBonus = 1000;
+  box->m_sShareUnit = "手气";
+  box->m_bShareOpen = true;
+  ASSERT_TRUE(WReliefMsgBox::showWithShare());
+  EXPECT_NE(box->shownText().find("就能额外获得1000手气"), std::string::npos);
+  EXPECT_EQ(buttons(), (std::vector<bool>{false, false, true, true, false}));
+  box->setVisible(false);
+  box->m_bShareOpen = false;
+  ASSERT_TRUE(WReliefMsgBox::showWithShare());
+  EXPECT_EQ(buttons(), (std::vector<bool>{false, true, false, false, false}));
+  box->setVisible(false);
+  logIn(5000, 0);
+  EXPECT_FALSE(WReliefMsgBox::showWithShare()) << "enough gold";
+  logIn(100, 0);
+  box->m_btLeft = 0;
+  EXPECT_FALSE(WReliefMsgBox::showWithShare()) << "no claims left";
+}
+
+}  // namespace
