@@ -6,8 +6,8 @@ edit boxes lie over them. The account panel ("login") is built hidden and holds 
 login button and the auto-login box.
 """
 from anim.keyframes import Animation, Key, Movement
-from layout.controls import button, check_box, image, label, seal_button, window
-from layout.model import point
+from layout.controls import button, check_box, image, label, window
+from layout.model import Control, point
 from theme import palette as p
 from theme import widgets
 from theme.picture import Picture
@@ -19,6 +19,9 @@ INFO_W, INFO_H = 400, 336
 FIELD_X, FIELD_W, FIELD_H = 24, 352, 48
 ACCOUNT_TOP, PASSWORD_TOP = 120, 184
 COMBO_W = 110
+# The strip between the form's panel and the right edge of the page.
+PANEL_RIGHT = 60
+SIDE_W = 60
 START = (300, 64)
 TEXT_DARK = (16, 36, 43)
 TEXT_LIGHT = (251, 245, 230)
@@ -118,6 +121,21 @@ def glow(side):
     return Picture(f"pic/login/glow_{side}.png", side, side, body)
 
 
+def captioned_seal(name, glyph, caption, tone, state="normal"):
+    """A round seal with its caption under it, narrow enough for the strip beside the form."""
+    seal = widgets.seal(glyph, tone, 21, state)
+    w, h = SIDE_W, seal.height + 20
+    body = at((w - seal.width) / 2, 0, seal.body) + text(w / 2, seal.height + 8, caption, 15, p.PAPER)
+    return Picture(f"pic/login/side_{name}_{state}.png", w, h, body)
+
+
+def side_button(key, name, glyph, caption, tone, top):
+    """An entry of the strip at the right edge of the page, beside the form's top."""
+    up = captioned_seal(name, glyph, caption, tone)
+    down = captioned_seal(name, glyph, caption, tone, "pressed")
+    return Control(key, (up.width, up.height), (0, top), ("right", "top"), {"filename": up, "filedown": down})
+
+
 def combo(key, w, h):
     """The id-type box: its closed field, the drop button and the list under it."""
     frame = widgets.list_back()
@@ -152,8 +170,8 @@ def declare(ui):
     # The animation plays over the logo, centred on it.
     home.value("loginAni", {"name": "loginStars", "csbFile": "pic/anim/loginStars.anim", "pos": point(50 + 210, h / 2 + 40)})
 
-    panel = home.add(window("infoPannel", size=(PANEL_W, PANEL_H), anchor=("right", "centre"), at=(60, 0),
-                            pos1=point(w - PANEL_W - 60, (h - PANEL_H) / 2)))
+    panel = home.add(window("infoPannel", size=(PANEL_W, PANEL_H), anchor=("right", "centre"), at=(PANEL_RIGHT, 0),
+                            pos1=point(w - PANEL_W - PANEL_RIGHT, (h - PANEL_H) / 2)))
     info = panel.add(image("imgInfo", info_back(), anchor=("centre", "top")))
     panel.add(image("imgInfo1", info_back(), anchor=("centre", "top")))
     info.add(edit("account", ACCOUNT_TOP))
@@ -177,9 +195,10 @@ def declare(ui):
                     at=(60 + PANEL_W - 40 - 150, below)))
     home.add(button("btnGetPswd", "slate", (150, 50), "找回密码", caption_size=20, anchor=("right", "centre"),
                     at=(60 + 40, below)))
-    # Beside the form's top edge, clear of it on the shortest screen.
-    home.add(seal_button("btnNotice", "告", "red", 24, anchor=("right", "top"), at=(60 + PANEL_W + 16, 20)))
-    home.add(seal_button("btnMyAccount", "换", "slate", 24, anchor=("right", "top"), at=(60 + PANEL_W + 82, 20)))
+    # The notices and the account switch stand in the strip right of the form, at the top
+    # corner where a player looks for them.
+    home.add(side_button("btnNotice", "notice", "告", "公告", "red", 8))
+    home.add(side_button("btnMyAccount", "account", "换", "换号", "slate", 84))
     version = home.add(window("versionback", size=(140, 32), anchor=("left", "bottom"), at=(16, 10)))
     version.add(label("lbVersion", (140, 32), font_size=18, colour=(200, 214, 210), align=0))
     declare_account_panel(page.section("login"))

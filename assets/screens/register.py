@@ -20,6 +20,7 @@ NAME_W = 76
 AVATAR_FRAME = 110
 CHOOSER_W, CHOOSER_H = 480, 230
 CELL = 100
+AVATAR_CELL = 84
 TEXT_DARK = (16, 36, 43)
 FIELDS = (("edtAccount", "账号"), ("edtPswd", "密码"), ("edtNikename", "昵称"))
 
@@ -39,6 +40,11 @@ def avatar_frame():
                 f'stroke="{p.GOLD}" stroke-width="3"')
     body += text(AVATAR_FRAME / 2, AVATAR_FRAME - 12, "点击更换", 14, p.GREY_TEXT)
     return Picture("pic/login/avatar_frame.png", AVATAR_FRAME, AVATAR_FRAME, body)
+
+
+def avatar_cell():
+    body = rect(2, 2, AVATAR_CELL - 4, AVATAR_CELL - 4, "#fffdf7", 14, f'stroke="{p.GOLD}" stroke-width="2"')
+    return Picture("pic/login/avatar_cell.png", AVATAR_CELL, AVATAR_CELL, body)
 
 
 def sex_choice(words, on):
@@ -91,6 +97,9 @@ def declare(ui):
     back.add(button("btnOK", "gold", (220, 56), "注册并登录", caption_size=24, anchor=("centre", "bottom"),
                     at=(0, 28)))
     section.value("checkedflag", checked_flag())
+    # The avatar list's cells: a framed tile with the avatar centred on it.
+    section.value("imgAvatarBg", {"pos": point((CELL - AVATAR_CELL) / 2, (CELL - AVATAR_CELL) / 2),
+                                  "size": point(AVATAR_CELL, AVATAR_CELL), "filename": avatar_cell()})
 
     chooser = section.add(window("wChooseAvatar", size=(CHOOSER_W, CHOOSER_H)))
     inner = chooser.add(window("wChooseAvatarBack", widgets.panel(CHOOSER_W, CHOOSER_H)))

@@ -84,10 +84,24 @@ TEST_P(AccountWindowsJourney, RegistrationHintFindPasswordAndSettings) {
   session->step(3100);
   EXPECT_FALSE(hint->isVisible()) << "the bubble goes after three seconds";
 
+  // The avatar chooser: every avatar sits on its own cell picture.
+  ASSERT_TRUE(session->execute("tap imgAvatar")["ok"].asBool());
+  session->step(100);
+  int cells = 0;
+  Json::Value chooser = session->execute("frame");
+  for (const Json::Value& picture : chooser["pictures"]) {
+    cells += picture["file"].asString().find("avatar_cell") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(cells, CommonLayout::singleton()->m_nFaceCount);
+  shot("register-avatars");
+  registration->onBtnCloseChooseAvatar(nullptr, {});
+
   // An account this device registered gets a new password by device.
   std::string account = registration->accountField()->getInputText();
   ASSERT_TRUE(session->execute("tap btnReturn")["ok"].asBool());
   EXPECT_FALSE(registration->isVisible());
+  session->step(100);
+  shot("login");
   std::optional<practice::Account> finder =
       practice::Accounts(session->service()->store())
           .create(practice::NewAccount{"finder01", practice::md5Hex("old-secret"), "寻者", 0, 0});

@@ -1,16 +1,22 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
+#include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
 #include "AppFrame/login/WRegister.h"
 #include "AppFrame/support/ShownBoxes.h"
+#include "ClientCore/app/AppDelegate.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/net/NetManager.h"
 #include "DriveSession.h"
@@ -230,28 +236,131 @@ TEST_F(LoginJourneyTest, EveryRefusalShowsItsText) {
 }
 
 TEST_F(LoginJourneyTest, ASilentServerTimesOutAfterTwentySeconds) {
-  fillForm();
-  login->forceResult(std::nullopt);
+  // A server that takes the connection and never says a word: the kernel
+  // completes the handshake for a listening socket nobody accepts on.
+  int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(silent, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(silent, 8), 0);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
   WLogin* window = SceneLogin::singleton()->m_pLogin.get();
-  shownTexts();
-  // Connected but never answered: the login timer runs from the connect.
-  window->m_bLoggedIn = false;
-  window->setConnected(true);
-  session->step(19000);
+  for (LOGINCONFIG& entry : window->m_vecLoginConfig) {
+    entry.port = static_cast<std::int16_t>(ntohs(address.sin_port));
+  }
+  fillForm();
+  ASSERT_TRUE(session->tapControl("btnStart"));
+  session->step(1000);
+  ASSERT_TRUE(window->m_bConnected) << "connected, waiting for the greeting";
+  session->step(18500);
   for (const std::string& text : shownTexts()) {
     EXPECT_EQ(text.find("登录超时"), std::string::npos) << "not before 20 s";
   }
-  window->m_bLoggedIn = false;
-  window->setConnected(true);
-  session->step(100);
-  ASSERT_TRUE(window->m_bConnected);
-  session->step(20000);
-  std::vector<std::string> texts = shownTexts();
-  bool timedOut = false;
-  for (const std::string& text : texts) {
-    timedOut = timedOut || text.find("登录超时") != std::string::npos;
+  session->step(1000);
+  int timeouts = 0;
+  for (const std::string& text : shownTexts()) {
+    timeouts += text.find("登录超时") != std::string::npos ? 1 : 0;
   }
-  EXPECT_TRUE(timedOut);
+  EXPECT_EQ(timeouts, 1);
+  ::close(silent);
+}
+
+// The greeting may name the server by the host name the client dialled:
+// that is this server, and the client logs in at once.
+TEST_F(LoginJourneyTest, AGreetingWithTheDialledNameLogsInWithoutMoving) {
+  WLogin* window = SceneLogin::singleton()->m_pLogin.get();
+  for (LOGINCONFIG& entry : window->m_vecLoginConfig) {
+    entry.address = "localhost";
+  }
+  std::uint16_t port = session->service()->fourSeat().port();
+  login->greetWithAddress(practice::GameServerKind::fourSeat, "localhost", port);
+  auto closed = std::make_shared<int>(0);
+  session->service()->fourSeat().onDisconnect([closed](practice::GameSession&) { ++*closed; });
+  fillForm();
+  ASSERT_TRUE(session->tapControl("btnStart"));
+  session->step(3000);
+  login->clearRedirects();
+  EXPECT_TRUE(window->m_bLoggedIn);
+  EXPECT_EQ(*closed, 0) << "no connection was dropped to move";
+  int logins = 0;
+  for (const auto& received : login->trail()) {
+    logins += received.id == 2 ? 1 : 0;
+  }
+  EXPECT_EQ(logins, 1);
+}
+
+// The login request as the client builds it: the kind flag with the id
+// type's code, the account in GBK, the password's digest, the game id byte
+// (255 before any server was chosen) over the build, and the device marker
+// with the first 15 characters of the device id.
+TEST_F(LoginJourneyTest, TheLoginRequestCarriesExactlyItsFields) {
+  WLogin* window = SceneLogin::singleton()->m_pLogin.get();
+  window->m_vecLoginConfig.resize(1);  // one server: no switch, game id byte 255
+  const std::string account = "青竹01";
+  window->setAccountText(account);
+  window->setPasswordText(kPassword);
+  ASSERT_TRUE(session->tapControl("btnStart"));
+  session->step(1500);
+  const std::vector<std::uint8_t>& body = login->lastLoginBody();
+  ASSERT_FALSE(body.empty()) << "the login left";
+
+  std::vector<std::uint8_t> expected;
+  auto text = [&expected](const std::string& bytes) {
+    expected.push_back(static_cast<std::uint8_t>(bytes.size()));
+    expected.insert(expected.end(), bytes.begin(), bytes.end());
+  };
+  expected.push_back(static_cast<std::uint8_t>(0x80 | window->m_abtIdCode[window->idTypeIndex()]));
+  text(
+      "\xC7\xE0\xD6\xF1"
+      "01");  // 青竹 in GBK
+  text(practice::md5Hex(kPassword));
+  std::uint32_t word = 0xFFu << 24 | static_cast<std::uint32_t>(AppDelegate::getVersionBuild());
+  for (int shift = 0; shift < 32; shift += 8) {
+    expected.push_back(static_cast<std::uint8_t>(word >> shift));
+  }
+  text("0000" + AppDelegate::getIMEI().substr(0, 15));
+  EXPECT_EQ(body, expected);
+}
+
+bool drawsControl(const Json::Value& frame, const std::string& key) {
+  for (const Json::Value& control : frame["controls"]) {
+    if (control["key"].asString() == key) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(LoginJourneyTest, TapsOnTheVersionShowTheChannelThenOpenThePromoterWindow) {
+  session->step(100);
+  const std::string version = "V" + UIConfig::versionName;
+  for (int tap = 1; tap <= 4; ++tap) {
+    ASSERT_TRUE(session->tapControl("lbVersion")) << tap;
+  }
+  EXPECT_TRUE(journey::shows(session->frame(), version)) << "four taps change nothing";
+  ASSERT_TRUE(session->tapControl("lbVersion"));
+  EXPECT_TRUE(journey::shows(session->frame(), AppDelegate::getChannelName())) << "the fifth shows the channel";
+  EXPECT_FALSE(drawsControl(session->frame(), "wExtMan"));
+  ASSERT_TRUE(session->tapControl("lbVersion"));
+  EXPECT_TRUE(drawsControl(session->frame(), "wExtMan")) << "the sixth opens the promoter window";
+}
+
+TEST_F(LoginJourneyTest, TheAccountBoxHidesWhileTheIdTypeListIsDown) {
+  session->step(100);
+  Json::Value before = session->frame();
+  ASSERT_TRUE(drawsControl(before, "account"));
+  ASSERT_FALSE(drawsControl(before, "list"));
+  ASSERT_TRUE(session->tapControl("button")) << "the id-type box's drop button";
+  Json::Value dropped = session->frame();
+  EXPECT_TRUE(drawsControl(dropped, "list"));
+  EXPECT_FALSE(drawsControl(dropped, "account"));
+  ASSERT_TRUE(session->tapControl("button"));
+  Json::Value closed = session->frame();
+  EXPECT_FALSE(drawsControl(closed, "list"));
+  EXPECT_TRUE(drawsControl(closed, "account"));
 }
 
 }  // namespace

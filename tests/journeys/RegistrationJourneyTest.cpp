@@ -158,7 +158,7 @@ TEST(RegistrationJourneyTest, APasswordWithQueryCharactersArrivesIntact) {
     EXPECT_TRUE(session.execute("tap btnOK")["ok"].asBool());
     session.step(500);
     session.step(1000);
-    EXPECT_TRUE(window->isRegistered());
+    EXPECT_FALSE(window->isRegistered()) << "the lobby took the registration's mark";
     std::optional<practice::Account> stored = practice::Accounts(session.service()->store()).byName("player&=01");
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->passwordMd5, practice::md5Hex(password));

@@ -113,6 +113,7 @@ void GameLogin::greet(GameServerKind kind, GameSession& session) {
 
 void GameLogin::onLogin(GameServerKind kind, GameSession& session, const ReceivedFrame& frame) {
   note(kind, frame.id);
+  lastLoginBody_ = frame.body;
   LoginFields fields;
   if (!readLogin(frame.body, fields)) {
     std::fprintf(stderr, "%s server: session %llu sent a malformed login\n", nameOf(kind),

@@ -64,6 +64,8 @@ class GameLogin : public ServiceModule {
 
   // The login-family messages received, oldest first (the last 64).
   const std::deque<Received>& trail() const { return trail_; }
+  // The body of the last login request (id 2) as it arrived, unscrambled.
+  const std::vector<std::uint8_t>& lastLoginBody() const { return lastLoginBody_; }
 
  private:
   struct Address {
@@ -122,6 +124,7 @@ class GameLogin : public ServiceModule {
   std::vector<IssuedTicket> tickets_;
   std::map<std::int64_t, Failures> failures_;
   std::deque<Received> trail_;
+  std::vector<std::uint8_t> lastLoginBody_;
   std::optional<ForcedResult> forced_;
   std::vector<LoginListener> loginListeners_;
 };

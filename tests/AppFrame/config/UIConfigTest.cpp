@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <limits>
+
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/support/AppTestEnvironment.h"
 #include "Platform/storage/Deployment.h"
@@ -88,6 +90,24 @@ TEST_F(UIConfigTest, StoredValuesAreReadAndNegativeTrafficIsZero) {
   EXPECT_FLOAT_EQ(UIConfig::bgmVolumn, 0.25f);
   EXPECT_EQ(UIConfig::lastNoticeId, 9);
   EXPECT_EQ(UIConfig::nLastGameType, -1);
+}
+
+TEST_F(UIConfigTest, TrafficTotalsStopAtTheLargestInt) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  struct Case {
+    int total;
+    unsigned grown;
+    int result;
+  };
+  const Case cases[] = {
+      {5, 7, 12},
+      {kMost - 1, 10, kMost},
+      {kMost, 1, kMost},
+      {0, 4000000000u, kMost},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UIConfig::addBytes(c.total, c.grown), c.result) << c.total << " + " << c.grown;
+  }
 }
 
 TEST_F(UIConfigTest, FlushedSettingsSurviveAKill) {

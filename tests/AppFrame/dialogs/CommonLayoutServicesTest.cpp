@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "AppFrame/config/UIConfig.h"
@@ -68,6 +69,10 @@ TEST_F(CommonLayoutServicesTest, BannerTimeTagsBecomeDurationsAndOtherMarkupStay
   EXPECT_EQ(CommonLayout::bannerText("空<TIME=>的"), "空<TIME=>的") << "an empty value stays";
   EXPECT_EQ(CommonLayout::bannerText("报名<MATCH=12>大奖赛</>吧"), "报名大奖赛吧");
   EXPECT_EQ(CommonLayout::bannerText("a\\b\\\\c"), "abc");
+  std::string longest;
+  longToDateTimeName(std::numeric_limits<int>::max(), longest);
+  EXPECT_EQ(CommonLayout::bannerText("<TIME=-2147483648>"), longest) << "the smallest int has no int magnitude";
+  EXPECT_EQ(CommonLayout::bannerText("<TIME=2147483648>"), longest);
 }
 
 TEST_F(CommonLayoutServicesTest, ReplaceScansOnAfterEachInsertion) {

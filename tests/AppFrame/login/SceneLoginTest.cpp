@@ -7,6 +7,7 @@
 
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMerchantDlg.h"
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/WLogin.h"
 #include "AppFrame/login/WRegister.h"
@@ -59,6 +60,62 @@ TEST_F(SceneLoginTest, ALongUpdateTextIsCutSoThatAMandatoryUpdateStillShows) {
   EXPECT_LE(shown[0].text.size(), SceneLogin::kMaxBoxText);
   EXPECT_NE(shown[0].text.find("必须更新才能继续游戏"), std::string::npos);
   EXPECT_TRUE(scene->m_bMustUpdate);
+}
+
+TEST_F(SceneLoginTest, ALongVersionNameOrSizeStillLeavesTheMandatoryUpdateShowing) {
+  std::string longText(700, 'n');
+  scene->onHttpRequestCompleted(reply("version", "<r><version><lowcode>50</lowcode><curcode>60</curcode><name>" +
+                                                     longText + "</name><size>" + longText + "</size><msg>" + longText +
+                                                     "</msg></version></r>"));
+  std::vector<apptest::ShownBox> shown = apptest::takeShownBoxes();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_LE(shown[0].text.size(), SceneLogin::kMaxBoxText);
+  EXPECT_NE(shown[0].text.find("(大小：n"), std::string::npos) << "the size keeps a part";
+  EXPECT_NE(shown[0].text.find("更新内容：</>n"), std::string::npos) << "so does the update text";
+  EXPECT_NE(shown[0].text.find("必须更新才能继续游戏"), std::string::npos);
+}
+
+TEST_F(SceneLoginTest, OnlyAWebAddressIsHandedToTheDownloader) {
+  struct Case {
+    const char* url;
+    bool handed;
+  };
+  const Case cases[] = {
+      {"https://dl.example/new.apk", true},
+      {"http://dl.example/new.apk", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+  };
+  for (const Case& c : cases) {
+    scene->onHttpRequestCompleted(
+        reply("version", std::string("<r><version><curcode>60</curcode><url>") + c.url + "</url></version></r>"));
+    apptest::answerShownBox(true);
+    ASSERT_EQ(host->downloads.size(), c.handed ? 1u : 0u) << c.url;
+    if (c.handed) {
+      EXPECT_EQ(host->downloads[0].rfind(c.url, 0), 0u);
+    }
+    host->downloads.clear();
+  }
+}
+
+TEST_F(SceneLoginTest, OpeningTheSceneClosesTheServerDialog) {
+  WMerchantDlg* dialog = CommonLayout::singleton()->m_pMerchantDlg.get();
+  dialog->merchantSay("掌柜", "还在吗？");
+  ASSERT_TRUE(dialog->isVisible());
+  scene->openScene();
+  EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(SceneLoginTest, AGameCentreBuildWithoutALoginHandsBack) {
+  UIConfig::launchGameCenter = true;
+  AppDelegate::setArgs("");
+  scene->openScene();
+  ASSERT_EQ(host->handedBack.size(), 1u) << "no launch text at all";
+  AppDelegate::setArgs("acc|pw|昵称|x|12345|y");
+  scene->openScene();
+  EXPECT_EQ(host->handedBack.size(), 1u) << "a usable login stays";
+  EXPECT_EQ(scene->m_pLogin->getUserID(), "acc");
+  UIConfig::launchGameCenter = false;
 }
 
 TEST_F(SceneLoginTest, VersionRepliesThatDoNotParseChangeNothing) {

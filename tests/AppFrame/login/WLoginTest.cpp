@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -12,7 +13,11 @@
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WRegister.h"
 #include "AppFrame/support/AppTestEnvironment.h"
+#include "ClientCore/app/SceneManager.h"
 #include "ClientCore/net/NetManager.h"
+#include "ClientCore/protocol/CLIENTUSER.h"
+#include "Lobby/hall/SceneHall.h"
+#include "Lobby/room/WChooseRoom.h"
 #include "Platform/storage/KeyStore.h"
 #include "Platform/storage/UserDefault.h"
 
@@ -30,6 +35,8 @@ class WLoginTest : public apptest::AppTestEnvironment {
   void TearDown() override {
     login->setAccountText("");
     login->setPasswordText("");
+    // A login started on the login scene leaves its waiting box up.
+    CommonLayout::singleton()->hideWaiting();
     AppTestEnvironment::TearDown();
   }
 
@@ -156,6 +163,39 @@ TEST_F(WLoginTest, TheLoginTimesOutOnceAfterTwentySeconds) {
   EXPECT_EQ(shown[0].text, "登录超时，请检查网络环境。如果您的网络环境不好，可能影响游戏体验！");
   EXPECT_EQ(login->testConnectState(), 1) << "the connection was closed: the timer stops";
   NetManager::Singleton()->Close();
+}
+
+TEST_F(WLoginTest, ANoticeToConfirmOffersOnlyOk) {
+  SceneManager::singleton()->changeScene(SceneLogin::singleton());
+  CLIENTUSER user{};
+  std::snprintf(user.m_sNickName, sizeof user.m_sNickName, "%s", "请核对");
+  login->processLoginResult(19, &user);
+  WMsgBox* box = CommonLayout::singleton()->m_pMsgBox.get();
+  ASSERT_TRUE(box->isVisible());
+  EXPECT_EQ(box->shownText(), "请核对,请确认以上信息以便继续游戏！");
+  EXPECT_TRUE(box->okButton()->isVisible());
+  EXPECT_FALSE(box->cancelButton()->isVisible());
+  // Confirming connects again; this test stops there.
+  apptest::answerShownBox(true);
+  NetManager::Singleton()->Close();
+  CommonLayout::singleton()->hideWaiting();
+  apptest::takeShownBoxes();
+  SceneLogin::singleton()->m_szMark = SceneLogin::kInitialMark;
+}
+
+TEST_F(WLoginTest, AFailedConnectFromTheLobbyClosesTheRoomChooser) {
+  SceneHall* hall = SceneHall::singleton();
+  SceneManager::singleton()->changeScene(hall);
+  WChooseRoom* chooser = hall->chooser();
+  ASSERT_NE(chooser, nullptr);
+  chooser->setVisible(true);
+  login->onSocketError(nullptr, SOCKETEVENT_CONNECTING);
+  EXPECT_FALSE(chooser->isVisible());
+  std::vector<apptest::ShownBox> shown = apptest::takeShownBoxes();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0].text, "加载失败，请稍候重试。");
+  NetManager::Singleton()->Close();
+  SceneManager::singleton()->changeScene(SceneLogin::singleton());
 }
 
 TEST_F(WLoginTest, ConfirmingANoticeMarksTheDeviceAndConnectsAgain) {

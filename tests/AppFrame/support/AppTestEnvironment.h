@@ -35,9 +35,19 @@ class RecordingHost : public platform::DesktopHost {
   }
   void installShortcut() override { ++shortcuts; }
   void openUrl(const std::string& url) override { opened.push_back(url); }
+  bool startDownLoad(const std::string& title, const std::string& text, const std::string& url) override {
+    downloads.push_back(url);
+    return DesktopHost::startDownLoad(title, text, url);
+  }
+  bool startGameCenter(const std::string& args) override {
+    handedBack.push_back(args);
+    return DesktopHost::startGameCenter(args);
+  }
 
   std::vector<std::string> commands;
   std::vector<std::string> opened;
+  std::vector<std::string> downloads;
+  std::vector<std::string> handedBack;
   int shortcuts = 0;
 };
 

@@ -154,6 +154,26 @@ TEST_F(HostBridgeTest, SmsPaymentShowsItsEndOnceOrTimesOut) {
   EXPECT_EQ(timedOut[0].text.rfind("充值超时", 0), 0u);
 }
 
+TEST_F(HostBridgeTest, AnEndedPaymentsTimeOutDoesNotEndTheNextPayment) {
+  HostEntries::call("smsPayStart", {});
+  frameAfter(0);
+  frameAfter(20000);
+  HostEntries::call("smsPayEnd", {"充值成功"});
+  frameAfter(1);
+  frameAfter(1);
+  ASSERT_EQ(shown().size(), 1u);
+  HostEntries::call("smsPayStart", {});
+  frameAfter(0);
+  // The first start's minute runs out here, during the second payment.
+  frameAfter(40000);
+  EXPECT_TRUE(shown().empty());
+  EXPECT_TRUE(apptest::waitingShown());
+  frameAfter(20000);
+  std::vector<apptest::ShownMessage> timedOut = shown();
+  ASSERT_EQ(timedOut.size(), 1u);
+  EXPECT_EQ(timedOut[0].text.rfind("充值超时", 0), 0u);
+}
+
 TEST_F(HostBridgeTest, KitRequestsAreCheckedAndActedOnNextFrame) {
   EXPECT_EQ(HostEntries::call("onSDKRequest", {R"({"comndType":9})"}).value_or(""), "0");
   EXPECT_EQ(HostEntries::call("onSDKRequest", {"not json"}).value_or(""), "0");

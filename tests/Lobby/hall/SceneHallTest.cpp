@@ -6,6 +6,7 @@
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/SceneLogin.h"
+#include "AppFrame/login/WRegister.h"
 #include "ClientCore/app/SceneManager.h"
 #include "Lobby/casino/WBlackJack.h"
 #include "Lobby/casino/WEntertainment.h"
@@ -307,11 +308,11 @@ TEST_F(SceneHallTest, AFocusDecorationOfTheLayoutShowsAndHidesByName) {
 }
 
 TEST_F(SceneHallTest, RightAfterAnAutomaticRegistrationTheLobbyQuickStartsWithoutMusic) {
-  WLogin* login = SceneLogin::singleton()->m_pLogin.get();
-  login->m_bAutoRegistered = true;
+  WRegister* registration = WRegister::open();
+  registration->m_bRegistered = true;
   hall->openScene();
   EXPECT_TRUE(CommonLayout::singleton()->m_bAutoQuickStart);
-  EXPECT_FALSE(login->m_bAutoRegistered);
+  EXPECT_FALSE(registration->m_bRegistered);
   EXPECT_FALSE(platform::AudioEngine::shared().isBackgroundMusicPlaying());
   hall->closeScene();
 }

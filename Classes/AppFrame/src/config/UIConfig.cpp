@@ -1,6 +1,9 @@
 #include "AppFrame/config/UIConfig.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "AppFrame/config/ListPlaceholders.h"
 #include "AppFrame/config/ScreenShape.h"
@@ -306,14 +309,20 @@ void UIConfig::writeStr(const char* key, const std::string& value) {
 
 bool UIConfig::flush() { return platform::UserDefault::shared().flush(); }
 
+int UIConfig::addBytes(int total, unsigned grown) {
+  // A stored total stops at the largest int rather than wrapping negative.
+  std::int64_t sum = static_cast<std::int64_t>(total) + grown;
+  return static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
+}
+
 void UIConfig::saveNetBytes() {
   NetManager* net = NetManager::Singleton();
   unsigned sent = net->getSendBytes();
   unsigned received = net->getRecvBytes();
   NetCounters& last = lastCounters();
   // Unsigned differences stay right across a wrap of the counters.
-  sendBytes += static_cast<int>(sent - last.sent);
-  recvBytes += static_cast<int>(received - last.received);
+  sendBytes = addBytes(sendBytes, sent - last.sent);
+  recvBytes = addBytes(recvBytes, received - last.received);
   last.sent = sent;
   last.received = received;
   writeInt("SendBytes", sendBytes);

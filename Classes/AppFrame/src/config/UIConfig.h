@@ -40,6 +40,8 @@ class UIConfig {
   // Adds what the connection counted since the last call to the totals and
   // writes them (without a flush).
   static void saveNetBytes();
+  // A byte total after `grown` more bytes, held at the largest int.
+  static int addBytes(int total, unsigned grown);
   // The music and effect volumes of this run; not persisted.
   static void setBgmVolumn(float volume);
   static void setEffectsVolumn(float volume);

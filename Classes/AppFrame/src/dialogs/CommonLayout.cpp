@@ -198,6 +198,13 @@ void CommonLayout::onBtnSetupClick(VControl* sender, platform::Point) {
   }
   m_pSetup->setVisible(true);
   WBag::singleton()->setVisible(false);
+  // The settings window is not opened over a shop.
+  if (m_pShopCentre) {
+    m_pShopCentre->setVisible(false);
+  }
+  m_pShop->setVisible(false);
+  m_pGameShop->setVisible(false);
+  m_pExchange->setVisible(false);
   hideHintOf(sender);
 }
 
@@ -249,5 +256,8 @@ std::string CommonLayout::roomMoneyText(const SceneRoom& room, const Player& mys
 
 void CommonLayout::updateLoveShow() {
   ++loveShows;
+  if (Player* myself = PlayerManager::Singleton()->Myself()) {
+    updateShopLoveShow(*myself);
+  }
   updateGoodsLoveShow();
 }

@@ -158,6 +158,8 @@ class CommonLayout : public platform::Object {
   bool m_bHasShopCentre = false;
   // The balances of the shop centre and the money shop.
   void updateShopGoldShow(const Player& myself);
+  // The shop centre's love-point label, when the centre exists.
+  void updateShopLoveShow(const Player& myself);
 
   // Game shop, exchange, bag, item popup, quick pay and promotion
   // (CommonLayoutGoods.cpp).
@@ -172,7 +174,8 @@ class CommonLayout : public platform::Object {
   // Opens the game-currency shop (on the shop centre's tab when there is one).
   void onBtnGameShopClick(VControl* sender, platform::Point at);
   void showPromotion();
-  // The game shop's and the exchange's balance labels, while they are open.
+  // The game shop's balance labels while it is open; the exchange's
+  // love-point label whenever the exchange exists.
   void updateGoodsGoldShow();
   void updateGoodsLoveShow();
 

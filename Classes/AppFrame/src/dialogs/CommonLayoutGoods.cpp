@@ -104,7 +104,7 @@ void CommonLayout::updateGoodsGoldShow() {
 }
 
 void CommonLayout::updateGoodsLoveShow() {
-  if (m_pExchange && m_pExchange->isVisible()) {
+  if (m_pExchange) {
     m_pExchange->showBalance();
   }
 }

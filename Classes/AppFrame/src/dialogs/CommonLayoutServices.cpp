@@ -3,6 +3,8 @@
 // page and the buttons of systems still to come.
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "AppFrame/config/UIConfig.h"
@@ -124,7 +126,10 @@ std::string CommonLayout::bannerText(std::string text) {
     if (valueEnd == std::string::npos || tagEnd == std::string::npos || valueEnd == valueStart) {
       break;  // an empty or unended tag stays as it stands
     }
-    int seconds = std::abs(strToInt(text.substr(valueStart, valueEnd - valueStart).c_str()));
+    // Widened first: the magnitude of the smallest int does not fit an int.
+    std::int64_t value = strToInt(text.substr(valueStart, valueEnd - valueStart).c_str());
+    std::int64_t magnitude = value < 0 ? -value : value;
+    int seconds = static_cast<int>(std::min<std::int64_t>(magnitude, std::numeric_limits<int>::max()));
     std::string duration;
     longToDateTimeName(seconds, duration);
     text.replace(start, tagEnd + 1 - start, duration);

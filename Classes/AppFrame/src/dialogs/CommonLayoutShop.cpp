@@ -18,8 +18,6 @@
 
 namespace {
 
-// The third balance, currency 2, is kept among the game counts.
-constexpr int kCurrency2Stat = 7;
 constexpr const char* kNoPayment = "您目前游戏版本不包含支付功能，需要更新至官方版本进行游戏么？";
 
 bool layoutHasShopCentre() {
@@ -96,7 +94,14 @@ void CommonLayout::onGameResume() {
 void CommonLayout::updateShopGoldShow(const Player& myself) {
   if (m_pShopCentre) {
     m_pShopCentre->setBalances(formatMoney(myself.m_User.m_nGold, true), formatMoney(myself.m_User.m_nSilver, true),
-                               std::to_string(myself.m_User.m_anStats[kCurrency2Stat]));
+                               std::to_string(myself.m_nLovePoints));
   }
   m_pShop->showBalances();
+}
+
+void CommonLayout::updateShopLoveShow(const Player& myself) {
+  if (m_pShopCentre) {
+    m_pShopCentre->setBalances(formatMoney(myself.m_User.m_nGold, true), formatMoney(myself.m_User.m_nSilver, true),
+                               formatMoney(myself.m_nLovePoints, true));
+  }
 }

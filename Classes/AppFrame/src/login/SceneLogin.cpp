@@ -6,6 +6,7 @@
 #include "AppFrame/bridge/StatisticalData.h"
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMerchantDlg.h"
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/WLogin.h"
 #include "AppFrame/login/WRegister.h"
@@ -193,6 +194,9 @@ void SceneLogin::openScene() {
   m_pLogin->hideLoginPanel();
   m_pLogin->hideStatusHint();
   m_pLogin->restartLightSweep();
+  // A server dialog left open when the connection dropped must not answer
+  // on the next connection.
+  CommonLayout::singleton()->m_pMerchantDlg->hide();
   if (UIConfig::playBgm && !backgroundMusic().empty()) {
     platform::AudioEngine::shared().playBackgroundMusic(backgroundMusic(), true);
   }
@@ -255,18 +259,15 @@ void SceneLogin::requestNotices() {
 
 void SceneLogin::takeLaunchArguments() {
   std::string args = AppDelegate::getArgs();
-  if (args.empty()) {
-    return;
-  }
-  AppDelegate::setArgs("");
   std::vector<std::string> fields;
-  split(args, "|", fields);
-  if (fields.empty()) {
-    return;
+  if (!args.empty()) {
+    // The arguments are used once.
+    AppDelegate::setArgs("");
+    split(args, "|", fields);
   }
-  std::string& account = fields[kFieldAccount];
-  if (fields.size() >= kLaunchFieldsNeeded && account.find(".3") == std::string::npos &&
-      account.find(".b") == std::string::npos) {
+  if (fields.size() >= kLaunchFieldsNeeded && fields[kFieldAccount].find(".3") == std::string::npos &&
+      fields[kFieldAccount].find(".b") == std::string::npos) {
+    std::string& account = fields[kFieldAccount];
     m_pLogin->selectIdType(0);
     std::size_t cut = account.find(".r");
     if (cut != std::string::npos) {
@@ -279,6 +280,8 @@ void SceneLogin::takeLaunchArguments() {
     m_pGold->setCaption(formatMoney(std::atoi(fields[kFieldGold].c_str()), true));
     return;
   }
+  // Without a usable login, a game-centre build hands back to the centre,
+  // also when it was opened with no launch text at all.
   if (UIConfig::launchGameCenter) {
     platform::Host::current().startGameCenter("");
     platform::Director::shared().end();

@@ -34,6 +34,10 @@ class SceneLogin : public GameScene {
   static constexpr const char* kInitialMark = "0000";
   // Update texts are shown by a box that takes at most this many bytes.
   static constexpr std::size_t kMaxBoxText = 511;
+  // The most the version name and the size text of a version reply take of
+  // the update box's text.
+  static constexpr std::size_t kMaxVersionNameBytes = 96;
+  static constexpr std::size_t kMaxSizeTextBytes = 32;
   static constexpr int kNoticeKey = 4;
 
   static SceneLogin* create();

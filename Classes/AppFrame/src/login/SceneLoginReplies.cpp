@@ -2,6 +2,7 @@
 // and the notice list.
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <string>
 
 #include "AppFrame/config/UIConfig.h"
@@ -55,6 +56,11 @@ std::string markupOf(std::string text) {
     }
   }
   return text;
+}
+
+// The longest whole-character start of `text` that takes at most `bytes`.
+std::string cutToFit(const std::string& text, std::size_t bytes) {
+  return text.substr(0, utf8PrefixLength(text, bytes));
 }
 
 std::string withLineBreaks(std::string text) {
@@ -150,24 +156,39 @@ std::string SceneLogin::updateText() const {
   if (build >= m_nCurCode) {
     return "";
   }
-  std::string head = "<C=255>" + UIConfig::myName + m_sVerName + "</>有新的版本可更新，是否立即下载？";
-  if (!m_sSize.empty()) {
-    head += "(大小：" + m_sSize + ")";
-  }
+  // The server's parts (version name, size and update text) are cut so that
+  // the whole text still fits the box: a long reply must not hide a
+  // mandatory update. The name and the size each get a share of the room
+  // first, the update text whatever is left.
+  const std::string headStart = "<C=255>" + UIConfig::myName;
+  const std::string headEnd = "</>有新的版本可更新，是否立即下载？";
+  const std::string sizeStart = "(大小：";
+  const std::string sizeEnd = ")";
+  const std::string lead = "\n<C=255>更新内容：</>";
   std::string tail;
   if (build < m_nLowCode) {
     tail = "\n<C=255>注意：必须更新才能继续游戏。</>";
   }
-  if (m_sUpdateMsg.empty()) {
-    return head + tail;
+  std::size_t own = headStart.size() + headEnd.size() + tail.size();
+  if (!m_sSize.empty()) {
+    own += sizeStart.size() + sizeEnd.size();
   }
-  // The server's update text is cut so that the whole text still fits the
-  // box: a long text must not hide a mandatory update.
-  std::string lead = "\n<C=255>更新内容：</>";
-  std::size_t fixed = head.size() + lead.size() + tail.size();
-  std::size_t room = fixed < kMaxBoxText ? kMaxBoxText - fixed : 0;
-  std::string message = m_sUpdateMsg.substr(0, utf8PrefixLength(m_sUpdateMsg, room));
-  return head + lead + message + tail;
+  if (!m_sUpdateMsg.empty()) {
+    own += lead.size();
+  }
+  std::size_t room = own < kMaxBoxText ? kMaxBoxText - own : 0;
+  std::string name = cutToFit(m_sVerName, std::min(room, kMaxVersionNameBytes));
+  room -= name.size();
+  std::string size = cutToFit(m_sSize, std::min(room, kMaxSizeTextBytes));
+  room -= size.size();
+  std::string text = headStart + name + headEnd;
+  if (!m_sSize.empty()) {
+    text += sizeStart + size + sizeEnd;
+  }
+  if (!m_sUpdateMsg.empty()) {
+    text += lead + cutToFit(m_sUpdateMsg, room);
+  }
+  return text + tail;
 }
 
 void SceneLogin::offerUpdate() {
@@ -189,7 +210,8 @@ void SceneLogin::onUpdateMsgbox(VControl*) {
     if (UIConfig::verType != kVerTypeNoSuffix) {
       url += "?v=" + UIConfig::versionName;
     }
-    platform::Host::current().startDownLoad(title, withLineBreaks(m_sUpdateMsg), url);
+    // The address comes from the server: only the checked path hands it on.
+    AppDelegate::startDownload(title, withLineBreaks(m_sUpdateMsg), url);
     return;
   }
   if (AppDelegate::getVersionBuild() < m_nLowCode) {

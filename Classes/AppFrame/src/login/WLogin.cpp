@@ -131,7 +131,9 @@ void WLogin::buildIdTypes(platform::Dictionary* home) {
   m_pIdTypes = VComboBox::create();
   m_pIdTypes->readFromPlist(home, "cmbidtypes");
   m_pIdTypes->setHintTag(kIdTypeHintTag);
-  m_pIdTypes->setOnTouches(this, nullptr, nullptr, &WLogin::onCmBoxClick);
+  // The caption and the drop button cover the box and take its touches;
+  // the change callback is what sees the list open and close.
+  m_pIdTypes->setOnChange(this, &WLogin::onCmBoxChange);
   platform::Dictionary* config = UIConfig::sharedConfig();
   platform::Dictionary* types = config != nullptr ? config->dictionary("IDType") : nullptr;
   int count = types != nullptr ? static_cast<int>(types->integer("count")) : 0;
@@ -275,6 +277,8 @@ void WLogin::buildVersionLabel(platform::Dictionary* home) {
   m_pVersion = VLabelTTF::create(("V" + UIConfig::versionName).c_str(), "sans", kVersionFontSize);
   m_pVersion->readFromPlist(home, "lbVersion");
   m_pVersion->setCaption("V" + UIConfig::versionName);
+  // Labels take no touches unless told to; the taps open the promoter window.
+  m_pVersion->setCanTouch(true);
   m_pVersion->setOnTouches(this, nullptr, nullptr, &WLogin::onVersionClick);
   m_pVersionBack->addChild(m_pVersion.get());
 }

@@ -98,6 +98,8 @@ class WLogin : public VWindow {
   void onBtnExtmanClick(VControl* sender, platform::Point at);
   void onChkAutoLoginClicked(VControl* sender, platform::Point at);
   void onCmBoxClick(VControl* sender, platform::Point at);
+  // The id-type box's change callback: the list opened, closed or chose.
+  void onCmBoxChange(VControl* sender);
   void onLoginPanelVisible(VControl* sender, bool visible) {}
   void onWRegisterVisible(VControl* sender, bool visible);
   void onImeShow(VControl* sender);
@@ -170,10 +172,6 @@ class WLogin : public VWindow {
   bool m_bQuietClose = false;
   bool m_bLoggedIn = false;
   bool m_bRedirect = false;
-  // Set by a successful registration through the registration window; the
-  // lobby reads and clears it on its next open and seats the new player at
-  // once.
-  bool m_bAutoRegistered = false;
   std::uint16_t m_wRedirectA = 0;
   std::int16_t m_nRedirectB = 0;
   std::uint8_t m_btRedirectC = 0;
@@ -282,4 +280,7 @@ class WLogin : public VWindow {
   int m_nVersionTaps = 0;
   int m_nServerMoves = 0;
   int m_nFallbacks = 0;
+  // The host as dialled, before the connect resolved a name: a greeting that
+  // names the server by that name names this server, not another one.
+  std::string m_sDialledHost;
 };

@@ -205,6 +205,8 @@ void WLogin::onChkAutoLoginClicked(VControl*, platform::Point) {
 
 void WLogin::onCmBoxClick(VControl*, platform::Point) { m_pAccount->setVisible(!m_pIdTypes->isOpen()); }
 
+void WLogin::onCmBoxChange(VControl* sender) { onCmBoxClick(sender, {}); }
+
 void WLogin::onImeShow(VControl*) {
   if (m_ptPanelRest.y < kLowPanel) {
     m_pInfoPanel->setPosition(m_ptPanelRest.x, m_ptPanelRest.y + kPanelRaise);

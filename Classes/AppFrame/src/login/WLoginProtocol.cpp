@@ -125,6 +125,7 @@ void WLogin::onLogin() {
 }
 
 void WLogin::connectTo(const std::string& host, std::uint16_t port) {
+  m_sDialledHost = host;
   NetManager::Singleton()->ConnectToServer(host.c_str(), port);
 }
 
@@ -146,7 +147,7 @@ bool WLogin::greetingNamesOtherServer(const char* host, unsigned short port) con
   }
   // A greeting may name the server by the name that was dialled rather
   // than by the address it resolved to.
-  return std::strcmp(host, net->getHost().c_str()) != 0 && m_sHost != host;
+  return std::strcmp(host, net->getHost().c_str()) != 0 && m_sDialledHost != host;
 }
 
 void WLogin::SCConnect(char* host, unsigned short port, unsigned int) {

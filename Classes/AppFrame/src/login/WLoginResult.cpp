@@ -18,6 +18,7 @@
 #include "ClientCore/time/TimeManager.h"
 #include "GAME/table/SceneGame.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/room/WChooseRoom.h"
 #include "Platform/core/Log.h"
 #include "Platform/host/Host.h"
 #include "Platform/scene/Director.h"
@@ -114,7 +115,7 @@ void WLogin::showResultMessage(int code, CLIENTUSER* user) {
     return;
   }
   if (code == kConfirmNotice) {
-    msgBox()->showMsg(text.c_str(), true, true, this, &WLogin::onMsgboxSureError);
+    msgBox()->showMsg(text.c_str(), true, false, this, &WLogin::onMsgboxSureError);
     return;
   }
   msgBox()->showMsg(text.c_str(), true, false, this, &WLogin::onMsgboxInputError);
@@ -250,6 +251,11 @@ void WLogin::onSocketError(platform::Object*, SOCKETEVENT previous) {
 }
 
 void WLogin::reconnectAfterFailure() {
+  // The room chooser belongs to the server that could not be reached.
+  WChooseRoom* chooser = SceneHall::singleton()->chooser();
+  if (chooser != nullptr && chooser->isVisible()) {
+    chooser->hide();
+  }
   // Off the login scene the lobby's server is tried once more; a second
   // failure in a row goes back to the login scene instead of trying forever.
   if (m_nFallbacks >= 1) {

@@ -43,6 +43,8 @@ constexpr std::size_t kLongestUrl = 4096;
 constexpr int kStatusOk = 200;
 constexpr int kPlatformCode = 2;
 constexpr int kGameId = 4;
+// The share of the chosen mark that stands over the avatar's edge.
+constexpr float kMarkOverhang = 0.25f;
 constexpr int kRegionField = 3;
 enum Sex { kBoy = 0, kGirl = 1 };
 
@@ -212,6 +214,7 @@ void WRegister::readFromPlist(platform::Dictionary* dict, const char* key) {
   m_pContent->readFromPlist(section, "wContent");
   m_pBtnClose->readFromPlist(section, "btnClose");
   m_sCheckedFlag = readPListString(dict, key, "checkedflag");
+  m_pItemLooks = platform::Ref<platform::Dictionary>(section);
   m_pHeadList->readFromPlist(section, "lvHeadList");
   // The layout may name fonts for the fields; their byte limits are ours.
   m_pAccount->setMaxLength(kFieldBytes);
@@ -316,23 +319,41 @@ void WRegister::rebuildHeadList() {
       row = VListItem::create();
       m_pHeadList->addChild(row);
     }
-    VImage* picture = VImage::create();
-    picture->loadImage(avatarFile(i).c_str());
-    picture->setUserValue(i);
-    picture->setColor(i == m_nAvatar ? kChosen : kDimmed);
-    picture->setOnTouches(this, nullptr, nullptr, &WRegister::onSelHeadItemClicked);
-    if (i == m_nAvatar) {
-      VImage* mark = VImage::create();
-      mark->loadImage(m_sCheckedFlag.c_str());
-      picture->addChild(mark, 1, kCheckedMarkTag);
-    }
-    row->addSubitem(picture, i % columns);
-    navigationRow.push_back(picture);
+    VImage* cell = avatarCell(i);
+    row->addSubitem(cell, i % columns);
+    navigationRow.push_back(cell);
   }
   if (row != nullptr && UIConfig::keyboard) {
     m_pHeadList->addNavigateItem(navigationRow);
   }
   m_pHeadList->resize();
+}
+
+VImage* WRegister::avatarCell(int index) {
+  // The cell's background ("imgAvatarBg") with the avatar centred on it; a
+  // touch on either chooses the avatar.
+  VImage* cell = VImage::create();
+  cell->readFromPlist(m_pItemLooks.get(), "imgAvatarBg");
+  cell->setUserValue(index);
+  cell->setOnTouches(this, nullptr, nullptr, &WRegister::onSelHeadItemClicked);
+  VImage* picture = VImage::create();
+  picture->loadImage(avatarFile(index).c_str());
+  picture->setUserValue(index);
+  picture->setColor(index == m_nAvatar ? kChosen : kDimmed);
+  picture->setOnTouches(this, nullptr, nullptr, &WRegister::onSelHeadItemClicked);
+  platform::Size back = cell->getContentSize();
+  platform::Size face = picture->getContentSize();
+  picture->setPosition((back.width - face.width) / 2, (back.height - face.height) / 2);
+  cell->addChild(picture);
+  if (index == m_nAvatar) {
+    VImage* mark = VImage::create();
+    mark->loadImage(m_sCheckedFlag.c_str());
+    // The mark sits on the avatar's lower right corner, a little over its edge.
+    platform::Size tick = mark->getContentSize();
+    mark->setPosition(face.width - tick.width * (1 - kMarkOverhang), -tick.height * kMarkOverhang);
+    picture->addChild(mark, 1, kCheckedMarkTag);
+  }
+  return cell;
 }
 
 void WRegister::onSelHeadItemClicked(VControl* sender, Point) {
@@ -489,10 +510,9 @@ void WRegister::takeRegistration(const std::string& body) {
   if (reply.count() > kRegionField) {
     m_sRegion = reply.field(kRegionField);
   }
+  // Also the lobby's mark of a fresh registration: it seats the new player
+  // at once and clears it.
   m_bRegistered = true;
-  if (login != nullptr) {
-    login->m_bAutoRegistered = true;
-  }
   onRegOk();
   bool platformBuild = UIConfig::verType == 4 || UIConfig::verType == 5 || UIConfig::newSdk;
   if (!platformBuild && login != nullptr) {

@@ -89,6 +89,7 @@ class WRegister : public VPopupWnd {
   void showHint(const std::string& text);
   void chooseSex(int sex);
   void rebuildHeadList();
+  VImage* avatarCell(int index);
   std::string avatarFile(int index) const;
   int avatarCount() const;
   // The first refusal of the form, or empty when it may be sent.
@@ -103,6 +104,8 @@ class WRegister : public VPopupWnd {
   platform::Ref<VWindow> m_pLace;
   platform::Ref<VImage> m_pContent;
   std::string m_sCheckedFlag;
+  // The section that lays out the avatar list's cells.
+  platform::Ref<platform::Dictionary> m_pItemLooks;
   platform::Ref<VWindow> m_pBoxInput;
   platform::Ref<VImage> m_pImgEditBack;
   platform::Ref<VEditBox> m_pAccount;

@@ -177,8 +177,11 @@ void HostBridge::smsPayStart() {
       login->m_dwSmsPayStart = 1;
     }
     login->m_sSmsPayText = kSmsPayTimeout;
-    (new DelayedWork([] {
-      if (loginWindow()->m_dwSmsPayStart != 0) {
+    // The time-out belongs to this start: it says nothing once the payment
+    // has ended, nor during a later payment started within the minute.
+    std::uint32_t start = login->m_dwSmsPayStart;
+    (new DelayedWork([start] {
+      if (loginWindow()->m_dwSmsPayStart == start) {
         loginWindow()->onSmsPayEnd();
       }
     }))->arm(kSmsPayTimeoutMs);

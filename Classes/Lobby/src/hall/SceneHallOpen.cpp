@@ -12,6 +12,7 @@
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
+#include "AppFrame/login/WRegister.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/players/Player.h"
@@ -118,12 +119,12 @@ void SceneHall::openScene() {
   if (UIConfig::functionPrompt && !m_bFromLogin && !matchInfoShown && !chooserShown) {
     CommonLayout::singleton()->showPrompt(kHintSceneLobby, false, kHintGift);
   }
-  WLogin* login = WLogin::shared();
-  if (login != nullptr && login->m_bAutoRegistered) {
+  WRegister* registration = WRegister::existing();
+  if (registration != nullptr && registration->m_bRegistered) {
     CommonLayout::singleton()->m_bAutoQuickStart = true;
     Packets::CSDoFastPlay request;
     NetManager::SendPacket(&request);
-    login->m_bAutoRegistered = false;
+    registration->m_bRegistered = false;
     return;
   }
   playMusic();
