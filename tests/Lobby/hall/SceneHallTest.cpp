@@ -14,7 +14,6 @@
 #include "Lobby/leaderboard/WLeaderboard.h"
 #include "Lobby/profile/WMyInfoBar.h"
 #include "Lobby/room/WChooseRoom.h"
-#include "Pending/LobbyActions.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/http/HttpClient.h"
 #include "ShopRewards/notice/WNotice.h"

@@ -22,7 +22,6 @@
 #include "Lobby/profile/WMyInfoBar.h"
 #include "Lobby/room/WChooseRoom.h"
 #include "Lobby/room/WRoomList.h"
-#include "Pending/LobbyActions.h"
 #include "Platform/actions/CallFunc.h"
 #include "Platform/actions/ColorActions.h"
 #include "Platform/actions/Repeat.h"

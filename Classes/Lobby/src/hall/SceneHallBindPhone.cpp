@@ -11,7 +11,6 @@
 #include "ClientCore/text/SplitReply.h"
 #include "ClientCore/time/TimeManager.h"
 #include "Lobby/hall/SceneHall.h"
-#include "Pending/LobbyActions.h"
 #include "Platform/core/Clock.h"
 #include "Platform/core/Log.h"
 #include "Platform/core/Random.h"

@@ -11,7 +11,6 @@
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/leaderboard/WLeaderboard.h"
 #include "Lobby/profile/WMyInfoBar.h"
-#include "Pending/LobbyActions.h"
 #include "ShopRewards/notice/WActivity.h"
 #include "ShopRewards/notice/WNotice.h"
 #include "ShopRewards/payment/WShopCentre.h"

@@ -32,7 +32,6 @@
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WChooseRoom.h"
 #include "Lobby/room/WRoomList.h"
-#include "Pending/LobbyActions.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Log.h"
 #include "Platform/http/HttpClient.h"
