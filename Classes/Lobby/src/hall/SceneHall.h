@@ -88,7 +88,6 @@ class SceneHall : public GameScene {
   void visit() override;
   void initialize() override;
   void finalize() override;
-  void showPendingFreeGift();
   void openScene() override;
   void closeScene() override;
   void pauseSound() override;
