@@ -4,10 +4,9 @@
 #include <string>
 
 #include "Platform/core/Log.h"
-#include "Platform/render/TextureCache.h"
+#include "VKControls/base/CardSheet.h"
 
 using platform::Point;
-using platform::Rect;
 using platform::Ref;
 using platform::Sprite;
 
@@ -30,31 +29,14 @@ int cardColour(std::uint8_t card) { return card & 15; }
 // Cuts a sheet of four rows into faces of equal size; a sheet that cannot
 // be loaded, or is too small to hold a face, leaves the table empty.
 void cutSheet(const std::string& file, int columns, std::array<Ref<Sprite>, TigerPKCardSprite::kFaces>& table) {
-  if (file.empty() || columns <= 0) {
+  if (file.empty()) {
     return;
   }
-  platform::Texture* texture = platform::TextureCache::shared().addImage(file);
-  if (texture == nullptr) {
-    platform::Log::write("TigerPKCardSprite: the card sheet %s cannot be loaded", file.c_str());
-    return;
-  }
-  platform::Size size = texture->size();
-  int width = static_cast<int>(size.width) / columns;
-  int height = static_cast<int>(size.height) / TigerPKCardSprite::kRows;
-  if (width <= 0 || height <= 0) {
-    platform::Log::write("TigerPKCardSprite: the card sheet %s is too small to cut", file.c_str());
-    return;
-  }
-  for (int row = 0; row < TigerPKCardSprite::kRows; ++row) {
-    for (int column = 0; column < columns; ++column) {
-      Rect piece{static_cast<float>(column * width), static_cast<float>(row * height), static_cast<float>(width),
-                 static_cast<float>(height)};
-      Ref<Sprite> face(Sprite::createWithTexture(texture, piece));
-      if (face) {
-        face->setAnchorPoint(Point{0, 0});
-      }
-      table[static_cast<std::size_t>(row * TigerPKCardSprite::kColumns + column)] = face;
-    }
+  CardSheet sheet = CardSheet::cut(file, TigerPKCardSprite::kRows, columns, "TigerPKCardSprite");
+  for (std::size_t index = 0; index < sheet.faces.size(); ++index) {
+    int row = static_cast<int>(index) / columns;
+    int column = static_cast<int>(index) % columns;
+    table[static_cast<std::size_t>(row * TigerPKCardSprite::kColumns + column)] = sheet.faces[index];
   }
 }
 

@@ -1,10 +1,11 @@
 #include "ShopRewards/rewards/PKCardSprite.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "Platform/core/Log.h"
-#include "Platform/render/TextureCache.h"
+#include "VKControls/base/CardSheet.h"
 
 using platform::Point;
 using platform::Ref;
@@ -75,30 +76,12 @@ bool PKCardSprite::loadResource(platform::Dictionary* layout, const char* sectio
     platform::Log::write("PKCardSprite: the layout has no card faces");
     return false;
   }
-  std::string file = section->string("filename");
-  platform::Texture* texture = platform::TextureCache::shared().addImage(file);
-  if (texture == nullptr) {
-    platform::Log::write("PKCardSprite: the card sheet %s cannot be loaded", file.c_str());
+  CardSheet sheet = CardSheet::cut(section->string("filename"), kRows, kColumns, "PKCardSprite");
+  if (sheet.empty()) {
     return false;
   }
-  platform::Size size = texture->size();
-  float width = static_cast<float>(static_cast<int>(size.width) / kColumns);
-  float height = static_cast<float>(static_cast<int>(size.height) / kRows);
-  if (width <= 0 || height <= 0) {
-    platform::Log::write("PKCardSprite: the card sheet %s is too small to cut", file.c_str());
-    return false;
-  }
-  for (int row = 0; row < kRows; ++row) {
-    for (int column = 0; column < kColumns; ++column) {
-      platform::Rect piece{column * width, row * height, width, height};
-      Ref<Sprite> face(Sprite::createWithTexture(texture, piece));
-      if (face) {
-        face->setAnchorPoint(Point{0, 0});
-      }
-      shared.table[static_cast<std::size_t>(row * kColumns + column)] = face;
-    }
-  }
-  shared.cell = platform::Size{width, height};
+  std::copy(sheet.faces.begin(), sheet.faces.end(), shared.table.begin());
+  shared.cell = sheet.cell;
   readSeats(section);
   shared.loaded = true;
   return true;
