@@ -13,10 +13,10 @@
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/protocol/MiniGameMessages.h"
 #include "ClientCore/text/CheckedFormat.h"
-#include "ShopRewards/payment/QuickPayment.h"
-#include "ShopRewards/payment/WQuickPayMsgBox.h"
 #include "Platform/core/Log.h"
 #include "Platform/render/TextureCache.h"
+#include "ShopRewards/payment/QuickPayment.h"
+#include "ShopRewards/payment/WQuickPayMsgBox.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VImage.h"
@@ -38,6 +38,13 @@ constexpr const char* kOfferFormat = "现在充<C=$00FCFF>%d元</>马上获得<C
 platform::Dictionary* boxes() {
   platform::Dictionary* layout = UIConfig::sharedDict();
   return layout != nullptr ? layout->dictionary(CommonLayout::kBoxesSection) : nullptr;
+}
+
+void readBoxSection(VControl* window, const char* section, const char* className) {
+  window->readFromPlist(boxes(), section);
+  if (boxes() == nullptr || boxes()->dictionary(section) == nullptr) {
+    platform::Log::write("%s: the layout has no \"%s\" section", className, section);
+  }
 }
 
 VImage* addImage(VControl* parent, int depth) {

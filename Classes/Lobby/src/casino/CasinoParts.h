@@ -21,6 +21,10 @@ namespace casino {
 // The layout's "CommonBox" dictionary; null without a layout.
 platform::Dictionary* boxes();
 
+// Reads a casino window's section of the layout's "CommonBox", logging
+// under the window's class name when the layout lacks it.
+void readBoxSection(VControl* window, const char* section, const char* className);
+
 VImage* addImage(VControl* parent, int depth = 0);
 VButton* addButton(VControl* parent, VButton* button);
 VLabelTTF* addLabel(VControl* parent);

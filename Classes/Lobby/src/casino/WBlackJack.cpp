@@ -14,13 +14,12 @@
 #include "Lobby/casino/TigerPKCardSprite.h"
 #include "Lobby/casino/WMiniGameWnd.h"
 #include "Lobby/hall/LayoutAnimation.h"
-#include "ShopRewards/share/Share.h"
 #include "Platform/actions/CallFunc.h"
 #include "Platform/actions/KeyframeAnimation.h"
 #include "Platform/actions/Sequence.h"
 #include "Platform/actions/TransformActions.h"
 #include "Platform/actions/VisibilityActions.h"
-#include "Platform/core/Log.h"
+#include "ShopRewards/share/Share.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/widgets/VButton.h"
@@ -68,10 +67,7 @@ bool WBlackJack::init() {
   TigerPKCardSprite::loadResource(UIConfig::sharedDict(), TigerPKCardSprite::kSection);
   buildControls();
   setLayoutName(kNavigateLayout);
-  readFromPlist(casino::boxes(), kSection);
-  if (casino::boxes() == nullptr || casino::boxes()->dictionary(kSection) == nullptr) {
-    platform::Log::write("WBlackJack: the layout has no \"%s\" section", kSection);
-  }
+  casino::readBoxSection(this, kSection, "WBlackJack");
   VControl::setVisible(false);
   return true;
 }

@@ -75,10 +75,7 @@ bool WMiniTiger::init() {
   TigerPKCardSprite::loadResource(UIConfig::sharedDict(), TigerPKCardSprite::kSection);
   buildControls();
   setLayoutName(kNavigateLayout);
-  readFromPlist(casino::boxes(), kSection);
-  if (casino::boxes() == nullptr || casino::boxes()->dictionary(kSection) == nullptr) {
-    platform::Log::write("WMiniTiger: the layout has no \"%s\" section", kSection);
-  }
+  casino::readBoxSection(this, kSection, "WMiniTiger");
   VControl::setVisible(false);
   return true;
 }

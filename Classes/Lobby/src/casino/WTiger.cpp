@@ -17,7 +17,6 @@
 #include "Lobby/casino/TigerPKCardSprite.h"
 #include "Lobby/casino/WMiniGameWnd.h"
 #include "Lobby/hall/LayoutAnimation.h"
-#include "ShopRewards/share/Share.h"
 #include "Platform/actions/CallFunc.h"
 #include "Platform/actions/ColorActions.h"
 #include "Platform/actions/KeyframeAnimation.h"
@@ -25,8 +24,8 @@
 #include "Platform/actions/Sequence.h"
 #include "Platform/actions/TransformActions.h"
 #include "Platform/actions/VisibilityActions.h"
-#include "Platform/core/Log.h"
 #include "Platform/render/DrawContext.h"
+#include "ShopRewards/share/Share.h"
 #include "VKControls/base/VBaseSprite.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
@@ -64,10 +63,7 @@ bool WTiger::init() {
   TigerPKCardSprite::loadResource(UIConfig::sharedDict(), TigerPKCardSprite::kSection);
   buildControls();
   setLayoutName(kNavigateLayout);
-  readFromPlist(casino::boxes(), kSection);
-  if (casino::boxes() == nullptr || casino::boxes()->dictionary(kSection) == nullptr) {
-    platform::Log::write("WTiger: the layout has no \"%s\" section", kSection);
-  }
+  casino::readBoxSection(this, kSection, "WTiger");
   VControl::setVisible(false);
   return true;
 }
