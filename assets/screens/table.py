@@ -230,6 +230,7 @@ def _declare_table(ui, name, two_player):
     game = ui.section(name)
     game.value("pos", point(0, 0))
     game.value("size", point(WIDTH, h))
+    game.value("bgm", "sound/bgm_game.ogg")
     game.add(window("back", size=(WIDTH, h), anchor=("left", "bottom")))
     game.add(image("backimg1", felt(h), anchor=("left", "bottom")))
     _info(game, h)

@@ -104,8 +104,22 @@ class FourSeatEventsJourneyTest : public journey::StackedTableJourney {
 
 // Piao before the dice, a discard by a drag and one by two taps, the last
 // tile of the wall offered and taken, and the drawn hand that follows it.
-TEST_F(FourSeatEventsJourneyTest, PiaoTheLastTileAndADrawnHand) {
-  logIn();
+class FourSeatLastTileJourneyTest : public FourSeatEventsJourneyTest {
+ protected:
+  // How often the frame draws a text.
+  int timesDrawn(const std::string& text) {
+    int times = 0;
+    for (const Json::Value& each : frame()["texts"]) {
+      times += each["text"].asString() == text ? 1 : 0;
+    }
+    return times;
+  }
+
+  void playPiaoAndTheLastTile(int width, int height);
+};
+
+void FourSeatLastTileJourneyTest::playPiaoAndTheLastTile(int width, int height) {
+  logIn(width, height);
   const Tiles mine = {1, 3, 5, 7, 9, 11, 13, 15, 19, 21, 25, 27, 29};
   // The deal, then one draw each for the bots and the wall's last tile.
   stackHands(practice::stackedWall({mine, kSouth, kWest, kNorth}, 23, {2, 4, 17, 6}));
@@ -122,6 +136,8 @@ TEST_F(FourSeatEventsJourneyTest, PiaoTheLastTileAndADrawnHand) {
       << "the last tile is offered to me";
   // Answered once it has popped up, as a player would.
   session->step(500);
+  EXPECT_EQ(timesDrawn("是否要海底？"), 1) << "the question is drawn once";
+  shot("four-lasttile-" + sizeName() + ".png");
   ASSERT_TRUE(session->tapControl("btnOK"));
   ASSERT_TRUE(stepUntil([this] { return myTurn(); }, 10000)) << "I took the last tile";
   EXPECT_TRUE(clientHolds(6));
@@ -138,6 +154,10 @@ TEST_F(FourSeatEventsJourneyTest, PiaoTheLastTileAndADrawnHand) {
   shot("four-drawn-" + sizeName() + ".png");
   continueToTheNextHand();
 }
+
+TEST_F(FourSeatLastTileJourneyTest, At1280x720) { playPiaoAndTheLastTile(1280, 720); }
+TEST_F(FourSeatLastTileJourneyTest, At1280x800) { playPiaoAndTheLastTile(1280, 800); }
+TEST_F(FourSeatLastTileJourneyTest, At1024x768) { playPiaoAndTheLastTile(1024, 768); }
 
 // A start hand of four of a kind, made a concealed kong by tap; the
 // replacement wins by itself, two birds fly and Continue deals again.
