@@ -106,11 +106,12 @@ class FourSeatEventsJourneyTest : public journey::StackedTableJourney {
 // tile of the wall offered and taken, and the drawn hand that follows it.
 class FourSeatLastTileJourneyTest : public FourSeatEventsJourneyTest {
  protected:
-  // How often the frame draws a text.
+  // How many of the frame's text runs hold a text.
   int timesDrawn(const std::string& text) {
     int times = 0;
-    for (const Json::Value& each : frame()["texts"]) {
-      times += each["text"].asString() == text ? 1 : 0;
+    const Json::Value shown = frame();
+    for (const Json::Value& each : shown["texts"]) {
+      times += each["text"].asString().find(text) != std::string::npos ? 1 : 0;
     }
     return times;
   }
@@ -132,11 +133,15 @@ void FourSeatLastTileJourneyTest::playPiaoAndTheLastTile(int width, int height) 
   EXPECT_EQ(table::piaoStake(0), 2) << "the stake I tapped";
 
   discardByDrag(23);
-  ASSERT_TRUE(stepUntil([this] { return controlShown("btnOK") && journey::shows(frame(), "是否要海底？"); }, 30000))
-      << "the last tile is offered to me";
+  int drawn = 0;
+  auto offered = [this, &drawn] {
+    drawn = timesDrawn("是否要海底？");
+    return drawn > 0 && controlShown("btnOK");
+  };
+  ASSERT_TRUE(stepUntil(offered, 30000)) << "the last tile is offered to me";
+  EXPECT_EQ(drawn, 1) << "the question is drawn once";
   // Answered once it has popped up, as a player would.
   session->step(500);
-  EXPECT_EQ(timesDrawn("是否要海底？"), 1) << "the question is drawn once";
   shot("four-lasttile-" + sizeName() + ".png");
   ASSERT_TRUE(session->tapControl("btnOK"));
   ASSERT_TRUE(stepUntil([this] { return myTurn(); }, 10000)) << "I took the last tile";
