@@ -14,6 +14,7 @@
 #include "GAME/messages/TwoPlayerMessages.h"
 #include "GAME/rules/CardChecker.h"
 #include "GAME/seat/GamePlayer.h"
+#include "GAME/seat/TableMarks.h"
 #include "GAME/seat/WMJPlayerFace.h"
 #include "GAME/seat/WPlayerInfo.h"
 #include "GAME/settlement/WBalance.h"
@@ -265,9 +266,49 @@ TEST_F(ScenePlayTest, TheDPadWalksMyHandInPlay) {
   table->onWBackNavigate(nullptr, VKEY_RIGHT);
   EXPECT_EQ(raised(), 0) << "right wraps to the first";
   table->setCurrentPlayer(players[1]);
+  table->emotionButton()->setVisible(true);
+  table->emotionButton()->setEnabled(true);
   EXPECT_TRUE(table->onWBackNavigate(nullptr, VKEY_LEFT));
   EXPECT_EQ(raised(), -1);
+  EXPECT_EQ(VControl::FocusControl.get(), table->emotionButton());
+
+  // Without the emotion button, left of the first tile goes to my face.
+  table->setCurrentPlayer(me);
+  table->onWBackNavigate(nullptr, VKEY_RIGHT);
+  table->setCurrentPlayer(players[1]);
+  for (int i = 0; i < 3 && raised() != 0; ++i) {
+    table->onWBackNavigate(nullptr, VKEY_LEFT);
+  }
+  ASSERT_EQ(raised(), 0);
+  table->emotionButton()->setEnabled(false);
+  table->seatFace(0)->setVisible(true);
+  table->onWBackNavigate(nullptr, VKEY_LEFT);
+  EXPECT_EQ(VControl::FocusControl.get(), table->seatFace(0));
+  table->emotionButton()->setEnabled(true);
+  VControl::FocusControl = nullptr;
   VControl::AllowNavigate = navigate;
+}
+
+// Naming the last discard (as a snapshot does) leaves the previous discard
+// alone: only a discard moves one to the other.
+TEST_F(ScenePlayTest, NamingTheLastDiscardKeepsThePreviousOne) {
+  platform::Ref<CardSprite> before(CardSprite::create());
+  platform::Ref<CardSprite> after(CardSprite::create());
+  table::marks().previousDiscard = nullptr;
+  table->setLastDiscard(before.get());
+  table->setLastDiscard(after.get());
+  EXPECT_EQ(table->lastDiscard(), after.get());
+  EXPECT_EQ(table->previousDiscard(), nullptr);
+  table->setLastDiscard(nullptr);
+}
+
+// The login's reset of the card-counter count is the count the quick-pay
+// offer reads: the table has one such count.
+TEST_F(ScenePlayTest, TheCardCounterCountIsOneValue) {
+  SceneGame::m_nShowCardsNumDevice = 2;
+  EXPECT_EQ(ScenePlay::m_nShowCardsNumDevice, 2);
+  SceneGame::m_nShowCardsNumDevice = 0;
+  EXPECT_EQ(ScenePlay::m_nShowCardsNumDevice, 0);
 }
 
 // At a running match that shows points, the hand's currency is match
@@ -609,6 +650,15 @@ TEST_F(ScenePlayTest, TheBackKeyAnswersTheOffersItCloses) {
   EXPECT_FALSE(table->doubleHint()->isVisible());
   EXPECT_EQ(link.flushAndReceive(1), (std::vector<seattest::Sent>{{Packets::CSRetEat::kId, {WCPGBar::kTag2Win}}}))
       << "the win without doubling";
+
+  // A hint that tells me of the other's choice is only hidden.
+  notice.m_nSltChrId = players[1]->m_User.m_nChrId;
+  table->showDoubleHint(&notice);
+  ASSERT_TRUE(table->doubleHint()->isVisible());
+  NetManager::Singleton()->Tick();
+  table->controlLayer()->onKey(VKEY_BACK);
+  EXPECT_FALSE(table->doubleHint()->isVisible());
+  EXPECT_TRUE(link.nothingSent());
 }
 
 // The last-tile question is drawn once, by the table's control layer, and

@@ -229,8 +229,10 @@ void ScenePlay::onPlayerFaceClick(VControl* sender, platform::Point) {
 }
 
 void ScenePlay::onDoubleHintBack(VControl*) {
-  bool asksMe = m_pBtnHuInDoubleHint != nullptr && m_pBtnHuInDoubleHint->isVisible() &&
-                m_pBtnHuInDoubleHint->isEnabled() && m_pDoubleHint != nullptr && m_pDoubleHint->isVisible();
+  // The win part is shown only while the hint asks me.
+  bool asksMe = m_pDoubleHint != nullptr && m_pDoubleHint->isVisible() && m_pDoubleWin != nullptr &&
+                m_pDoubleWin->isVisible() && m_pBtnHuInDoubleHint != nullptr && m_pBtnHuInDoubleHint->isVisible() &&
+                m_pBtnHuInDoubleHint->isEnabled();
   if (asksMe) {
     onBtnHuInDoubleHintClick(m_pBtnHuInDoubleHint, {});
     return;
