@@ -161,7 +161,9 @@ def _timer(game, h):
 
 
 def _windows(game, h, two_player):
-    game.add(window("CPGBar", size=(560, 120), anchor=("left", "bottom"), at=(180, 96)))
+    # Choices end 20 points short of 960 less this x: clear of my face on the
+    # left and of the right seats on the right.
+    game.add(window("CPGBar", size=(560, 120), anchor=("left", "bottom"), at=(150, 96)))
     # High enough that the fans under its tiles clear a raised hand tile.
     game.add(window("wting", ting_panel_back(), size=(120, 130), anchor=("centre", "bottom"), at=(0, 120)))
     game.add(window("callBoard", size=(200, 120), anchor=("centre", "centre")))
@@ -230,6 +232,7 @@ def _declare_table(ui, name, two_player):
     game = ui.section(name)
     game.value("pos", point(0, 0))
     game.value("size", point(WIDTH, h))
+    game.value("bgm", "sound/bgm_game.ogg")
     game.add(window("back", size=(WIDTH, h), anchor=("left", "bottom")))
     game.add(image("backimg1", felt(h), anchor=("left", "bottom")))
     _info(game, h)

@@ -10,7 +10,7 @@ from layout.model import nine_slice_values, point
 from theme import claimart, widgets
 
 TABLES = ("game", "gameMatch", "gameERMJ")
-BAR_AT = (180, 96)
+BAR_AT = (150, 96)
 BAR_SIZE = (560, 120)
 SEAL_Y = 20
 # Seal, tone and glyph of each claim; the look's "碰" is blue, "胡" red, "过" slate.

@@ -104,8 +104,23 @@ class FourSeatEventsJourneyTest : public journey::StackedTableJourney {
 
 // Piao before the dice, a discard by a drag and one by two taps, the last
 // tile of the wall offered and taken, and the drawn hand that follows it.
-TEST_F(FourSeatEventsJourneyTest, PiaoTheLastTileAndADrawnHand) {
-  logIn();
+class FourSeatLastTileJourneyTest : public FourSeatEventsJourneyTest {
+ protected:
+  // How many of the frame's text runs hold a text.
+  int timesDrawn(const std::string& text) {
+    int times = 0;
+    const Json::Value shown = frame();
+    for (const Json::Value& each : shown["texts"]) {
+      times += each["text"].asString().find(text) != std::string::npos ? 1 : 0;
+    }
+    return times;
+  }
+
+  void playPiaoAndTheLastTile(int width, int height);
+};
+
+void FourSeatLastTileJourneyTest::playPiaoAndTheLastTile(int width, int height) {
+  logIn(width, height);
   const Tiles mine = {1, 3, 5, 7, 9, 11, 13, 15, 19, 21, 25, 27, 29};
   // The deal, then one draw each for the bots and the wall's last tile.
   stackHands(practice::stackedWall({mine, kSouth, kWest, kNorth}, 23, {2, 4, 17, 6}));
@@ -118,10 +133,16 @@ TEST_F(FourSeatEventsJourneyTest, PiaoTheLastTileAndADrawnHand) {
   EXPECT_EQ(table::piaoStake(0), 2) << "the stake I tapped";
 
   discardByDrag(23);
-  ASSERT_TRUE(stepUntil([this] { return controlShown("btnOK") && journey::shows(frame(), "是否要海底？"); }, 30000))
-      << "the last tile is offered to me";
+  int drawn = 0;
+  auto offered = [this, &drawn] {
+    drawn = timesDrawn("是否要海底？");
+    return drawn > 0 && controlShown("btnOK");
+  };
+  ASSERT_TRUE(stepUntil(offered, 30000)) << "the last tile is offered to me";
+  EXPECT_EQ(drawn, 1) << "the question is drawn once";
   // Answered once it has popped up, as a player would.
   session->step(500);
+  shot("four-lasttile-" + sizeName() + ".png");
   ASSERT_TRUE(session->tapControl("btnOK"));
   ASSERT_TRUE(stepUntil([this] { return myTurn(); }, 10000)) << "I took the last tile";
   EXPECT_TRUE(clientHolds(6));
@@ -138,6 +159,10 @@ TEST_F(FourSeatEventsJourneyTest, PiaoTheLastTileAndADrawnHand) {
   shot("four-drawn-" + sizeName() + ".png");
   continueToTheNextHand();
 }
+
+TEST_F(FourSeatLastTileJourneyTest, At1280x720) { playPiaoAndTheLastTile(1280, 720); }
+TEST_F(FourSeatLastTileJourneyTest, At1280x800) { playPiaoAndTheLastTile(1280, 800); }
+TEST_F(FourSeatLastTileJourneyTest, At1024x768) { playPiaoAndTheLastTile(1024, 768); }
 
 // A start hand of four of a kind, made a concealed kong by tap; the
 // replacement wins by itself, two birds fly and Continue deals again.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
 #include "AppFrame/login/WRegister.h"
@@ -18,6 +19,7 @@
 #include "GAME/widgets/WCPGBar.h"
 #include "GAME/widgets/WEmotion.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/profile/WOPInstruction.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Platform/actions/KeyframeAnimation.h"
 #include "Platform/core/Log.h"
@@ -450,6 +452,33 @@ class TableByKeysJourneyTest : public TableJourneyTest {
   int hiddenFocus = 0;
 };
 
+// The remote's picture over the table in each screen shape: the menu key
+// shows it, back hides it and leaves the table as it was.
+class TableInstructionJourneyTest : public TableByKeysJourneyTest {
+ protected:
+  void showTheInstructions(int width, int height) {
+    options.channel = "tv";
+    logIn(width, height);
+    sitDownAt(session->service()->fourSeat());
+    ASSERT_TRUE(waitForDealtTable());
+    ScenePlay* table = ScenePlay::singleton();
+    WOPInstruction* help = CommonLayout::singleton()->m_pOPInstruction.get();
+    key("menu");
+    ASSERT_TRUE(help->isVisible());
+    session->step(kFrameMs);
+    shot("table-instruction-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+    key("back");
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_FALSE(table->controlPanel()->isVisible());
+    EXPECT_EQ(SceneManager::singleton()->scene(), table);
+    EXPECT_EQ(hiddenFocus, 0) << "the focus stayed on something drawn";
+  }
+};
+
+TEST_F(TableInstructionJourneyTest, At1280x720) { showTheInstructions(1280, 720); }
+TEST_F(TableInstructionJourneyTest, At1280x800) { showTheInstructions(1280, 800); }
+TEST_F(TableInstructionJourneyTest, At1024x768) { showTheInstructions(1024, 768); }
+
 TEST_F(TableByKeysJourneyTest, AWholeHandIsPlayedByKeysAlone) {
   options.channel = "tv";
   logIn(1280, 720);
@@ -475,8 +504,9 @@ TEST_F(TableByKeysJourneyTest, AWholeHandIsPlayedByKeysAlone) {
   EXPECT_EQ(table::piaoStake(0), 2) << "the second stake, reached with right";
 
   // The table's buttons and back: down leaves the hand, right walks the
-  // buttons, up comes back; the menu key opens the control panel and back
-  // closes it.
+  // buttons, up comes back; the menu key shows how the remote plays the
+  // table and back hides that first; menu twice opens the control panel and
+  // back closes it.
   session->step(kStepMs);
   VControl* before = VControl::FocusControl.get();
   key("down");
@@ -491,7 +521,18 @@ TEST_F(TableByKeysJourneyTest, AWholeHandIsPlayedByKeysAlone) {
   shot("table-keys-buttons.png");
   key("up");
   key("menu");
-  EXPECT_TRUE(table->controlPanel()->isVisible());
+  WOPInstruction* help = CommonLayout::singleton()->m_pOPInstruction.get();
+  EXPECT_TRUE(help->isVisible()) << "the menu key shows the remote's picture";
+  EXPECT_FALSE(table->controlPanel()->isVisible());
+  session->step(kFrameMs);
+  shot("table-keys-instruction.png");
+  key("back");
+  EXPECT_FALSE(help->isVisible());
+  EXPECT_EQ(SceneManager::singleton()->scene(), table) << "back hid the picture and stayed at the table";
+  key("menu");
+  key("menu");
+  EXPECT_FALSE(help->isVisible());
+  EXPECT_TRUE(table->controlPanel()->isVisible()) << "menu over the picture opens the control panel";
   session->step(kFrameMs);
   shot("table-keys-panel.png");
   key("down");

@@ -8,9 +8,11 @@
 #include "ClientCore/players/PlayerTestSupport.h"
 #include "ClientCore/protocol/LoginMessages.h"
 #include "GAME/flow/TableFlow.h"
+#include "GAME/messages/EndMessages.h"
 #include "GAME/messages/FourSeatMessages.h"
 #include "GAME/messages/HandMessages.h"
 #include "GAME/messages/SnapshotMessages.h"
+#include "GAME/messages/TurnMessages.h"
 #include "GAME/rules/Tiles.h"
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/seat/SeatTableHooks.h"
@@ -134,7 +136,15 @@ TEST_F(TableFlowTest, AFourSeatReconnectionDrawsEachTileOnce) {
   mine.tiles.discardCount = 2;
   mine.tiles.discards[0] = 4;
   mine.tiles.discards[1] = 5;
+  snapshot.m_nBankerChrId = player->m_User.m_nChrId;
+  mine.tiles.meldCount = 2;
+  mine.tiles.melds[0] = {kEatPung, 99, 99};
+  mine.tiles.melds[1] = {kEatPung, 9, 9};
+  table->m_nBankerId = -1;
   EXPECT_EQ(snapshot.Execute(nullptr), EXECUTE_DONE);
+  EXPECT_EQ(table->m_nBankerId, player->m_User.m_nChrId) << "the ting panel's fan counts the banker";
+  ASSERT_EQ(player->meldCount(), 1) << "a meld of a byte that is no tile is left out";
+  EXPECT_EQ(player->melds()[0].m_btFirst, 9);
   EXPECT_EQ(player->discardCount(), 2);
   EXPECT_EQ(player->m_vecCards2.size(), 2U);
   const int drawn = tilesOnTable() - before;
@@ -176,6 +186,62 @@ TEST_F(TableFlowTest, APlayerWhoLeavesIsNoLongerInTheOpenPopUp) {
   charm.m_nCharm = 5;
   EXPECT_EQ(charm.Execute(nullptr), EXECUTE_DONE);
   info->setVisible(false);
+}
+
+// A discard the seat refuses (a byte that is no tile) leaves the table's
+// last discard as it was: the claim bar compares against that tile.
+TEST_F(TableFlowTest, ARefusedDiscardIsNotTheLastDiscard) {
+  player->m_User.m_btSeat = 1;
+  player->m_nSeatIndex = 0;
+  manager->m_apSeat[0] = player;
+  table::marks().lastDiscarder = nullptr;
+  table::marks().lastTile = 5;
+  Packets::SCOutCard discard;
+  discard.m_nChrId = player->m_User.m_nChrId;
+  discard.m_btCard = 99;
+  EXPECT_EQ(discard.Execute(nullptr), EXECUTE_DONE);
+  EXPECT_EQ(table::marks().lastTile, 5);
+  EXPECT_EQ(table::marks().lastDiscarder.get(), nullptr);
+}
+
+// A spectator's four-seat table keeps each seat's start hands, and a hand
+// shown at the end leaves the seat's discards (and the table's last
+// discard) where they lie.
+TEST_F(TableFlowTest, SnapshotsAndShownHandsKeepWhatTheyDoNotCarry) {
+  ScenePlay* table = ScenePlay::singleton();
+  ASSERT_NE(table, nullptr);
+  SceneManager::singleton()->changeScene(table);
+  player->m_User.m_btSeat = 1;
+  player->m_nSeatIndex = 0;
+  manager->m_apSeat[0] = player;
+  Packets::SCLookonData watched;
+  watched.m_btTableState = TABLE_PLAYING;
+  LookonSeat& seat = watched.m_aSeats[0];
+  seat.chrId = player->m_User.m_nChrId;
+  seat.startHuFlags = 4;
+  seat.faceUp = 1;
+  seat.tiles.handCount = 2;
+  seat.tiles.hand[0] = 1;
+  seat.tiles.hand[1] = 2;
+  seat.tiles.discardCount = 1;
+  seat.tiles.discards[0] = 7;
+  EXPECT_EQ(watched.Execute(nullptr), EXECUTE_DONE);
+  EXPECT_EQ(player->m_btStartHu, 4);
+  ASSERT_EQ(player->m_vecCards2.size(), 1U);
+
+  CardSprite* lying = player->m_vecCards2[0].get();
+  table::marks().lastDiscard = lying;
+  Packets::SCShowCards shown;
+  shown.m_nChrId = player->m_User.m_nChrId;
+  shown.m_btCardCount = 3;
+  shown.m_abtCards[0] = 3;
+  shown.m_abtCards[1] = 4;
+  shown.m_abtCards[2] = 5;
+  EXPECT_EQ(shown.Execute(nullptr), EXECUTE_DONE);
+  EXPECT_EQ(player->handCount(), 3);
+  ASSERT_EQ(player->m_vecCards2.size(), 1U);
+  EXPECT_EQ(player->m_vecCards2[0].get(), lying) << "the discard's sprite stays";
+  EXPECT_EQ(table::marks().lastDiscard.get(), lying);
 }
 
 }  // namespace

@@ -139,4 +139,37 @@ TEST_F(GamePlayerTouchTest, ARaisedTileAnswersAtItsOldPlaceToo) {
   EXPECT_TRUE(nothingSent()) << "a release below the raised tile only puts it back";
 }
 
+// Centre on the raised tile is a second tap: it discards, and what a tap
+// may not do it may not do either.
+TEST_F(GamePlayerTouchTest, TheDPadDiscardIsASecondTap) {
+  const bool navigate = VControl::AllowNavigate;
+  VControl::AllowNavigate = true;
+  tile(5)->setHighLight(true);
+  me->raiseLastTile();
+  startFrame();
+  EXPECT_EQ(me->navigateHand(VKEY_CENTER), GamePlayer::HandKey::Used);
+  EXPECT_EQ(flushAndReceive(1), std::vector<Sent>{discardOf(25)});
+
+  for (int i = 0; i < 8; ++i) {
+    me->navigateHand(VKEY_LEFT);
+  }
+  ASSERT_TRUE(tile(5)->isChecked());
+  startFrame();
+  me->navigateHand(VKEY_CENTER);
+  EXPECT_TRUE(nothingSent()) << "a tile that cannot be chosen is not discarded";
+
+  table::setGameType(table::kGameTwoPlayer);
+  world->bar = platform::Ref<WCPGBar>(WCPGBar::create());
+  world->bar->showQuestEatBar(WCPGBar::kTag2Win);
+  ASSERT_TRUE(world->bar->isHuChoosing());
+  tile(5)->setHighLight(false);
+  me->raiseLastTile();
+  startFrame();
+  me->navigateHand(VKEY_CENTER);
+  EXPECT_TRUE(nothingSent()) << "with a win on offer the discard waits";
+  EXPECT_FALSE(tile(13)->isChecked());
+  table::setGameType(table::kGameFourSeat);
+  VControl::AllowNavigate = navigate;
+}
+
 }  // namespace

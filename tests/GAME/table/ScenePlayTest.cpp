@@ -5,14 +5,20 @@
 #include <vector>
 
 #include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMsgBox.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/players/PlayerTestSupport.h"
+#include "GAME/messages/FourSeatMessages.h"
 #include "GAME/messages/GameResult.h"
+#include "GAME/messages/TableRequests.h"
+#include "GAME/messages/TwoPlayerMessages.h"
 #include "GAME/rules/CardChecker.h"
 #include "GAME/seat/GamePlayer.h"
+#include "GAME/seat/TableMarks.h"
 #include "GAME/seat/WMJPlayerFace.h"
 #include "GAME/seat/WPlayerInfo.h"
 #include "GAME/settlement/WBalance.h"
+#include "GAME/support/SeatTestTable.h"
 #include "GAME/table/ScenePlay.h"
 #include "GAME/table/TableGameType.h"
 #include "GAME/tablewin/WTableControlPanel.h"
@@ -22,6 +28,7 @@
 #include "GAME/widgets/WJackPot.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/match/WMatchPlayerList.h"
+#include "Lobby/profile/WOPInstruction.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Platform/actions/KeyframeAnimation.h"
 #include "Platform/core/AutoreleasePool.h"
@@ -259,9 +266,49 @@ TEST_F(ScenePlayTest, TheDPadWalksMyHandInPlay) {
   table->onWBackNavigate(nullptr, VKEY_RIGHT);
   EXPECT_EQ(raised(), 0) << "right wraps to the first";
   table->setCurrentPlayer(players[1]);
+  table->emotionButton()->setVisible(true);
+  table->emotionButton()->setEnabled(true);
   EXPECT_TRUE(table->onWBackNavigate(nullptr, VKEY_LEFT));
   EXPECT_EQ(raised(), -1);
+  EXPECT_EQ(VControl::FocusControl.get(), table->emotionButton());
+
+  // Without the emotion button, left of the first tile goes to my face.
+  table->setCurrentPlayer(me);
+  table->onWBackNavigate(nullptr, VKEY_RIGHT);
+  table->setCurrentPlayer(players[1]);
+  for (int i = 0; i < 3 && raised() != 0; ++i) {
+    table->onWBackNavigate(nullptr, VKEY_LEFT);
+  }
+  ASSERT_EQ(raised(), 0);
+  table->emotionButton()->setEnabled(false);
+  table->seatFace(0)->setVisible(true);
+  table->onWBackNavigate(nullptr, VKEY_LEFT);
+  EXPECT_EQ(VControl::FocusControl.get(), table->seatFace(0));
+  table->emotionButton()->setEnabled(true);
+  VControl::FocusControl = nullptr;
   VControl::AllowNavigate = navigate;
+}
+
+// Naming the last discard (as a snapshot does) leaves the previous discard
+// alone: only a discard moves one to the other.
+TEST_F(ScenePlayTest, NamingTheLastDiscardKeepsThePreviousOne) {
+  platform::Ref<CardSprite> before(CardSprite::create());
+  platform::Ref<CardSprite> after(CardSprite::create());
+  table::marks().previousDiscard = nullptr;
+  table->setLastDiscard(before.get());
+  table->setLastDiscard(after.get());
+  EXPECT_EQ(table->lastDiscard(), after.get());
+  EXPECT_EQ(table->previousDiscard(), nullptr);
+  table->setLastDiscard(nullptr);
+}
+
+// The login's reset of the card-counter count is the count the quick-pay
+// offer reads: the table has one such count.
+TEST_F(ScenePlayTest, TheCardCounterCountIsOneValue) {
+  SceneGame::m_nShowCardsNumDevice = 2;
+  EXPECT_EQ(ScenePlay::m_nShowCardsNumDevice, 2);
+  SceneGame::m_nShowCardsNumDevice = 0;
+  EXPECT_EQ(ScenePlay::m_nShowCardsNumDevice, 0);
 }
 
 // At a running match that shows points, the hand's currency is match
@@ -321,10 +368,11 @@ TEST_F(ScenePlayTest, TheEmotionAndMenuButtonsOpenTheirPanelsOnTheTable) {
   WTableControlPanel* panel = table->controlPanel();
   ASSERT_NE(panel, nullptr);
   panel->setVisible(false);
-  table->onbtnOpenCtrlPngClick(nullptr, {});
+  table->onKeypadMenuClicked(table->controlLayer());
   EXPECT_TRUE(panel->isVisible());
-  table->onbtnOpenCtrlPngClick(nullptr, {});
+  table->onKeypadMenuClicked(table->controlLayer());
   EXPECT_FALSE(panel->isVisible());
+  EXPECT_FALSE(CommonLayout::singleton()->m_pOPInstruction->isVisible()) << "the remote's picture is for the D-pad";
 }
 
 namespace {
@@ -519,6 +567,117 @@ TEST_F(ScenePlayTest, TheDPadWalksAnOfferAndBackCancelsIt) {
   EXPECT_TRUE(table->windowFocusGroup().empty());
   VControl::FocusControl = nullptr;
   VControl::AllowNavigate = navigate;
+}
+
+}  // namespace
+
+namespace {
+
+// On the D-pad the menu key clears the table's highlights and shows how the
+// remote plays the table; back hides that picture before anything else; a
+// second menu press over it opens the control panel.
+TEST_F(ScenePlayTest, TheDPadMenuKeyShowsTheInstructionsOnTheWayToThePanel) {
+  const bool navigate = VControl::AllowNavigate;
+  VControl::AllowNavigate = true;
+  table->load("game");
+  WOPInstruction* help = CommonLayout::singleton()->m_pOPInstruction.get();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(table->controlLayer()->hasControl(help));
+  WTableControlPanel* panel = table->controlPanel();
+  panel->setVisible(false);
+  table->emotionButton()->setVisible(true);
+  table->emotionButton()->setFocus();
+  table->emotionButton()->setShowFocus(true);
+
+  table->onKeypadMenuClicked(table->controlLayer());
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_NE(VControl::FocusControl.get(), table->emotionButton()) << "the highlights were cleared";
+  EXPECT_FALSE(table->emotionButton()->isShowFocus());
+  std::vector<VControl*> group = table->windowFocusGroup();
+  ASSERT_EQ(group.size(), 1U);
+  EXPECT_EQ(group[0], help->backWindow()) << "the picture holds the focus";
+
+  panel->setVisible(true);
+  table->onKeypadBackClicked(table->controlLayer());
+  EXPECT_FALSE(help->isVisible()) << "back hides the picture first";
+  EXPECT_TRUE(panel->isVisible()) << "and nothing else";
+  panel->setVisible(false);
+
+  table->onKeypadMenuClicked(table->controlLayer());
+  table->onKeypadMenuClicked(table->controlLayer());
+  EXPECT_FALSE(help->isVisible());
+  EXPECT_TRUE(panel->isVisible()) << "the second press opens the control panel";
+  panel->setVisible(false);
+  VControl::FocusControl = nullptr;
+  VControl::AllowNavigate = navigate;
+}
+
+// One back press hides every side window that is shown.
+TEST_F(ScenePlayTest, BackHidesTheTingPanelAndThePhrasesInOnePress) {
+  table->load("game");
+  WEmotion* phrases = table::emotionPanel();
+  table->tingPanel()->setVisible(true);
+  phrases->setVisible(true);
+  table->onKeypadBackClicked(table->controlLayer());
+  EXPECT_FALSE(table->tingPanel()->isVisible());
+  EXPECT_FALSE(phrases->isVisible());
+}
+
+// The server waits on the claim bar and on the doubling hint: the control
+// layer's back key answers them as their cancel and "no" do.
+TEST_F(ScenePlayTest, TheBackKeyAnswersTheOffersItCloses) {
+  seattest::GameServerLink link;
+  ASSERT_TRUE(link.connect());
+  table->load("game");
+  std::vector<GamePlayer*> players = seatPlayers(2);
+  manager->m_pMyself = players[0];
+  WCPGBar* bar = table->cpgBar();
+  bar->showQuestEatBar(0x02);
+  ASSERT_TRUE(bar->isVisible());
+  NetManager::Singleton()->Tick();
+  table->controlLayer()->onKey(VKEY_BACK);
+  EXPECT_FALSE(bar->isVisible());
+  EXPECT_EQ(link.flushAndReceive(1), (std::vector<seattest::Sent>{{Packets::CSRetEat::kId, {WCPGBar::kTagCancel}}}));
+
+  Packets::SCNoticeSlt notice;
+  notice.m_nSltChrId = players[0]->m_User.m_nChrId;
+  notice.m_bCanDouble = Packets::SCNoticeSlt::kMayDouble;
+  table->showDoubleHint(&notice);
+  ASSERT_TRUE(table->doubleHint()->isVisible());
+  NetManager::Singleton()->Tick();
+  table->controlLayer()->onKey(VKEY_BACK);
+  EXPECT_FALSE(table->doubleHint()->isVisible());
+  EXPECT_EQ(link.flushAndReceive(1), (std::vector<seattest::Sent>{{Packets::CSRetEat::kId, {WCPGBar::kTag2Win}}}))
+      << "the win without doubling";
+
+  // A hint that tells me of the other's choice is only hidden.
+  notice.m_nSltChrId = players[1]->m_User.m_nChrId;
+  table->showDoubleHint(&notice);
+  ASSERT_TRUE(table->doubleHint()->isVisible());
+  NetManager::Singleton()->Tick();
+  table->controlLayer()->onKey(VKEY_BACK);
+  EXPECT_FALSE(table->doubleHint()->isVisible());
+  EXPECT_TRUE(link.nothingSent());
+}
+
+// The last-tile question is drawn once, by the table's control layer, and
+// its OK takes the tile.
+TEST_F(ScenePlayTest, TheLastTileBoxIsDrawnOnceAndAnswersTheServer) {
+  seattest::GameServerLink link;
+  ASSERT_TRUE(link.connect());
+  table->load("game");
+  table->askHaidi();
+  WMsgBox* box = table->haidiBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_TRUE(table->controlLayer()->hasControl(box));
+  EXPECT_NE(box->getParent(), table->backWindow()) << "a second parent would draw it again";
+  EXPECT_EQ(box->getTag(), 900);
+  NetManager::Singleton()->Tick();
+  box->onBtnClicked(box->okButton(), {});
+  EXPECT_FALSE(box->isVisible());
+  EXPECT_EQ(link.flushAndReceive(1), (std::vector<seattest::Sent>{{Packets::CSRetHaidi::kId, {1}}}));
 }
 
 }  // namespace

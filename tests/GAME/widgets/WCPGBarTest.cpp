@@ -88,7 +88,8 @@ TEST_F(WCPGBarTest, FourSeatOffersShowTheirButtonsWithCancel) {
   EXPECT_EQ(shownKeys(), (std::vector<std::string>{"btnEat", "btnPeng", "btnBu"}));
   EXPECT_EQ(bar->getButtonBack()->getContentSize().width, 4 * 112 + 30) << "three buttons and cancel";
   float backX = bar->getButtonBack()->getPositionX();
-  EXPECT_FLOAT_EQ(backX, 960 - WCPGBar::kRowRightMargin - 300 - 478) << "the row ends before the right seat's hand";
+  EXPECT_FLOAT_EQ(backX, 960 - WCPGBar::kRowRightMargin - 300 - 478)
+      << "the row ends before the seals by the right seat's hand";
   EXPECT_FLOAT_EQ(bar->button("btnPeng")->getPositionX(), backX + 112 + 15);
   EXPECT_FLOAT_EQ(bar->button("btnCancel")->getPositionX(), backX + 3 * 112 + 15);
 }
@@ -108,6 +109,43 @@ TEST_F(WCPGBarTest, PressingAButtonSendsItsTagAndHidesTheBar) {
   EXPECT_EQ(flushAndReceive(2),
             (std::vector<Sent>{{Packets::CSRetEat::kId, {WCPGBar::kTagWin}}, {Packets::CSRetEat::kId, {0}}}));
   EXPECT_FALSE(bar->isVisible());
+}
+
+// The server waits for an answer to every offer: back answers as cancel
+// does, and an offer that has no cancel stays open.
+TEST_F(WCPGBarTest, BackAnswersAsCancelOrLeavesTheOfferOpen) {
+  ASSERT_TRUE(connect());
+  bar->showQuestEatBar(0x02);
+  startFrame();
+  EXPECT_TRUE(bar->onSceneTouchBack());
+  EXPECT_EQ(flushAndReceive(1), (std::vector<Sent>{{Packets::CSRetEat::kId, {WCPGBar::kTagCancel}}}));
+  EXPECT_FALSE(bar->isVisible());
+
+  dealMine({4, 5, 7, 11});
+  lastDiscardIs(6);
+  unsigned char tiles[] = {4, 5, 7};
+  bar->selectEatCard(3, tiles, 0, nullptr);
+  ASSERT_TRUE(bar->getChoiceBox(0)->isVisible());
+  startFrame();
+  bar->onSceneTouchBack();
+  EXPECT_EQ(flushAndReceive(1), (std::vector<Sent>{{Packets::CSRetEat::kId, {WCPGBar::kTagCancel}}}))
+      << "the chow choice is cancelled too";
+  EXPECT_FALSE(bar->isVisible());
+
+  useTwoPlayerGame();
+  me->gameStart();
+  dealMine({1, 2, 3, 4, 5, 6, 7, 8, 9, 21, 21, 21, 23, 25});
+  bar->showQuestEatBar(0x20 | 0x08);
+  bar->onSceneTouchBack();
+  EXPECT_TRUE(bar->isHuChoosing()) << "a win without cancel stays offered";
+  bar->onBtnTingClick(bar->button("btnTing"), Point{});
+  ASSERT_TRUE(bar->isTingChoosing());
+  bar->onSceneTouchBack();
+  EXPECT_FALSE(bar->isTingChoosing()) << "back leaves the ting choice for the buttons";
+  EXPECT_TRUE(bar->button("btnTing")->isVisible());
+  EXPECT_TRUE(bar->isVisible());
+  startFrame();
+  EXPECT_TRUE(nothingSent());
 }
 
 TEST_F(WCPGBarTest, TwoPlayerWinOrTingHidesCancelAndUsesItsOwnTags) {
@@ -131,6 +169,11 @@ TEST_F(WCPGBarTest, AKongOnADiscardIsOfferedOnlyWhenTheHandStaysReady) {
   dealMine({1, 1, 1, 3, 5, 7, 9, 12, 14, 16, 18, 23, 26});
   bar->showQuestEatBar(0x0A);
   EXPECT_EQ(shownKeys(), std::vector<std::string>{"btnPeng"}) << "this kong leaves the hand waiting for nothing";
+
+  table::marks().lastDiscard = nullptr;
+  bar->showQuestEatBar(0x0A);
+  EXPECT_EQ(shownKeys(), (std::vector<std::string>{"btnPeng", "btnGang"}))
+      << "with the discard gone from the table the offer stands as sent";
 }
 
 TEST_F(WCPGBarTest, AnAddedKongTurnsThePungItJoinsEvenWithFourMelds) {

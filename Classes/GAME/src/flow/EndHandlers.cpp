@@ -55,10 +55,8 @@ int SCShowCardsHandle::Execute(SCShowCards* message, Player*) {
     tiles.handCount = std::min<int>(message->m_btCardCount, SCShowCards::kCards);
     tiles.melds = message->m_aEatCards;
     tiles.meldCount = std::min<int>(message->m_btEatCount, SCShowCards::kMelds);
-    tiles.discards = player->m_btOutCards;
-    tiles.discardCount = player->m_nOutCount;
     player->m_bHu = message->m_btFlag == 0;
-    flow::applySnapshot(player, tiles);
+    flow::applyShownHand(player, tiles);
     if (message->m_btFlag == 0) {
       player->playSound("carddown", nullptr);
     }

@@ -91,13 +91,12 @@ int SCGetCardHandle::Execute(SCGetCard* message, Player*) {
 int SCOutCardHandle::Execute(SCOutCard* message, Player*) {
   GamePlayer* player = flow::playerById(message->m_nChrId);
   ScenePlay* table = flow::scene();
+  // The seat names itself the last discarder, and the tile the last
+  // discarded one, only when it took the discard: a byte that is no tile,
+  // or a full discard row, leaves the table's last discard as it was.
   if (player != nullptr) {
     unsigned char tile = message->m_btCard;
     player->outCards(&tile, 1, CARDTYPE{}, 0);
-    if (table != nullptr) {
-      table->setLastDiscarder(player);
-      table->setLastDiscardedTile(tile);
-    }
   }
   GamePlayer* me = flow::myself();
   if (table == nullptr || me == nullptr || me->tilesInPlay() != kFullHand) {

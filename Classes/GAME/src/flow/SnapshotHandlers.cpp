@@ -136,6 +136,7 @@ int SCLookonDataHandle::Execute(SCLookonData* message, Player*) {
       player->m_btPiao = record.piao;
       player->m_bCardsKnown = record.faceUp != 0;
       flow::applySnapshot(player, tilesOf(record.tiles));
+      player->m_btStartHu = record.startHuFlags;
       player->showStartHu(record.startHuFlags);
     }
   }
@@ -200,6 +201,9 @@ void ScenePlay::reconnectFourSeat(Packets::SCReconnect& message) {
   // The seats, the banker, the timers and the dice are rebuilt once, by my
   // seat player's reconnection after this.
   setCurrentPlayer(flow::playerById(message.m_nCurChrId));
+  // The fan preview of the ting panel counts the banker by this id.
+  GamePlayer* banker = flow::playerById(message.m_nBankerChrId);
+  m_nBankerId = banker != nullptr ? banker->m_User.m_nChrId : -1;
   setDealDone(true);
   if (m_pHandselPool != nullptr) {
     m_pHandselPool->setHandselPoolState(true);

@@ -88,7 +88,7 @@ void rebuildDiscardSprites(GamePlayer* player) {
 
 }  // namespace
 
-void applySnapshot(GamePlayer* player, const SnapshotTiles& tiles) {
+void applyShownHand(GamePlayer* player, const SnapshotTiles& tiles) {
   if (player == nullptr) {
     return;
   }
@@ -106,11 +106,18 @@ void applySnapshot(GamePlayer* player, const SnapshotTiles& tiles) {
                              ? copyTiles(tiles.hand, tiles.handCount, player->m_btCards, seat::kMaxConcealed, "hand")
                              : 0;
   sortCardB(player->m_btCards, player->m_nCardCount);
+  player->makeCPGSprites();
+  player->makeCardSprites();
+}
+
+void applySnapshot(GamePlayer* player, const SnapshotTiles& tiles) {
+  if (player == nullptr) {
+    return;
+  }
   player->m_nOutCount = tiles.discards != nullptr ? copyTiles(tiles.discards, tiles.discardCount, player->m_btOutCards,
                                                               GamePlayer::kDiscardBytes, "discard")
                                                   : 0;
-  player->makeCPGSprites();
-  player->makeCardSprites();
+  applyShownHand(player, tiles);
   rebuildDiscardSprites(player);
 }
 

@@ -40,5 +40,8 @@ struct SnapshotTiles {
   int discardCount = 0;
 };
 void applySnapshot(GamePlayer* player, const SnapshotTiles& tiles);
+// A shown hand: only the hand and the melds; the discards and their sprites
+// (the table's last discard among them) stay as they are.
+void applyShownHand(GamePlayer* player, const SnapshotTiles& tiles);
 
 }  // namespace flow

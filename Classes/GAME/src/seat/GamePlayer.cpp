@@ -445,8 +445,12 @@ void GamePlayer::removeAllConcealed(unsigned char tile) {
   sortConcealed();
 }
 
+// A claim that cannot apply (a fifth meld, a reveal without a concealed
+// kong, an unknown kind) changes no tiles, but the meld's message still ends
+// as every other: the sprites are drawn again and the queue goes on.
 void GamePlayer::CPG(unsigned char kind, unsigned char* tiles) {
   if (tiles == nullptr) {
+    NetManager::Singleton()->UnblockProcess(kEatMessageId);
     return;
   }
   hideClaimBar(true);
@@ -454,9 +458,7 @@ void GamePlayer::CPG(unsigned char kind, unsigned char* tiles) {
   bool addedKong = kind == seat::kClaimKong && hasPungOf(m_EatCards, m_nEatCount, tiles[0]);
   if (!seat::applyClaim(m_EatCards, m_nEatCount, kind, tiles)) {
     platform::Log::write("seat: claim kind %d with %d melds cannot apply, skipped", kind, m_nEatCount);
-    return;
-  }
-  if (m_bCardsKnown) {
+  } else if (m_bCardsKnown) {
     takeClaimedTiles(kind, tiles);
   } else {
     m_nCardCount = std::max(0, m_nCardCount - hiddenTilesTaken(kind, addedKong));

@@ -160,6 +160,7 @@ class GamePlayer : public Player {
   void prepareHandTile(CardSprite* sprite);
   void leaveDragCopy(MJCardSprite* tile);
   void finishTurnTouch(MJCardSprite* tile);
+  void discardByKey(MJCardSprite* tile);
   bool isMyTurn() const;
   void lowerAllTiles();
   void raiseOnly(CardSprite* tile);

@@ -236,8 +236,17 @@ void GamePlayer::reconnectSeat(const ReconnectSeat& record, bool lastDiscarder) 
 }
 
 void GamePlayer::restoreTiles(const SeatTiles& tiles) {
-  m_nEatCount = std::min<int>(tiles.meldCount, seat::kMaxMelds);
-  std::copy(tiles.melds, tiles.melds + m_nEatCount, m_EatCards);
+  int melds = std::clamp<int>(tiles.meldCount, 0, seat::kMaxMelds);
+  m_nEatCount = 0;
+  for (int index = 0; index < melds; ++index) {
+    const EATCARD& meld = tiles.melds[index];
+    // The meld's tiles are counted and drawn from its first byte.
+    if (!seat::isTile(meld.m_btFirst)) {
+      platform::Log::write("seat: snapshot meld of tile %d is left out", meld.m_btFirst);
+      continue;
+    }
+    m_EatCards[m_nEatCount++] = meld;
+  }
   int hand = std::min<int>(tiles.handCount, SeatTiles::kHand);
   m_nCardCount = 0;
   for (int i = 0; i < hand; ++i) {

@@ -203,6 +203,17 @@ void GamePlayer::finishTurnTouch(MJCardSprite* tile) {
   sendTileChoice(tile->getCard());
 }
 
+// A key on the raised tile is a second tap on it: the touch's own end
+// decides what is sent, so a tile that cannot be chosen, a win on offer and
+// the discard hint are treated as a tap treats them.
+void GamePlayer::discardByKey(MJCardSprite* tile) {
+  m_bDragged = false;
+  m_bRaisedAgain = true;
+  tile->updateSprite();
+  platform::Size size = tile->getContentSize();
+  onMyCardTouchEnd(tile, platform::Point{size.width / 2, size.height / 2});
+}
+
 void GamePlayer::sendTileChoice(unsigned char tile) {
   WCPGBar* bar = table::claimBar();
   if (bar != nullptr && bar->isTingChoosing()) {
@@ -272,9 +283,8 @@ GamePlayer::HandKey GamePlayer::navigateHand(int key) {
     return HandKey::Used;
   }
   if (key == VKEY_CENTER || key == VKEY_UP) {
-    if (auto* tile = dynamic_cast<MJCardSprite*>(m_vecCards[static_cast<std::size_t>(raised)].get());
-        tile != nullptr && isMyTurn()) {
-      sendTileChoice(tile->getCard());
+    if (auto* tile = dynamic_cast<MJCardSprite*>(m_vecCards[static_cast<std::size_t>(raised)].get())) {
+      discardByKey(tile);
     }
     return HandKey::Used;
   }

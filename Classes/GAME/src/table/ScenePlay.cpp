@@ -33,6 +33,7 @@
 #include "Platform/storage/UserDefault.h"
 #include "ShopRewards/payment/TableQuickPay.h"
 #include "VKControls/base/VSpriteEngine.h"
+#include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/windows/VPopupWnd.h"
@@ -396,11 +397,14 @@ void ScenePlay::showPiao() {
 void ScenePlay::askHaidi() {
   if (m_pHaidiBox == nullptr) {
     m_pHaidiBox = WMsgBox::create();
-    if (m_pHaidiBox == nullptr || m_pBackWindow == nullptr) {
+    if (m_pHaidiBox == nullptr) {
       return;
     }
+    // A pop-up is drawn by the control layer that lists it, and showing it
+    // lists it there; as a child of the back window as well it would be
+    // drawn twice.
     m_pHaidiBox->setTag(kHaidiBoxTag);
-    m_pBackWindow->addChild(m_pHaidiBox, kHaidiBoxTag);
+    controlLayer()->addControl(m_pHaidiBox);
   }
   m_pHaidiBox->showMsg("是否要海底？", true, true, this, &ScenePlay::onHaidiResult);
 }
@@ -421,10 +425,9 @@ void ScenePlay::updateForAuditing() {
 
 CardSprite* ScenePlay::lastDiscard() const { return table::marks().lastDiscard.get(); }
 
-void ScenePlay::setLastDiscard(CardSprite* sprite) {
-  table::marks().previousDiscard = table::marks().lastDiscard.get();
-  table::marks().lastDiscard = sprite;
-}
+// Only a discard moves the last discard to the previous one (the seat does
+// that itself); naming the last discard leaves the previous one alone.
+void ScenePlay::setLastDiscard(CardSprite* sprite) { table::marks().lastDiscard = sprite; }
 
 CardSprite* ScenePlay::previousDiscard() const { return table::marks().previousDiscard.get(); }
 

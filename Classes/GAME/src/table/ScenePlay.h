@@ -97,7 +97,6 @@ class ScenePlay : public SceneGame {
   void autoOutCardState(unsigned char state) override;
   void btnClickCallback(platform::Node* node, void* data) override;
   void onbtnRecordCardClick(VControl* sender, platform::Point at) override;
-  inline static int m_nShowCardsNumDevice = 0;  // card-counter devices the player owns
   bool isMatch() override;
   void playGameGiftAni(Packets::SCSendGift* gift) override;
   void onBtnMiniTigerClick(VControl* sender, platform::Point at) override;
@@ -162,6 +161,11 @@ class ScenePlay : public SceneGame {
   void onTingTouchEnded(VControl* sender, platform::Point at);
   void onKeypadBackClicked(VUIManager* sender);
   void onKeypadMenuClicked(VUIManager* sender);
+  // Clears the D-pad highlight of the table's buttons and seat faces.
+  void ClearAllHightStateOnTV();
+  // The back key on the doubling hint: while it asks me, the "no" answer
+  // (the win without doubling); otherwise it only hides.
+  void onDoubleHintBack(VControl* sender);
   bool onWBackNavigate(VControl* node, int key);
   bool navigateSettlement(int key);
   bool navigateAutoPlay(int key);
@@ -292,6 +296,8 @@ class ScenePlay : public SceneGame {
   void onTingRange(VControl* sender, platform::Point at, bool* inRange);
   void buildDoubleHintControls();
   void giveOrderButtonItsTouches();
+  // The back key's third step: each of these windows that is shown hides.
+  bool hideSideWindows();
   void runAfter(float seconds, void (ScenePlay::*member)());
   void showPoolWinDetails();
   int opponentGold() const;

@@ -18,8 +18,10 @@
 #include "GAME/widgets/SocialTableHooks.h"
 #include "GAME/widgets/VTimer.h"
 #include "GAME/widgets/WCPGBar.h"
+#include "GAME/widgets/WDoubleHint.h"
 #include "GAME/widgets/WEmotion.h"
 #include "GAME/widgets/WJackPot.h"
+#include "Lobby/profile/WOPInstruction.h"
 #include "Platform/actions/KeyframeAnimation.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Log.h"
@@ -42,7 +44,6 @@ constexpr int kPiaoDepth = 120;
 // The open control panel lies over the turn clock in the middle.
 constexpr int kControlPanelDepth = 115;
 constexpr int kAnimationDepth = 100;
-constexpr const char* kTableMusic = "sound/bgm_game.ogg";
 
 // Adds a made control to a parent; a control that could not be made is
 // left out with a log line, so the table still opens.
@@ -92,8 +93,8 @@ void ScenePlay::initialize() {
   }
 }
 
-// The D-pad's names of the table. The shared instruction window has no
-// home yet; it joins the layer here once it exists.
+// The D-pad's names of the table, and the picture that explains the
+// remote's keys at the table.
 void ScenePlay::registerNavigation() {
   m_pBackWindow->m_pfnOnNavigate = VNavigateCallback(this, &ScenePlay::onBackNavigateKey);
   if (m_pBtnMenu != nullptr) {
@@ -101,6 +102,10 @@ void ScenePlay::registerNavigation() {
   }
   controlLayer()->RegisterControl("allcontrol", m_pBackWindow);
   controlLayer()->loadLayout("pic2/layout_game.txt");
+  if (WOPInstruction* help = CommonLayout::singleton()->m_pOPInstruction.get();
+      help != nullptr && !controlLayer()->hasControl(help)) {
+    controlLayer()->addControl(help);
+  }
   if (WEmotion* emotion = table::emotionPanel()) {
     controlLayer()->RegisterControl("Emotion", emotion);
   }
@@ -200,9 +205,11 @@ void ScenePlay::buildLayerWindows() {
     setHidden(m_pImgShowPiao[index]);
     setHidden(m_pLbShowPiao[index]);
   }
-  m_pDoubleHint = addToLayer(layer, VPopupWnd::create(), "doubling hint");
-  if (m_pDoubleHint != nullptr) {
-    m_pDoubleHint->setVisible(false);
+  WDoubleHint* doubleHint = addToLayer(layer, WDoubleHint::create(), "doubling hint");
+  m_pDoubleHint = doubleHint;
+  if (doubleHint != nullptr) {
+    doubleHint->setOnBack(VSenderCallback(this, &ScenePlay::onDoubleHintBack));
+    doubleHint->setVisible(false);
     buildDoubleHintControls();
   }
 }
@@ -261,14 +268,10 @@ void ScenePlay::load(const char* section) {
     m_bLoaded = true;
     return;
   }
+  // A section that names no music plays none.
   std::string music = dict->string("bgm");
-  if (music.empty()) {
-    // The lists are built without the sound files; the table's loop is
-    // made beside them under this name.
-    music = kTableMusic;
-  }
-  {
-    setBackgroundMusic(music);
+  setBackgroundMusic(music);
+  if (!music.empty()) {
     platform::AudioEngine::shared().preloadBackgroundMusic(music);
   }
   readSectionControls(dict);

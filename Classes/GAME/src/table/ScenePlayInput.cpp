@@ -17,9 +17,11 @@
 #include "GAME/tablewin/WTableControlPanel.h"
 #include "GAME/widgets/SocialTableHooks.h"
 #include "GAME/widgets/WCPGBar.h"
+#include "GAME/widgets/WDoubleHint.h"
 #include "GAME/widgets/WEmotion.h"
 #include "Lobby/casino/WMiniTiger.h"
 #include "Lobby/match/WMatchPlayerList.h"
+#include "Lobby/profile/WOPInstruction.h"
 #include "Platform/actions/CallFunc.h"
 #include "Platform/actions/PositionActions.h"
 #include "Platform/actions/Sequence.h"
@@ -52,6 +54,40 @@ GamePlayer* myself() { return dynamic_cast<GamePlayer*>(PlayerManager::Singleton
 void hideFeatureHintOf(VControl* control) {
   if (UIConfig::functionPrompt && control != nullptr) {
     CommonLayout::singleton()->hidePrompt(control->getHintTag(), false);
+  }
+}
+
+WOPInstruction* instructionWindow() { return CommonLayout::singleton()->m_pOPInstruction.get(); }
+
+bool hideIfShown(VControl* window) {
+  if (window == nullptr || !window->isVisible()) {
+    return false;
+  }
+  window->setVisible(false);
+  return true;
+}
+
+void clearHighlight(VControl* control) {
+  if (control == nullptr) {
+    return;
+  }
+  control->setShowFocus(false);
+  if (control->isFocusControl()) {
+    control->onFocusOff();
+    VControl::FocusControl.reset();
+  }
+}
+
+// A window and every button inside it.
+void clearHighlightsIn(VControl* window) {
+  if (window == nullptr) {
+    return;
+  }
+  clearHighlight(window);
+  for (const auto& child : window->getChildren()) {
+    if (auto* control = dynamic_cast<VControl*>(child.get())) {
+      clearHighlightsIn(control);
+    }
   }
 }
 
@@ -105,6 +141,10 @@ void ScenePlay::onBtnAutoOutCardClick(VControl*, platform::Point) {
 
 void ScenePlay::onBtnEmotionClick(VControl* sender, platform::Point at) {
   CommonLayout::singleton()->onBtnEmotionClick(sender, at);
+  WEmotion* emotions = table::emotionPanel();
+  if (VControl::AllowNavigate && emotions != nullptr && emotions->isVisible() && emotions->getList() != nullptr) {
+    emotions->getList()->setFocus();
+  }
 }
 
 void ScenePlay::onbtnOrdListClick(VControl*, platform::Point) { slideOrderListIn(); }
@@ -149,8 +189,8 @@ void ScenePlay::onbtnOpenNewQuickPayClick(VControl*, platform::Point) {
 
 void ScenePlay::onbtnOpenCtrlPngClick(VControl*, platform::Point) {
   platform::Log::write("操作按钮");
-  if (m_pCtrlPanel != nullptr) {
-    m_pCtrlPanel->setVisible(!m_pCtrlPanel->isVisible());
+  if (WOPInstruction* help = instructionWindow(); VControl::AllowNavigate && help != nullptr) {
+    help->setVisible(true);
   }
 }
 
@@ -186,6 +226,18 @@ void ScenePlay::onPlayerFaceClick(VControl* sender, platform::Point) {
   at.y = std::max(at.y, kBottomMargin);
   m_pPlayerInfo->showPlayer(player, at);
   hideFeatureHintOf(sender);
+}
+
+void ScenePlay::onDoubleHintBack(VControl*) {
+  // The win part is shown only while the hint asks me.
+  bool asksMe = m_pDoubleHint != nullptr && m_pDoubleHint->isVisible() && m_pDoubleWin != nullptr &&
+                m_pDoubleWin->isVisible() && m_pBtnHuInDoubleHint != nullptr && m_pBtnHuInDoubleHint->isVisible() &&
+                m_pBtnHuInDoubleHint->isEnabled();
+  if (asksMe) {
+    onBtnHuInDoubleHintClick(m_pBtnHuInDoubleHint, {});
+    return;
+  }
+  hideDoubleHint();
 }
 
 void ScenePlay::onBtnHuInDoubleHintClick(VControl*, platform::Point) {
@@ -242,24 +294,14 @@ void ScenePlay::onTingRange(VControl* sender, platform::Point at, bool* inRange)
 }
 
 void ScenePlay::onKeypadBackClicked(VUIManager*) {
+  if (hideIfShown(instructionWindow())) {
+    return;
+  }
   if (m_pBalance != nullptr && m_pBalance->isVisible()) {
     m_pBalance->onBtnReturnClick(nullptr, {});
     return;
   }
-  if (m_pTingPanel != nullptr && m_pTingPanel->isVisible()) {
-    m_pTingPanel->setVisible(false);
-    return;
-  }
-  if (m_pHandselPool != nullptr && m_pHandselPool->isRulesShown()) {
-    m_pHandselPool->onRulesTouched(nullptr, {});
-    return;
-  }
-  if (WBag* bag = WBag::singleton(); bag->isVisible()) {
-    bag->setVisible(false);
-    return;
-  }
-  if (WEmotion* emotions = table::emotionPanel(); emotions != nullptr && emotions->isVisible()) {
-    emotions->setVisible(false);
+  if (hideSideWindows()) {
     return;
   }
   if (m_pPiao != nullptr && m_pPiao->isVisible()) {
@@ -271,7 +313,54 @@ void ScenePlay::onKeypadBackClicked(VUIManager*) {
   }
 }
 
-void ScenePlay::onKeypadMenuClicked(VUIManager*) { onbtnOpenCtrlPngClick(nullptr, {}); }
+// The ting panel, the pool's rules, the bag and the phrases: one press
+// hides every one of them that is shown.
+bool ScenePlay::hideSideWindows() {
+  bool hidden = hideIfShown(m_pTingPanel);
+  if (m_pHandselPool != nullptr && m_pHandselPool->isRulesShown()) {
+    m_pHandselPool->onRulesTouched(nullptr, {});
+    hidden = true;
+  }
+  hidden = hideIfShown(WBag::singleton()) || hidden;
+  hidden = hideIfShown(table::emotionPanel()) || hidden;
+  return hidden;
+}
+
+// On the D-pad the menu key shows how the table is played; pressed again
+// over that picture it opens the control panel, which the remote reaches
+// no other way. Without the D-pad the table shows no menu seal either, so
+// the menu key opens and closes the control panel.
+void ScenePlay::onKeypadMenuClicked(VUIManager*) {
+  if (!VControl::AllowNavigate) {
+    onbtnOpenCtrlPngClick(nullptr, {});
+    if (m_pCtrlPanel != nullptr) {
+      m_pCtrlPanel->setVisible(!m_pCtrlPanel->isVisible());
+    }
+    return;
+  }
+  if (hideIfShown(instructionWindow())) {
+    if (m_pCtrlPanel != nullptr) {
+      m_pCtrlPanel->setVisible(true);
+    }
+    return;
+  }
+  ClearAllHightStateOnTV();
+  onbtnOpenCtrlPngClick(nullptr, {});
+}
+
+void ScenePlay::ClearAllHightStateOnTV() {
+  clearHighlightsIn(m_pCtrlPanel);
+  for (VControl* button : {static_cast<VControl*>(m_pBtnEmotion), static_cast<VControl*>(m_pBtnOrdList),
+                           static_cast<VControl*>(m_pBtnNewQuickPay), static_cast<VControl*>(m_pBtnTing)}) {
+    clearHighlight(button);
+  }
+  clearHighlightsIn(m_pHandselPool);
+  for (int seat = 0; seat < getMaxTableSeat(); ++seat) {
+    if (WMJPlayerFace* face = seatFace(seat); face != nullptr && face->isVisible()) {
+      clearHighlight(face);
+    }
+  }
+}
 
 bool ScenePlay::onWBackNavigate(VControl*, int key) {
   if (!VControl::AllowNavigate) {
@@ -290,19 +379,18 @@ bool ScenePlay::onWBackNavigate(VControl*, int key) {
   if (m_bOrdListOpen && (key == VKEY_UP || key == VKEY_DOWN)) {
     return true;
   }
-  if (key == VKEY_BACK) {
-    if (m_pCPGBar != nullptr && m_pCPGBar->isVisible()) {
-      m_pCPGBar->onBtnClickOnTV(kClaimBarCancel);
-    }
+  if (key == VKEY_BACK && m_pCPGBar != nullptr && m_pCPGBar->isVisible()) {
+    m_pCPGBar->onBtnClickOnTV(kClaimBarCancel);
     return true;
   }
   // The control layer hands the menu key on to the table's own menu key
-  // after the focus has heard it; answering it here too would open and
-  // close the control panel in one press.
+  // after the focus has heard it; answering it here too would run it twice
+  // in one press.
   if (key == VKEY_MENU) {
     return false;
   }
-  return navigateHand(key);
+  // Back was answered by the back key's own steps above.
+  return navigateHand(key) || key == VKEY_BACK;
 }
 
 // Centre presses the focused button of the settlement (Continue unless the
@@ -357,6 +445,8 @@ bool ScenePlay::navigateHand(int key) {
   if (used == GamePlayer::HandKey::LeftOfHand) {
     if (m_pBtnEmotion != nullptr && m_pBtnEmotion->isVisible() && m_pBtnEmotion->isEnabled()) {
       m_pBtnEmotion->setFocus();
+    } else if (WMJPlayerFace* face = seatFace(0); face != nullptr && face->isVisible()) {
+      face->setFocus();
     }
     return true;
   }

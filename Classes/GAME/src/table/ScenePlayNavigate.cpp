@@ -5,6 +5,7 @@
 // shown.
 #include <algorithm>
 
+#include "AppFrame/dialogs/CommonLayout.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/seat/WMJPlayerFace.h"
@@ -16,6 +17,7 @@
 #include "GAME/widgets/SocialTableHooks.h"
 #include "GAME/widgets/WCPGBar.h"
 #include "GAME/widgets/WEmotion.h"
+#include "Lobby/profile/WOPInstruction.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VListView.h"
 #include "VKControls/widgets/VButton.h"
@@ -27,6 +29,8 @@ namespace {
 constexpr int kClaimBarCancel = 5;
 
 GamePlayer* myself() { return dynamic_cast<GamePlayer*>(PlayerManager::Singleton()->Myself()); }
+
+WOPInstruction* instructionWindow() { return CommonLayout::singleton()->m_pOPInstruction.get(); }
 
 bool takesFocus(const VControl* control) {
   if (control == nullptr || !control->isVisible() || !control->isEnabled()) {
@@ -111,6 +115,11 @@ void ScenePlay::onKeypadCentre(VUIManager*) { navigateByKey(VKEY_CENTER); }
 
 std::vector<VControl*> ScenePlay::windowFocusGroup() const {
   std::vector<VControl*> group;
+  // The instruction picture covers the table: its picture holds the focus.
+  if (WOPInstruction* help = instructionWindow(); help != nullptr && help->isVisible()) {
+    addIfShown(group, help->backWindow());
+    return group;
+  }
   if (m_pBalance != nullptr && m_pBalance->isVisible()) {
     addButtonsOf(group, m_pBalance);
     return group;
@@ -129,6 +138,13 @@ std::vector<VControl*> ScenePlay::windowFocusGroup() const {
   if (WEmotion* emotion = table::emotionPanel(); emotion != nullptr && emotion->isVisible()) {
     addIfShown(group, emotion->getList());
     return group;
+  }
+  // The doubling hint waits for my answer: its buttons take the focus.
+  if (m_pDoubleHint != nullptr && m_pDoubleHint->isVisible()) {
+    addButtonsOf(group, m_pDoubleHint);
+    if (!group.empty()) {
+      return group;
+    }
   }
   if (m_pCPGBar != nullptr && m_pCPGBar->isVisible()) {
     return claimBarGroup(m_pCPGBar);
@@ -237,6 +253,11 @@ void ScenePlay::navigateByKey(int key) {
 }
 
 int ScenePlay::onTargetNavigate(VControl* node, int key) {
+  if (WOPInstruction* help = instructionWindow();
+      help != nullptr && node == help->backWindow() && (key == VKEY_CENTER || key == VKEY_BACK)) {
+    help->setVisible(false);
+    return 1;
+  }
   if (key == VKEY_BACK && m_pCPGBar != nullptr && m_pCPGBar->isVisible()) {
     m_pCPGBar->onBtnClickOnTV(kClaimBarCancel);
     return 1;

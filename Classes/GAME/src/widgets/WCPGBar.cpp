@@ -363,6 +363,16 @@ void WCPGBar::onBtnClick(VControl* sender, platform::Point) {
   setVisible(false);
 }
 
+void WCPGBar::onClose() {
+  if (isTingChoosing()) {
+    onBtnGiveUpClick(m_pBtnGiveUp.get(), platform::Point{});
+    return;
+  }
+  if (m_pBtnCancel->isVisible() && m_pBtnCancel->isEnabled()) {
+    onBtnClick(m_pBtnCancel.get(), platform::Point{});
+  }
+}
+
 void WCPGBar::onBtnClickOnTV(int n) {
   VButton* buttons[] = {m_pBtnEat.get(),  m_pBtnPeng.get(), m_pBtnBu.get(),
                         m_pBtnGang.get(), m_pBtnHu.get(),   m_pBtnCancel.get()};

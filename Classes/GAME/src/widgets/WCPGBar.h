@@ -37,10 +37,11 @@ class WCPGBar : public VPopupWnd {
   static constexpr int kButtonRowPadding = 30;
   static constexpr int kButtonInset = 15;
   // The choices end this far left of the bar's own distance from the
-  // right edge. The button row ends short of the edge by the width of the
-  // right seat's hand, which it would cover otherwise.
+  // right edge. The button row ends this far short of the edge: left of the
+  // column of small seals (ranking, slot machine, quick pay) that stands
+  // before the right seat's hand, with room for the last button's glow.
   static constexpr float kChoiceRightGap = 20;
-  static constexpr float kRowRightMargin = 52;
+  static constexpr float kRowRightMargin = 72;
   static constexpr float kChoiceBackHeight = 131;
   // How the choice messages pack their counts and kinds.
   static constexpr unsigned char kFourSeatCountBits = 31;
@@ -102,6 +103,10 @@ class WCPGBar : public VPopupWnd {
   // The bar waits for the tile that names a chow.
   bool isChowChoosing() const;
   void setVisible(bool visible) override;
+  // The back key: the server waits for my answer, so the bar closes only
+  // as its cancel does; a ting choice goes back to its buttons, and an
+  // offer without a cancel (a two-player win or ting) stays open.
+  void onClose() override;
 
   // A draw or a meld ends the offer: the choice marks go and my tiles lose
   // their highlight.

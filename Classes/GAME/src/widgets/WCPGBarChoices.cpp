@@ -70,8 +70,13 @@ void WCPGBar::checkKong() {
 
 void WCPGBar::checkKongOnDiscard(const GamePlayer& me, EATCARD* melds, int meldCount) {
   CardSprite* last = table::marks().lastDiscard.get();
+  // With the discard no longer on the table there is nothing to test it
+  // with: the offer stands as the server made it.
+  if (last == nullptr) {
+    return;
+  }
   bool ready = false;
-  if (last != nullptr && meldCount < seat::kMaxMelds) {
+  if (meldCount < seat::kMaxMelds) {
     unsigned char tile = last->getCard();
     CardChecker checker = checkerOf(me, false);
     for (int i = 0; i < kTilesOfAKind - 1; ++i) {
