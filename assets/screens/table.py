@@ -169,7 +169,9 @@ def _windows(game, h, two_player):
     game.value("readyFlag", ready_flag())
     game.value("tingcount", "fonts/tingcount.fnt")
     game.value("tingfan", "fonts/tingfan.fnt")
-    game.value("outcardHint", {"pos": point(WIDTH / 2 - 16, h / 2 - 120)})
+    # The hint's words sit over my discards, the hand rising on their left.
+    hand_w, text_w = tableart.HINT_HAND[0], tableart.HINT_TEXT[0]
+    game.value("outcardHint", tableart.outcard_hint_values((WIDTH - text_w + hand_w) / 2, h / 2 - 120))
     game.value("aniLiuju", {"pos": point(WIDTH / 2, h / 2), "path": "pic/anim/duiju_", "frames": number(1)})
     hint = game.section("doubleHint")
     w, h2 = 420, 210

@@ -41,9 +41,11 @@ constexpr float kStarSettleSeconds = 0.1f;
 constexpr float kNameGap = 75.0f;
 constexpr float kKongNameGap = 100.0f;
 
-std::string signedAmount(int value) {
-  std::string text = value >= 0 ? "+" : "";
-  text += std::to_string(value);
+// The shown amount has the fee added back, but its sign is the score's: a
+// small loss stays unsigned even when the fee makes the figure positive.
+std::string seatAmount(int score, int fee) {
+  std::string text = score >= 0 ? "+" : "";
+  text += std::to_string(score + fee);
   return text;
 }
 
@@ -194,7 +196,7 @@ void WBalance::fillSeatAmounts(int seat) {
   const int stake = table::piaoStake(seat);
   if (Player* player = PlayerManager::Singleton()->getPlayer(record.m_nChrId)) {
     m_asVoiceFolders[static_cast<std::size_t>(seat)] = player->m_sSoundPath;
-    row.amount->setCaption(signedAmount(record.m_nScore + m_result.m_nServiceFee));
+    row.amount->setCaption(seatAmount(record.m_nScore, m_result.m_nServiceFee));
     if (table::isMatch()) {
       row.piaoCaption->setCaption(" ");
       row.piaoAmount->setCaption(" ");
@@ -207,7 +209,7 @@ void WBalance::fillSeatAmounts(int seat) {
     }
   } else {
     // A seat whose player left keeps its row and its amounts.
-    row.amount->setCaption(signedAmount(record.m_nScore + m_result.m_nServiceFee));
+    row.amount->setCaption(seatAmount(record.m_nScore, m_result.m_nServiceFee));
   }
   row.name->setCaption(record.m_sName);
   row.banker->setVisible(record.m_nChrId == m_result.m_nBankerChrId);
