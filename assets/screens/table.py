@@ -114,8 +114,11 @@ def _faces(game, h, two_player):
         # Opposite me, under the right band's seals.
         seat_face(game, "playerFace1", RIGHT_BAND, h - 250, chat_left=True)
         return
-    seat_face(game, "playerFace1", RIGHT_BAND, mid - 62, chat_left=True)
-    seat_face(game, "playerFace2", RIGHT_BAND, mid + 76, chat_left=True)
+    # A little in from the band, so that the right seat's tile shown over
+    # the end of its hand stays clear of the faces.
+    right = RIGHT_BAND - 4
+    seat_face(game, "playerFace1", right, mid - 62, chat_left=True)
+    seat_face(game, "playerFace2", right, mid + 76, chat_left=True)
     seat_face(game, "playerFace3", LEFT_BAND, mid + 20)
 
 

@@ -30,7 +30,7 @@ FOLDER = "pic/game/"
 def card():
     """The card with its captions drawn in; the values are the pop-up's labels."""
     w, h = CARD
-    body = rect(1, 1, w - 2, h - 2, "url(#night)", 16, f'fill-opacity=".95" stroke="{p.GOLD}" stroke-opacity=".8" stroke-width="2"')
+    body = rect(1, 1, w - 2, h - 2, "url(#night)", 16, f'stroke="{p.GOLD}" stroke-opacity=".8" stroke-width="2"')
     body += rect(16, 58, w - 32, 1.5, p.GOLD, 0, 'opacity=".45"')
     for words, x, row in CAPTIONS:
         # The picture's origin is its top-left corner; the rows count from the bottom.
