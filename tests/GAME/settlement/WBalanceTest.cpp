@@ -152,6 +152,7 @@ TEST_F(WBalanceTest, AWinnerBoxWithASeatOutsideTheTableDescribesNothing) {
 }
 
 TEST_F(WBalanceTest, ADrawnHandShowsTheDrawnPictureAndZeros) {
+  balance->showBalance(fourSeatWin());  // the hand before, which I won
   GAMERESULT result = {};
   result.m_aSeats[0].m_nChrId = kMe;
   scene->m_pMJTable->setVisible(true);
@@ -167,6 +168,7 @@ TEST_F(WBalanceTest, ADrawnHandShowsTheDrawnPictureAndZeros) {
   EXPECT_TRUE(drew(frame, "btnLiujuContinue"));
   EXPECT_FALSE(drew(frame, "itemback"));
   EXPECT_FALSE(drew(frame, "btnContinue"));
+  EXPECT_FALSE(drew(frame, "winnerGold")) << "no amount is left from the hand before";
 }
 
 TEST_F(WBalanceTest, CountsDownAndHidesItselfWhenTheTimeIsUp) {

@@ -69,9 +69,12 @@ void WBalance::showBalance(const GAMERESULT& result) {
   for (VControl* part : std::initializer_list<VControl*>{
            m_apStars[0].get(), m_apStars[1].get(), m_apStars[2].get(), m_pBtnShare.get(), m_pTitleWin.get(),
            m_pTitleLost.get(), m_pImgYouWin.get(), m_pImgYouLost.get(), m_pLogoWin.get(), m_pLogoLost.get(),
-           m_pLogoEye.get(), m_pItemLightWon.get(), m_pItemLightLost.get()}) {
+           m_pLogoEye.get(), m_pItemLightWon.get(), m_pItemLightLost.get(), m_pWinnerGold.get()}) {
     part->setVisible(false);
   }
+  // My amount belongs to my outcome: a drawn hand, or a table I do not sit
+  // at, shows no figure left over from the hand before.
+  m_pWinnerGold->setCaption("0");
   m_result = result;
   m_nShownAt = TimeManager::singleton()->CurrentTime();
   clearWinners();
@@ -260,6 +263,7 @@ void WBalance::showMyOutcome(int seat) {
   m_pImgLight->setVisible(won);
   m_pLightAction->setGrayScale(!won);
   m_pWinnerGold->setGrayScale(!won);
+  m_pWinnerGold->setVisible(true);
 }
 
 void WBalance::startStar(int index) {
