@@ -114,8 +114,11 @@ def _faces(game, h, two_player):
         # Opposite me, under the right band's seals.
         seat_face(game, "playerFace1", RIGHT_BAND, h - 250, chat_left=True)
         return
-    seat_face(game, "playerFace1", RIGHT_BAND, mid - 62, chat_left=True)
-    seat_face(game, "playerFace2", RIGHT_BAND, mid + 76, chat_left=True)
+    # A little in from the band, so that the right seat's tile shown over
+    # the end of its hand stays clear of the faces.
+    right = RIGHT_BAND - 4
+    seat_face(game, "playerFace1", right, mid - 62, chat_left=True)
+    seat_face(game, "playerFace2", right, mid + 76, chat_left=True)
     seat_face(game, "playerFace3", LEFT_BAND, mid + 20)
 
 
@@ -171,7 +174,9 @@ def _windows(game, h, two_player):
     game.value("readyFlag", ready_flag())
     game.value("tingcount", "fonts/tingcount.fnt")
     game.value("tingfan", "fonts/tingfan.fnt")
-    game.value("outcardHint", {"pos": point(WIDTH / 2 - 16, h / 2 - 120)})
+    # The hint's words sit over my discards, the hand rising on their left.
+    hand_w, text_w = tableart.HINT_HAND[0], tableart.HINT_TEXT[0]
+    game.value("outcardHint", tableart.outcard_hint_values((WIDTH - text_w + hand_w) / 2, h / 2 - 120))
     game.value("aniLiuju", {"pos": point(WIDTH / 2, h / 2), "path": "pic/anim/duiju_", "frames": number(1)})
     hint = game.section("doubleHint")
     w, h2 = 420, 210

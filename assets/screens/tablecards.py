@@ -106,7 +106,10 @@ def _seat_positions(seat, height, two_player, frames):
         melds = _melds(down, (0, -12))
         right = (WIDTH + widest * out_w) / 2 - out_w
         outs = [(right - c * out_w, mid + gap + r * out_h) for r, c in _rows(OUT_SLOTS, per_row)]
-        show = (106, mid + 60)
+        # Two players leave the left band free. At four seats every band is
+        # taken by faces, so the top seat's tile shows over the right end of
+        # its own hand, which it rises out of.
+        show = (106, mid + 60) if two_player else (700, height - 94)
     else:
         step = 30
         span = HAND_SLOTS * step + DRAWN_GAP
@@ -118,14 +121,15 @@ def _seat_positions(seat, height, two_player, frames):
             melds = _melds(down, (-12, 0))
             column_x = [650 + c * (out_w + 2) for c in range(3)]
             outs = [(column_x[r], mid - 144 + c * out_h) for r, c in _rows(OUT_SLOTS, 8)]
-            show = (790, mid + 60)
+            # Over the far end of its own hand, clear of the faces in the band.
+            show = (WIDTH - 64, height - 116)
         else:
             hand = [(MARGIN, y0 + (span - step) - dy) for dy in _slot_offsets(step)]
             down = [(MARGIN, y) for _, y in hand]
             melds = _melds(down, (12, 0))
             column_x = [WIDTH - 650 - out_w - c * (out_w + 2) for c in range(3)]
             outs = [(column_x[r], mid + 144 - out_h - c * out_h) for r, c in _rows(OUT_SLOTS, 8)]
-            show = (106, 100)
+            show = (0, 24)
     return hand, down, melds, outs, show
 
 

@@ -54,7 +54,8 @@ def _emotion(box, height):
     back = emotion.add(window("wBack", widgets.panel(*PANEL), anchor=BL, at=(0, 0)))
     for index, words in enumerate(CLASSES):
         back.add(_class_tab(f"chkClass{index}", words, at=(20 + index * 86, 20)))
-    back.add(list_view("list", (ROW[0] + 6, PANEL[1] - 92), ROW[1], [(ROW[0], 0, 1)], anchor=TL, at=(18, 76)))
+    # The phrases' rows are 301 wide: the list is centred on them.
+    back.add(list_view("list", (320, PANEL[1] - 92), ROW[1], [(ROW[0], 0, 1)], anchor=TL, at=(38, 76)))
     emotion.value("itemBack", claimart.phrase_row(100, 100).path)
     emotion.value("boSetItemColor", "1")
     emotion.value("itemColor", "{16,36,43}")
@@ -70,7 +71,9 @@ def _gifts(box):
     gift.value("size", point(*GIFT_STRIP))
     # The strip's parts are placed inside the gift window, which sits inside the info pop-up.
     strip = gift.add(window("wGiftStrip", size=GIFT_STRIP, anchor=BL, at=(20, 20)))
-    strip.add(list_view("listGift", (420, GIFT_ITEM[1]), GIFT_ITEM[0], [(GIFT_ITEM[0], 1, 1)] * 5, horizontal=True,
+    # A sideways list: each of its items is one gift, side by side, so an
+    # item has one cell (with more, a row's gifts would share one place).
+    strip.add(list_view("listGift", (420, GIFT_ITEM[1]), GIFT_ITEM[0], [(GIFT_ITEM[0], 1, 1)], horizontal=True,
                         anchor=BL, at=(40, 10)))
     strip.add(seal_button("btnPrev", "‹", "slate", r=16, anchor=BL, at=(0, 42)))
     strip.add(seal_button("btnNext", "›", "slate", r=16, anchor=("right", "bottom"), at=(0, 42)))

@@ -105,7 +105,7 @@ def all_pictures():
     rim_and_plates = face_plates()
     timers, arrow = timer_pictures()
     return ([*dice_strips(), *bird_frames(), *timers, arrow, *crowns(), *rank_badges(), *rim_and_plates]
-            + [icon(name) for name in ICONS])
+            + [icon(name) for name in ICONS] + [hint_hand(), hint_text(), *medals()])
 
 
 def dice_values(centre_x, centre_y):
@@ -122,3 +122,46 @@ def dice_values(centre_x, centre_y):
 def timer_values():
     """The "timer" dictionary's pictures and arrow (its place belongs to the table)."""
     return {"timerfile": f"{FOLDER}timer%d.png", "arrow": f"{FOLDER}timer_arrow.png", "arrowRadius": 6}
+
+
+HINT_HAND = (46, 58)
+HINT_TEXT = (300, 44)
+
+
+def hint_hand():
+    """The first-discard hint's hand: a finger pointing up, the way a tile is pushed out."""
+    w, h = HINT_HAND
+    skin, rim = "url(#ivory)", f'stroke="{p.BROWN}" stroke-width="1.6" stroke-linejoin="round"'
+    finger = rect(17, 2, 12, 32, skin, 6, rim)
+    palm = rect(9, 24, 30, 30, skin, 9, rim)
+    thumb = rect(3, 30, 12, 18, skin, 6, f'{rim} transform="rotate(-24 9 39)"')
+    knuckles = "".join(rect(x, 22, 8, 12, skin, 4, rim) for x in (29, 35))
+    return Picture(f"{FOLDER}hint_hand.png", w, h, lifted(palm + knuckles + thumb + finger))
+
+
+def hint_text():
+    """The words beside the hand, on a dark plate so they read over the felt."""
+    w, h = HINT_TEXT
+    body = rect(1, 1, w - 2, h - 2, "#0c2530", 14, f'opacity=".86" stroke="{p.GOLD}" stroke-opacity=".7"')
+    body += text(w / 2, h / 2, "向上拖出或再点一次出牌", 18, p.PAPER, weight=700)
+    return Picture(f"{FOLDER}hint_text.png", w, h, body)
+
+
+def outcard_hint_values(x, y):
+    """The "outcardHint" dictionary: the text starts at (x, y) and the hand rises on its left."""
+    return {"pos": f"{{{int(x)},{int(y)}}}", "imgHand": hint_hand(), "imgText": hint_text()}
+
+
+MEDALS = {5: ("#f0c869", "金"), 6: ("#d8dde0", "银"), 7: ("#d08a4c", "铜")}
+
+
+def medals():
+    """The player's medal pictures, numbered as the player-info pop-up asks for them:
+    8 − medal, so gold (3) is 5, silver 6 and bronze 7."""
+    pictures = []
+    for number, (tone, glyph) in MEDALS.items():
+        ribbon = path("M9 0L15 14L21 14L27 0Z", p.RED)
+        body = ribbon + disc(18, 22, 13, tone, f'stroke="{p.BROWN}" stroke-width="1.5"')
+        body += text(18, 22, glyph, 15, p.BROWN, p.BRUSH, weight=700)
+        pictures.append(Picture(f"{FOLDER}medal{number}.png", 36, 36, body))
+    return pictures

@@ -9,7 +9,7 @@ ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "a
 sys.path.insert(0, ASSETS)
 
 from layout.model import HEIGHTS, Screen, Ui, resolve  # noqa: E402
-from screens import tablecards  # noqa: E402
+from screens import table, tablecards  # noqa: E402
 
 POINT = re.compile(r"^\{(-?[\d.]+),(-?[\d.]+)\}$")
 RECT = re.compile(r"^\{\{(-?[\d.]+),(-?[\d.]+)\},\{([\d.]+),([\d.]+)\}\}$")
@@ -51,8 +51,11 @@ def overlap(a, b):
 
 
 def may_share(a, b):
-    # A seat's hand, laid-down and meld tiles take turns on one row.
-    return a[0] == b[0] and a[1] == "row" and b[1] == "row"
+    # A seat's hand, laid-down and meld tiles take turns on one row, and a
+    # seat's tile in the show slot may stand over the hand it came out of.
+    if a[0] != b[0]:
+        return False
+    return {a[1], b[1]} in ({"row"}, {"row", "show"})
 
 
 class TileLayoutTest(unittest.TestCase):
@@ -82,6 +85,23 @@ class TileLayoutTest(unittest.TestCase):
                         continue
                     with self.subTest(list=name, section=section, a=a[:3], b=b[:3]):
                         self.assertFalse(overlap(a, b))
+
+    def test_no_tile_in_the_show_slot_covers_a_seat_face(self):
+        for name, height in HEIGHTS.items():
+            ui = Ui(Screen(name, "", 960, height))
+            tablecards.declare(ui)
+            table.declare(ui)
+            tree = resolve(ui).tree
+            for section, scene, seats in (("MJCard", "game", 4), ("MJCardERMJ", "gameERMJ", 2)):
+                faces = [tree[scene][f"playerFace{seat}"] for seat in range(seats)]
+                shows = [b for b in boxes(tree[section]) if b[1] == "show"]
+                for face in faces:
+                    (x, y), (w, h) = parse_point(face["pos"]), parse_point(face["size"])
+                    # The face's panel is drawn 2 points inside its box.
+                    panel = (None, "face", 0, x + 2, y + 2, w - 4, h - 4)
+                    for show in shows:
+                        with self.subTest(list=name, section=section, face=face["pos"], seat=show[0]):
+                            self.assertFalse(overlap(show, panel))
 
     def test_slots_of_one_place_do_not_overlap(self):
         for name, _, section, tiles in self.sections():

@@ -105,6 +105,59 @@ TEST_F(SeatFaceTest, GoldOrMatchPointsFollowTheRoom) {
   EXPECT_EQ(face->getGoldLabel()->getCaption(), "730");
 }
 
+// The table lays every face out again when the game type changes its
+// layout section: nothing of the last layout's gold may stay behind.
+TEST_F(SeatFaceTest, LayingOutAgainReplacesTheGoldParts) {
+  Ref<Dictionary> layout = faceLayout(true);
+  Dictionary* face = layout->dictionary("face");
+  Ref<Dictionary> back = Dictionary::make();
+  back->set("pos", "{0,0}");
+  back->set("size", "{100,24}");
+  face->set("wGoldBack", back.get());
+  Ref<Dictionary> icon = Dictionary::make();
+  icon->set("pos", "{0,0}");
+  icon->set("size", "{20,20}");
+  face->set("wgoldicon", icon.get());
+  Ref<WMJPlayerFace> seat = WMJPlayerFace::create();
+  seat->readFromPlist(layout.get(), "face");
+  seat->readFromPlist(layout.get(), "face");
+  ASSERT_NE(seat->getGoldLabel(), nullptr);
+  EXPECT_EQ(seat->getGoldBack()->getChildrenCount(), 2u) << "one icon and one label";
+  EXPECT_EQ(seat->getGoldLabel()->getParent(), seat->getGoldBack());
+
+  seat->readFromPlist(faceLayout(false).get(), "face");
+  EXPECT_EQ(seat->getGoldLabel(), nullptr);
+  EXPECT_EQ(seat->getGoldBack()->getParent(), nullptr) << "a layout without gold shows none";
+  seat->setPlayer(player.get());
+  draw(seat.get());
+}
+
+// The avatar's frame covers the face; a touch on it is the face's own, so
+// that it opens the player's details.
+TEST_F(SeatFaceTest, ATouchOnTheAvatarIsTheFacesOwn) {
+  Ref<Dictionary> layout = faceLayout(true);
+  Ref<Dictionary> frame = Dictionary::make();
+  frame->set("pos", "{0,0}");
+  frame->set("size", "{100,120}");
+  layout->dictionary("face")->set("headFrame", frame.get());
+  Ref<WMJPlayerFace> face = WMJPlayerFace::create();
+  face->readFromPlist(layout.get(), "face");
+  face->setPlayer(player.get());
+  ASSERT_TRUE(face->onTouchBegan(Point{70, 360}));
+  EXPECT_EQ(VControl::getLastSelectControl(), face.get());
+}
+
+TEST_F(SeatFaceTest, ARankBadgeShowsForAPlaceInTheRanking) {
+  Ref<WMJPlayerFace> face = makeFace(true);
+  VWindow* badge = face->getRankWindow();
+  EXPECT_FALSE(badge->isVisible());
+  face->setMatchOrd(2);
+  EXPECT_TRUE(badge->isVisible());
+  EXPECT_FLOAT_EQ(badge->getScale(), 0.7f);
+  face->setMatchOrd(0);
+  EXPECT_FALSE(badge->isVisible()) << "no place, no badge";
+}
+
 TEST_F(SeatFaceTest, NicknameHiddenWhenTheRoomSaysSo) {
   EXPECT_EQ(makeFace(true)->getNameLabel()->getCaption(), "青竹");
   SceneRoom::singleton()->m_wRoomFlags = SceneRoom::kHideNicknames;

@@ -78,7 +78,7 @@ class WBalanceTest : public tablewintest::TableWindowTest {
     result.m_aSeats[0] = seatOf(kMe, "青竹", 0x8000 | 2, 580, 7, 2);
     result.m_aSeats[1] = seatOf(kEast, "老周", 0, -300, -6);
     result.m_aSeats[2] = seatOf(kNorth, "小满", 0, 0, 0, 1);
-    result.m_aSeats[3] = seatOf(kGone, "听雨", 0, -300, -6);
+    result.m_aSeats[3] = seatOf(kGone, "听雨", 0, -10, -6);
     return result;
   }
 
@@ -102,7 +102,8 @@ TEST_F(WBalanceTest, FourSeatRowsAddTheFeeBackAndShowPiaoAndBirds) {
   EXPECT_EQ(balance->seatAmountText(0), "+600");
   EXPECT_EQ(balance->seatAmountText(1), "-280");
   EXPECT_EQ(balance->seatAmountText(2), "+20");
-  EXPECT_EQ(balance->seatAmountText(3), "-280") << "a seat whose player left keeps its amount";
+  // The sign is the score's: a small loss shows the fee-added figure unsigned.
+  EXPECT_EQ(balance->seatAmountText(3), "10") << "a seat whose player left keeps its amount";
   EXPECT_EQ(balance->seatPiaoText(0), "100");
   EXPECT_EQ(balance->seatPiaoText(2), "200");
   EXPECT_EQ(balance->seatFanText(0), "6") << "the fan count leaves the piao stake out";
@@ -151,6 +152,7 @@ TEST_F(WBalanceTest, AWinnerBoxWithASeatOutsideTheTableDescribesNothing) {
 }
 
 TEST_F(WBalanceTest, ADrawnHandShowsTheDrawnPictureAndZeros) {
+  balance->showBalance(fourSeatWin());  // the hand before, which I won
   GAMERESULT result = {};
   result.m_aSeats[0].m_nChrId = kMe;
   scene->m_pMJTable->setVisible(true);
@@ -166,6 +168,7 @@ TEST_F(WBalanceTest, ADrawnHandShowsTheDrawnPictureAndZeros) {
   EXPECT_TRUE(drew(frame, "btnLiujuContinue"));
   EXPECT_FALSE(drew(frame, "itemback"));
   EXPECT_FALSE(drew(frame, "btnContinue"));
+  EXPECT_FALSE(drew(frame, "winnerGold")) << "no amount is left from the hand before";
 }
 
 TEST_F(WBalanceTest, CountsDownAndHidesItselfWhenTheTimeIsUp) {
@@ -381,15 +384,35 @@ TEST_P(WBalanceScreensTest, EveryFaceStaysOnTheScreen) {
       EXPECT_LE(r.origin.y + r.size.height, design.height + 1) << face << " " << note.name;
     }
   };
+  // Every face first lays its veil over the whole table.
+  auto dimsTheTable = [&](const platform::DrawList& list, const std::string& face) {
+    for (const platform::DrawNote& note : list.notes()) {
+      if (note.kind == platform::DrawNote::Kind::Control) {
+        EXPECT_LE(note.rect.origin.x, 0) << face << " " << note.name;
+        EXPECT_LE(note.rect.origin.y, 0) << face << " " << note.name;
+        EXPECT_GE(note.rect.size.width, design.width) << face << " " << note.name;
+        EXPECT_GE(note.rect.size.height, design.height) << face << " " << note.name;
+        return;
+      }
+    }
+    ADD_FAILURE() << face << " drew nothing";
+  };
+  auto check = [&](const platform::DrawList& list, const std::string& face) {
+    onScreen(list, face);
+    dimsTheTable(list, face);
+  };
   balance->showBalance(fourSeatWin());
-  onScreen(shownFrame("settlement-four-seat-" + size), "four-seat");
+  check(shownFrame("settlement-four-seat-" + size), "four-seat");
   GAMERESULT lost = fourSeatWin();
   std::swap(lost.m_aSeats[0].m_wHuFlag, lost.m_aSeats[1].m_wHuFlag);
   balance->showBalance(lost);
-  onScreen(shownFrame("settlement-lost-" + size), "lost");
+  check(shownFrame("settlement-lost-" + size), "lost");
+  GAMERESULT drawn = {};
+  balance->showBalance(drawn);
+  check(shownFrame("settlement-drawn-" + size), "drawn");
   useTwoPlayerTiles();
   balance->showBalance(twoPlayerWin());
-  onScreen(shownFrame("settlement-two-player-" + size), "two-player");
+  check(shownFrame("settlement-two-player-" + size), "two-player");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WBalanceScreensTest,

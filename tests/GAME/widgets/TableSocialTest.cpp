@@ -130,6 +130,28 @@ TEST_F(TableSocialTest, ADownloadedSoundLandsInAFolderMadeForItAndFailuresWriteN
   EXPECT_FALSE(std::filesystem::exists(writable + "../outside.ogg"));
 }
 
+TEST_F(TableSocialTest, TouchingTheShownClassKeepsItsListAndAnotherClassReplacesIt) {
+  Ref<WEmotion> panel = Ref<WEmotion>(WEmotion::create());
+  panel->loadPhrases(phraseList().get());
+  VCheckBox* two = panel->getClassBox(2);
+  ASSERT_NE(two, nullptr);
+  panel->onChkClassClick(two, platform::Point{});
+  VListView* list = panel->getList();
+  ASSERT_EQ(list->getCount(), 2) << "the boys' two phrases of class 2";
+  platform::Node* row = list->getChildren()[0].get();
+  list->setScrollOffset(list->getItemHeight() / 2);
+  float offset = list->getScrollOffset();
+
+  two->setChecked(false);  // what a touch on a checked box does before its callback
+  panel->onChkClassClick(two, platform::Point{});
+  EXPECT_TRUE(two->isChecked());
+  EXPECT_EQ(list->getChildren()[0].get(), row) << "the list is not built again";
+  EXPECT_EQ(list->getScrollOffset(), offset);
+
+  panel->onChkClassClick(panel->getClassBox(0), platform::Point{});
+  EXPECT_EQ(list->getCount(), 0) << "no boys' phrases in class 0";
+}
+
 TEST_F(TableSocialTest, APhraseIsSentAsItsWordAndTheButtonCoolsDownTenSeconds) {
   ASSERT_TRUE(link.connect());
   Ref<WEmotion> panel = Ref<WEmotion>(WEmotion::create());

@@ -31,6 +31,7 @@ namespace {
 
 constexpr int kDiceDepth = 2000;
 constexpr int kHoldDice = 2000;
+constexpr const char* kDiceLayoutSection = "game";
 constexpr int kStartHandShownMs = 3000;
 constexpr int kWinVoices = 3;
 constexpr int kVibrateMs = 300;
@@ -106,7 +107,9 @@ void GamePlayer::showCallPoint(unsigned char dice) {
   hideTimer();
   VDiceSprite* sprite = VDiceSprite::create(getDir(), dice >> 4, dice & 0x0F);
   if (sprite != nullptr) {
-    sprite->readFromPlist(UIConfig::sharedDict(), "game");
+    // The dice's pictures and roads sit in the four-seat table's "dice".
+    platform::Dictionary* layout = UIConfig::sharedDict();
+    sprite->readFromPlist(layout != nullptr ? layout->dictionary(kDiceLayoutSection) : nullptr, "dice");
     if (platform::Node* window = table::backWindow()) {
       window->addChild(sprite, kDiceDepth, 0);
     }

@@ -11,6 +11,10 @@
 namespace {
 
 constexpr float kRankBadgeScale = 0.7f;
+// The places a badge is shown for; a player missing from the ranking has
+// 99999.
+constexpr int kFirstRank = 1;
+constexpr int kLastRank = 99998;
 
 bool twoPlayerGame() { return table::gameType() == table::kGameTwoPlayer; }
 
@@ -54,6 +58,7 @@ void WMJPlayerFace::readFromPlist(platform::Dictionary* dict, const char* key) {
   m_pTotalFan->setVisible(false);
   m_pTingFlag->readFromPlist(section, "imgTingFlag");
   m_pTingFlag->setVisible(false);
+  leaveTouchesToFace();
 }
 
 void WMJPlayerFace::setPlayer(Player* player) { WPlayerFace::setPlayer(player); }
@@ -118,6 +123,8 @@ void WMJPlayerFace::setMatchOrd(int rank) {
   m_pOrd->setFileName(table::rankBadgePicture(rank).c_str());
   m_pOrd->setScale(kRankBadgeScale);
   m_pOrdLabel->setCaption(" ");
+  // The callers pass 0 for a player without a place in the ranking.
+  m_pOrd->setVisible(rank >= kFirstRank && rank <= kLastRank);
 }
 
 void WMJPlayerFace::visit() {

@@ -76,26 +76,7 @@ void WPlayerFace::readFromPlist(platform::Dictionary* dict, const char* key) {
   m_pName->readFromPlist(section, "name");
   m_pOrd->readFromPlist(section, "wOrd");
   m_pOrdLabel->readFromPlist(section, "lbOrd");
-  if (section->dictionary("gold") != nullptr) {
-    if (m_pGold) {
-      m_pGold->removeFromParent();
-    }
-    m_pGold = make<VLabelTTF>();
-    if (section->contains("wGoldBack")) {
-      m_pGoldBack->readFromPlist(section, "wGoldBack");
-      if (section->dictionary("wgoldicon") != nullptr) {
-        platform::Ref<VImage> icon = make<VImage>();
-        icon->readFromPlist(section, "wgoldicon");
-        m_pGoldBack->addChild(icon.get());
-      }
-      m_pGoldBack->addChild(m_pGold.get());
-      addChild(m_pGoldBack.get());
-    } else {
-      addChild(m_pGold.get());
-    }
-    m_pGold->readFromPlist(section, "gold");
-    m_pGold->setCanTouch(false);
-  }
+  readGold(section);
   m_waitPos = section->point("waitpos").value_or(m_waitPos);
   m_readyFlagPos = section->point("readyflagpos").value_or(m_readyFlagPos);
   m_aniPos = section->point("aniPos").value_or(m_aniPos);
@@ -105,6 +86,51 @@ void WPlayerFace::readFromPlist(platform::Dictionary* dict, const char* key) {
     m_pChatBack->setAnchorPoint(platform::Point{1, 1});
   }
   m_pChat->readFromPlist(section, "lbChat");
+  leaveTouchesToFace();
+}
+
+// The avatar, its frame and the plates fill the face: were they to take
+// touches, a touch on the face would never reach the face itself, which
+// opens the player's details.
+void WPlayerFace::leaveTouchesToFace() {
+  for (const platform::Ref<platform::Node>& child : getChildren()) {
+    if (auto* part = dynamic_cast<VControl*>(child.get())) {
+      part->setCanTouch(false);
+    }
+  }
+}
+
+// A face is laid out again whenever the table's layout section changes, so
+// the gold parts of the last layout go before this one's are made: a
+// section without "gold" leaves the face with no gold label at all.
+void WPlayerFace::readGold(platform::Dictionary* section) {
+  if (m_pGold) {
+    m_pGold->removeFromParent();
+    m_pGold = nullptr;
+  }
+  if (m_pGoldIcon) {
+    m_pGoldIcon->removeFromParent();
+    m_pGoldIcon = nullptr;
+  }
+  m_pGoldBack->removeFromParent();
+  if (section->dictionary("gold") == nullptr) {
+    return;
+  }
+  m_pGold = make<VLabelTTF>();
+  if (section->contains("wGoldBack")) {
+    m_pGoldBack->readFromPlist(section, "wGoldBack");
+    if (section->dictionary("wgoldicon") != nullptr) {
+      m_pGoldIcon = make<VImage>();
+      m_pGoldIcon->readFromPlist(section, "wgoldicon");
+      m_pGoldBack->addChild(m_pGoldIcon.get());
+    }
+    m_pGoldBack->addChild(m_pGold.get());
+    addChild(m_pGoldBack.get());
+  } else {
+    addChild(m_pGold.get());
+  }
+  m_pGold->readFromPlist(section, "gold");
+  m_pGold->setCanTouch(false);
 }
 
 void WPlayerFace::setPlayer(Player* player) {

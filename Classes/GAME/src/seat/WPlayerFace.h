@@ -33,6 +33,7 @@ class WPlayerFace : public VWindow {
 
   int getSeatIndex() const { return m_nSeatIndex; }
   VLabelTTF* getGoldLabel() const { return m_pGold.get(); }
+  VWindow* getGoldBack() const { return m_pGoldBack.get(); }
   VLabelTTF* getNameLabel() const { return m_pName.get(); }
   VWindow* getChatBack() const { return m_pChatBack.get(); }
   VLabelTTF* getChatLabel() const { return m_pChat.get(); }
@@ -45,8 +46,11 @@ class WPlayerFace : public VWindow {
  protected:
   void refreshGold();
   void fadeChat();
+  void readGold(platform::Dictionary* section);
+  void leaveTouchesToFace();
 
   platform::Ref<VWindow> m_pGoldBack;
+  platform::Ref<VImage> m_pGoldIcon;
   platform::Ref<VLabelTTF> m_pGold;
   platform::Ref<VWindow> m_pNameBack;
   platform::Ref<VLabelTTF> m_pName;

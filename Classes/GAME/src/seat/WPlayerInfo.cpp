@@ -8,6 +8,7 @@
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/seat/SeatFaceHooks.h"
 #include "GAME/seat/TableMarks.h"
+#include "GAME/seat/WPlayerFace.h"
 #include "GAME/widgets/WGameGift.h"
 #include "Lobby/match/WMatchPlayerList.h"
 #include "Lobby/room/SceneRoom.h"
@@ -173,8 +174,20 @@ void WPlayerInfo::setVisible(bool visible) {
 
 void WPlayerInfo::onBtnCloseClick(VControl*, platform::Point) { setVisible(false); }
 
+bool WPlayerInfo::touchIsOnShownFace() const {
+  auto* face = dynamic_cast<WPlayerFace*>(VControl::getLastSelectControl());
+  GamePlayer* shown = getShownPlayer();
+  return face != nullptr && shown != nullptr && face->getSeatIndex() == shown->m_nSeatIndex;
+}
+
 void WPlayerInfo::onControlNeedClose(VControl* control) {
   if (control == this) {
+    // A touch on the shown player's own face is not outside: its end
+    // toggles the pop-up closed. Closing here would let that end open it
+    // again at once.
+    if (touchIsOnShownFace()) {
+      return;
+    }
     setVisible(false);
     return;
   }

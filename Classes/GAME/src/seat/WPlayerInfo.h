@@ -31,6 +31,7 @@ class WPlayerInfo : public VPopupWnd {
  private:
   void showTexts(GamePlayer* player);
   void showMedal(GamePlayer* player);
+  bool touchIsOnShownFace() const;
 
   // Weak: a player who leaves the table while shown reads as none.
   platform::Weak<GamePlayer> m_pPlayer;

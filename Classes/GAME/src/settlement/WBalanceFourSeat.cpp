@@ -41,9 +41,11 @@ constexpr float kStarSettleSeconds = 0.1f;
 constexpr float kNameGap = 75.0f;
 constexpr float kKongNameGap = 100.0f;
 
-std::string signedAmount(int value) {
-  std::string text = value >= 0 ? "+" : "";
-  text += std::to_string(value);
+// The shown amount has the fee added back, but its sign is the score's: a
+// small loss stays unsigned even when the fee makes the figure positive.
+std::string seatAmount(int score, int fee) {
+  std::string text = score >= 0 ? "+" : "";
+  text += std::to_string(score + fee);
   return text;
 }
 
@@ -67,9 +69,12 @@ void WBalance::showBalance(const GAMERESULT& result) {
   for (VControl* part : std::initializer_list<VControl*>{
            m_apStars[0].get(), m_apStars[1].get(), m_apStars[2].get(), m_pBtnShare.get(), m_pTitleWin.get(),
            m_pTitleLost.get(), m_pImgYouWin.get(), m_pImgYouLost.get(), m_pLogoWin.get(), m_pLogoLost.get(),
-           m_pLogoEye.get(), m_pItemLightWon.get(), m_pItemLightLost.get()}) {
+           m_pLogoEye.get(), m_pItemLightWon.get(), m_pItemLightLost.get(), m_pWinnerGold.get()}) {
     part->setVisible(false);
   }
+  // My amount belongs to my outcome: a drawn hand, or a table I do not sit
+  // at, shows no figure left over from the hand before.
+  m_pWinnerGold->setCaption("0");
   m_result = result;
   m_nShownAt = TimeManager::singleton()->CurrentTime();
   clearWinners();
@@ -194,7 +199,7 @@ void WBalance::fillSeatAmounts(int seat) {
   const int stake = table::piaoStake(seat);
   if (Player* player = PlayerManager::Singleton()->getPlayer(record.m_nChrId)) {
     m_asVoiceFolders[static_cast<std::size_t>(seat)] = player->m_sSoundPath;
-    row.amount->setCaption(signedAmount(record.m_nScore + m_result.m_nServiceFee));
+    row.amount->setCaption(seatAmount(record.m_nScore, m_result.m_nServiceFee));
     if (table::isMatch()) {
       row.piaoCaption->setCaption(" ");
       row.piaoAmount->setCaption(" ");
@@ -207,7 +212,7 @@ void WBalance::fillSeatAmounts(int seat) {
     }
   } else {
     // A seat whose player left keeps its row and its amounts.
-    row.amount->setCaption(signedAmount(record.m_nScore + m_result.m_nServiceFee));
+    row.amount->setCaption(seatAmount(record.m_nScore, m_result.m_nServiceFee));
   }
   row.name->setCaption(record.m_sName);
   row.banker->setVisible(record.m_nChrId == m_result.m_nBankerChrId);
@@ -258,6 +263,7 @@ void WBalance::showMyOutcome(int seat) {
   m_pImgLight->setVisible(won);
   m_pLightAction->setGrayScale(!won);
   m_pWinnerGold->setGrayScale(!won);
+  m_pWinnerGold->setVisible(true);
 }
 
 void WBalance::startStar(int index) {

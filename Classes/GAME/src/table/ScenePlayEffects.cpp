@@ -398,6 +398,11 @@ void ScenePlay::gameOverERMJ(ERMJGAMERESULT& result) {
   if (m_pBalance != nullptr) {
     m_pBalance->showBalance(result);
   }
+  // A result with nothing to show opens no window that could end a hold;
+  // the settlement has already let the queue go on.
+  if (result.m_btResult != ERMJGAMERESULT::kDrawn && result.m_btResult != ERMJGAMERESULT::kWon) {
+    return;
+  }
   // The same hold as the four-seat game, ended by the settlement's buttons.
   bool matchTable = SceneRoom::singleton()->m_wMatchID >= kMatchHoldFromMatchId;
   NetManager::Singleton()->BlockProcess(matchTable ? kMatchGameOverHoldMs : kGameOverHoldMs);

@@ -108,6 +108,7 @@ void WEmotion::readFromPlist(platform::Dictionary* dict, const char* key) {
 }
 
 void WEmotion::loadPhrases(platform::Dictionary* phrases) {
+  m_nShownClass = -1;
   m_vecEmotions.clear();
   m_downloads.clear();
   m_sDownloadUrl = phrases->string("downloadUrl");
@@ -241,8 +242,15 @@ void WEmotion::onChkClassClick(VControl* sender, platform::Point) {
     return;
   }
   box->setChecked(true);
-  m_pList->clean();
+  // The boxes are a radio group: touching the one already shown keeps its
+  // list as it stands, scrolled where the player left it.
   int sex = mySex();
+  if (box->getUserValue() == m_nShownClass && sex == m_nShownSex) {
+    return;
+  }
+  m_nShownClass = box->getUserValue();
+  m_nShownSex = sex;
+  m_pList->clean();
   for (const VOICEEMOTION& phrase : m_vecEmotions) {
     if (phrase.m_btClass == box->getUserValue() && phrase.m_btSex == sex) {
       addPhraseItem(phrase);

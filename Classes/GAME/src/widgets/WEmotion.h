@@ -72,6 +72,10 @@ class WEmotion : public VPopupWnd {
   platform::Ref<VWindow> m_pBack;
   std::array<platform::Ref<VCheckBox>, kClasses> m_pClassBoxes;
   platform::Ref<VListView> m_pList;
+  // The class and sex whose phrases the list holds; none before the first
+  // list is built.
+  int m_nShownClass = -1;
+  int m_nShownSex = -1;
   std::vector<VOICEEMOTION> m_vecEmotions;
   std::deque<std::string> m_downloads;
   std::string m_sDownloadUrl;
