@@ -49,7 +49,10 @@ class RoadJourneyTest : public journey::Journey {
     ASSERT_TRUE(run("tap btnOK"));
     ASSERT_TRUE(waitForScene("room", 5000)) << "a fresh registration quick-starts";
     // The lobby opened the free-gift tab on the way; the player closes it.
-    journey::closeFreeGiftWhenShown(*session);
+    if (WNotice::shared()->isVisible()) {
+      shot(name + "-freegift.png");
+      ASSERT_TRUE(journey::closeFreeGiftWhenShown(*session));
+    }
     ASSERT_TRUE(run("tap btnReturn"));
     ASSERT_TRUE(waitForScene("hall", 5000));
     shot(name + "-lobby.png");
