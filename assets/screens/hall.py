@@ -141,6 +141,8 @@ def declare_content(hall, h):
     centre = (CARD_W / 2, CARD_H / 2)
     shadow = art.shadow(900, 40)
     values = {"imgInverted": nested((30, y - 22), (shadow.width, shadow.height), filename=shadow, autosize="1")}
+    # No card for the game-type-1 server ("btnBRNN", read as optional): the configuration names no server of
+    # that type, so such a card would open nothing.
     files = {"btnOrdinary": art.card("ordinary"), "btnOrdinary2": art.card("ordinary2"),
              "btnMatch": art.card("match"), "btnEntertainment": art.card("casino")}
     for key, picture in files.items():

@@ -97,8 +97,9 @@ def declare_match_list(ui, section, w, h):
 
 
 def panel_height(h):
-    # Between the bottom margin and the top bar, whose player and balance stay in sight.
-    return min(h - TOP_BAR - 28, 560)
+    # Between the bottom margin and the top bar, whose player and balance stay in sight. In a match room
+    # the panel stands over the room's own panels, so it takes the whole height on every screen shape.
+    return h - TOP_BAR - 28
 
 
 def panel_bottom(h):

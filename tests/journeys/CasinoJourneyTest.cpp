@@ -62,6 +62,7 @@ class CasinoJourneyTest : public journey::LobbyJourney {
     ASSERT_TRUE(session->tapControl("btnStart"));
     session->step(3000);
     ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton());
+    journey::closeFreeGiftWhenShown(*session);
     casino = session->service()->module<practice::CasinoGames>();
     ASSERT_NE(casino, nullptr);
   }

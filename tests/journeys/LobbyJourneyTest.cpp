@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -8,21 +10,26 @@
 
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WMsgBox.h"
+#include "AppFrame/dialogs/WWaiting.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
 #include "AppFrame/login/WRegister.h"
+#include "AppFrame/support/ShownBoxes.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/players/Player.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "DriveSession.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/hall/WHallContent.h"
 #include "Lobby/hall/WMsgBanner.h"
 #include "Lobby/room/WChooseRoom.h"
+#include "ShopRewards/notice/WNotice.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VEditBox.h"
 #include "VKControls/windows/VPopupWnd.h"
+#include "journeys/support/LobbyJourney.h"
 #include "src/PracticeService.h"
 #include "src/login/Accounts.h"
 #include "src/rooms/RoomService.h"
@@ -86,6 +93,9 @@ class LobbyJourney {
     ASSERT_TRUE(session->tapControl("btnStart"));
     session->step(3000);
     ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton()) << "the login was accepted";
+    if (WNotice::shared()->isVisible()) {
+      ASSERT_TRUE(journey::closeFreeGiftWhenShown(*session)) << "the free-gift tab closes by its button";
+    }
   }
 
   void close() {
@@ -213,6 +223,48 @@ TEST_F(LobbyJourneyTest, BindsAPhoneWithACodeSentToIt) {
   EXPECT_FALSE(hall->bindPanel()->isVisible());
   EXPECT_EQ(PlayerManager::Singleton()->Myself()->m_sPhoneNum, "13800138000");
   EXPECT_TRUE(frameShows(session->frame(), "手机绑定成功"));
+}
+
+// A loopback port where nobody listens: bound, read and let go.
+int closedPort() {
+  int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+  ::close(socket);
+  return ntohs(address.sin_port);
+}
+
+// The practice service runs no game-type-1 server and its configuration
+// names none, so the lobby's layout leaves that card out. A deployment that
+// names one which is down: the card's tap shows the loading box, then the
+// usual failure box, and the lobby comes back on its own server.
+TEST_F(LobbyJourneyTest, AGameTypeOneServerThatIsDownLeavesAUsableLobby) {
+  constexpr int kOtherGameId = 9;
+  WLogin* window = SceneLogin::singleton()->m_pLogin.get();
+  SceneHall* hall = SceneHall::singleton();
+  EXPECT_EQ(window->changeGameByType(1, ""), 0) << "the configuration names no game-type-1 server";
+  window->m_vecLoginConfig.push_back(
+      LOGINCONFIG{1, kOtherGameId, "127.0.0.1", static_cast<std::int16_t>(closedPort())});
+  hall->content()->onbtnBRNNClick(hall->content()->brnnButton(), {});
+  ASSERT_TRUE(CommonLayout::singleton()->isWaitingShown());
+  EXPECT_EQ(CommonLayout::singleton()->m_pWaiting->shownText(), WHallContent::kLoadingText);
+  session->step(1000);
+  std::vector<apptest::ShownBox> shown = apptest::takeShownBoxes();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front().text, "加载失败，请稍候重试。");
+  session->step(3000);
+  EXPECT_EQ(SceneManager::singleton()->scene(), hall);
+  EXPECT_TRUE(window->m_bLoggedIn) << "logged in again on the lobby's server";
+  EXPECT_NE(window->m_nGameId, kOtherGameId);
+  EXPECT_FALSE(CommonLayout::singleton()->isWaitingShown());
+  ASSERT_TRUE(session->tapControl("btnOrdinary"));
+  session->step(1500);
+  EXPECT_TRUE(hall->chooser()->isVisible()) << "the lobby goes on working";
+  EXPECT_GT(hall->roomCount(), 0);
 }
 
 struct ScreenSize {

@@ -1,5 +1,6 @@
-// The road from the login page through the lobby, the chooser and its room
-// list into a room's queue and back, on each screen shape, with a picture of
+// The road from the login page through the lobby (with the free-gift tab
+// that new notices open on a first start), the chooser and its room list
+// into a room's queue and back, on each screen shape, with a picture of
 // every stop.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "DriveSession.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
+#include "ShopRewards/notice/WNotice.h"
 #include "journeys/support/LobbyJourney.h"
 
 namespace {
@@ -51,6 +53,13 @@ class LobbyRoadJourneyTest : public journey::LobbyJourney {
     ASSERT_TRUE(session->tapControl("btnStart"));
     session->step(3000);
     ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton());
+    // Every notice is new on a first start: the free-gift tab opens over
+    // the lobby, and its close button leaves the bare lobby.
+    session->step(1000);
+    ASSERT_TRUE(WNotice::shared()->isVisible()) << "the free-gift tab on a first start";
+    EXPECT_TRUE(journey::shows(frame(), "参加比赛，赢取丰厚奖品"));
+    shot("road-freegift-" + size + ".png");
+    ASSERT_TRUE(journey::closeFreeGiftWhenShown(*session));
     session->step(1000);
     shot("road-lobby-" + size + ".png");
 
@@ -73,6 +82,7 @@ class LobbyRoadJourneyTest : public journey::LobbyJourney {
     ASSERT_TRUE(run("tap btnReturn"));
     session->step(1500);
     ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton());
+    EXPECT_FALSE(WNotice::shared()->isVisible()) << "the tab opens once, not at every opening of the lobby";
     shot("road-back-" + size + ".png");
   }
 };

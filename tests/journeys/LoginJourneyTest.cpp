@@ -22,6 +22,7 @@
 #include "DriveSession.h"
 #include "Lobby/hall/SceneHall.h"
 #include "journeys/support/Journey.h"
+#include "journeys/support/LobbyJourney.h"
 #include "src/login/Accounts.h"
 #include "src/login/GameLogin.h"
 #include "src/web/Signature.h"
@@ -139,6 +140,7 @@ TEST_F(LoginJourneyTest, LogsInKeepsThePasswordSealedAndRestoresTheForm) {
   session->step(2000);
   EXPECT_TRUE(trailHas(practice::GameServerKind::fourSeat, 2)) << "the login left";
   EXPECT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton()) << "the login was accepted";
+  journey::closeFreeGiftWhenShown(*session);
   WLogin* window = SceneLogin::singleton()->m_pLogin.get();
   EXPECT_TRUE(window->m_bLoggedIn);
   EXPECT_EQ(window->m_sSentPassword, practice::md5Hex(kPassword));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "Lobby/match/WRelive.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WChooseRoom.h"
+#include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/lists/VListItem.h"
 #include "VKControls/lists/VListView.h"
 #include "VKControls/widgets/VButton.h"
@@ -227,7 +229,15 @@ void MatchJourneyTest::playWholeMatch(int width, int height) {
   for (const apptest::ShownBox& box : apptest::takeShownBoxes()) {
     ADD_FAILURE() << "a message box over the waiting room: " << box.text;
   }
-  EXPECT_TRUE(SceneRoom::singleton()->matchWaiting()->isVisible()) << "the waiting panel";
+  WMatchWaiting* waiting = SceneRoom::singleton()->matchWaiting();
+  EXPECT_TRUE(waiting->isVisible()) << "the waiting panel";
+  // The hand was played for match points: what the panel shows is my
+  // points after it, never my gold.
+  const int points = me->m_nMatchScore;
+  EXPECT_LT(std::abs(points - practice::MatchService::kStartPoints), practice::MatchService::kStartPoints) << points;
+  EXPECT_NE(points, me->m_User.m_nGold);
+  EXPECT_EQ(waiting->pointsLabel()->getCaption(), std::to_string(points));
+  EXPECT_TRUE(shows(frame(), std::to_string(points)));
   shotAt("match-waiting");
   SceneRoom::singleton()->showMatchWaiting(false);
 
@@ -237,6 +247,8 @@ void MatchJourneyTest::playWholeMatch(int width, int height) {
   session->step(2000);
   ASSERT_FALSE(ranking->players().empty());
   EXPECT_STREQ(ranking->players().front()->m_sNickName, me->m_User.m_sNickName) << "me first";
+  EXPECT_EQ(ranking->players().front()->m_nScore, points) << "the ranking holds the same points";
+  EXPECT_TRUE(shows(frame(), std::to_string(points)));
   EXPECT_GT(ranking->playerList()->getCount(), 4);
   shotAt("match-ranking");
 

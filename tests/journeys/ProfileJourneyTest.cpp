@@ -37,6 +37,7 @@ class ProfileJourneyTest : public journey::LobbyJourney {
     ASSERT_TRUE(session->tapControl("btnStart"));
     session->step(3000);
     ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton());
+    journey::closeFreeGiftWhenShown(*session);
   }
   practice::Account stored() { return *practice::Accounts(session->service()->store()).byName(kAccount); }
   practice::ProfileWeb* web() { return session->service()->module<practice::ProfileWeb>(); }

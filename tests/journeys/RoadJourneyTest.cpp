@@ -6,6 +6,7 @@
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/table/ScenePlay.h"
 #include "support/Journey.h"
+#include "support/LobbyJourney.h"
 
 namespace {
 
@@ -47,6 +48,11 @@ class RoadJourneyTest : public journey::Journey {
     shot(name + "-register.png");
     ASSERT_TRUE(run("tap btnOK"));
     ASSERT_TRUE(waitForScene("room", 5000)) << "a fresh registration quick-starts";
+    // The lobby opened the free-gift tab on the way; the player closes it.
+    if (WNotice::shared()->isVisible()) {
+      shot(name + "-freegift.png");
+      ASSERT_TRUE(journey::closeFreeGiftWhenShown(*session));
+    }
     ASSERT_TRUE(run("tap btnReturn"));
     ASSERT_TRUE(waitForScene("hall", 5000));
     shot(name + "-lobby.png");

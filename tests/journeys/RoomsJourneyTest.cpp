@@ -28,6 +28,7 @@
 #include "VKControls/lists/VListView.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VCheckBox.h"
+#include "journeys/support/LobbyJourney.h"
 #include "src/login/Accounts.h"
 #include "src/rooms/PracticeRoom.h"
 #include "src/rooms/RoomService.h"
@@ -124,6 +125,7 @@ class RoomsJourneyTest : public ::testing::Test {
     ASSERT_TRUE(session->tapControl("btnStart"));
     session->step(2000);
     ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton());
+    journey::closeFreeGiftWhenShown(*session);
     apptest::takeShownBoxes();
     // The room records open the chooser after login; else the lobby's
     // four-seat card does.

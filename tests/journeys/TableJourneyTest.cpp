@@ -162,6 +162,9 @@ class TableJourneyTest : public journey::LobbyJourney {
       session->step(kStepMs);
       ScenePlay* table = ScenePlay::singleton();
       if (SceneManager::singleton()->scene() == table && table->dealDone()) {
+        // Seated straight after the login, the player finds the free-gift
+        // tab that the lobby opened on the way, and closes it.
+        journey::closeFreeGiftWhenShown(*session);
         return true;
       }
     }

@@ -311,10 +311,9 @@ void MatchService::start(GameSession& session, Entry& entry) {
   TableSettings settings = tables_->settings();
   settings.rate = kMatchRate;
   settings.piao = false;
+  settings.matchPoints = entry.points;
   int table = tables_->seatPlayer(service_->fourSeat(), session, matchRoomId(), settings);
   entry.table = table;
-  std::optional<Account> account = accountOf(session);
-  entry.goldAtSeat = account ? account->gold : 0;
   PracticeTable* seated = tables_->table(service_->fourSeat(), table);
   if (seated == nullptr) {
     std::fprintf(stderr, "practice matches: no table for the match\n");
@@ -347,10 +346,8 @@ void MatchService::handOver(PracticeTable& table) {
       if (!seat) {
         continue;
       }
-      std::int32_t points = kStartPoints + static_cast<std::int32_t>(seat->gold - (seat->bot ? 0 : entry.goldAtSeat));
-      if (seat->bot) {
-        points = kStartPoints + static_cast<std::int32_t>(seat->gold % 1000);
-      }
+      // A match table plays for points: the seat holds them.
+      const std::int32_t points = static_cast<std::int32_t>(seat->gold);
       for (MatchEntrant& player : entry.field) {
         if (player.nickname == seat->user.nickName || (!seat->bot && player.nickname == me)) {
           player.points = points;

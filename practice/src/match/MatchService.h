@@ -69,7 +69,6 @@ class MatchService : public ServiceModule {
     Step step = Step::queued;
     int bots = 0;
     int table = -1;
-    std::int64_t goldAtSeat = 0;
     std::int32_t points = kStartPoints;
     std::vector<MatchEntrant> field;
     std::vector<Timers::Id> timers;

@@ -139,7 +139,8 @@ bool PracticeTable::seatPlayer(GameSession& session, const ClientUser& user, std
   player.user = user;
   player.user.seat = static_cast<std::uint8_t>(seat + 1);
   player.session = session.id();
-  player.gold = gold;
+  // The user record keeps the gold either way; a match table plays for points.
+  player.gold = matchTable() ? settings_.matchPoints : gold;
   player.user.gold = static_cast<std::int32_t>(gold);
   seats_[seat] = player;
   spectators_.erase(session.id());
@@ -163,7 +164,7 @@ void PracticeTable::fillWithBots() {
     TablePlayer bot;
     bot.bot = true;
     bot.ready = true;
-    bot.gold = kBotGold;
+    bot.gold = matchTable() ? settings_.matchPoints : kBotGold;
     bot.user.chrId = nextBotId_++;
     bot.user.account = "bot" + std::to_string(bot.user.chrId);
     bot.user.nickName = "练习伙伴" + std::to_string(s + 1);

@@ -18,7 +18,10 @@ namespace practice {
 
 // What a table is played for: set by the service, changed by tests.
 struct TableSettings {
-  std::int32_t rate = 10;       // money per fan unit
+  std::int32_t rate = 10;  // money per fan unit
+  // Above 0: a match table. Every seat plays for match points that start
+  // at this many; the hands move points, and nobody's gold.
+  std::int32_t matchPoints = 0;
   std::int32_t serviceFee = 0;  // taken from every seat of a finished hand
   bool piao = false;            // four seats: players choose an extra stake before the dice
   bool seatBots = true;         // empty seats are filled with bots at once
@@ -46,7 +49,7 @@ struct TablePlayer {
   bool bot = false;
   bool ready = false;
   bool automatic = false;  // the service plays for this player
-  std::int64_t gold = 0;
+  std::int64_t gold = 0;   // what the hands move: gold, or match points at a match table
   std::uint8_t piao = 0;
   bool piaoChosen = false;
   std::uint64_t lastEmotionMs = 0;
@@ -84,6 +87,7 @@ class PracticeTable {
   const std::optional<TablePlayer>& seat(int index) const { return seats_[index]; }
   const MahjongTable* hand() const { return hand_ ? &*hand_ : nullptr; }
   TableSettings& settings() { return settings_; }
+  bool matchTable() const { return settings_.matchPoints > 0; }
   // The wall of each later hand; the service shuffles one by default.
   void setWallSource(WallSource source) { wallSource_ = std::move(source); }
   // For a stacked hand: acts for a bot seat that is on turn or asked about

@@ -72,6 +72,10 @@ std::vector<int> PracticeTable::flyBirds(const Settlement& settlement) {
 // service on top of the hand.
 void PracticeTable::payBonusPool(const Settlement& settlement) {
   constexpr std::int32_t kPoolShareDivisor = 10;
+  if (matchTable()) {
+    // The pool pays gold; a match table's hands are for points only.
+    return;
+  }
   for (int winner : settlement.winners) {
     const std::uint16_t word = settlement.seats[winner].winWord;
     if (fourSeatFan(word, false) < settings_.bonusPoolFan) {
@@ -109,7 +113,9 @@ std::vector<std::int32_t> PracticeTable::payUnits(const std::vector<std::vector<
     const std::int64_t fee = std::min<std::int64_t>(settings_.serviceFee, player.gold);
     player.gold -= fee;
     moved[s] -= static_cast<std::int32_t>(fee);
-    player.user.gold = static_cast<std::int32_t>(player.gold);
+    if (!matchTable()) {
+      player.user.gold = static_cast<std::int32_t>(player.gold);
+    }
   }
   return moved;
 }
@@ -159,7 +165,8 @@ void PracticeTable::finishFourSeat(const Settlement& settlement) {
     row.experience = player.user.stats[ClientUser::kExperience];
     row.nextLevelExperience = player.user.stats[ClientUser::kNextLevelExperience];
     row.score = moved[s];
-    row.gold = player.user.gold;
+    // At a match table the client reads this field as the seat's points.
+    row.gold = matchTable() ? static_cast<std::int32_t>(player.gold) : player.user.gold;
   }
   broadcast(kMsgGameOver, tableWire::gameOver(result));
 }

@@ -52,13 +52,19 @@ void PracticeTable::onSendGift(int seat, WireReader& body) {
     }
   }
   TablePlayer& sender = *seats_[seat];
-  if (gift == gifts.end() || receiver < 0 || sender.gold < gift->price) {
+  // Gifts are bought with gold, which a match table keeps apart from its points.
+  const std::int64_t purse = matchTable() ? sender.user.gold : sender.gold;
+  if (gift == gifts.end() || receiver < 0 || purse < gift->price) {
     std::fprintf(stderr, "practice table %d: seat %d cannot send the gift \"%s\" to \"%s\"\n", number_, seat,
                  name.c_str(), receiverName.c_str());
     return;
   }
-  sender.gold -= gift->price;
-  sender.user.gold = static_cast<std::int32_t>(sender.gold);
+  if (matchTable()) {
+    sender.user.gold -= gift->price;
+  } else {
+    sender.gold -= gift->price;
+    sender.user.gold = static_cast<std::int32_t>(sender.gold);
+  }
   seats_[receiver]->user.charm += gift->charm;
   broadcast(kMsgSendGift,
             tableWire::sendGift(sender.user.chrId, seats_[receiver]->user.chrId, *gift, sender.user.gold));

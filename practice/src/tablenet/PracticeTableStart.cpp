@@ -65,7 +65,8 @@ void PracticeTable::startHand() {
 void PracticeTable::collectJackpotBets() {
   for (int s = 0; s < seatCount(); ++s) {
     TablePlayer& player = *seats_[s];
-    if (!player.jackpotBets || player.gold < settings_.rate) {
+    // The jackpot takes gold; a match table's purse holds points.
+    if (matchTable() || !player.jackpotBets || player.gold < settings_.rate) {
       continue;
     }
     player.gold -= settings_.rate;

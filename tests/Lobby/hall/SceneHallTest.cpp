@@ -16,6 +16,7 @@
 #include "Lobby/room/WChooseRoom.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/http/HttpClient.h"
+#include "ShopRewards/notice/WNotice.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/widgets/VButton.h"
@@ -171,6 +172,19 @@ TEST_F(SceneHallTest, InDpadModeBackAlsoHidesTheLeaderboard) {
   VControl::AllowNavigate = false;
   EXPECT_FALSE(leaderboard->isVisible());
   hall->leavePopup()->setVisible(false);
+}
+
+TEST_F(SceneHallTest, NewNoticesFromTheLoginPageOpenTheFreeGiftTabOnce) {
+  WNotice* notice = WNotice::shared();
+  notice->setVisible(false);
+  SceneLogin::singleton()->m_bNoticeChanged = true;
+  hall->openScene();
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_FALSE(SceneLogin::singleton()->m_bNoticeChanged);
+  notice->setVisible(false);
+  hall->openScene();
+  EXPECT_FALSE(notice->isVisible()) << "shown once";
+  platform::AudioEngine::shared().stopBackgroundMusic();
 }
 
 TEST_F(SceneHallTest, InAGameCentreBuildTheLastBackEndsTheProgram) {

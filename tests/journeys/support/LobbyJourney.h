@@ -8,6 +8,9 @@
 #include "AppFrame/login/WRegister.h"
 #include "ClientCore/app/SceneManager.h"
 #include "Lobby/hall/SceneHall.h"
+#include "ShopRewards/notice/WNotice.h"
+#include "ShopRewards/share/WShareNotice.h"
+#include "VKControls/widgets/VButton.h"
 #include "journeys/support/Journey.h"
 #include "src/PracticeService.h"
 #include "src/login/Accounts.h"
@@ -21,6 +24,28 @@ inline void closeFirstStartRegistration() {
   if (WRegister* registration = WRegister::existing()) {
     registration->onBtnReturnClicked(nullptr, {});
   }
+}
+
+// New notices open the free-gift tab over the lobby when it first opens
+// after the login; a player who wants the lobby taps its close button, and
+// then the close button of the share notice that the first close of a day
+// brings up. True when the window was up and both are closed now.
+inline bool closeFreeGiftWhenShown(drive::DriveSession& session) {
+  WNotice* notice = WNotice::shared();
+  if (notice == nullptr || !notice->isVisible()) {
+    return false;
+  }
+  VButton* close = notice->closeButton();
+  platform::Point at = close->getWorldPosition();
+  platform::Size size = close->getContentSize();
+  session.execute("tap " + std::to_string(at.x + size.width / 2) + " " + std::to_string(at.y + size.height / 2));
+  session.step(500);
+  WShareNotice* share = WShareNotice::shared();
+  if (share != nullptr && share->isVisible()) {
+    session.tapControl("btnClose");
+    session.step(500);
+  }
+  return !notice->isVisible() && (share == nullptr || !share->isVisible());
 }
 
 // A journey that starts with an account of its own logged in to the lobby.
@@ -42,6 +67,9 @@ class LobbyJourney : public Journey {
     ASSERT_TRUE(session->tapControl("btnStart"));
     session->step(3000);
     ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton());
+    if (WNotice::shared()->isVisible()) {
+      ASSERT_TRUE(closeFreeGiftWhenShown(*session)) << "the free-gift tab closes by its button";
+    }
   }
 
   // The login window's servers are this journey's practice servers.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 #include "TableHarness.h"
@@ -265,6 +266,31 @@ TEST_F(FourSeatTable, AWinOnTheDealEndsWithTheHandsAndAResultThatAddsUp) {
   EXPECT_EQ(std::accumulate(scores.begin(), scores.end(), 0), 0);
   const std::uint16_t word = static_cast<std::uint16_t>(over[16 + 47] | over[16 + 48] << 8);
   EXPECT_EQ(word & (kWinSelfDrawn | kWinBanker | kWinFirstTile), kWinSelfDrawn | kWinBanker | kWinFirstTile);
+}
+
+// A match table plays for match points: the result's currency field holds
+// each seat's points after the hand, and the players' gold stays as it was.
+TEST_F(FourSeatTable, AMatchTableResultCarriesPointsAndLeavesTheGold) {
+  constexpr std::int32_t kPoints = 1000;
+  harness.tables().settings().serviceFee = 0;
+  harness.tables().settings().matchPoints = kPoints;
+  deal({{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 22}, kFiller, kFiller, kFiller}, 22, {9, 14});
+  std::vector<std::int32_t> goldBefore;
+  for (int seat = 0; seat < 4; ++seat) {
+    goldBefore.push_back(harness.table()->seat(seat)->user.gold);
+  }
+  seats[0]->sendByte(kMsgRetEatRequest, fourSeatClaim::kWin);
+  harness.settle();
+  std::vector<ReceivedFrame> end = seats[1]->take();
+  auto over = std::find_if(end.begin(), end.end(), [](const ReceivedFrame& f) { return f.id == kMsgGameOver; });
+  ASSERT_NE(over, end.end());
+  ASSERT_EQ(over->body.size(), 348u);
+  for (int seat = 0; seat < 4; ++seat) {
+    const std::int32_t score = int32At(over->body, 16 + 83 * seat + 70);
+    EXPECT_EQ(int32At(over->body, 16 + 83 * seat + 74), kPoints + score) << "seat " << seat << "'s points";
+    EXPECT_EQ(harness.table()->seat(seat)->user.gold, goldBefore[seat]) << "seat " << seat << "'s gold";
+  }
+  EXPECT_GT(int32At(over->body, 16 + 70), 0) << "the winner gained points";
 }
 
 TEST_F(FourSeatTable, AWinOnADiscardNamesTheDiscarderAndEndsWithTheWinningGroup) {

@@ -88,6 +88,7 @@ class SceneHall : public GameScene {
   void visit() override;
   void initialize() override;
   void finalize() override;
+  void showPendingFreeGift();
   void openScene() override;
   void closeScene() override;
   void pauseSound() override;

@@ -38,9 +38,10 @@
 #include "ShopRewards/bag/WBag.h"
 #include "ShopRewards/notice/WActivity.h"
 #include "ShopRewards/notice/WNotice.h"
+#include "ShopRewards/payment/QuickPayment.h"
+#include "ShopRewards/rewards/WGiftBagCentre.h"
 #include "ShopRewards/share/Share.h"
 #include "ShopRewards/shop/WExchange.h"
-#include "ShopRewards/payment/QuickPayment.h"
 #include "ShopRewards/shop/WGameShop.h"
 #include "VKControls/base/VBaseSprite.h"
 #include "VKControls/base/VSpriteEngine.h"
@@ -51,7 +52,6 @@
 #include "VKControls/widgets/VEditBox.h"
 #include "VKControls/widgets/VImage.h"
 #include "VKControls/windows/VPopupWnd.h"
-#include "ShopRewards/rewards/WGiftBagCentre.h"
 
 namespace {
 
@@ -89,6 +89,17 @@ void SceneHall::finalize() {
   GameScene::finalize();
 }
 
+// New notices that the login page brought open the free-gift tab once the
+// lobby is up; the mark is cleared so that later openings leave it shut.
+void SceneHall::showPendingFreeGift() {
+  SceneLogin* login = SceneLogin::singleton();
+  if (login == nullptr || !login->m_bNoticeChanged) {
+    return;
+  }
+  login->m_bNoticeChanged = false;
+  WNotice::shared()->showFreeGift();
+}
+
 void SceneHall::openScene() {
   GameScene::openScene();
   hideSharedOnOpen();
@@ -99,6 +110,7 @@ void SceneHall::openScene() {
   if (m_bFromLogin) {
     loadAfterLogin();
   }
+  showPendingFreeGift();
   // A gift button pressed on the login page runs now that the lobby is up.
   WNotice::shared()->runPendingAction();
   bool matchInfoShown = WMatchInfo::singleton()->isVisible();
