@@ -35,6 +35,7 @@ def declare(ui):
     })
     play(section.section("wTreasureBoxPlay"), w, h)
     ui.picture(shareart.gold_prize())
+    ui.picture(shareart.box_light())
     ui.picture(shareart.phone_card_prize())
 
 

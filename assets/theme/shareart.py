@@ -3,7 +3,7 @@ their title ribbon and fixed words, so a window needs no extra controls to look 
 from theme import palette as p
 from theme import widgets
 from theme.picture import Picture
-from theme.svg import at, disc, lifted, rect, text
+from theme.svg import at, disc, lifted, path, rect, text
 
 SHARE = "pic/share"
 # The ribbon rises this far above the panel's top edge.
@@ -99,3 +99,21 @@ def phone_card_prize(side=88):
                        f'stroke="{p.GOLD}" stroke-width="2"'))
     body += text(side / 2, side / 2, "话费", side * 0.22, p.PAPER, p.BRUSH, weight=700)
     return Picture("pic/iphone/common/Items/2008.png", side, side, body)
+
+
+def box_light(side=170):
+    """Rays behind an opened chest, drawn on black: the client turns the black clear
+    (each pixel's alpha becomes its brightest colour), so the rays glow over anything."""
+    cx, cy = side / 2, side * 0.86
+    body = rect(0, 0, side, side, "#000000")
+    body += (f'<radialGradient id="rays" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="{side * 0.8}">'
+             '<stop offset="0" stop-color="#fff6d0"/><stop offset=".4" stop-color="#f0c869"/>'
+             '<stop offset="1" stop-color="#000000"/></radialGradient>')
+    body += (f'<radialGradient id="halo" gradientUnits="userSpaceOnUse" cx="{cx}" cy="{cy - side * .3}" '
+             f'r="{side * .32}"><stop offset="0" stop-color="#fff3cf" stop-opacity=".9"/>'
+             '<stop offset="1" stop-color="#000000" stop-opacity="0"/></radialGradient>')
+    for ray in range(9):
+        turn = -80 + ray * 20
+        body += at(cx, cy, path(f"M0 0L{-side * 0.06} {-side * 0.8}H{side * 0.06}Z", "url(#rays)"), 1, turn)
+    body += disc(cx, cy - side * .3, side * .32, "url(#halo)")
+    return Picture("pic/iphone/common/wTreasureBox/light.png", side, side, body)

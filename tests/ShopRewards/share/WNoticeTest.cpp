@@ -95,9 +95,14 @@ TEST_F(WNoticeTest, TheLoginGiftBoxReadsTodayOrTomorrowAndABlankPastAShortList) 
   gift.day = 8;
   WNotice::loginGiftText(gift, enabled, unchanged);
   EXPECT_TRUE(unchanged) << "a list shorter than the day changes nothing";
+  gift.day = 1;
   gift.loaded = false;
   EXPECT_EQ(WNotice::loginGiftText(gift, enabled, unchanged), " ");
   EXPECT_FALSE(enabled);
+  EXPECT_FALSE(unchanged);
+  gift.gifts.clear();
+  WNotice::loginGiftText(gift, enabled, unchanged);
+  EXPECT_TRUE(unchanged) << "an empty list changes nothing, loaded or not";
 }
 
 TEST_F(WNoticeTest, ATimedNoticeOpensTheNoticeTabOnceInItsHours) {
@@ -124,6 +129,9 @@ TEST_F(WNoticeTest, ATimedNoticeOpensTheNoticeTabOnceInItsHours) {
   EXPECT_FALSE(window->isTimerScheduled()) << "a single time in the past schedules nothing";
   window->setShowTime("2026.1.1.20");
   EXPECT_TRUE(window->showTimes().empty()) << "a stamp needs five fields";
+  window->setShowTime("2026.1.1.23.0-2026.1.1");
+  EXPECT_EQ(window->showTimes().size(), 1u);
+  EXPECT_FALSE(window->isTimerScheduled()) << "an unreadable last stamp sets no timer";
 }
 
 TEST_F(WNoticeTest, ClosingShowsTheShareNoticeOnlyOnceADay) {
