@@ -204,15 +204,18 @@ def declare_lottery(lottery, w, h):
                                "size": point(close.width, close.height), "filename": close,
                                "filedown": widgets.close_button("pressed")})
     lottery.value("wShade", {"pos": point(0, 0), "size": point(pw, ph), "filename": art.shade(pw, ph)})
+    # The congratulation over the prize table and the prize above the cards, so that
+    # the three cards of the draw stay in sight under the shade.
     cong = art.congratulation()
-    lottery.value("imgCongratulation", {"pos": point((pw - cong.width) / 2, ph - 170),
+    lottery.value("imgCongratulation", {"pos": point((pw - cong.width) / 2, ph - 130),
                                         "size": point(cong.width, cong.height), "filename": cong, "autosize": "1"})
-    lottery.value("imgMoveLight", {"pos": point((pw - cong.width) / 2, ph - 200), "size": point(60, 120),
+    lottery.value("imgMoveLight", {"pos": point((pw - cong.width) / 2, ph - 158), "size": point(60, 120),
                                    "filename": art.light(), "autosize": "1"})
     frame = art.prize_frame()
-    lottery.value("imgPrizeFrame", {"pos": point((pw - frame.width) / 2, 120), "size": point(frame.width, frame.height),
-                                    "filename": frame, "autosize": "1"})
-    lottery.value("imgPrize", {"pos": point((pw - 80) / 2, 140), "size": point(80, 80),
+    frame_y = 236
+    lottery.value("imgPrizeFrame", {"pos": point((pw - frame.width) / 2, frame_y),
+                                    "size": point(frame.width, frame.height), "filename": frame, "autosize": "1"})
+    lottery.value("imgPrize", {"pos": point((pw - 80) / 2, frame_y + (frame.height - 80) / 2), "size": point(80, 80),
                                "filename": art.reward_item(6070), "autosize": "1"})
     lottery.value("imgFade", art.glow())
     lottery.value("imgWave", art.wave())

@@ -2,7 +2,7 @@
 phone-card fragments, and the in-table box button with its games-left count."""
 from layout.controls import close_button, image, window
 from layout.model import Control, point
-from theme import goodsart, shareart, widgets
+from theme import shareart, widgets
 
 AMOUNTS = (5000, 10000, 20000, 50000, 1)
 
@@ -16,18 +16,23 @@ def declare(ui):
         section.value(f"gifttype{kind}", str(amount))
     section.value("numfont", "fonts/numFont.fnt")
     section.value("boBackDifferent", "0")
-    title = shareart.words_picture("开宝箱", 40)
-    section.add(image("imgTitle", title, anchor=("centre", "top"), at=(0, 40)))
-    section.add(image("imgHint", shareart.words_picture("选一个宝箱打开吧", 22), anchor=("centre", "bottom"), at=(0, 50)))
+    bw, bh = 200, 230
+    boxes_y = (h - bh) / 2
+    title = widgets.ribbon_title("开宝箱", 240, 50, 28)
+    section.add(image("imgTitle", title, anchor=("centre", "bottom"), at=(0, boxes_y + bh + 24)))
+    # Just under the chests, clear of the lobby's bottom bar.
+    section.add(image("imgHint", shareart.words_picture("选一个宝箱打开吧", 22), anchor=("centre", "bottom"),
+                      at=(0, boxes_y - 48)))
     section.add(window("imgTreasureBox", size=(1, 1), anchor=("left", "bottom")))
     section.add(window("imgLottery", size=(1, 1), anchor=("left", "bottom")))
-    section.add(close_button(at=(40, 40)))
-    bw, bh = 200, 230
+    # At the top right corner of the row of chests.
+    row_w = 3 * bw + 2 * 20
+    section.add(close_button(at=((w - row_w) / 2 - 22, h - boxes_y - bh - 22)))
     shut = shareart.chest(False, 150, 130)
     opened = shareart.chest(True, 150, 130)
     first_x = (w - (3 * bw + 2 * 20)) / 2
     section.value("back", {
-        "pos": point(first_x, (h - bh) / 2), "size": point(bw, bh), "filename": goodsart.cell(bw, bh, False),
+        "pos": point(first_x, boxes_y), "size": point(bw, bh), "filename": shareart.chest_stage(bw, bh),
         "cbxBox": {"pos": point((bw - 150) / 2, 20), "size": point(150, 130), "upfile": shut, "downfile": opened},
         "imgGiftFrame": {"pos": point((bw - 110) / 2, 70), "size": point(110, 110),
                          "filename": shareart.prize_frame(110), "autosize": "1"},

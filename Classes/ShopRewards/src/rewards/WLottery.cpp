@@ -247,7 +247,10 @@ void WLottery::placeSlots() {
       wave->stopAllActions();
       wave->setScale(w == 0 ? kWaveScale : kInnerWaveScale);
       wave->setPosition(Point{x, kWaveY});
-      wave->setOpacity(255);
+      // Out of sight until a flip flashes it: this toolkit draws the cards
+      // from their lower-left corner, so a resting ring at the wave's point
+      // would sit beside its card rather than round it.
+      wave->setOpacity(0);
     }
     PKCardSprite* flipped = m_pCards[slot].get();
     flipped->setCard(PKCardSprite::kFaceDown);
