@@ -1,11 +1,15 @@
 #include "ShopRewards/notice/WNotice.h"
 
 #include "AppFrame/login/SceneLogin.h"
+#include "AppFrame/login/WLogin.h"
+#include "ClientCore/app/SceneManager.h"
+#include "ClientCore/net/NetManager.h"
 #include "ClientCore/time/TimeManager.h"
 #include "ShopRewards/share/ShareTestEnvironment.h"
 #include "VKControls/richtext/VRichText.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VCheckBox.h"
+#include "VKControls/widgets/VEditBox.h"
 
 namespace {
 
@@ -147,6 +151,24 @@ TEST_F(WNoticeTest, ClosingShowsTheShareNoticeOnlyOnceADay) {
   window->showFreeGift();
   window->onBtnCloseClick(window->closeButton(), {});
   EXPECT_EQ(UIConfig::readInt(WNotice::kLastShareNoticeKey, 0), today - 1) << "with the activity off nothing is marked";
+}
+
+TEST_F(WNoticeTest, AGiftButtonOnTheLoginPageBringsTheAccountBoxesBack) {
+  GameScene* before = SceneManager::singleton()->scene();
+  SceneManager::singleton()->changeScene(SceneLogin::singleton());
+  WLogin* login = WLogin::shared();
+  ASSERT_NE(login, nullptr);
+  login->setAccountText("notice01");
+  login->setPasswordText("secret1");
+  window->showFreeGift();
+  login->setEditBoxesVisible(false);
+  window->onBtnClicked(window->giftButton(WNotice::kGiftQuickSeat), {});
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(login->accountBox()->isVisible()) << "closed as the close button closes it";
+  EXPECT_TRUE(login->passwordBox()->isVisible());
+  NetManager::Singleton()->Close();
+  SceneManager::singleton()->changeScene(before);
+  window->runPendingAction();
 }
 
 TEST_F(WNoticeTest, TheFreeGiftTabOffersTheFeaturedActivity) {
