@@ -17,17 +17,22 @@ def declare(ui):
     section.value("numfont", "fonts/numFont.fnt")
     section.value("boBackDifferent", "0")
     bw, bh = 200, 230
-    boxes_y = (h - bh) / 2
-    title = widgets.ribbon_title("开宝箱", 240, 50, 28)
-    section.add(image("imgTitle", title, anchor=("centre", "bottom"), at=(0, boxes_y + bh + 24)))
-    # Just under the chests, clear of the lobby's bottom bar.
-    section.add(image("imgHint", shareart.words_picture("选一个宝箱打开吧", 22), anchor=("centre", "bottom"),
-                      at=(0, boxes_y - 48)))
+    # A little below the middle, to leave the opened prize room to rise under the title.
+    drop = 16
+    boxes_y = (h - bh) / 2 - drop
+    # The title just over the row of chests and the hint just under it, clear of
+    # the lobby's bars, both held to the screen's middle as the chests are.
+    title = widgets.ribbon_title("开宝箱", 220, 44, 26)
+    section.add(image("imgTitle", title, at=(0, (title.height + bh) / 2 - drop + 56)))
+    hint = shareart.words_picture("选一个宝箱打开吧", 22)
+    section.add(image("imgHint", hint, at=(0, (hint.height - bh) / 2 - drop - 44)))
     section.add(window("imgTreasureBox", size=(1, 1), anchor=("left", "bottom")))
     section.add(window("imgLottery", size=(1, 1), anchor=("left", "bottom")))
     # At the top right corner of the row of chests.
     row_w = 3 * bw + 2 * 20
-    section.add(close_button(at=((w - row_w) / 2 - 22, h - boxes_y - bh - 22)))
+    close = widgets.close_button()
+    section.add(close_button(anchor=("centre", "centre"),
+                             at=(row_w / 2 + 22 - close.width / 2, bh / 2 - drop + 22 - close.height / 2)))
     shut = shareart.chest(False, 150, 130)
     opened = shareart.chest(True, 150, 130)
     first_x = (w - (3 * bw + 2 * 20)) / 2

@@ -30,7 +30,7 @@ using platform::Point;
 namespace {
 
 constexpr std::uint8_t kHalfDark = 128;
-constexpr float kNumberGap = 36;
+constexpr float kNumberGap = 24;
 constexpr platform::Size kNumberSize{80, 40};
 constexpr Point kLightAnchor{0.5f, 0.14f};
 constexpr Point kLightAt{109, 155};
