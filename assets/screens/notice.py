@@ -10,9 +10,9 @@ INK = (16, 36, 43)
 BROWN = (90, 45, 8)
 PANEL_W = 860
 TAB_W, TAB_H = 150, 50
-GIFTS = (("比赛场", "去比赛", "gold", "参加比赛，赢取丰厚奖品"),
-         ("每日登录", "领取", "red", ""),
-         ("快速开始", "快速开始", "jade", "马上开局，对局赢手气"))
+GIFTS = (("比赛场", "去比赛", "gold", "参加比赛，赢取丰厚奖品", "赛"),
+         ("每日登录", "领取", "red", "", "礼"),
+         ("快速开始", "快速开始", "jade", "马上开局，对局赢手气", "快"))
 
 
 def declare(ui):
@@ -47,9 +47,9 @@ def free_gifts(back, cw, ch):
     gap = 14
     gw = (cw - 4 * gap) / 3
     gh = min(220, ch * 0.58)
-    for index, (name, words, tone, content) in enumerate(GIFTS):
-        card = pane.add(window(f"wGiftBack{index}", goodsart.cell(int(gw), int(gh), False), anchor=("left", "top"),
-                               at=(gap + index * (gw + gap), gap)))
+    for index, (name, words, tone, content, emblem) in enumerate(GIFTS):
+        card = pane.add(window(f"wGiftBack{index}", shareart.gift_card(int(gw), int(gh), emblem),
+                               anchor=("left", "top"), at=(gap + index * (gw + gap), gap)))
         card.add(image(f"wGift{index}", shareart.words_picture(name, 24, "#5a2d08"), anchor=("centre", "top"),
                        at=(0, 10)))
         card.add(rich_text(f"lbGift{index}", (gw - 30, gh - 130), font_size=19, colour=INK, anchor=("left", "top"),

@@ -3,6 +3,7 @@ and its configured entries, the seven-day login gift and the card lottery, with 
 addresses of their web services."""
 from config.settings import web
 from layout.controls import button, close_button, image, label, list_view, rich_text, window
+from anim.keyframes import Animation, Key, Movement
 from layout.model import TOUCH, point
 from theme import cards, goodsart, widgets
 from theme import rewardart as art
@@ -157,6 +158,9 @@ def declare_login_gift(gift, w, h):
     gift.value("lbbottomhint1", {"pos": point(0, 12), "size": point(pw - 80, 24), "fontsize": "15",
                                  "fontcolor": "{%d,%d,%d}" % INK, "align": "1"})
     gift.value("bottomhint1", "领取后明天再来，就能领取下一天的礼物")
+    # Today's cell, while its gift can be picked, breathes a gold rim with two sparks.
+    gift.value("animationToday", {"name": "loginGiftToday", "csbFile": "pic/anim/loginGiftToday.anim",
+                                  "pos": point(cell_w / 2, cell_h / 2)})
     gift.value("signAddr", web(SIGN))
     gift.value("pickAddr", web(SIGN_PICK))
     gift.value("xmlAddr", web(SIGN_XML))
@@ -200,16 +204,45 @@ def declare_lottery(lottery, w, h):
                                "size": point(close.width, close.height), "filename": close,
                                "filedown": widgets.close_button("pressed")})
     lottery.value("wShade", {"pos": point(0, 0), "size": point(pw, ph), "filename": art.shade(pw, ph)})
+    # The congratulation over the prize table and the prize above the cards, so that
+    # the three cards of the draw stay in sight under the shade.
     cong = art.congratulation()
-    lottery.value("imgCongratulation", {"pos": point((pw - cong.width) / 2, ph - 170),
+    lottery.value("imgCongratulation", {"pos": point((pw - cong.width) / 2, ph - 130),
                                         "size": point(cong.width, cong.height), "filename": cong, "autosize": "1"})
-    lottery.value("imgMoveLight", {"pos": point((pw - cong.width) / 2, ph - 200), "size": point(60, 120),
+    lottery.value("imgMoveLight", {"pos": point((pw - cong.width) / 2, ph - 158), "size": point(60, 120),
                                    "filename": art.light(), "autosize": "1"})
     frame = art.prize_frame()
-    lottery.value("imgPrizeFrame", {"pos": point((pw - frame.width) / 2, 120), "size": point(frame.width, frame.height),
-                                    "filename": frame, "autosize": "1"})
-    lottery.value("imgPrize", {"pos": point((pw - 80) / 2, 140), "size": point(80, 80),
+    frame_y = 236
+    lottery.value("imgPrizeFrame", {"pos": point((pw - frame.width) / 2, frame_y),
+                                    "size": point(frame.width, frame.height), "filename": frame, "autosize": "1"})
+    lottery.value("imgPrize", {"pos": point((pw - 80) / 2, frame_y + (frame.height - 80) / 2), "size": point(80, 80),
                                "filename": art.reward_item(6070), "autosize": "1"})
     lottery.value("imgFade", art.glow())
     lottery.value("imgWave", art.wave())
     lottery.value("addr", web(LOTTERY))
+
+
+def login_gift_today():
+    """Today's login-gift cell: its rim brightens and fades while two sparks twinkle at
+    opposite corners, in a loop until the gift is picked."""
+    spark = art.today_spark()
+    parts = {"ring": art.today_ring(), "sparkA": spark, "sparkB": spark}
+
+    def twinkle(x, y, start):
+        keys = [Key(0, x=x, y=y, scale=.2, opacity=0)]
+        if start > 0:
+            keys.append(Key(start, x=x, y=y, scale=.2, opacity=0))
+        keys += [Key(start + 350, x=x, y=y, scale=1, rotation=90, ease="sineOut"),
+                 Key(start + 700, x=x, y=y, scale=.2, rotation=180, opacity=0, ease="sineIn"),
+                 Key(1800, x=x, y=y, scale=.2, opacity=0)]
+        return keys
+
+    shine = Movement("shine", 1800, loop=True, tracks={
+        "ring": [Key(0, opacity=90), Key(900, opacity=255, ease="sineInOut"), Key(1800, opacity=90, ease="sineInOut")],
+        "sparkA": twinkle(-58, 76, 0),
+        "sparkB": twinkle(58, -76, 900),
+    })
+    return Animation("loginGiftToday", (148, 184), parts, [shine])
+
+
+ANIMATIONS = (login_gift_today,)

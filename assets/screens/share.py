@@ -67,6 +67,7 @@ def welfare_code(ui):
     winners = list_view("lvReceiveAwardsInfo", (lw, lh), WINNER_ROW, [(lw / 2, 0, 1), (lw / 2, 0, 1)],
                         anchor=("centre", "bottom"), at=(0, 36))
     winners.values["itemImgName"] = ""
+    winners.values["item"] = {"pos": point(0, 0), "size": point(lw, WINNER_ROW)}
     winners.values["wItem"] = {
         "pos": point(0, 0), "size": point(lw / 2 - 8, WINNER_ROW - 4),
         "filename": goodsart.cell(int(lw / 2 - 8), WINNER_ROW - 4, False),

@@ -2,7 +2,7 @@
 phone-card fragments, and the in-table box button with its games-left count."""
 from layout.controls import close_button, image, window
 from layout.model import Control, point
-from theme import goodsart, shareart, widgets
+from theme import shareart, widgets
 
 AMOUNTS = (5000, 10000, 20000, 50000, 1)
 
@@ -16,18 +16,28 @@ def declare(ui):
         section.value(f"gifttype{kind}", str(amount))
     section.value("numfont", "fonts/numFont.fnt")
     section.value("boBackDifferent", "0")
-    title = shareart.words_picture("开宝箱", 40)
-    section.add(image("imgTitle", title, anchor=("centre", "top"), at=(0, 40)))
-    section.add(image("imgHint", shareart.words_picture("选一个宝箱打开吧", 22), anchor=("centre", "bottom"), at=(0, 50)))
+    bw, bh = 200, 230
+    # A little below the middle, to leave the opened prize room to rise under the title.
+    drop = 16
+    boxes_y = (h - bh) / 2 - drop
+    # The title just over the row of chests and the hint just under it, clear of
+    # the lobby's bars, both held to the screen's middle as the chests are.
+    title = widgets.ribbon_title("开宝箱", 220, 44, 26)
+    section.add(image("imgTitle", title, at=(0, (title.height + bh) / 2 - drop + 56)))
+    hint = shareart.words_picture("选一个宝箱打开吧", 22)
+    section.add(image("imgHint", hint, at=(0, (hint.height - bh) / 2 - drop - 44)))
     section.add(window("imgTreasureBox", size=(1, 1), anchor=("left", "bottom")))
     section.add(window("imgLottery", size=(1, 1), anchor=("left", "bottom")))
-    section.add(close_button(at=(40, 40)))
-    bw, bh = 200, 230
+    # At the top right corner of the row of chests.
+    row_w = 3 * bw + 2 * 20
+    close = widgets.close_button()
+    section.add(close_button(anchor=("centre", "centre"),
+                             at=(row_w / 2 + 22 - close.width / 2, bh / 2 - drop + 22 - close.height / 2)))
     shut = shareart.chest(False, 150, 130)
     opened = shareart.chest(True, 150, 130)
     first_x = (w - (3 * bw + 2 * 20)) / 2
     section.value("back", {
-        "pos": point(first_x, (h - bh) / 2), "size": point(bw, bh), "filename": goodsart.cell(bw, bh, False),
+        "pos": point(first_x, boxes_y), "size": point(bw, bh), "filename": shareart.chest_stage(bw, bh),
         "cbxBox": {"pos": point((bw - 150) / 2, 20), "size": point(150, 130), "upfile": shut, "downfile": opened},
         "imgGiftFrame": {"pos": point((bw - 110) / 2, 70), "size": point(110, 110),
                          "filename": shareart.prize_frame(110), "autosize": "1"},
@@ -35,6 +45,7 @@ def declare(ui):
     })
     play(section.section("wTreasureBoxPlay"), w, h)
     ui.picture(shareart.gold_prize())
+    ui.picture(shareart.box_light())
     ui.picture(shareart.phone_card_prize())
 
 

@@ -13,9 +13,10 @@ ITEMS = "pic/iphone/common/Items"
 # The gift centre's entry icons: file -> (glyph, tone).
 GIFT_ICONS = {"bag0.png": ("救", "red"), "bag1.png": ("机", "blue"), "bag2.png": ("签", "jade"),
               "bag3.png": ("务", "plum"), "bag4.png": ("贵", "gold")}
-# Item pictures the rewards name beside the bag's own: number -> (glyph, tone).
-REWARD_ITEMS = {6070: ("宝", "gold"), 2062: ("万", "red"), 2061: ("金", "plum"), 2060: ("币", "jade"),
-                2071: ("抽", "blue")}
+# The lottery's five prizes at the item pictures the window names: number -> (amount
+# of gold, or None for the lottery card; the words on the ribbon).
+REWARD_ITEMS = {6070: (100000, "10万"), 2062: (50000, "5万"), 2061: (20000, "2万"), 2060: (10000, "1万"),
+                2071: (None, "抽奖卡")}
 
 
 def _token(glyph, tone, side):
@@ -40,9 +41,47 @@ def gift_box():
     return Picture(f"{GIFT}/giftbox.png", 80, 80, body)
 
 
+def _coin(x, y, r):
+    body = disc(x, y, r, "url(#gold)", 'stroke="#7a4e10" stroke-width="2"')
+    body += rect(x - r * .28, y - r * .28, r * .56, r * .56, "none", 1, 'stroke="#7a4e10" stroke-width="2"')
+    return body
+
+
+def _prize_ribbon(words, side):
+    w, h = side * .86, side * .26
+    y = side - h - 3
+    body = lifted(rect((side - w) / 2, y, w, h, "url(#red)", side * .08, f'stroke="{p.GOLD}" stroke-width="1.5"'))
+    body += text(side / 2, y + h / 2, words, side * .19, p.PAPER, p.SANS, weight=700)
+    return body
+
+
+def _gold_prize(amount, side):
+    """A heap of coins, higher for the bigger prizes."""
+    places = {10000: ((.36, .52), (.64, .52)),
+              20000: ((.3, .54), (.7, .54), (.5, .36)),
+              50000: ((.3, .56), (.7, .56), (.4, .36), (.6, .36)),
+              100000: ((.26, .58), (.5, .6), (.74, .58), (.38, .4), (.62, .4))}[amount]
+    body = ""
+    # The coins behind first, so that the front of the heap covers them.
+    for x, y in sorted(places, key=lambda place: place[1]):
+        body += lifted(_coin(side * x, side * y, side * .17))
+    return body
+
+
+def _lottery_card_prize(side):
+    """A lottery card, a little turned, as the card badge beside the count."""
+    card = lifted(rect(-side * .2, -side * .28, side * .4, side * .56, "url(#blue)", 6,
+                       f'stroke="{p.GOLD}" stroke-width="2.5"'))
+    card += text(0, 0, "抽", side * .26, p.PAPER, p.BRUSH, weight=700)
+    return at(side * .5, side * .4, card, 1, -10)
+
+
 def reward_item(number):
-    glyph, tone = REWARD_ITEMS[number]
-    return Picture(f"{ITEMS}/{number}.png", 80, 80, _token(glyph, tone, 80))
+    amount, words = REWARD_ITEMS[number]
+    side = 80
+    body = _lottery_card_prize(side) if amount is None else _gold_prize(amount, side)
+    body += _prize_ribbon(words, side)
+    return Picture(f"{ITEMS}/{number}.png", side, side, body)
 
 
 def row_back(w, h, tone):
@@ -159,3 +198,19 @@ def item_icon(number):
     if number in REWARD_ITEMS:
         return reward_item(number)
     return goodsart.item_icon(number)
+
+
+def today_ring(w=148, h=184):
+    """The glow that runs round today's cell: a soft gold rim, clear inside."""
+    body = ('<filter id="soft" x="-20%" y="-20%" width="140%" height="140%">'
+            '<feGaussianBlur stdDeviation="3"/></filter>')
+    body += rect(8, 8, w - 16, h - 16, "none", 18, f'stroke="{p.GOLD}" stroke-width="7" filter="url(#soft)"')
+    body += rect(8, 8, w - 16, h - 16, "none", 18, 'stroke="#fff3cf" stroke-width="2"')
+    return Picture(f"{LOGIN}/todayring.png", w, h, body)
+
+
+def today_spark(side=30):
+    c = side / 2
+    star = path(f"M{c} 0L{c * 1.25} {c * .75}L{side} {c}L{c * 1.25} {c * 1.25}L{c} {side}L{c * .75} {c * 1.25}"
+                f"L0 {c}L{c * .75} {c * .75}Z", "#fff3c4")
+    return Picture(f"{LOGIN}/todayspark.png", side, side, star + disc(c, c, 2, "#ffffff"))

@@ -12,7 +12,9 @@
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/protocol/BagShopMessages.h"
 #include "DriveSession.h"
+#include "GAME/settlement/WBalance.h"
 #include "GAME/table/SceneGame.h"
+#include "GAME/table/ScenePlay.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
 #include "ShopRewards/bag/WBag.h"
@@ -34,6 +36,8 @@ namespace {
 constexpr const char* kAccount = "reward01";
 constexpr const char* kPassword = "secret1";
 constexpr std::uint64_t kDayMs = 86400ull * 1000;
+constexpr int kStepMs = 250;
+constexpr int kHandMs = 600000;
 
 class RewardsJourneyTest : public journey::LobbyJourney {
  protected:
@@ -93,6 +97,16 @@ class RewardsJourneyTest : public journey::LobbyJourney {
     lottery->onCardClick(lottery->card(index), {});
     session->step(300);
   }
+  template <class Done>
+  bool stepUntil(Done done, int limitMs) {
+    for (int waited = 0; waited < limitMs; waited += kStepMs) {
+      session->step(kStepMs);
+      if (done()) {
+        return true;
+      }
+    }
+    return false;
+  }
   void logInAgain() {
     NetManager::Singleton()->Close();
     session->step(500);
@@ -134,6 +148,44 @@ TEST_F(RewardsJourneyTest, APlayerOutOfGoldDeclinesTheTopUpGetsReliefAndIsSeated
   session->step(4000);
   EXPECT_EQ(storedGold(), 0);
   EXPECT_EQ(rewards()->reliefClaimsToday(accountId()), 1);
+}
+
+TEST_F(RewardsJourneyTest, AtTheTableAPlayerOutOfGoldAfterAHandIsOfferedATopUpThenReliefAndPlaysOn) {
+  enterLobby("rewards-table-relief");
+  rewards()->setReliefRules({2000, 2000, 2});
+  ASSERT_TRUE(session->tapControl("btnquickstart"));
+  ScenePlay* table = nullptr;
+  ASSERT_TRUE(stepUntil(
+      [&] {
+        table = ScenePlay::singleton();
+        return SceneManager::singleton()->scene() == SceneGame::singleton() && table != nullptr && table->dealDone();
+      },
+      30000))
+      << "seated with gold enough";
+  // The server plays the hand for me, to its settlement.
+  ASSERT_TRUE(session->tapControl("btnAutoOutCard"));
+  ASSERT_TRUE(stepUntil([&] { return table->balance()->isVisible(); }, kHandMs));
+  session->step(WBalance::kAppearMs + 1000);
+  // The hand left the player with nothing: ready for the next one, the
+  // table says the gold is too low.
+  setGold(0);
+  ASSERT_TRUE(session->tapControl("btnContinue"));
+  session->step(1500);
+  WQuickPayMsgBox* offer = WQuickPayMsgBox::shared();
+  ASSERT_TRUE(offer->isVisible()) << "a top-up is offered at the table";
+  shot("rewards-table-offer-1280x720.png");
+  offer->onBtnClicked(offer->cancelButton(), {});
+  session->step(1000);
+  EXPECT_EQ(storedGold(), 2000) << "declining the top-up claims relief";
+  session->step(6000);
+  EXPECT_NE(msgBox()->shownText().find("手气 x 2000 奖励已给您奉上"), std::string::npos);
+  EXPECT_EQ(rewards()->reliefClaimsToday(accountId()), 1);
+  shot("rewards-table-claimed-1280x720.png");
+  msgBox()->onBtnClicked(msgBox()->okButton(), {});
+  session->step(3000);
+  GameScene* scene = SceneManager::singleton()->scene();
+  EXPECT_TRUE(scene == SceneGame::singleton() || scene == SceneRoom::singleton()) << "and plays on";
+  EXPECT_FALSE(CommonLayout::singleton()->isWaitingShown());
 }
 
 TEST_F(RewardsJourneyTest, TheGiftCentreListsAndPicksAndTheReliefBoxOffersItsClaims) {

@@ -192,7 +192,9 @@ TEST_F(ShareJourneyTest, EveryFailingServiceLeavesNoWaitingBoxAndGrantsNothing) 
     activity->httpRequest(WShareActivity::kGetOwnCode, true);
     activities->httpRequest(WActivity::kListKind, true);
     session->step(2000);
-    EXPECT_FALSE(share()->isConfigLoaded()) << static_cast<int>(fault);
+    // A status-200 answer settles the texts for the run, even one that is
+    // empty or no XML; only a failed request is asked again.
+    EXPECT_EQ(share()->isConfigLoaded(), fault != practice::ShareService::Fault::status500) << static_cast<int>(fault);
     EXPECT_FALSE(CommonLayout::singleton()->isWaitingShown()) << static_cast<int>(fault);
     EXPECT_FALSE(share()->chooser()->isVisible());
     EXPECT_EQ(activities->activities().size(), 3u) << "the list from login stays";

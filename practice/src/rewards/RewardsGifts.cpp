@@ -48,7 +48,7 @@ struct DayGift {
 constexpr std::array<DayGift, kDays> kDayGifts = {{
     {0, 1000, 0},
     {0, 2000, 0},
-    {2, 1, 2},
+    {2, 1, 20053},
     {0, 3000, 0},
     {0, 5000, 0},
     {2, 2, 20053},

@@ -66,6 +66,11 @@ void RewardsService::installOn(GameServer& server) {
   GameServer::Handler rooms = server.handlerOf(kFastPlay);
   server.on(kFastPlay,
             [this, rooms](GameSession& session, const ReceivedFrame& frame) { onFastPlay(session, frame, rooms); });
+  // So do the tables a player's "ready" after a hand: one whose gold fell
+  // below the relief threshold hears that it is too low for the next hand.
+  GameServer::Handler tables = server.handlerOf(kPlayerReady);
+  server.on(kPlayerReady,
+            [this, tables](GameSession& session, const ReceivedFrame& frame) { onReady(session, frame, tables); });
 }
 
 std::int64_t RewardsService::day() const {
@@ -181,17 +186,37 @@ void RewardsService::onRelief(GameSession& session, const ReceivedFrame& frame) 
   sendReliefState(session, accountId);
 }
 
+bool RewardsService::tooPoorToPlay(std::int64_t accountId) {
+  std::optional<Account> account = accountId != 0 ? accounts_->byId(accountId) : std::nullopt;
+  return account && account->gold < rules_.threshold && reliefClaimsToday(accountId) < rules_.perDay;
+}
+
+void RewardsService::sendTooPoor(GameSession& session, std::int64_t accountId) {
+  std::optional<Account> account = accounts_->byId(accountId);
+  WireWriter body;
+  body.u8(kKindShort).i32(static_cast<std::int32_t>(account ? account->gold : 0));
+  session.send(kReliefAnswer, body);
+}
+
 void RewardsService::onFastPlay(GameSession& session, const ReceivedFrame& frame, const GameServer::Handler& rooms) {
   std::int64_t accountId = accountOf(session);
-  std::optional<Account> account = accountId != 0 ? accounts_->byId(accountId) : std::nullopt;
-  if (account && account->gold < rules_.threshold && reliefClaimsToday(accountId) < rules_.perDay) {
-    WireWriter body;
-    body.u8(kKindShort).i32(static_cast<std::int32_t>(account->gold));
-    session.send(kReliefAnswer, body);
+  if (tooPoorToPlay(accountId)) {
+    sendTooPoor(session, accountId);
     return;
   }
   if (rooms) {
     rooms(session, frame);
+  }
+}
+
+void RewardsService::onReady(GameSession& session, const ReceivedFrame& frame, const GameServer::Handler& tables) {
+  std::int64_t accountId = accountOf(session);
+  if (tooPoorToPlay(accountId)) {
+    sendTooPoor(session, accountId);
+    return;
+  }
+  if (tables) {
+    tables(session, frame);
   }
 }
 

@@ -32,6 +32,8 @@ class RewardsService : public ServiceModule {
   static constexpr std::uint16_t kRelief = 332;
   static constexpr std::uint16_t kReliefAnswer = 333;
   static constexpr std::uint16_t kFastPlay = 312;
+  // A seated player's "ready for the next hand".
+  static constexpr std::uint16_t kPlayerReady = 16;
   static constexpr std::uint16_t kDropItem = 96;
   static constexpr std::uint16_t kGoldChanged = 80;
   // Service days begin at midnight in UTC+8.
@@ -79,6 +81,9 @@ class RewardsService : public ServiceModule {
   // relief
   void onRelief(GameSession& session, const ReceivedFrame& frame);
   void onFastPlay(GameSession& session, const ReceivedFrame& frame, const GameServer::Handler& rooms);
+  void onReady(GameSession& session, const ReceivedFrame& frame, const GameServer::Handler& tables);
+  bool tooPoorToPlay(std::int64_t accountId);
+  void sendTooPoor(GameSession& session, std::int64_t accountId);
   void sendReliefState(GameSession& session, std::int64_t accountId);
   void sendReliefText(GameSession& session, const std::string& text);
   void setReliefClaims(std::int64_t accountId, int claims);

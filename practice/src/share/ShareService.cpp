@@ -64,7 +64,7 @@ const ShareEntry kEntries[] = {
 
 const std::vector<PracticeActivity>& startingActivities() {
   static const std::vector<PracticeActivity> list = {
-      {1, "新春对局赛", "1月1日-1月31日", "每日对局满<C=$C23B2E>10局</>，送<C=$C23B2E>5000手气</>", 0, 1, "spring",
+      {1, "新春对局赛", "1月1日-1月31日", "每日对局满<C=$2E3BC2>10局</>，送<C=$2E3BC2>5000手气</>", 0, 1, "spring",
        true},
       {2, "分享有礼", "长期有效", "分享游戏给好友，每日前三次分享得手气", 0, 1, "share", false},
       {3, "国庆登录礼", "10月1日-10月7日", "活动已结束，感谢参与", 0, 2, "national", false},

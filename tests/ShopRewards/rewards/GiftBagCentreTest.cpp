@@ -109,6 +109,23 @@ TEST_F(GiftBagCentreTest, AFailedFirstTopUpPickOpensTheReliefBoxWithBuy) {
   EXPECT_FALSE(relief->pickButton()->isVisible());
 }
 
+TEST_F(GiftBagCentreTest, PickingTheFirstTopUpGiftEndsItsWait) {
+  centre->m_bFirstChargeHint = true;
+  centre->m_nFirstChargePick = 1;
+  reply("pick", "0|请先充值");
+  EXPECT_TRUE(centre->m_bFirstChargeHint) << "a failed pick leaves it waiting";
+  relief->setVisible(false);
+  reply("pick", "1|0-5000-手气");
+  EXPECT_FALSE(centre->m_bFirstChargeHint) << "taken: no longer waiting";
+  apptest::takeShownBoxes();
+  common->m_pMsgBox->setVisible(false);
+  centre->m_bFirstChargeHint = true;
+  centre->m_nFirstChargePick = 0;
+  reply("pick", "1|0-5000-手气");
+  EXPECT_TRUE(centre->m_bFirstChargeHint) << "another bag leaves it waiting";
+  centre->m_bFirstChargeHint = false;
+}
+
 TEST_F(GiftBagCentreTest, PickingABagTwiceCountsItOnce) {
   centre->m_nPendingBags = 2;
   centre->m_vPickedIds.clear();

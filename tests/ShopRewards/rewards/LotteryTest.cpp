@@ -132,6 +132,45 @@ TEST_F(LotteryTest, WithoutAnUnusedDrawAFlipSpendsNothingAndContinuingAsksAgain)
   common->hideWaiting();
 }
 
+TEST_F(LotteryTest, OnePickIsInFlightAndItsAnswerWaitsForTheNextDraw) {
+  ASSERT_TRUE(connect());
+  apptest::takeShownBoxes();
+  reply("pick", "1|10万手气|aaa");
+  flip(0);
+  ASSERT_TRUE(lottery->httpRequest(WLottery::kOpPick, false)) << "a pick asked for while the draw is flipped";
+  EXPECT_FALSE(lottery->httpRequest(WLottery::kOpPick, false)) << "no second pick while one is in flight";
+  reply("pick", "0|无|345");
+  flip(1);
+  flip(2);
+  for (int index = 0; index < 3; ++index) {
+    EXPECT_EQ(lottery->card(index)->getCard(), 192) << "the draw flipped keeps its own cards";
+  }
+  EXPECT_TRUE(lottery->isWinning());
+  EXPECT_TRUE(lottery->holdsUnusedDraw()) << "the later answer is the next draw";
+  EXPECT_FALSE(lottery->pickOutstanding());
+  lottery->onBtnContinueClicked(nullptr, {});
+  for (int index = 0; index < 3; ++index) {
+    flip(index);
+  }
+  EXPECT_EQ(lottery->card(0)->getCard(), 16);
+  EXPECT_FALSE(lottery->isWinning());
+  EXPECT_EQ(sent(Packets::CSDropItem::kId, 3).size(), 2u) << "one card for each of the two draws";
+}
+
+TEST_F(LotteryTest, QuickTapsEndTheDrawOnlyWhenTheThirdCardIsShown) {
+  reply("pick", "1|10万手气|aaa");
+  for (int index = 0; index < 3; ++index) {
+    lottery->onCardClick(lottery->card(index), {});
+  }
+  lottery->cardClickCallback(0);
+  EXPECT_FALSE(lottery->continueButton()->isVisible()) << "two cards are still turning";
+  reply("pick", "0|无|345");
+  lottery->cardClickCallback(1);
+  lottery->cardClickCallback(2);
+  EXPECT_EQ(lottery->card(2)->getCard(), 192);
+  EXPECT_TRUE(lottery->continueButton()->isVisible());
+}
+
 TEST_F(LotteryTest, ARefusalWithTextIsShownAndOpensNothing) {
   reply("pick", "-2|抽奖暂停");
   EXPECT_EQ(common->m_pMsgBox->shownText(), "抽奖暂停");

@@ -194,6 +194,9 @@ TEST_F(ShareTest, WithoutTextsNoShareIsSent) {
   EXPECT_FALSE(share->isConfigLoaded());
   share->onLoadConfigCompleted(sharetest::answer(200, "shareConfig", "<root/>"));
   EXPECT_TRUE(share->isConfigLoaded()) << "an answer without texts still counts as loaded";
+  share->m_bConfigLoaded = false;
+  share->onLoadConfigCompleted(sharetest::answer(200, "shareConfig", "not xml <"));
+  EXPECT_TRUE(share->isConfigLoaded()) << "so does one that is not XML";
 }
 
 }  // namespace

@@ -2,12 +2,17 @@
 
 #include <tinyxml.h>
 
+#include <filesystem>
+
+#include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/login/WLogin.h"
 #include "ClientCore/text/CharsetConvert.h"
 #include "ClientCore/text/MD5.h"
 #include "Platform/host/HostCallLog.h"
+#include "Platform/render/PictureTexture.h"
 #include "ShopRewards/payment/BoxesSection.h"
 #include "ShopRewards/share/ShareTestEnvironment.h"
+#include "ShopRewards/share/WShareNotice.h"
 #include "VKControls/lists/VListItem.h"
 #include "VKControls/lists/VListView.h"
 #include "VKControls/widgets/VButton.h"
@@ -142,6 +147,27 @@ TEST_F(WActivityTest, OnlyAnOpenActivityInTheBrowserWithAWebAddressOpens) {
   activities->onBtnActivityClick(probe.get(), {});
   EXPECT_EQ(opened(), 0u) << "only http and https pages are opened";
   activities->readFromPlist(boxesSection(), WActivity::kSection);
+}
+
+TEST_F(WActivityTest, TheShareNoticeOpensTheFeaturedActivitysSignedPage) {
+  const std::string picture = "http://127.0.0.1:1/pic/best.png";
+  ASSERT_TRUE(load("<root>" + act(1, "a", 1) + act(2, "best", 1, 0, 1, picture) + "</root>"));
+  std::string cached = CommonLayout::getLocalPathByUrl(picture.c_str(), WActivity::kPicturePrefix);
+  platform::Pixels pixels;
+  pixels.width = 4;
+  pixels.height = 4;
+  pixels.rgba.assign(4 * 4 * 4, 200);
+  ASSERT_TRUE(platform::savePixelsToPng(pixels, cached));
+  WShareNotice* notice = WShareNotice::shared();
+  ASSERT_NE(notice, nullptr);
+  notice->show();
+  EXPECT_TRUE(notice->isVisible());
+  const std::string& page = notice->pageUrl();
+  EXPECT_EQ(page, activities->linkForMyself(activities->activities()[1]));
+  EXPECT_NE(page.find("id=321&sign="), std::string::npos) << "the login link, not the bare page path: " << page;
+  EXPECT_EQ(page.substr(page.size() - 5), "page2");
+  notice->setVisible(false);
+  std::filesystem::remove(cached);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "ShopRewards/notice/WNotice.h"
 
 #include "AppFrame/login/SceneLogin.h"
+#include "AppFrame/login/WLogin.h"
+#include "ClientCore/app/SceneManager.h"
+#include "ClientCore/net/NetManager.h"
 #include "ClientCore/time/TimeManager.h"
 #include "ShopRewards/share/ShareTestEnvironment.h"
 #include "VKControls/richtext/VRichText.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VCheckBox.h"
+#include "VKControls/widgets/VEditBox.h"
 
 namespace {
 
@@ -95,9 +99,14 @@ TEST_F(WNoticeTest, TheLoginGiftBoxReadsTodayOrTomorrowAndABlankPastAShortList) 
   gift.day = 8;
   WNotice::loginGiftText(gift, enabled, unchanged);
   EXPECT_TRUE(unchanged) << "a list shorter than the day changes nothing";
+  gift.day = 1;
   gift.loaded = false;
   EXPECT_EQ(WNotice::loginGiftText(gift, enabled, unchanged), " ");
   EXPECT_FALSE(enabled);
+  EXPECT_FALSE(unchanged);
+  gift.gifts.clear();
+  WNotice::loginGiftText(gift, enabled, unchanged);
+  EXPECT_TRUE(unchanged) << "an empty list changes nothing, loaded or not";
 }
 
 TEST_F(WNoticeTest, ATimedNoticeOpensTheNoticeTabOnceInItsHours) {
@@ -124,6 +133,9 @@ TEST_F(WNoticeTest, ATimedNoticeOpensTheNoticeTabOnceInItsHours) {
   EXPECT_FALSE(window->isTimerScheduled()) << "a single time in the past schedules nothing";
   window->setShowTime("2026.1.1.20");
   EXPECT_TRUE(window->showTimes().empty()) << "a stamp needs five fields";
+  window->setShowTime("2026.1.1.23.0-2026.1.1");
+  EXPECT_EQ(window->showTimes().size(), 1u);
+  EXPECT_FALSE(window->isTimerScheduled()) << "an unreadable last stamp sets no timer";
 }
 
 TEST_F(WNoticeTest, ClosingShowsTheShareNoticeOnlyOnceADay) {
@@ -139,6 +151,24 @@ TEST_F(WNoticeTest, ClosingShowsTheShareNoticeOnlyOnceADay) {
   window->showFreeGift();
   window->onBtnCloseClick(window->closeButton(), {});
   EXPECT_EQ(UIConfig::readInt(WNotice::kLastShareNoticeKey, 0), today - 1) << "with the activity off nothing is marked";
+}
+
+TEST_F(WNoticeTest, AGiftButtonOnTheLoginPageBringsTheAccountBoxesBack) {
+  GameScene* before = SceneManager::singleton()->scene();
+  SceneManager::singleton()->changeScene(SceneLogin::singleton());
+  WLogin* login = WLogin::shared();
+  ASSERT_NE(login, nullptr);
+  login->setAccountText("notice01");
+  login->setPasswordText("secret1");
+  window->showFreeGift();
+  login->setEditBoxesVisible(false);
+  window->onBtnClicked(window->giftButton(WNotice::kGiftQuickSeat), {});
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(login->accountBox()->isVisible()) << "closed as the close button closes it";
+  EXPECT_TRUE(login->passwordBox()->isVisible());
+  NetManager::Singleton()->Close();
+  SceneManager::singleton()->changeScene(before);
+  window->runPendingAction();
 }
 
 TEST_F(WNoticeTest, TheFreeGiftTabOffersTheFeaturedActivity) {

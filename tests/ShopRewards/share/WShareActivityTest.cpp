@@ -1,5 +1,6 @@
 #include "ShopRewards/share/WShareActivity.h"
 
+#include "AppFrame/dialogs/CommonLayout.h"
 #include "ClientCore/text/MD5.h"
 #include "ClientCore/text/StringUtils.h"
 #include "Platform/storage/Deployment.h"
@@ -51,6 +52,19 @@ TEST_F(WShareActivityTest, OneRequestOfATypeAtATime) {
   EXPECT_EQ(activity->pendingType(), WShareActivity::kListWinners) << "another type is sent";
   activity->httpResponse(answer(500, "getReceiveAwardsInfo", ""));
   EXPECT_EQ(activity->pendingType(), WShareActivity::kNoRequest) << "any answer ends the wait";
+}
+
+TEST_F(WShareActivityTest, AnAnswerLeavesAnotherWindowsWaitingBoxUp) {
+  CommonLayout* common = CommonLayout::singleton();
+  activity->httpRequest(WShareActivity::kListWinners, false);
+  common->showWaiting("请稍等。。。。。", true);
+  activity->httpResponse(answer(200, "getReceiveAwardsInfo", "{\"Result\":[]}"));
+  EXPECT_TRUE(common->isWaitingShown()) << "this request never showed it";
+  common->hideWaiting();
+  activity->httpRequest(WShareActivity::kListWinners, true);
+  EXPECT_TRUE(common->isWaitingShown());
+  activity->httpResponse(answer(500, "getReceiveAwardsInfo", ""));
+  EXPECT_FALSE(common->isWaitingShown()) << "the request that showed it takes it down";
 }
 
 TEST_F(WShareActivityTest, ATypedCodeNeedsSixCharacters) {

@@ -41,9 +41,14 @@ void CommonLayout::requestActivitiesAtLogin() {
 
 void CommonLayout::showTreasureBoxPlay(int style) {
   if (!m_pTreasureBoxPlay) {
-    m_pTreasureBoxPlay = WTreasureBoxPlay::create(style);
+    // Made only together with its place at the table, so that a call
+    // before the table exists leaves nothing half made.
     SceneGame* table = SceneGame::singleton();
-    if (!m_pTreasureBoxPlay || table == nullptr) {
+    if (table == nullptr) {
+      return;
+    }
+    m_pTreasureBoxPlay = WTreasureBoxPlay::create(style);
+    if (!m_pTreasureBoxPlay) {
       return;
     }
     table->addTreasureBox(m_pTreasureBoxPlay.get(), kTreasureBoxDepth);

@@ -366,6 +366,15 @@ std::string WActivity::activityLink(const ACTINFO& activity, long long chrId, co
   return link ? *link + activity.url : "";
 }
 
+std::string WActivity::linkForMyself(const ACTINFO& activity) const {
+  Player* myself = PlayerManager::Singleton()->Myself();
+  WLogin* login = WLogin::shared();
+  if (myself == nullptr || login == nullptr) {
+    return "";
+  }
+  return activityLink(activity, myself->m_dwChrDBID, login->getUserID(), login->m_sSentPassword);
+}
+
 void WActivity::onBtnActivityClick(VControl* sender, Point) {
   Player* myself = PlayerManager::Singleton()->Myself();
   int index = sender != nullptr ? sender->getTag() : -1;
@@ -373,11 +382,10 @@ void WActivity::onBtnActivityClick(VControl* sender, Point) {
     return;
   }
   const ACTINFO& activity = m_activities[index];
-  WLogin* login = WLogin::shared();
-  if (activity.status != ACTINFO::kOpen || login == nullptr) {
+  if (activity.status != ACTINFO::kOpen || WLogin::shared() == nullptr) {
     return;
   }
-  std::string link = activityLink(activity, myself->m_dwChrDBID, login->getUserID(), login->m_sSentPassword);
+  std::string link = linkForMyself(activity);
   if (activity.op != ACTINFO::kOpenInBrowser) {
     return;
   }

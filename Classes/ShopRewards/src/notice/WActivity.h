@@ -57,6 +57,9 @@ class WActivity : public VPopupWnd {
   // The signed page of an activity for this account and login credential.
   std::string activityLink(const ACTINFO& activity, long long chrId, const std::string& account,
                            const std::string& credential) const;
+  // The signed page of an activity for the player logged in now; empty
+  // before a login.
+  std::string linkForMyself(const ACTINFO& activity) const;
   // The first featured activity's index, or -1.
   int bestIndex() const;
 

@@ -225,11 +225,15 @@ void WNotice::showFreeGift() {
 
 std::string WNotice::loginGiftText(const NoticeLoginGift& gift, bool& enabled, bool& unchanged) {
   unchanged = false;
+  if (gift.gifts.empty() || gift.gifts.size() < static_cast<std::size_t>(gift.day)) {
+    unchanged = true;
+    return "";
+  }
   if (!gift.loaded) {
     enabled = false;
     return " ";
   }
-  if (gift.gifts.empty() || gift.gifts.size() < static_cast<std::size_t>(gift.day) || gift.day == 0) {
+  if (gift.day == 0) {
     unchanged = true;
     return "";
   }
@@ -354,7 +358,8 @@ void WNotice::onBtnClicked(VControl* sender, Point) {
 void WNotice::pressLoginStart(VControl* sender) {
   // The lobby runs the gift button once the login has brought it up.
   m_pPendingAction = platform::Ref<VControl>(sender);
-  closeAsButton();
+  // Closing as the close button does: the login form's boxes come back.
+  onBtnCloseClick(m_pBtnClose.get(), {});
   if (WLogin* window = WLogin::shared()) {
     window->onBtnStartClicked(nullptr, {});
   }
@@ -488,14 +493,18 @@ void WNotice::setShowTime(const std::string& text) {
   if (stamps.empty() || stamps.size() > 2) {
     return;
   }
+  bool lastKept = false;
   for (const std::string& stamp : stamps) {
     long long seconds = stampSeconds(stamp);
-    if (seconds >= 0) {
+    lastKept = seconds >= 0;
+    if (lastKept) {
       m_showTimes.push_back(seconds);
     }
   }
+  // A text whose last stamp is unreadable sets no timer: a lone first stamp
+  // would open the tab at a time the notice never named on its own.
   long long now = static_cast<long long>(TimeManager::singleton()->GetANSITime());
-  if (m_showTimes.empty() || m_showTimes.back() <= now || m_bTimerScheduled) {
+  if (!lastKept || m_showTimes.back() <= now || m_bTimerScheduled) {
     return;
   }
   m_bTimerScheduled = true;

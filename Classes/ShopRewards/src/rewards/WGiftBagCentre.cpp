@@ -183,6 +183,10 @@ void WGiftBagCentre::handlePick(const std::string& body) {
     // A reply that names no goods is not taken for a gift given.
     platform::Log::write("WGiftBagCentre: a pick reply without goods");
   } else {
+    if (m_nFirstChargePick == 1) {
+      // The first-top-up gift is taken: it no longer waits for the player.
+      m_bFirstChargeHint = false;
+    }
     message += kGivenSuffix;
     common->m_pMsgBox->showMsg(message.c_str(), true, false, this, &WGiftBagCentre::onMsgBoxResult);
   }

@@ -106,9 +106,10 @@ void WGiftBagCentre::readFromPlist(platform::Dictionary* dict, const char* key) 
   m_pBtnClose->readFromPlist(section, "btnClose");
   m_pRoot->addChild(m_pBtnClose.get());
   m_pList->readFromPlist(section, "list");
+  if (section->integer("boNoScrollbar") == 1) {
+    m_pList->setScrollBarStyle(SCROLLBAR_NONE);
+  }
   m_pListBack->addChild(m_pList.get());
-  // "boNoScrollbar": the list's own section already names its scroll bar
-  // style, which the layouts of this client set to none there.
 }
 
 void WGiftBagCentre::setVisible(bool visible) {

@@ -180,6 +180,11 @@ VWindow* WLoginGift::buildCell(platform::Dictionary* section, std::size_t index,
   VImage* check = VImage::create();
   check->setVisible(false);
   check->readFromPlist(section, "checked");
+  // Anchored at its middle, where the layout's rectangle has it, so that
+  // the larger scale grows it about its centre.
+  platform::Size checkSize = check->getContentSize();
+  check->setAnchorPoint(Point{0.5f, 0.5f});
+  check->setPosition(Point{check->getPositionX() + checkSize.width / 2, check->getPositionY() + checkSize.height / 2});
   check->setScale(kCheckScale);
   check->setCanTouch(false);
   cell->addChild(check, 0, kTagCheckMark);

@@ -93,21 +93,34 @@ bool WLottery::httpRequest(int op, bool showWaiting) {
   if (op == kOpWinners && !m_vWinners.empty()) {
     return false;
   }
+  if (op == kOpPick && m_bPickOutstanding) {
+    // The service keeps only its latest draw: a second pick in flight
+    // could replace the one the player is about to flip.
+    return false;
+  }
   const char* tag = op == kOpPick ? kPickTag : kWinnersTag;
-  return rewards::sendGet(address(op), tag, platform::HttpCallback(this, &WLottery::httpResponse),
-                          showWaiting ? kWaitText : nullptr);
+  bool sent = rewards::sendGet(address(op), tag, platform::HttpCallback(this, &WLottery::httpResponse),
+                               showWaiting ? kWaitText : nullptr);
+  if (op == kOpPick) {
+    m_bPickOutstanding = sent;
+  }
+  return sent;
 }
 
 void WLottery::httpResponse(const platform::HttpResponse& response) {
   if (response.tag == kPickTag) {
     CommonLayout::singleton()->hideWaiting();
+    m_bPickOutstanding = false;
   }
   if (!response.succeeded()) {
     platform::Log::write("WLottery: the %s request failed (%d)", response.tag.c_str(), response.status);
     if (response.tag == kPickTag) {
-      m_sCards = kFailedCards;
-      m_nPrize = 0;
       m_bDrawHeld = false;
+      // The cards being flipped stay those of their own draw.
+      if (!m_bDrawing) {
+        m_sCards = kFailedCards;
+        m_nPrize = 0;
+      }
     }
     return;
   }
@@ -136,6 +149,7 @@ void WLottery::handlePick(const std::string& body) {
   }
   if (status == kLogged) {
     platform::Log::write("WLottery: the draw was refused");
+    m_bDrawHeld = false;
   } else {
     // A draw is three cards and a prize of 0 to 5; anything else is no draw.
     int prize = rewards::decimalOr(status, -1);
@@ -143,15 +157,22 @@ void WLottery::handlePick(const std::string& body) {
       platform::Log::write("WLottery: a draw answer that is no draw");
       return;
     }
-    m_nPrize = prize;
-    m_sPrizeName = reply.field(1);
-    m_sCards = reply.field(2);
+    m_heldDraw = Draw{prize, reply.field(1), reply.field(2)};
     m_bDrawHeld = true;
+    if (!m_bDrawing) {
+      takeHeldDraw();
+    }
   }
   if (m_bOpenOnPick) {
     m_bOpenOnPick = false;
     show();
   }
+}
+
+void WLottery::takeHeldDraw() {
+  m_nPrize = m_heldDraw.prize;
+  m_sPrizeName = m_heldDraw.prizeName;
+  m_sCards = m_heldDraw.cards;
 }
 
 // --- cards ----------------------------------------------------------------------------------
@@ -210,6 +231,7 @@ void WLottery::show() {
     m_pImgPrize->loadImage(picture);
   }
   m_nFlips = 0;
+  m_nRevealed = 0;
   m_bDrawing = false;
   m_pBtnContinue->setVisible(false);
   m_nTickerTime = TimeManager::singleton()->CurrentTime();
@@ -225,6 +247,9 @@ void WLottery::placeSlots() {
       wave->stopAllActions();
       wave->setScale(w == 0 ? kWaveScale : kInnerWaveScale);
       wave->setPosition(Point{x, kWaveY});
+      // Out of sight until a flip flashes it: this toolkit draws the cards
+      // from their lower-left corner, so a resting ring at the wave's point
+      // would sit beside its card rather than round it.
       wave->setOpacity(0);
     }
     PKCardSprite* flipped = m_pCards[slot].get();
@@ -274,12 +299,14 @@ void WLottery::onCardClick(VControl* sender, Point) {
   if (m_nFlips == 0) {
     // A draw is revealed only when the service answered one that no flip
     // has spent yet; without one (or without a card) the tap does nothing.
-    if (!m_bDrawHeld || !haveLotteryCard()) {
+    if (!m_bDrawHeld || m_bPickOutstanding || !haveLotteryCard()) {
       return;
     }
     spendCard();
+    takeHeldDraw();
     m_bDrawHeld = false;
     m_bDrawing = true;
+    m_nRevealed = 0;
   }
   if (!m_bDrawing) {
     return;
@@ -322,16 +349,21 @@ void WLottery::cardClickCallback(int index) {
   inner->setOpacity(255);
   inner->runAction(platform::Spawn::create(
       {platform::FadeOut::create(kInnerWaveSeconds), platform::ScaleTo::create(kInnerWaveSeconds, kWaveEndScale)}));
-  if (m_nFlips < kCards) {
+  m_nRevealed += 1;
+  if (m_nRevealed < kCards) {
     return;
   }
+  m_nRevealed = 0;
   m_nFlips = 0;
   m_bDrawing = false;
   m_pBtnContinue->setVisible(true);
   if (isWinning()) {
     Congratulation();
   }
-  httpRequest(kOpPick, false);
+  // A draw that came while this one was flipped is already the next one.
+  if (!m_bDrawHeld) {
+    httpRequest(kOpPick, false);
+  }
 }
 
 void WLottery::onBtnContinueClicked(VControl*, Point) {

@@ -70,6 +70,8 @@ class WLottery : public VWindow {
   bool fireworksRunning() const { return m_bFireworks; }
   // A draw answered by the service and not yet spent by a first flip.
   bool holdsUnusedDraw() const { return m_bDrawHeld; }
+  // A pick request is on its way; no second one is sent meanwhile.
+  bool pickOutstanding() const { return m_bPickOutstanding; }
 
   std::int64_t m_llCardItemId = 0;
   bool m_bEnabled = false;
@@ -128,7 +130,20 @@ class WLottery : public VWindow {
   platform::Point m_ptLightHome;
   std::string m_sFadeFile;
   std::string m_sWaveFile;
+  // The answered draw waiting for its first flip; the draw being flipped
+  // is m_nPrize, m_sPrizeName and m_sCards, which no answer changes.
+  struct Draw {
+    std::int32_t prize = 0;
+    std::string prizeName;
+    std::string cards;
+  };
+  void takeHeldDraw();
+  Draw m_heldDraw;
   bool m_bDrawHeld = false;
+  bool m_bPickOutstanding = false;
+  // Cards of the draw whose face is shown; the draw ends with the third,
+  // which may come after three quick taps.
+  int m_nRevealed = 0;
   std::string m_sTickerText;
   bool m_bDrawing = false;
 };

@@ -278,9 +278,10 @@ void Share::onLoadConfigCompleted(const platform::HttpResponse& response) {
     platform::Log::write("Share: the share configuration failed (%d)", response.status);
     return;
   }
+  // A status-200 answer settles the configuration for this run, even one
+  // without entries or without XML: the service has spoken.
   if (!readConfigXml(response.body)) {
     platform::Log::write("Share: the share configuration is not XML");
-    return;
   }
   m_bConfigLoaded = true;
 }

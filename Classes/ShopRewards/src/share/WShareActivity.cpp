@@ -79,12 +79,15 @@ std::string resultText(const Json::Value& result) {
   return "";
 }
 
-VListItem* rowFor(VListView* list, int index) {
+// The row holding winner index: a list item reading "item" of the list's
+// section, made at the first winner of each row.
+VListItem* rowFor(VListView* list, platform::Dictionary* section, int index) {
   int columns = list->getColumnCount() > 0 ? list->getColumnCount() : 1;
   int row = index / columns;
   if (index % columns == 0) {
     VListItem* item = VListItem::create();
     item->setContentSize(platform::Size{list->getContentSize().width, list->getItemHeight()});
+    item->readFromPlist(section, "item");
     list->addChild(item, 0, row);
     return item;
   }
@@ -211,6 +214,9 @@ void WShareActivity::httpRequest(int type, bool showWaiting) {
   if (showWaiting) {
     CommonLayout::singleton()->showWaiting(kWaitText, false);
   }
+  // Only the request that showed the shared waiting box takes it down: it
+  // may be another window's meanwhile.
+  m_bWaitingShown = showWaiting;
   bool withCode = type == kClaimByCode || type == kClaimShareReward;
   std::string code = withCode ? cutText(m_sAwardsCode, kLongestCode) : kNoCode;
   Player* myself = PlayerManager::Singleton()->Myself();
@@ -230,7 +236,10 @@ void WShareActivity::httpRequest(int type, bool showWaiting) {
 
 void WShareActivity::httpResponse(const platform::HttpResponse& response) {
   m_nPendingType = kNoRequest;
-  CommonLayout::singleton()->hideWaiting();
+  if (m_bWaitingShown) {
+    m_bWaitingShown = false;
+    CommonLayout::singleton()->hideWaiting();
+  }
   if (!response.succeeded()) {
     platform::Log::write("WShareActivity: %s failed (%d)", response.tag.c_str(), response.status);
     return;
@@ -305,7 +314,7 @@ void WShareActivity::createReceiveAwardsInfo() {
     return;
   }
   for (std::size_t i = 0; i < m_winners.size(); ++i) {
-    VListItem* row = rowFor(m_pListWinners.get(), static_cast<int>(i));
+    VListItem* row = rowFor(m_pListWinners.get(), list, static_cast<int>(i));
     if (row == nullptr) {
       continue;
     }

@@ -75,6 +75,7 @@ class WShareActivity : public VPopupWnd {
   std::string m_sAwardsCode;
   std::vector<ShareAwardWinner> m_winners;
   int m_nPendingType = kNoRequest;
+  bool m_bWaitingShown = false;
   bool m_bConfigured = false;
   platform::Ref<VWindow> m_pBack;
   platform::Ref<VButton> m_pBtnClose;

@@ -49,7 +49,8 @@ void WShareNotice::readFromPlist(platform::Dictionary* dict, const char* key) {
   platform::Dictionary* back = getSectionByKey(section, "wBack");
   m_pBtnClose->readFromPlist(back, "btnClose");
   m_pBtnOK->readFromPlist(back, "btnOK");
-  m_sPageUrl = section->string("shareNoticeUrl");
+  m_sLayoutUrl = section->string("shareNoticeUrl");
+  m_sPageUrl = m_sLayoutUrl;
 }
 
 void WShareNotice::show() {
@@ -59,7 +60,10 @@ void WShareNotice::show() {
     return;
   }
   const ACTINFO& activity = activities->activities()[best];
-  m_sPageUrl = activity.url;
+  // The activity's url is a page path of the signed login link; before a
+  // login there is no link and the layout's page stands in.
+  std::string link = activities->linkForMyself(activity);
+  m_sPageUrl = link.empty() ? m_sLayoutUrl : link;
   std::string picture = CommonLayout::getLocalPathByUrl(activity.pic.c_str(), WActivity::kPicturePrefix);
   // Until the picture is downloaded there is nothing to show.
   if (picture.empty() || !m_pBtnOK->setFileName(picture.c_str())) {

@@ -31,6 +31,8 @@ class WShareNotice : public VPopupWnd {
 
  private:
   std::string m_sPageUrl;
+  // The layout's page, opened when no signed activity page can be made.
+  std::string m_sLayoutUrl;
   platform::Ref<VWindow> m_pBack;
   platform::Ref<VButton> m_pBtnClose;
   platform::Ref<VButton> m_pBtnOK;

@@ -16,6 +16,7 @@
 #include "Platform/actions/TransformActions.h"
 #include "Platform/core/Clock.h"
 #include "Platform/core/Random.h"
+#include "Platform/render/PictureTexture.h"
 #include "Platform/render/PixelTexture.h"
 #include "ShopRewards/payment/BoxesSection.h"
 #include "ShopRewards/share/WTreasureBoxPlay.h"
@@ -41,7 +42,23 @@ constexpr unsigned kFloatTimes = 5000;
 constexpr const char* kPhoneCardHint = "恭喜获得开宝箱奖励：【<C=$A0F0F9>电话卡碎片 x%d</>】 ! ";
 constexpr const char* kGoldHint = "恭喜获得开宝箱奖励： 【<C=$A0F0F9>手气 x%d</>】 ！";
 
+// Rays on black: the black turns clear when the light is made from it.
+constexpr const char* kLightPicture = "pic/iphone/common/wTreasureBox/light.png";
+
 long long nowMs() { return static_cast<long long>(platform::Clock::current().monotonicMs()); }
+
+// The light behind an opened box, made once from its picture.
+platform::Texture* lightTexture() {
+  static platform::Ref<platform::Texture> light = [] {
+    platform::Ref<platform::PictureTexture> picture(platform::PictureTexture::create(kLightPicture));
+    platform::Pixels pixels;
+    if (!picture || !picture->realise(platform::kPicturePixelsPerPoint, pixels)) {
+      return platform::Ref<platform::Texture>();
+    }
+    return WTreasureBox::backTransparent(pixels);
+  }();
+  return light.get();
+}
 
 }  // namespace
 
@@ -85,6 +102,9 @@ void WTreasureBox::buildControls() {
     m_pShade[i] = VWindow::create();
     m_pBtnLight[i] = VButton::create();
     m_pBtnLight[i]->setCanTouch(false);
+    if (platform::Texture* light = lightTexture()) {
+      m_pBtnLight[i]->setFileWithTexture(light);
+    }
     addChild(m_pBoxBack[i].get());
     m_pBoxBack[i]->addChild(m_pBtnLight[i].get());
     m_pBoxBack[i]->addChild(m_pCbBox[i].get());

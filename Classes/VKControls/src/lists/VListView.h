@@ -63,6 +63,7 @@ class VListView : public VControl {
   int getOrientation() const { return m_nOrientation; }
   bool isVertical() const { return m_nOrientation == 0; }
   int getScrollBarStyle() const { return m_nScrollBarStyle; }
+  void setScrollBarStyle(int style) { m_nScrollBarStyle = style; }
   int getIntervalMode() const { return m_nIntervalMode; }
   VControl* getTouchedControl() const { return m_pTouchedControl.get(); }
   unsigned getCurrentColumn() const { return m_nCurrentColumn; }
