@@ -7,9 +7,11 @@
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/support/ShownBoxes.h"
+#include "ClientCore/app/SceneManager.h"
 #include "ClientCore/players/Player.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/room/WChooseRoom.h"
 #include "ShopRewards/notice/WActivity.h"
 #include "ShopRewards/notice/WNotice.h"
 #include "ShopRewards/share/Share.h"
@@ -218,6 +220,32 @@ TEST_F(ShareJourneyTest, EveryFailingServiceLeavesNoWaitingBoxAndGrantsNothing) 
   EXPECT_FALSE(CommonLayout::singleton()->isWaitingShown());
   EXPECT_EQ(activity->pendingType(), WShareActivity::kNoRequest);
   EXPECT_EQ(gold(), before);
+}
+
+// The texts failed to load: a trip to a room and back asks for them again,
+// until one answer settles them.
+TEST_F(ShareJourneyTest, AFailedConfigurationIsAskedForAgainWhenTheLobbyOpensAgain) {
+  enterLobby("share-retry");
+  auto visitRoom = [this] {
+    if (!SceneHall::singleton()->chooser()->isVisible()) {
+      ASSERT_TRUE(session->tapControl("btnOrdinary"));
+      session->step(1000);
+    }
+    std::string room = journey::centreOfText(frame(), "中级房");
+    ASSERT_FALSE(room.empty());
+    ASSERT_TRUE(session->execute("tap " + room)["ok"].asBool());
+    session->step(1000);
+    ASSERT_TRUE(session->tapControl("btnReturn"));
+    session->step(2000);
+    ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton());
+  };
+  service()->setFault(practice::ShareService::Fault::status500);
+  share()->resetRun();
+  visitRoom();
+  EXPECT_FALSE(share()->isConfigLoaded());
+  service()->setFault(practice::ShareService::Fault::none);
+  visitRoom();
+  EXPECT_TRUE(share()->isConfigLoaded());
 }
 
 TEST_F(ShareJourneyTest, TheTreasureBoxOpensByDirectCallsOnly) {

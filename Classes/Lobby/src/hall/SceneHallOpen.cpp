@@ -105,6 +105,7 @@ void SceneHall::openScene() {
   hideSharedOnOpen();
   // Asked again at every opening until it has loaded once.
   QuickPayment::singleton()->loadQuickPayConfig();
+  Share::singleton()->loadShareConfig();
   m_bFromLogin = SceneManager::singleton()->previousScene() == SceneLogin::singleton();
   showMyself();
   if (m_bFromLogin) {
@@ -170,7 +171,6 @@ void SceneHall::loadAfterLogin() {
   if (gameShop != nullptr && gameShop->loadedColumns().empty()) {
     gameShop->queryShopItem(false);
   }
-  Share::singleton()->loadShareConfig();
   if (!m_pEntertainment->isLoaded()) {
     m_pEntertainment->loadCasinosInfo();
   }
