@@ -241,8 +241,8 @@ class DesktopSession:
         self.ports = (int(match.group(2)), int(match.group(3)))
 
     def start_game(self):
-        data = os.path.join(self.folder, "game")
-        os.makedirs(data)
+        """The game on a first start: a data directory of its own each time."""
+        data = tempfile.mkdtemp(prefix="game-", dir=self.folder)
         environment = dict(os.environ, DISPLAY=self.display)
         environment.pop("SDL_VIDEODRIVER", None)
         command = [os.path.join(self.bin, "mahjong"), "--size", f"{self.width}x{self.height}", "--data", data,

@@ -3,17 +3,17 @@
 // without one) and its peak resident size is read. Then the client in the
 // driver goes from the first start to a four-seat table with auto-play on
 // and plays hand after hand against the practice service's bots, its frames
-// drawn into that window as the desktop window draws them. The peak starts
-// again when the table is reached, and is read after hand 100 and after
-// hand 1,000.
-//   TableHands  table_over_window_mb: the table's peak after the last hand
-//               less the empty window's (limit 100 MB); growth_mb: that
-//               peak less the peak after hand 100 (limit 2 MB);
-//               road_peak_mb: the peak on the way to the table
+// drawn into that window as the desktop window draws them. The kernel's
+// peak starts again on reaching the table and again after hand 100.
+//   TableHands  table_over_window_mb: the table's peak over all hands less
+//               the empty window's (limit 100 MB); growth_mb: the peak of
+//               hands 101 to 1,000 less the resident size after hand 100
+//               (limit 2 MB); road_peak_mb: the peak before the table
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -153,7 +153,8 @@ void TableHands(benchmark::State& state) {
     resetPeak();
     fundEveryAccount(*session);
     road.setExtraMsPerFrame(kExtraMsPerFrame);
-    double afterFirst = 0;
+    double firstHundred = 0;
+    double residentAtHundred = 0;
     auto started = std::chrono::steady_clock::now();
     for (int hand = 1; hand <= kHands; ++hand) {
       if (!road.untilSettlement() || (hand < kHands && !road.nextHand())) {
@@ -161,7 +162,9 @@ void TableHands(benchmark::State& state) {
         return;
       }
       if (hand == kFirstReading) {
-        afterFirst = peakMegabytes();
+        firstHundred = peakMegabytes();
+        residentAtHundred = residentMegabytes();
+        resetPeak();
       }
       if (hand % kFirstReading == 0) {
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -169,14 +172,15 @@ void TableHands(benchmark::State& state) {
                      residentMegabytes(), seconds);
       }
     }
-    double afterLast = peakMegabytes();
+    double afterHundred = peakMegabytes();
     state.counters["empty_window_mb"] = empty;
     state.counters["road_peak_mb"] = onTheRoad;
+    state.counters["peak_first_100_mb"] = firstHundred;
+    state.counters["resident_hand_100_mb"] = residentAtHundred;
+    state.counters["peak_after_100_mb"] = afterHundred;
     state.counters["resident_end_mb"] = residentMegabytes();
-    state.counters["peak_hand_100_mb"] = afterFirst;
-    state.counters["peak_hand_1000_mb"] = afterLast;
-    state.counters["table_over_window_mb"] = afterLast - empty;
-    state.counters["growth_mb"] = afterLast - afterFirst;
+    state.counters["table_over_window_mb"] = std::max(firstHundred, afterHundred) - empty;
+    state.counters["growth_mb"] = afterHundred - residentAtHundred;
     state.counters["hands"] = kHands;
     state.counters["frames_drawn"] = drawn;
     state.SetLabel(window.driver());
