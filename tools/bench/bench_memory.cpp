@@ -34,14 +34,14 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kFirstReading = 100;
 constexpr int kHands = 1000;
-// Each frame moves the manual clock on by a quarter second: the hand's
-// animations and the bots' waits are counted on the clock, so a hand takes
-// an eighth of the frames it takes at 30 a second, and every frame that
-// changed is still drawn.
+// Each frame moves the manual clock on by half a second: the hand's
+// animations and the service's waits are counted on the clock, so a hand
+// takes a fifteenth of the frames it takes at 30 a second.
 constexpr int kExtraMsPerFrame = 500 - drive::DriveSession::kFrameMs;
-// A frame costs ten times as much to draw as to build at this size; the
-// pictures and texts on the table stay the same over many frames, so
-// drawing one changed frame in eight still puts each of them on the screen.
+// Drawing a frame in the software renderer costs far more than building
+// it; the pictures and texts on the table stay the same over many frames,
+// so drawing one changed frame in eight still puts each of them on the
+// screen and in the renderer's textures.
 constexpr int kDrawEvery = 8;
 constexpr double kKilobytesPerMegabyte = 1024.0;
 constexpr std::int64_t kPlentyOfGold = 1000000000;
