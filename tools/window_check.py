@@ -41,6 +41,9 @@ BRIGHT = 185  # every channel above this: a tile's face
 MY_HAND_TOP = 60  # design points: my hand's tiles lie below this
 FULL_HAND = 14
 TRIES = 3
+# The hand shows 14 tiles a moment before the deal's last steps let it be
+# played; a full hand that stays for this long is my turn.
+STEADY_S = 2.0
 
 
 class Driver:
@@ -134,26 +137,15 @@ def learn_the_road(size, folder):
 
 
 def learn_the_hand(driver, road):
-    """My full hand's row and tile size, and where my first discard lands.
-    The hand may reach 14 tiles before the deal's animation lets it be
-    played, so the tile is played again until it leaves the hand."""
-    for _ in range(TRIES * 80):
+    """My full hand's row and the size of its tiles."""
+    for _ in range(240):
         hand = my_hand(driver.frame())
         if len(hand) == FULL_HAND:
-            rightmost = max(hand, key=lambda t: t["rect"][0])
             road["hand"] = [t["rect"] for t in hand]
             road["hand_shot"] = driver.shot("hand.png")
-            driver.run("tap %f %f" % centre_of(rightmost["rect"]))
-            driver.run("tap %f %f" % centre_of(rightmost["rect"]))
-            driver.run("step 1500")
-            shown = driver.frame()
-            placed = [t for t in shown["tiles"]
-                      if t["seat"] == 0 and t["rect"][1] >= MY_HAND_TOP and t["tile"] == rightmost["tile"]]
-            if len(my_hand(shown)) == FULL_HAND - 1 and placed:
-                road["discard"] = placed[-1]["rect"]
-                return
+            return
         driver.run("step 500")
-    raise StepFailed("the driver could not play a tile from a full hand")
+    raise StepFailed("the driver's hand never showed 14 tiles")
 
 
 def my_hand(frame):
@@ -270,25 +262,32 @@ class WindowCheck:
         count = round(len(columns) / face) if columns else 0
         return count, (columns[-1] if columns else 0)
 
-    def tile_face_at(self, screen, rect):
-        left, top, width, height = self.session.to_screen(rect)
-        inner = screen.crop(left + width / 4, top + height / 4, width / 2, height / 2)
-        pixels = [inner.rgb[i:i + 3] for i in range(0, len(inner.rgb), 3)]
-        bright = sum(1 for p in pixels if min(p) > BRIGHT)
-        return pixels and bright / len(pixels) > 0.3
+    def table_brightness(self, screen):
+        """Bright pixels on the table between the top of the screen and my
+        hand, sampled every other pixel: a played tile adds its face."""
+        _, row_top, _, _ = self.session.to_screen(self.road["hand"][0])
+        bright = 0
+        for y in range(int(screen.height * 0.15), int(row_top) - 2, 2):
+            for x in range(0, screen.width, 2):
+                if min(screen.pixel(x, y)) > BRIGHT:
+                    bright += 1
+        return bright
 
     def discard(self):
         face = self.face_width()
         _, row_top, _, row_height = self.session.to_screen(self.road["hand"][0])
+        # A quarter of a face, in the sampled pixels of table_brightness.
+        one_tile = face * row_height / 16
         for attempt in range(1, TRIES + 1):
             rightmost = self.wait_for_my_turn(face)
+            before = self.table_brightness(self.session.screen())
             x, y = rightmost - face / 2, row_top + row_height / 2
             self.say(f"table: my turn with {FULL_HAND} tiles; playing the rightmost (attempt {attempt})")
             self.session.click(x, y)
             time.sleep(0.3)
             self.session.click(x, y)
-            if self.discard_landed(face):
-                self.say("table: my tile left the hand and lies among the discards")
+            if self.discard_landed(face, before, one_tile):
+                self.say("table: my tile left the hand and lies on the table")
                 return
         raise StepFailed(f"discard: the tile did not reach the table in {TRIES} attempts")
 
@@ -298,22 +297,22 @@ class WindowCheck:
         while time.monotonic() < deadline:
             count, rightmost = self.my_tiles(self.session.screen(), face)
             steady = steady + 1 if count == FULL_HAND else 0
-            if steady >= 2:
+            if steady * POLL_S >= STEADY_S:
                 return rightmost
             time.sleep(POLL_S)
         raise StepFailed(f"table: my hand never showed {FULL_HAND} tiles in {TURN_WAIT_S} s")
 
-    def discard_landed(self, face):
+    def discard_landed(self, face, before, one_tile):
+        """One picture shows my hand at 13 tiles and a tile face more on the
+        table. (The bots play quickly: my next tile may come within a second.)"""
         deadline = time.monotonic() + DISCARD_WAIT_S
-        left_hand = landed = False
-        while time.monotonic() < deadline and not (left_hand and landed):
+        while time.monotonic() < deadline:
             screen = self.session.screen()
             count, _ = self.my_tiles(screen, face)
-            left_hand = left_hand or count == FULL_HAND - 1
-            landed = landed or self.tile_face_at(screen, self.road["discard"])
+            if count == FULL_HAND - 1 and self.table_brightness(screen) - before > one_tile:
+                return True
             time.sleep(POLL_S / 2)
-        return left_hand and landed
-
+        return False
 
 def keep_failure(session, shots):
     """The window as it was when a step failed, kept for a person."""
