@@ -323,7 +323,7 @@ def keep_failure(session, shots):
     path = os.path.join(folder, "failure.png")
     try:
         write_png(session.screen(), path)
-    except (OSError, StepFailed, struct.error):
+    except (OSError, StepFailed, struct.error, IndexError):
         return ""
     return path
 
@@ -349,7 +349,7 @@ def main():
         session.start()
         check = WindowCheck(session, road, options.shots)
         check.run()
-    except StepFailed as failure:
+    except (StepFailed, OSError, ValueError) as failure:
         print(f"window check FAILED: {failure}", file=sys.stderr)
         kept = keep_failure(session, options.shots)
         if kept:

@@ -106,7 +106,7 @@ def main():
         session.start_practice()
         figures = {"startup_seconds": measure_startups(session, options.starts),
                    "still": measure_still(session, road, options.still_seconds)}
-    except StepFailed as failure:
+    except (StepFailed, OSError, ValueError) as failure:
         print(f"window figures: {failure}", file=sys.stderr)
         return 1
     finally:
