@@ -1,7 +1,7 @@
 """From a first start to a discarded tile, in a real window.
 
 The release game runs under a virtual X server against the practice service
-(desktop_session.py) and is played with real mouse and key events: the first
+(game_window.py) and is played with real mouse and key events: the first
 start's registration, which logs in and quick-starts into a room, back to
 the lobby (closing the notices' free-gift tab when a first start opens it,
 with the Esc key), the four-seat chooser, a room, the table and one discard.
@@ -28,7 +28,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop_session import DesktopSession, StepFailed, read_png, write_png  # noqa: E402
+from game_window import GameWindow, StepFailed, read_png, write_png  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 POLL_S = 0.25
@@ -157,8 +157,8 @@ def centre_of(rect):
 
 
 class WindowCheck:
-    def __init__(self, session, road, shots):
-        self.session = session
+    def __init__(self, window, road, shots):
+        self.window = window
         self.road = road
         self.shots = shots
         self.said = 0
@@ -174,10 +174,10 @@ class WindowCheck:
 
     def keep(self, name):
         os.makedirs(self.shots, exist_ok=True)
-        write_png(self.session.screen(), os.path.join(self.shots, name))
+        write_png(self.window.screen(), os.path.join(self.shots, name))
 
     def crop(self, screen, rect, grow=0):
-        left, top, width, height = self.session.to_screen(rect)
+        left, top, width, height = self.window.to_screen(rect)
         return screen.crop(left - grow, top - grow, width + 2 * grow, height + 2 * grow)
 
     def wait_picture(self, rect, expected, step, timeout=SCENE_WAIT_S, shown=True):
@@ -187,7 +187,7 @@ class WindowCheck:
         deadline = time.monotonic() + timeout
         difference = 255.0
         while time.monotonic() < deadline:
-            difference = self.crop(self.session.screen(), rect, grow=4).difference(wanted)
+            difference = self.crop(self.window.screen(), rect, grow=4).difference(wanted)
             if (difference < SAME_PICTURE) == shown:
                 return
             time.sleep(POLL_S)
@@ -196,23 +196,23 @@ class WindowCheck:
                          f"(difference {difference:.1f}, same under {SAME_PICTURE:g})")
 
     def click(self, rect):
-        self.session.click(*self.session.centre(rect))
+        self.window.click(*self.window.centre(rect))
 
     def shown(self, scene, step, timeout=SCENE_WAIT_S, start=0):
-        index, _, _ = self.session.wait_line(r"^shown: " + scene, timeout, step, start)
+        index, _, _ = self.window.wait_line(r"^shown: " + scene, timeout, step, start)
         self.say(f"{step}: the game shows its '{scene}' scene")
         return index
 
     def run(self):
-        _, moment, _ = self.session.wait_line(r"^shown: splash", SCENE_WAIT_S, "start")
-        self.say(f"start: the splash is on the screen {moment - self.session.started_at:.2f} s after starting")
+        _, moment, _ = self.window.wait_line(r"^shown: splash", SCENE_WAIT_S, "start")
+        self.say(f"start: the splash is on the screen {moment - self.window.started_at:.2f} s after starting")
         self.shown("login", "first start")
         self.wait_picture(self.road["register"], self.road["register_shot"], "the first start's registration")
         self.say("registration: the window is open")
-        mark = self.session.line_count()
+        mark = self.window.line_count()
         self.click(self.road["register"])
-        self.session.wait_line("账号注册成功", SCENE_WAIT_S, "registration", mark)
-        self.session.wait_line("正在登录", SCENE_WAIT_S, "login", mark)
+        self.window.wait_line("账号注册成功", SCENE_WAIT_S, "registration", mark)
+        self.window.wait_line("正在登录", SCENE_WAIT_S, "login", mark)
         self.say("registration: the account is registered and logs in")
         mark = self.shown("room", "login", start=mark)
         self.wait_picture(self.road["room_return"], self.road["room_shot"], "the quick-started room")
@@ -233,7 +233,7 @@ class WindowCheck:
             return
         rect, picture = self.road["notice"], self.road["notice_shot"]
         self.wait_picture(rect, picture, "the notices' free-gift tab")
-        self.session.key("Escape")
+        self.window.key("Escape")
         self.wait_picture(rect, picture, "closing the free-gift tab with Esc", shown=False)
         self.say("lobby: the free-gift tab opened and Esc closed it")
 
@@ -241,7 +241,7 @@ class WindowCheck:
 
     def hand_row(self):
         """The scan lines and the bright width of one tile in my hand row."""
-        left, top, width, height = self.session.to_screen(self.road["hand"][0])
+        left, top, width, height = self.window.to_screen(self.road["hand"][0])
         lines = [int(top + height * share) for share in (0.14, 0.17, 0.20)]
         return lines, width
 
@@ -265,7 +265,7 @@ class WindowCheck:
     def table_brightness(self, screen):
         """Bright pixels on the table between the top of the screen and my
         hand, sampled every other pixel: a played tile adds its face."""
-        _, row_top, _, _ = self.session.to_screen(self.road["hand"][0])
+        _, row_top, _, _ = self.window.to_screen(self.road["hand"][0])
         bright = 0
         for y in range(int(screen.height * 0.15), int(row_top) - 2, 2):
             for x in range(0, screen.width, 2):
@@ -275,17 +275,17 @@ class WindowCheck:
 
     def discard(self):
         face = self.face_width()
-        _, row_top, _, row_height = self.session.to_screen(self.road["hand"][0])
+        _, row_top, _, row_height = self.window.to_screen(self.road["hand"][0])
         # A quarter of a face, in the sampled pixels of table_brightness.
         one_tile = face * row_height / 16
         for attempt in range(1, TRIES + 1):
             rightmost = self.wait_for_my_turn(face)
-            before = self.table_brightness(self.session.screen())
+            before = self.table_brightness(self.window.screen())
             x, y = rightmost - face / 2, row_top + row_height / 2
             self.say(f"table: my turn with {FULL_HAND} tiles; playing the rightmost (attempt {attempt})")
-            self.session.click(x, y)
+            self.window.click(x, y)
             time.sleep(0.3)
-            self.session.click(x, y)
+            self.window.click(x, y)
             if self.discard_landed(face, before, one_tile):
                 self.say("table: my tile left the hand and lies on the table")
                 return
@@ -295,7 +295,7 @@ class WindowCheck:
         deadline = time.monotonic() + TURN_WAIT_S
         steady = 0
         while time.monotonic() < deadline:
-            count, rightmost = self.my_tiles(self.session.screen(), face)
+            count, rightmost = self.my_tiles(self.window.screen(), face)
             steady = steady + 1 if count == FULL_HAND else 0
             if steady * POLL_S >= STEADY_S:
                 return rightmost
@@ -307,22 +307,22 @@ class WindowCheck:
         table. (The bots play quickly: my next tile may come within a second.)"""
         deadline = time.monotonic() + DISCARD_WAIT_S
         while time.monotonic() < deadline:
-            screen = self.session.screen()
+            screen = self.window.screen()
             count, _ = self.my_tiles(screen, face)
             if count == FULL_HAND - 1 and self.table_brightness(screen) - before > one_tile:
                 return True
             time.sleep(POLL_S / 2)
         return False
 
-def keep_failure(session, shots):
+def keep_failure(window, shots):
     """The window as it was when a step failed, kept for a person."""
-    if session.display is None:
+    if window.display is None:
         return ""
     folder = shots or tempfile.mkdtemp(prefix="mahjong-window-failure-")
     os.makedirs(folder, exist_ok=True)
     path = os.path.join(folder, "failure.png")
     try:
-        write_png(session.screen(), path)
+        write_png(window.screen(), path)
     except (OSError, StepFailed, struct.error, IndexError):
         return ""
     return path
@@ -343,20 +343,20 @@ def main():
             print(f"window check: {tool} is missing; tools/setup.sh installs it", file=sys.stderr)
             return 1
     folder = tempfile.mkdtemp(prefix="mahjong-road-")
-    session = DesktopSession(ROOT, width, height)
+    window = GameWindow(ROOT, width, height)
     try:
         road = learn_the_road(options.size, folder)
-        session.start()
-        check = WindowCheck(session, road, options.shots)
+        window.start()
+        check = WindowCheck(window, road, options.shots)
         check.run()
     except (StepFailed, OSError, ValueError) as failure:
         print(f"window check FAILED: {failure}", file=sys.stderr)
-        kept = keep_failure(session, options.shots)
+        kept = keep_failure(window, options.shots)
         if kept:
             print(f"window check: the window at the failure is in {kept}", file=sys.stderr)
         return 1
     finally:
-        session.stop()
+        window.stop()
         shutil.rmtree(folder, ignore_errors=True)
     print("window check passed: from the first start to a discarded tile in a real window")
     return 0

@@ -22,7 +22,7 @@ import time
 
 TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, TOOLS)
-from desktop_session import DesktopSession, StepFailed  # noqa: E402
+from game_window import GameWindow, StepFailed  # noqa: E402
 from window_check import Driver, WindowCheck  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
@@ -38,13 +38,13 @@ def cpu_seconds(pid):
     return ticks / os.sysconf("SC_CLK_TCK")
 
 
-def measure_startups(session, starts):
+def measure_startups(window, starts):
     seconds = []
     for _ in range(starts):
-        session.start_game()
-        _, moment, _ = session.wait_line(r"^shown: splash", 30, "start")
-        seconds.append(moment - session.started_at)
-        session.stop_game()
+        window.start_game()
+        _, moment, _ = window.wait_line(r"^shown: splash", 30, "start")
+        seconds.append(moment - window.started_at)
+        window.stop_game()
     return seconds
 
 
@@ -70,9 +70,9 @@ def learn_the_still_room(folder):
     return road
 
 
-def measure_still(session, road, seconds):
-    session.start_game()
-    check = WindowCheck(session, road, "")
+def measure_still(window, road, seconds):
+    window.start_game()
+    check = WindowCheck(window, road, "")
     check.shown("login", "first start")
     check.wait_picture(road["register"], road["register_shot"], "the first start's registration")
     check.click(road["register"])
@@ -81,13 +81,13 @@ def measure_still(session, road, seconds):
     check.click(road["queue"])
     check.wait_picture(road["queue"], road["still_shot"], "the room with its queue stopped")
     time.sleep(SETTLE_S)
-    before = session.screen()
-    started, used = time.monotonic(), cpu_seconds(session.game.pid)
+    before = window.screen()
+    started, used = time.monotonic(), cpu_seconds(window.game.pid)
     time.sleep(seconds)
-    used = cpu_seconds(session.game.pid) - used
+    used = cpu_seconds(window.game.pid) - used
     wall = time.monotonic() - started
-    moved = before.difference(session.screen())
-    session.stop_game()
+    moved = before.difference(window.screen())
+    window.stop_game()
     return {"screen": "the room with its queue stopped", "seconds": wall, "cpu_seconds": used,
             "core_share": used / wall, "screen_difference": moved}
 
@@ -99,18 +99,18 @@ def main():
     parser.add_argument("--still-seconds", type=float, default=30)
     options = parser.parse_args()
     folder = tempfile.mkdtemp(prefix="mahjong-figures-")
-    session = DesktopSession(ROOT, *SIZE)
+    window = GameWindow(ROOT, *SIZE)
     try:
         road = learn_the_still_room(folder)
-        session.start_display()
-        session.start_practice()
-        figures = {"startup_seconds": measure_startups(session, options.starts),
-                   "still": measure_still(session, road, options.still_seconds)}
+        window.start_display()
+        window.start_practice()
+        figures = {"startup_seconds": measure_startups(window, options.starts),
+                   "still": measure_still(window, road, options.still_seconds)}
     except (StepFailed, OSError, ValueError) as failure:
         print(f"window figures: {failure}", file=sys.stderr)
         return 1
     finally:
-        session.stop()
+        window.stop()
         shutil.rmtree(folder, ignore_errors=True)
     with open(options.out, "w", encoding="utf-8") as target:
         json.dump(figures, target, indent=2)

@@ -184,7 +184,7 @@ class LogReader:
             return [line for _, line in self.lines[-count:] if line is not None]
 
 
-class DesktopSession:
+class GameWindow:
     """The virtual display, the practice service and the game, started in
     that order and stopped in the other."""
 
