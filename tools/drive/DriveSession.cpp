@@ -146,7 +146,9 @@ void DriveSession::frameOnce() {
     service_->poll();
   }
   waitForWorkInFlight();
+  auto building = std::chrono::steady_clock::now();
   platform::Director::shared().drawFrame(1.0f / 30);
+  lastBuildMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - building).count();
   if (service_) {
     service_->poll();
   }

@@ -45,6 +45,9 @@ class DriveSession {
   // The parts of the commands, for the journeys.
   void step(int milliseconds);
   void frameOnce();
+  // Real time the last frame took to build (the director's frame, without
+  // the wait for work in flight before it), in milliseconds.
+  double lastBuildMs() const { return lastBuildMs_; }
   Json::Value frame() const;
   bool tapControl(const std::string& key);
   void touch(int phase, float x, float y);
@@ -65,6 +68,7 @@ class DriveSession {
   std::unique_ptr<practice::PracticeService> service_;
   std::unique_ptr<platform::Application> application_;
   int frameRemainder_ = 0;
+  double lastBuildMs_ = 0;
   bool quit_ = false;
 };
 

@@ -187,6 +187,32 @@ TEST_F(WindowTest, PresentsOnlyFramesThatChanged) {
   Director::shared().replaceScene(nullptr);
 }
 
+// The log says once which scene reached the screen, and again only when
+// another scene does: not for every frame that changed.
+TEST_F(WindowTest, SaysWhenEachSceneFirstReachesTheScreen) {
+  std::vector<std::string> lines;
+  Log::setSink([&lines](std::string_view line) { lines.emplace_back(line); });
+  BarScene* first = BarScene::make();
+  first->setName("first");
+  Director::shared().replaceScene(first);
+  window.runFrame(1.0f / 30);
+  first->width = 150;
+  window.runFrame(1.0f / 30);
+  BarScene* second = BarScene::make();
+  second->setName("second");
+  Director::shared().replaceScene(second);
+  window.runFrame(1.0f / 30);
+  Log::resetSink();
+  Director::shared().replaceScene(nullptr);
+  std::vector<std::string> shown;
+  for (const std::string& line : lines) {
+    if (line.starts_with("shown: ")) {
+      shown.push_back(line);
+    }
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"shown: first", "shown: second"}));
+}
+
 // Takes a variable out of the environment and puts it back afterwards.
 class HiddenVariable {
  public:

@@ -10,6 +10,7 @@
 #include "Platform/render/PictureTexture.h"
 #include "Platform/render/Renderer.h"
 #include "Platform/scene/Director.h"
+#include "Platform/scene/Scene.h"
 
 namespace platform {
 namespace {
@@ -270,8 +271,21 @@ bool Window::runFrame(float dt) {
     SDL_RenderPresent(target_);
     ++presents_;
     redraw_ = false;
+    announceShownScene();
   }
   return !director.hasEnded();
+}
+
+// One line when a scene first reaches the screen, so that whoever reads the
+// log (the start-up measure, the window check) knows what is on it.
+void Window::announceShownScene() {
+  Scene* scene = Director::shared().getRunningScene();
+  std::string name = scene != nullptr ? scene->getName() : std::string();
+  if (name == shownScene_) {
+    return;
+  }
+  shownScene_ = name;
+  Log::write("shown: %s", name.c_str());
 }
 
 bool Window::saveScreenshot(const std::string& path) {

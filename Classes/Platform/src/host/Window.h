@@ -54,6 +54,7 @@ class Window {
   Point toDesign(int x, int y) const;
   bool pumpEvents();
   void placeInputMethod();
+  void announceShownScene();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* target_ = nullptr;
@@ -63,6 +64,7 @@ class Window {
   bool quit_ = false;
   int presents_ = 0;
   Rect inputRect_;
+  std::string shownScene_;
 };
 
 }  // namespace platform
