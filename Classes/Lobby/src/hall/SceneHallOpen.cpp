@@ -38,9 +38,10 @@
 #include "ShopRewards/bag/WBag.h"
 #include "ShopRewards/notice/WActivity.h"
 #include "ShopRewards/notice/WNotice.h"
+#include "ShopRewards/payment/QuickPayment.h"
+#include "ShopRewards/rewards/WGiftBagCentre.h"
 #include "ShopRewards/share/Share.h"
 #include "ShopRewards/shop/WExchange.h"
-#include "ShopRewards/payment/QuickPayment.h"
 #include "ShopRewards/shop/WGameShop.h"
 #include "VKControls/base/VBaseSprite.h"
 #include "VKControls/base/VSpriteEngine.h"
@@ -51,7 +52,6 @@
 #include "VKControls/widgets/VEditBox.h"
 #include "VKControls/widgets/VImage.h"
 #include "VKControls/windows/VPopupWnd.h"
-#include "ShopRewards/rewards/WGiftBagCentre.h"
 
 namespace {
 
@@ -236,20 +236,6 @@ void SceneHall::visit() {
   }
   VSpriteEngine::singleton()->dead();
   bindCountdownStep();
-}
-
-void SceneHall::useNavigateLayout() {
-  if (!VControl::AllowNavigate) {
-    return;
-  }
-  platform::Log::write("SceneHall::useNavigateLayout");
-  const char* layout = kNavigateLayoutMain;
-  if (m_pChooseRoom != nullptr && m_pChooseRoom->isVisible()) {
-    layout = m_pChooseRoom->getEntertainmentTab()->isChecked() ? "Entertainments"
-             : m_pChooseRoom->getMatchTab()->isChecked()       ? "Matchs"
-                                                               : "Rooms";
-  }
-  controlLayer()->useLayout(layout);
 }
 
 void SceneHall::requestOnlineCount() {
