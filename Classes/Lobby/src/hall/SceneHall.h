@@ -159,6 +159,7 @@ class SceneHall : public GameScene {
   void SetButtonScalEventOnTv(VControl* control);
   void SetHallButtonFocusOffSelectorOnTV(VControl* control);
   platform::KeyframeAnimation* buttonFocusAnimation() const { return m_pAniButtonOnTV.get(); }
+  platform::KeyframeAnimation* quickStartAnimation() const { return m_pAniQuickstart.get(); }
   VButton* helpButton() const { return m_pBtnHallHelp.get(); }
   VButton* closeButtonOnTv() const { return m_pBtnHallCloseTv; }
 
