@@ -137,6 +137,11 @@ class DPadJourneyTest : public journey::DPadJourney {
     for (const LobbyWindow& each : lobbyWindows()) {
       SCOPED_TRACE(each.button);
       ASSERT_TRUE(walkTo(named(each.button)));
+      if (std::string(each.button) == "btnbag") {
+        // A bottom-bar button grows over its light.
+        session->step(500);
+        shot("dpad-lobby-bar-" + size + ".png");
+      }
       key("centre");
       session->step(1000);
       VControl* window = each.window();
