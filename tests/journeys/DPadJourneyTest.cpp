@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppFrame/dialogs/CommonLayout.h"
@@ -162,6 +163,25 @@ class DPadJourneyTest : public journey::DPadJourney {
     EXPECT_FALSE(SceneHall::singleton()->leavePopup()->isVisible());
   }
 
+  // Each tab of the chooser brings its own layout; the four-seat tab comes
+  // back to the rooms.
+  void visitTheChoosersTabs() {
+    const std::pair<const char*, const char*> tabs[] = {
+        {"cbJingji", "Matchs"}, {"cbYule", "Entertainments"}, {"cbHuanle", "Rooms"}};
+    for (const auto& [tab, layout] : tabs) {
+      SCOPED_TRACE(tab);
+      VControl* box = named(tab);
+      if (box == nullptr || !box->isVisible()) {
+        continue;
+      }
+      ASSERT_TRUE(walkTo(box));
+      key("centre");
+      session->step(1000);
+      EXPECT_EQ(layoutName(), layout);
+      expectLayoutInUse();
+    }
+  }
+
   // From the lobby's card through the chooser's first room to a dealt table.
   void enterTheFourSeatRoom() {
     ASSERT_TRUE(walkTo(named("huanlechang")));
@@ -171,6 +191,7 @@ class DPadJourneyTest : public journey::DPadJourney {
     ASSERT_TRUE(SceneHall::singleton()->chooser()->isVisible());
     EXPECT_EQ(layoutName(), "Rooms");
     expectLayoutInUse();
+    visitTheChoosersTabs();
     ASSERT_TRUE(walkTo(named("roomlist")));
     shot("dpad-chooser-" + size + ".png");
     key("centre");
