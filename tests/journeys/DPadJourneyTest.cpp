@@ -28,6 +28,7 @@
 #include "ShopRewards/bag/WBag.h"
 #include "ShopRewards/notice/WActivity.h"
 #include "ShopRewards/notice/WNotice.h"
+#include "ShopRewards/payment/WShop.h"
 #include "ShopRewards/rewards/WGiftBagCentre.h"
 #include "VKControls/layer/VUIManager.h"
 #include "journeys/support/DPadJourney.h"
@@ -122,6 +123,7 @@ class DPadJourneyTest : public journey::DPadJourney {
     std::vector<LobbyWindow> windows = {
         {"head", [] { return SceneHall::singleton()->personalCentre(); }},
         {"btnbag", [common] { return common->m_pBag.get(); }},
+        {"btnshop", [] { return WShop::shared(); }},
         {"btnprize", [] { return WGiftBagCentre::shared(); }},
         {"btnactivity", [] { return WActivity::shared(); }},
         {"hallbtnHelp", [common] { return common->m_pSetup != nullptr ? common->m_pSetup->help() : nullptr; }},
