@@ -86,10 +86,15 @@ class DPadJourneyTest : public journey::DPadJourney {
   // The first start opens the registration; its OK registers and logs in,
   // and a fresh player is seated in a room at once. Back leads to the lobby.
   void registerByKeys() {
-    session->step(4000);
-    WRegister* registration = WRegister::existing();
-    ASSERT_NE(registration, nullptr);
-    ASSERT_TRUE(registration->isVisible()) << "the first start registers";
+    // The registration opens once the version file has come.
+    ASSERT_TRUE(stepUntil(
+        [] {
+          WRegister* opened = WRegister::existing();
+          return opened != nullptr && opened->isVisible();
+        },
+        kSceneMs))
+        << "the first start registers";
+    session->step(500);
     EXPECT_EQ(layoutName(), WRegister::kNavigateLayout);
     expectLayoutInUse();
     ASSERT_TRUE(walkTo(named("regok")));
