@@ -106,6 +106,15 @@ class DPadJourneyTest : public journey::DPadJourney {
     ASSERT_TRUE(reach(SceneHall::singleton()));
     session->step(2000);
     closeAnyNotice();
+    // The login's leaderboard comes and goes by itself; the walk starts once
+    // the lobby's own layout holds the focus.
+    ASSERT_TRUE(
+        stepUntil([] { return layoutName() == GameScene::kNavigateLayoutMain && !leaderboardShown(); }, kSceneMs));
+  }
+
+  static bool leaderboardShown() {
+    CommonLayout* common = CommonLayout::singleton();
+    return common->m_pLeaderboard != nullptr && common->m_pLeaderboard->isVisible();
   }
 
   // A first start may open the notices over the lobby; back closes them.
