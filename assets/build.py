@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from buildkit import steps as engine  # noqa: E402
 from buildkit import typefaces  # noqa: E402
 
-GROUPS = ("layout", "config", "fonts", "anim", "sound")
+GROUPS = ("layout", "config", "fonts", "anim", "sound", "navigation")
 
 
 def group_steps(group):
@@ -29,6 +29,8 @@ def group_steps(group):
         from fonts.steps import steps
     elif group == "anim":
         from anim.steps import steps
+    elif group == "navigation":
+        from navigation.steps import steps
     else:
         from sound.steps import steps
     return steps()

@@ -129,8 +129,20 @@ def declare_bottom_bar(ui, hall):
                                 "sparkFilename": art.spark_band(44, QUICK[1]), "highlight": "1", "moveType": "0",
                                 "moveTime": "1.2", "interval": "1.8"})
     hall.value("aniQuickstart", anim("hallQuickTwinkle", (QUICK[0] / 2, QUICK[1] / 2)))
+    if ui.dpad:
+        declare_dpad_buttons(hall, bottom, items)
     hall.value("aniShop", anim("hallSealGlow", (38, 50)))
-    del ui
+
+
+def declare_dpad_buttons(hall, bottom, items):
+    """What the D-pad lobby adds: the help entry, in the exchange's place (the remote hides the
+    exchange), the light behind a focused button, and the close button the menu key clicks."""
+    slot = [key for key, _, _ in items].index("btnExchange")
+    bottom.add(picture_button("btnHallHelp", art.seal_item("帮", "帮助"), art.seal_item("帮", "帮助", "pressed"),
+                              at=(ITEM_FIRST + slot * ITEM_STEP, ITEM_Y)))
+    hall.value("aniButtonOnTV", anim("hallButtonFocus", (ITEM_FIRST + 38, ITEM_Y + 39)))
+    # In the top bar's right corner, where the touch build keeps its menu.
+    hall.add(seal_button("btnHallCloseTv", "退", "slate", 21, anchor=("right", "top"), at=(70 - 48, 14)))
 
 
 def declare_content(hall, h):

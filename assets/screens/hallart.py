@@ -286,7 +286,20 @@ def seal_glow():
     return Animation("hallSealGlow", (90, 90), parts, [breathe])
 
 
-ANIMATIONS = (card_glow, twinkle, quick_twinkle, lambda: card_check("ordinary"), lambda: card_check("match"),
+def button_focus():
+    """The D-pad's light behind the focused lobby button: a gold halo that breathes."""
+    side = 96
+    c = side / 2
+    halo = disc(c, c, c - 6, "url(#glow)") + disc(c, c, c - 8, "none", f'stroke="#fff3c4" stroke-width="3" '
+                                                                       f'filter="url(#soft)"')
+    parts = {"halo": Picture(f"{ANIM_FOLDER}/hallbuttonfocus.png", side, side, halo)}
+    breathe = Movement("breathe", 1400, loop=True, tracks={
+        "halo": [Key(0, scale=.95, opacity=200), Key(700, scale=1.08, opacity=255, ease="sineInOut"),
+                 Key(1400, scale=.95, opacity=200, ease="sineInOut")]})
+    return Animation("hallButtonFocus", (90, 90), parts, [breathe])
+
+
+ANIMATIONS = (button_focus, card_glow, twinkle, quick_twinkle, lambda: card_check("ordinary"), lambda: card_check("match"),
               lambda: card_check("casino"), shared_check, seal_glow)
 
 

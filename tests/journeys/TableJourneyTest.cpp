@@ -31,6 +31,7 @@
 #include "src/table/MahjongTable.h"
 #include "src/tablenet/TableService.h"
 #include "src/web/Signature.h"
+#include "support/DPadJourney.h"
 #include "support/LobbyJourney.h"
 
 namespace {
@@ -408,18 +409,7 @@ class TableByKeysJourneyTest : public TableJourneyTest {
  protected:
   // The focus is on something drawn: a shown control, or my raised tile
   // when my hand holds it.
-  static bool focusIsVisible() {
-    VControl* focus = VControl::FocusControl.get();
-    if (focus == nullptr || !focus->isVisible()) {
-      return false;
-    }
-    ScenePlay* table = ScenePlay::singleton();
-    if (focus != table->backWindow()) {
-      return true;
-    }
-    GamePlayer* me = dynamic_cast<GamePlayer*>(PlayerManager::Singleton()->Myself());
-    return me != nullptr && me->hasRaisedTile();
-  }
+  static bool focusIsVisible() { return journey::focusIsShown(); }
 
   void key(const std::string& name) {
     ASSERT_TRUE(run("key " + name)) << name;

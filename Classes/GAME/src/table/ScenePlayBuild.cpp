@@ -111,7 +111,15 @@ void ScenePlay::registerNavigation() {
   }
 }
 
-int ScenePlay::onBackNavigateKey(VControl* node, int key) { return onWBackNavigate(node, key) ? 1 : 0; }
+// The arrows are the table's own walk (navigateByKey), which moves my hand
+// once per key; answering them here as well would move it twice whenever a
+// navigation layout holds the back window.
+int ScenePlay::onBackNavigateKey(VControl* node, int key) {
+  if (key >= VKEY_LEFT && key <= VKEY_DOWN) {
+    return 0;
+  }
+  return onWBackNavigate(node, key) ? 1 : 0;
+}
 
 void ScenePlay::buildBackWindow() {
   m_pBackWindow = VWindow::create();

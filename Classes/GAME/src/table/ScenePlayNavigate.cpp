@@ -101,6 +101,21 @@ VControl* stepThrough(const std::vector<VControl*>& group, VControl* from, int k
   return group[forward ? (index + 1) % size : (index + size - 1) % size];
 }
 
+// Whether the control layer's current navigation layout holds the control:
+// the layer then offers each arrow to it before the table hears the key.
+bool inCurrentLayout(const VUIManager* layer, const VControl* control) {
+  DefineLayout* layout = layer != nullptr ? layer->getCurrentLayout() : nullptr;
+  if (layout == nullptr) {
+    return false;
+  }
+  for (const auto& [groupName, group] : layout->groups) {
+    if (group->findItemOf(control) != nullptr) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void ScenePlay::onKeypadLeft(VUIManager*) { navigateByKey(VKEY_LEFT); }
@@ -204,7 +219,10 @@ void ScenePlay::navigateByKey(int key) {
       return;
     }
     if (focusIsIn(window) && dynamic_cast<VListView*>(focus) != nullptr) {
-      focus->onNavigate(key);
+      // A list the current layout holds has already been offered the key.
+      if (!inCurrentLayout(controlLayer(), focus)) {
+        focus->onNavigate(key);
+      }
       return;
     }
     stepThrough(window, focus, key)->setFocus();

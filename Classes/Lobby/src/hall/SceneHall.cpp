@@ -30,6 +30,7 @@
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Log.h"
 #include "ShopRewards/payment/WShop.h"
+#include "ShopRewards/rewards/WGiftBagCentre.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/richtext/VRichText.h"
@@ -39,7 +40,6 @@
 #include "VKControls/widgets/VImage.h"
 #include "VKControls/windows/VPopupWnd.h"
 #include "VKControls/windows/VWindow.h"
-#include "ShopRewards/rewards/WGiftBagCentre.h"
 
 namespace {
 
@@ -151,6 +151,9 @@ void SceneHall::initialize() {
   m_pBindMobile->setVisible(false);
   addSharedWindows();
   setHintTags();
+  if (VControl::AllowNavigate) {
+    buildForDpad(hall);
+  }
 }
 
 void SceneHall::readMusic(platform::Dictionary* hall) {

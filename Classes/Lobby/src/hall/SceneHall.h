@@ -149,6 +149,21 @@ class SceneHall : public GameScene {
   void askLeaveHall(VControl* sender, platform::Point at);
   void askLeave();
 
+  // --- D-pad builds (the lobby by remote control) ---
+  static constexpr const char* kNavigateFile = "pic2/layout_hall.txt";
+  // The focused button grows by this and moves left by half its growth.
+  static constexpr float kFocusScale = 1.15f;
+  static constexpr std::uint8_t kDimmedCardOpacity = 175;
+  // Build step 23: the names the navigation layouts know, the D-pad close
+  // button, the layout file and the focus decorations.
+  void buildForDpad(platform::Dictionary* hall);
+  void SetButtonScalEventOnTv(VControl* control);
+  void SetHallButtonFocusOffSelectorOnTV(VControl* control);
+  platform::KeyframeAnimation* buttonFocusAnimation() const { return m_pAniButtonOnTV.get(); }
+  platform::KeyframeAnimation* quickStartAnimation() const { return m_pAniQuickstart.get(); }
+  VButton* helpButton() const { return m_pBtnHallHelp.get(); }
+  VButton* closeButtonOnTv() const { return m_pBtnHallCloseTv; }
+
   // --- phone-binding panel ---
   void onBtnBindClick(VControl* sender, platform::Point at);
   void onWBindClick(VControl* sender, platform::Point at);
@@ -285,6 +300,17 @@ class SceneHall : public GameScene {
   void answerCodeReply();
   void answerBindReply(const std::string& text);
   void turnLights();
+  // D-pad builds.
+  void registerDpadNames();
+  void placeDpadButtons(platform::Dictionary* hall);
+  void hideForDpad();
+  void decorateFocusedButtons();
+  void buildButtonFocusAnimation(platform::Dictionary* hall);
+  bool isGrowingButton(const VControl* control) const;
+  int contentIndexOf(const VControl* control) const;
+  void focusContentButton(int index);
+  void unfocusContentButton(int index);
+  void showButtonFocusAnimation(VControl* control);
 
   platform::Ref<VPopupWnd> m_pLeaveHint;
   platform::Ref<WHallContent> m_pHallContent;

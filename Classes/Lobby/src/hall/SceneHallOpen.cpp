@@ -250,20 +250,6 @@ void SceneHall::visit() {
   bindCountdownStep();
 }
 
-void SceneHall::useNavigateLayout() {
-  if (!VControl::AllowNavigate) {
-    return;
-  }
-  platform::Log::write("SceneHall::useNavigateLayout");
-  const char* layout = kNavigateLayoutMain;
-  if (m_pChooseRoom != nullptr && m_pChooseRoom->isVisible()) {
-    layout = m_pChooseRoom->getEntertainmentTab()->isChecked() ? "Entertainments"
-             : m_pChooseRoom->getMatchTab()->isChecked()       ? "Matchs"
-                                                               : "Rooms";
-  }
-  controlLayer()->useLayout(layout);
-}
-
 void SceneHall::requestOnlineCount() {
   if (m_sOnlineUrl.empty()) {
     return;

@@ -254,6 +254,8 @@ void WChooseRoom::registerDpadControls() {
     return;
   }
   layer->RegisterControl("cbHuanle", m_pCbOrdinary.get());
+  // The two-player tab: the remote's only way to the two-player rooms.
+  layer->RegisterControl("cbHuanle2", m_pCbOrdinary2.get());
   layer->RegisterControl("cbYule", m_pCbEntertainment.get());
   layer->RegisterControl("cbJingji", m_pCbMatch.get());
   layer->RegisterControl("closeRooms", SceneHall::singleton()->m_pRelogin2);

@@ -200,7 +200,13 @@ void WShop::setVisible(bool visible) {
       m_pChoosePay->setVisible(false);
       m_pPopupLayer->setVisible(false);
     }
+    bool wasShown = isVisible();
     VWindow::setVisible(false);
+    // The remote's layout goes back to what lies under the shop.
+    VUIManager* layer = VUIManager::inControlLayer();
+    if (wasShown && VControl::AllowNavigate && layer != nullptr) {
+      layer->showTopWnd();
+    }
     return;
   }
   if (isVisible()) {
@@ -237,6 +243,7 @@ void WShop::onBtnCloseClick(VControl*, Point) {
 void WShop::registeControls(VUIManager* layer) {
   layer->RegisterControl("closeshop", m_pBtnClose.get());
   layer->RegisterControl("shopitem", m_pList.get());
+  layer->useLayout(kNavigateLayout);
 }
 
 void WShop::onBtnBuyPayItemClick(VControl* sender, Point) {

@@ -35,6 +35,7 @@ int doBuyPayItem(const std::string& orderNo, const std::string& cpOrderNo, PAYCH
 class WShop : public VWindow {
  public:
   static constexpr const char* kSection = "shop";
+  static constexpr const char* kNavigateLayout = "WShop";
   static constexpr const char* kCardChannel = "38zeb";
   static constexpr const char* kCardGroupName = "墨竹卡充值";
   static constexpr const char* kCardGroupDesc = "用于新手卡、cdkey兑换及墨竹湾充值卡充值。";

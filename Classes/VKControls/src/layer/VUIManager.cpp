@@ -5,6 +5,7 @@
 #include "Platform/core/Log.h"
 #include "Platform/scene/Director.h"
 #include "Platform/storage/FileUtils.h"
+#include "VKControls/navigation/FocusTarget.h"
 #include "VKControls/navigation/NavigationFile.h"
 #include "VKControls/widgets/VKTextFieldTTF.h"
 #include "VKControls/windows/VPopupWnd.h"
@@ -19,8 +20,6 @@ platform::Weak<VUIManager> g_inControl;
 bool isDirectionKey(int key) { return key >= VKEY_LEFT && key <= VKEY_DOWN; }
 
 int directionOf(int key) { return key - VKEY_LEFT; }
-
-bool canTakeFocus(const VControl* control) { return control->isEnabled() && control->isVisible(); }
 
 bool takesInput(const VControl* control) { return control->isVisible() && control->isEnabled(); }
 

@@ -2,14 +2,7 @@
 
 #include "Platform/core/Log.h"
 #include "VKControls/base/VControl.h"
-
-namespace {
-
-bool canTakeFocus(const VControl* control) {
-  return control != nullptr && control->isEnabled() && control->isVisible();
-}
-
-}  // namespace
+#include "VKControls/navigation/FocusTarget.h"
 
 void DefineGroupItem::chooseDefaultItem() {
   if (defaultItem != nullptr) {

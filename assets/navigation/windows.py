@@ -1,0 +1,67 @@
+"""The navigation layouts of the pop-ups, each named as its window applies it.
+
+Rows follow the windows as they are drawn: tabs and the close button across the top, the
+list or the fields in the middle, the buttons along the bottom. Each name is one the
+window registers with the scene's control layer before it applies its layout.
+"""
+from navigation.grid import Layout
+
+MSG_BOX = Layout("WMsgBox", [["msgbox"], ["btnOk", "btnCancel"]], first="btnOk")
+MERCHANT = Layout("WMerchantDlg", [["btnCancel"]])
+SETUP = Layout("WSetup", [["btnSetUpClose"], ["cbxVibrat", "cbxMute", "cbxFunctionPrompt"], ["btnHelp"]],
+               first="cbxMute")
+HELP = Layout("WHelp", [["cbxRules", "cbxFAQ", "WHelpbtnClose"], ["rtRules", "rtFAQ"]], first="cbxRules")
+PROFILE = Layout("WMyInfoBar", [
+    ["cbBaseInfo", "cbBank", "btnClose"],
+    ["btnHeadPic", "btnEdit", "sexCmbBox", "chkBoy", "chkGirl"],
+    ["lvHeadList"],
+    ["edBankGold", "edBankSilver", "edPswd2"],
+    ["btnChangeAccount", "btnPsdModi", "btnBankSave", "btnBankLoad"],
+], first="cbBaseInfo")
+INSTRUCTION = Layout("WOPInstruction", [["OPInstrClose"]])
+RELIVE = Layout("WRelive", [["relive_lvFeeItem"], ["relive_btnOk", "relive_btnCancel"]], first="relive_btnOk")
+DIPLOMA = Layout("WDiploma", [["DiplomaCancel"]])
+MATCH_INFO = Layout("MatchInfo", [
+    ["MatchCancel"],
+    ["MatchFeeList", "MatchRoomsList"],
+    ["chkEnterfor", "chkQuit"],
+], first="chkEnterfor")
+BLACKJACK = Layout("WBlackJack", [
+    ["btnBlackJackHelp", "WBlackJackCancel"],
+    ["btnBlackJackBet0", "btnBlackJackBet1", "btnBlackJackBet2"],
+    ["btnBlackJackHit", "btnBlackJackStart", "btnBlackJackStand"],
+], first="btnBlackJackStart")
+TIGER = Layout("WTiger", [
+    ["btnTigerHelp", "btnTigerPaiHang", "WTigerCancel"],
+    ["btnTigerBet0", "btnTigerBet1", "btnTigerBet2"],
+    ["btnTigerReset", "btnTigerStart"],
+], first="btnTigerStart")
+MORE_GAMES = Layout("OtherGame", [["closegame"], ["gamelist"]], first="gamelist")
+LEADERBOARD = Layout("WLeaderboard", [
+    ["cbTotalGoldRank", "cbYesterdayEarn", "cbCharm", "LeaderboardbtnClose"],
+    ["lvTotalGold", "lvYesterdayEarn", "lvCharm"],
+    ["btnSeePrize", "btnPay"],
+], first="cbTotalGoldRank")
+BAG = Layout("WBag", [["closebag"], ["bagitem"]], first="bagitem")
+LOGIN_GIFT = Layout("WLoginGift", [["btncloseLoginGift"], ["btnGetLoginGift", "btnGiftToPlay"]],
+                    first="btnGetLoginGift")
+GIFT_CENTRE = Layout("WGiftBagCentre", [["closeGiftBag"], ["giftBagitem"]], first="giftBagitem")
+RELIEF = Layout("Share", [["btnshare", "btngetrelief"]], first="btngetrelief")
+SHOP = Layout("WShop", [["closeshop"], ["shopitem"]], first="shopitem")
+GAME_SHOP = Layout("WGameShop", [["cbChannels1", "cbChannels2", "btnClose"], ["lvItems"]], first="lvItems")
+EXCHANGE = Layout("WExchange", [
+    ["cbExchange", "cbExchangeGuide", "cbMyPrize", "btncloseExchange"],
+    ["listExchange", "listGuide"],
+], first="cbExchange")
+NOTICE = Layout("WNotice", [
+    ["cbGift", "cbNotice", "btncloseNotice"],
+    ["btnPickFree0", "btnPickFree1", "btnPickFree2"],
+    ["btnToActivity", "btnOPNotice"],
+], first="btncloseNotice")
+ACTIVITY = Layout("WActivity", [["btncloseActivity"], ["activityList"]], first="activityList")
+MATCH_PLAYERS = Layout("WMatchPlayerList", [["cbxOrdList", "cbxTableList"], ["lvPlayers", "lvTables"]],
+                       first="cbxOrdList")
+
+# The shared pop-ups every scene after the login can show.
+SHARED = [MSG_BOX, MERCHANT, SETUP, HELP, INSTRUCTION, RELIVE, DIPLOMA, MATCH_INFO, MATCH_PLAYERS, BLACKJACK,
+          TIGER, LEADERBOARD, BAG, LOGIN_GIFT, GIFT_CENTRE, RELIEF, SHOP, GAME_SHOP, EXCHANGE, NOTICE, ACTIVITY]

@@ -1,0 +1,342 @@
+// The client by the remote alone, on the D-pad channel: arrows, centre, back
+// and menu, never a tap. From the first start's registration through the
+// lobby's windows, a four-seat hand and a two-player hand, each with a claim,
+// back to the login page; after every key the focus rests on something shown.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WSetup.h"
+#include "AppFrame/login/SceneLogin.h"
+#include "AppFrame/login/WLogin.h"
+#include "AppFrame/login/WRegister.h"
+#include "ClientCore/app/SceneManager.h"
+#include "GAME/messages/TableContext.h"
+#include "GAME/settlement/WBalance.h"
+#include "GAME/table/ScenePlay.h"
+#include "GAME/widgets/WCPGBar.h"
+#include "Lobby/hall/SceneHall.h"
+#include "Lobby/leaderboard/WLeaderboard.h"
+#include "Lobby/profile/WHelp.h"
+#include "Lobby/profile/WMyInfoBar.h"
+#include "Lobby/room/SceneRoom.h"
+#include "Lobby/room/WChooseRoom.h"
+#include "ShopRewards/bag/WBag.h"
+#include "ShopRewards/notice/WActivity.h"
+#include "ShopRewards/notice/WNotice.h"
+#include "ShopRewards/payment/WShop.h"
+#include "ShopRewards/rewards/WGiftBagCentre.h"
+#include "VKControls/layer/VUIManager.h"
+#include "journeys/support/DPadJourney.h"
+
+namespace {
+
+using practice::Tiles;
+
+constexpr int kPollMs = 100;
+constexpr int kSceneMs = 30000;
+constexpr int kHandMs = 600000;
+constexpr int kSwitchMs = 15000;
+
+// Four seats: my pair of 15 meets South's first discard, my three 22 West's.
+const Tiles kMine = {2, 2, 4, 5, 7, 8, 11, 15, 15, 22, 22, 22, 29};
+const Tiles kSouth = {2, 4, 6, 8, 12, 14, 16, 18, 21, 24, 26, 28, 17};
+const Tiles kWest = {1, 2, 4, 8, 11, 12, 14, 18, 21, 24, 26, 27, 16};
+const Tiles kNorth = {6, 7, 8, 9, 13, 16, 18, 19, 23, 26, 28, 29, 5};
+// Two players: my pair of 1 meets the opponent's first discard.
+const Tiles kMineOfTwo = {1, 1, 5, 5, 5, 7, 8, 21, 21, 23, 23, 26, 27};
+const Tiles kOpponent = {2, 2, 3, 4, 4, 6, 6, 22, 24, 25, 26, 27, 9};
+
+class DPadJourneyTest : public journey::DPadJourney {
+ protected:
+  void startOnTheDpad(const std::string& name, int width, int height) {
+    options.channel = "tv";
+    startClient(name, width, height);
+    ASSERT_TRUE(VControl::AllowNavigate) << "the D-pad channel navigates";
+    size = std::to_string(width) + "x" + std::to_string(height);
+  }
+
+  static GameScene* current() { return SceneManager::singleton()->scene(); }
+  static VUIManager* layer() { return current() != nullptr ? current()->controlLayer() : nullptr; }
+  // The control registered under a navigation name in the open scene.
+  static VControl* named(const std::string& name) {
+    return layer() != nullptr ? layer()->getRegControl(name) : nullptr;
+  }
+  static std::string layoutName() { return layer() != nullptr ? layer()->getCurrentLayoutName() : ""; }
+
+  bool reach(GameScene* scene, int limitMs = kSceneMs) {
+    return stepUntil([scene] { return current() == scene; }, limitMs);
+  }
+
+  // A layout is active and its first focus is one of its own controls.
+  void expectLayoutInUse() {
+    DefineLayout* layout = layer()->getCurrentLayout();
+    ASSERT_NE(layout, nullptr) << "a navigation layout is active";
+    bool held = false;
+    for (const auto& [groupName, group] : layout->groups) {
+      held = held || group->findItemOf(VControl::FocusControl.get()) != nullptr;
+    }
+    EXPECT_TRUE(held) << layoutName() << " holds the focused control";
+  }
+
+  // The first start opens the registration; its OK registers and logs in,
+  // and a fresh player is seated in a room at once. Back leads to the lobby.
+  void registerByKeys() {
+    // The registration opens once the version file has come.
+    ASSERT_TRUE(stepUntil(
+        [] {
+          WRegister* opened = WRegister::existing();
+          return opened != nullptr && opened->isVisible();
+        },
+        kSceneMs))
+        << "the first start registers";
+    session->step(500);
+    EXPECT_EQ(layoutName(), WRegister::kNavigateLayout);
+    expectLayoutInUse();
+    ASSERT_TRUE(walkTo(named("regok")));
+    key("centre");
+    // The lobby opens on the way to the room; the room's back leads back.
+    ASSERT_TRUE(reach(SceneRoom::singleton())) << "a fresh registration quick-starts";
+    session->step(500);
+    key("back");
+    ASSERT_TRUE(reach(SceneHall::singleton()));
+    session->step(2000);
+    closeAnyNotice();
+    // The login's leaderboard comes and goes by itself; the walk starts once
+    // the lobby's own layout holds the focus.
+    ASSERT_TRUE(
+        stepUntil([] { return layoutName() == GameScene::kNavigateLayoutMain && !leaderboardShown(); }, kSceneMs));
+  }
+
+  static bool leaderboardShown() {
+    CommonLayout* common = CommonLayout::singleton();
+    return common->m_pLeaderboard != nullptr && common->m_pLeaderboard->isVisible();
+  }
+
+  // A first start may open the notices over the lobby; back closes them.
+  void closeAnyNotice() {
+    WNotice* notice = WNotice::shared();
+    if (notice != nullptr && notice->isVisible()) {
+      expectLayoutInUse();
+      key("back");
+      EXPECT_FALSE(notice->isVisible()) << "back closes the notices";
+    }
+  }
+
+  struct LobbyWindow {
+    const char* button;
+    std::function<VControl*()> window;  // asked after the click: some are made on first use
+  };
+
+  std::vector<LobbyWindow> lobbyWindows() {
+    CommonLayout* common = CommonLayout::singleton();
+    std::vector<LobbyWindow> windows = {
+        {"head", [] { return SceneHall::singleton()->personalCentre(); }},
+        {"btnbag", [common] { return common->m_pBag.get(); }},
+        {"btnshop", [] { return WShop::shared(); }},
+        {"btnprize", [] { return WGiftBagCentre::shared(); }},
+        {"btnactivity", [] { return WActivity::shared(); }},
+        {"hallbtnHelp", [common] { return common->m_pSetup != nullptr ? common->m_pSetup->help() : nullptr; }},
+    };
+    if (common->m_bHasLeaderboard) {
+      windows.push_back({"btnLeaderboard", [common] { return common->m_pLeaderboard.get(); }});
+    }
+    return windows;
+  }
+
+  // Each window the lobby opens by a button: centre opens it with its own
+  // layout, back closes it and the lobby's layout returns.
+  void openAndCloseTheLobbyWindows() {
+    for (const LobbyWindow& each : lobbyWindows()) {
+      SCOPED_TRACE(each.button);
+      ASSERT_TRUE(walkTo(named(each.button)));
+      if (std::string(each.button) == "btnbag") {
+        // A bottom-bar button grows over its light.
+        session->step(500);
+        shot("dpad-lobby-bar-" + size + ".png");
+      }
+      key("centre");
+      session->step(1000);
+      VControl* window = each.window();
+      ASSERT_NE(window, nullptr);
+      EXPECT_TRUE(window->isVisible());
+      expectLayoutInUse();
+      key("back");
+      session->step(500);
+      EXPECT_FALSE(window->isVisible()) << "back closes it";
+      EXPECT_EQ(layoutName(), GameScene::kNavigateLayoutMain);
+    }
+    // The menu key runs the back chain: with nothing open, the leave popup.
+    key("menu");
+    ASSERT_TRUE(SceneHall::singleton()->leavePopup()->isVisible());
+    EXPECT_EQ(layoutName(), "wLeavehall");
+    expectLayoutInUse();
+    key("back");
+    EXPECT_FALSE(SceneHall::singleton()->leavePopup()->isVisible());
+  }
+
+  // Each tab of the chooser brings its own layout; the four-seat tab comes
+  // back to the rooms.
+  void visitTheChoosersTabs() {
+    const std::pair<const char*, const char*> tabs[] = {
+        {"cbJingji", "Matchs"}, {"cbYule", "Entertainments"}, {"cbHuanle", "Rooms"}};
+    for (const auto& [tab, layout] : tabs) {
+      SCOPED_TRACE(tab);
+      VControl* box = named(tab);
+      if (box == nullptr || !box->isVisible()) {
+        continue;
+      }
+      ASSERT_TRUE(walkTo(box));
+      key("centre");
+      session->step(1000);
+      EXPECT_EQ(layoutName(), layout);
+      expectLayoutInUse();
+    }
+  }
+
+  // From the lobby's card through the chooser's first room to a dealt table.
+  void enterTheFourSeatRoom() {
+    ASSERT_TRUE(walkTo(named("huanlechang")));
+    shot("dpad-lobby-" + size + ".png");
+    key("centre");
+    session->step(1000);
+    ASSERT_TRUE(SceneHall::singleton()->chooser()->isVisible());
+    EXPECT_EQ(layoutName(), "Rooms");
+    expectLayoutInUse();
+    visitTheChoosersTabs();
+    ASSERT_TRUE(walkTo(named("roomlist")));
+    shot("dpad-chooser-" + size + ".png");
+    key("centre");
+    ASSERT_TRUE(reach(SceneRoom::singleton()));
+    session->step(500);
+    EXPECT_EQ(layoutName(), GameScene::kNavigateLayoutMain);
+    shot("dpad-room-" + size + ".png");
+  }
+
+  // Plays my seat by keys until the settlement: centre takes what the claim
+  // bar offers first, and on my turn sends the raised tile.
+  void playAHandByKeys(const std::string& picture) {
+    ASSERT_TRUE(dealt());
+    int claims = 0;
+    bool pictured = false;
+    bool settled = false;
+    for (int waited = 0; waited < kHandMs && !settled; waited += kPollMs) {
+      session->step(kPollMs);
+      settled = table()->balance() != nullptr && table()->balance()->isVisible();
+      if (settled) {
+        break;
+      }
+      if (table()->cpgBar()->isVisible() && !table()->cpgBar()->getShownButtons().empty()) {
+        session->step(kPollMs);
+        key("centre");
+        ++claims;
+      } else if (myTurn()) {
+        session->step(kPollMs);
+        if (!pictured) {
+          shot(picture);
+          pictured = true;
+        }
+        key("centre");
+      }
+    }
+    ASSERT_TRUE(settled) << "the hand came to its settlement";
+    EXPECT_GT(claims, 0) << "a claim was made by keys";
+    session->step(static_cast<int>(WBalance::kAppearMs) + kPollMs);
+  }
+
+  // Return on the settlement, then back from the room, to the lobby.
+  void leaveTheTable() {
+    for (int i = 0; i < 6 && VControl::FocusControl.get()->layoutKey() != "btnReturn"; ++i) {
+      key("right");
+    }
+    ASSERT_EQ(VControl::FocusControl.get()->layoutKey(), "btnReturn");
+    key("centre");
+    ASSERT_TRUE(stepUntil([] { return current() != table(); }, kSceneMs)) << "Return leaves the table";
+    if (current() == SceneRoom::singleton()) {
+      key("back");
+    }
+    ASSERT_TRUE(reach(SceneHall::singleton()));
+    session->step(1000);
+    closeAnyNotice();
+  }
+
+  // The two-player card switches servers; the chooser's quick start seats me.
+  void enterTheTwoPlayerRoom() {
+    bool chooser = SceneHall::singleton()->chooser()->isVisible();
+    ASSERT_TRUE(walkTo(named(chooser ? "cbHuanle2" : "huanlechang2")));
+    key("centre");
+    ASSERT_TRUE(stepUntil(
+        [] {
+          return current() == SceneHall::singleton() && SceneHall::singleton()->m_nGameType == table::kGameTwoPlayer &&
+                 WLogin::shared()->m_bLoggedIn;
+        },
+        kSwitchMs))
+        << "the lobby moved to the two-player server";
+    session->step(2000);
+    closeAnyNotice();
+    if (!SceneHall::singleton()->chooser()->isVisible()) {
+      ASSERT_TRUE(walkTo(named("huanlechang2")));
+      key("centre");
+      session->step(1000);
+    }
+    ASSERT_TRUE(SceneHall::singleton()->chooser()->isVisible());
+    ASSERT_TRUE(walkTo(named("faststart2")));
+    key("centre");
+    ASSERT_TRUE(reach(SceneRoom::singleton()));
+  }
+
+  // Back walks out of whatever is open; the leave popup's leave button
+  // returns to the login page.
+  void leaveToTheLoginPage() {
+    for (int i = 0; i < 6 && !SceneHall::singleton()->leavePopup()->isVisible(); ++i) {
+      key("back");
+      session->step(500);
+    }
+    ASSERT_TRUE(SceneHall::singleton()->leavePopup()->isVisible());
+    ASSERT_TRUE(walkTo(named("btnLeaveHall")));
+    key("centre");
+    ASSERT_TRUE(reach(SceneLogin::singleton()));
+    session->step(1000);
+    EXPECT_EQ(layoutName(), GameScene::kNavigateLayoutMain);
+  }
+
+  std::string size;
+};
+
+TEST_F(DPadJourneyTest, FromTheFirstStartThroughTwoTablesBackToTheLoginPageByKeysAlone) {
+  startOnTheDpad("dpad", 1280, 720);
+  stackHands(practice::stackedWall({kMine, kSouth, kWest, kNorth}, 19, {15, 22, 13, 14, 6, 3, 11, 12}, {15, 1}));
+  registerByKeys();
+  openAndCloseTheLobbyWindows();
+
+  enterTheFourSeatRoom();
+  playAHandByKeys("dpad-table-" + size + ".png");
+  leaveTheTable();
+
+  stackHands(practice::stackedWall({kMineOfTwo, kOpponent}, 25, {1, 5, 9, 21}, {3}));
+  enterTheTwoPlayerRoom();
+  playAHandByKeys("dpad-two-" + size + ".png");
+  leaveTheTable();
+
+  leaveToTheLoginPage();
+  EXPECT_EQ(hiddenFocus, 0) << "the focus was on something shown after each of " << keys << " keys";
+}
+
+// The focused screens on a four-by-three screen.
+TEST_F(DPadJourneyTest, TheFocusShowsOnAFourByThreeScreen) {
+  startOnTheDpad("dpad-small", 1024, 768);
+  stackHands(practice::stackedWall({kMine, kSouth, kWest, kNorth}, 19, {15, 22, 13, 14, 6, 3, 11, 12}, {15, 1}));
+  registerByKeys();
+  enterTheFourSeatRoom();
+  ASSERT_TRUE(dealt());
+  ASSERT_TRUE(stepUntil([this] { return myTurn(); }, kSceneMs));
+  session->step(kPollMs * 3);
+  shot("dpad-table-" + size + ".png");
+  EXPECT_EQ(hiddenFocus, 0);
+}
+
+}  // namespace
