@@ -40,6 +40,7 @@
 #include "VKControls/base/VSpriteEngine.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/widgets/VImage.h"
+#include "VKControls/windows/VPopupWnd.h"
 #include "VKControls/windows/VWindow.h"
 
 namespace {
@@ -52,11 +53,25 @@ class ScenePlayTest : public apptest::PlayerTest {
     PlayerTest::SetUp();
     SceneHall::singleton()->m_nGameType = table::kGameFourSeat;
     table = static_cast<ScenePlay*>(SceneGame::singleton());
+    // An earlier test's focus, or a shared pop-up it left open (the login
+    // page's notices), would hear the keys first.
+    VControl::FocusControl = nullptr;
+    hideOpenPopups();
   }
   void TearDown() override {
     SceneHall::singleton()->m_nGameType = table::kGameFourSeat;
     SceneGame::singleton();
     PlayerTest::TearDown();
+  }
+
+  void hideOpenPopups() {
+    VUIManager* layer = table->controlLayer();
+    for (std::size_t i = 0; i < layer->getControlCount(); ++i) {
+      auto* popup = dynamic_cast<VPopupWnd*>(layer->getControl(i));
+      if (popup != nullptr && popup->isVisible()) {
+        popup->setVisible(false);
+      }
+    }
   }
 
   // Me on server seat 1 and the others after me: relative seats 0 to n - 1.
