@@ -1,5 +1,7 @@
 #include "VKControls/base/VControl.h"
 
+#include "VKControls/base/MissingSections.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -99,9 +101,48 @@ std::string VControl::readPListString(platform::Dictionary* dict, const char* se
   return found->string(key);
 }
 
+namespace {
+
+std::vector<std::string>& missingSections() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+// The key with a few keys of the section that lacks it, so that a reader can
+// tell which section it is.
+std::string describeMissing(const platform::Dictionary& dict, const char* key) {
+  constexpr std::size_t kSiblingsShown = 3;
+  std::vector<std::string> siblings = dict.keys();
+  std::sort(siblings.begin(), siblings.end());
+  std::string text = std::string("\"") + key + "\" in the section of";
+  for (std::size_t i = 0; i < siblings.size() && i < kSiblingsShown; ++i) {
+    text += (i == 0 ? " " : ", ") + siblings[i];
+  }
+  return siblings.empty() ? text + " nothing" : text;
+}
+
+void noteMissingSection(const platform::Dictionary& dict, const char* key) {
+  std::vector<std::string>& names = missingSections();
+  std::string name = describeMissing(dict, key);
+  if (names.size() < kMostMissingSections && std::find(names.begin(), names.end(), name) == names.end()) {
+    names.push_back(std::move(name));
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> takeMissingSections() {
+  std::vector<std::string> taken;
+  taken.swap(missingSections());
+  return taken;
+}
+
 void VControl::readFromPlist(platform::Dictionary* dict, const char* key) {
   platform::Dictionary* section = getSectionByKey(dict, key);
   if (section == nullptr) {
+    if (dict != nullptr && key != nullptr) {
+      noteMissingSection(*dict, key);
+    }
     return;
   }
   m_sLayoutKey = key;
@@ -358,13 +399,20 @@ void VControl::noteDrawn() {
     return;
   }
   Size size = getContentSize();
-  Point lower = context.transform().apply(Point{0, 0});
-  Point upper = context.transform().apply(Point{size.width, size.height});
+  // All four corners: a rotated control's box is wider than its diagonal.
+  std::array<Point, 4> corners = {Point{0, 0}, Point{size.width, 0}, Point{0, size.height},
+                                  Point{size.width, size.height}};
+  Point lower = context.transform().apply(corners[0]);
+  Point upper = lower;
+  for (Point corner : corners) {
+    Point at = context.transform().apply(corner);
+    lower = Point{std::min(lower.x, at.x), std::min(lower.y, at.y)};
+    upper = Point{std::max(upper.x, at.x), std::max(upper.y, at.y)};
+  }
   platform::DrawNote note;
   note.kind = platform::DrawNote::Kind::Control;
   note.name = m_sLayoutKey;
-  note.rect = Rect{Point{std::min(lower.x, upper.x), std::min(lower.y, upper.y)},
-                   Size{std::abs(upper.x - lower.x), std::abs(upper.y - lower.y)}};
+  note.rect = Rect{lower, Size{upper.x - lower.x, upper.y - lower.y}};
   note.enabled = isEnabled();
   note.focus = showsFocus();
   context.addNote(std::move(note));

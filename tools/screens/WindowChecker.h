@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Platform/core/Geometry.h"
+
+namespace platform {
+class DrawList;
+class Node;
+}  // namespace platform
+
+namespace screens {
+
+// One fault: what to report, and what makes it the same fault in another
+// frame (the control or text it concerns, not where it happens to be).
+struct Fault {
+  std::string key;
+  std::string text;
+};
+
+// Looks at one drawn frame and the visible control tree under a root and
+// names what falls short: controls drawn outside the screen, label texts
+// that do not fit their box, characters the label's face cannot draw, and
+// the layout sections, pictures, sounds and fonts that were asked for since
+// the last look but do not exist.
+class WindowChecker {
+ public:
+  explicit WindowChecker(platform::Size screen) : screen_(screen) {}
+
+  // Forgets the missing sections and files noted so far, so that the next
+  // look names only what the window opened after this asked for.
+  static void forgetMissing();
+  std::vector<Fault> check(const platform::Node* root, const platform::DrawList& frame) const;
+
+ private:
+  void checkControlsOnScreen(const platform::DrawList& frame, std::vector<Fault>& faults) const;
+  static void checkTexts(const platform::Node* node, std::vector<Fault>& faults);
+  static void checkMissing(std::vector<Fault>& faults);
+
+  platform::Size screen_;
+};
+
+}  // namespace screens

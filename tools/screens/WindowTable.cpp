@@ -1,0 +1,92 @@
+#include "WindowTable.h"
+
+#include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMsgBox.h"
+#include "AppFrame/dialogs/WMsgBoxInput.h"
+#include "AppFrame/dialogs/WSetup.h"
+#include "AppFrame/dialogs/WWaiting.h"
+#include "AppFrame/login/WLogin.h"
+#include "AppFrame/login/WRegister.h"
+#include "GAME/settlement/WBalance.h"
+#include "GAME/table/ScenePlay.h"
+#include "VKControls/base/VControl.h"
+#include "VKControls/widgets/VButton.h"
+
+namespace screens {
+namespace {
+
+CommonLayout* shared() { return CommonLayout::singleton(); }
+
+VControl* shownOrNull(VControl* window) { return window != nullptr && window->isVisible() ? window : nullptr; }
+
+// --- the login scene ---------------------------------------------------------
+
+// An empty data directory opens the registration at the first start.
+VControl* openRegistration() { return shownOrNull(WRegister::existing()); }
+void closeRegistration(VControl*) {
+  if (WRegister* registration = WRegister::existing()) {
+    registration->onBtnReturnClicked(nullptr, {});
+  }
+}
+
+VControl* openFindPassword() {
+  WLogin::shared()->onBtnGetpswdClick(nullptr, {});
+  return shownOrNull(WLogin::shared()->findWindow());
+}
+void closeFindPassword(VControl*) { WLogin::shared()->closeFindPassword(); }
+
+// --- the shared dialogs ----------------------------------------------------------
+
+VControl* openMessageBox() {
+  shared()->m_pMsgBox->showMsg("网络连接已断开，请检查网络后重新登录。", true, true);
+  return shared()->m_pMsgBox.get();
+}
+void closeMessageBox(VControl*) {
+  WMsgBox* box = shared()->m_pMsgBox.get();
+  for (int guard = 0; box->isVisible() && guard < 8; ++guard) {
+    box->onBtnClicked(box->okButton(), {});
+  }
+}
+
+VControl* openWaiting() {
+  shared()->showWaiting("正在连接服务器，请稍候...", true);
+  return shared()->m_pWaiting.get();
+}
+void closeWaiting(VControl*) { shared()->hideWaiting(); }
+
+VControl* openSettings() {
+  shared()->onBtnSetupClick(nullptr, {});
+  return shownOrNull(shared()->m_pSetup.get());
+}
+
+// --- the table ---------------------------------------------------------------
+
+VControl* openSettlement() {
+  ScenePlay* table = ScenePlay::singleton();
+  if (table == nullptr || table->balance() == nullptr) {
+    return nullptr;
+  }
+  table->balance()->setVisible(true);
+  return table->balance();
+}
+
+}  // namespace
+
+// Windows the tour cannot find hidden in a scene's control tree, or that
+// show something only when opened their own way. Add a row for a new window
+// of that kind; a window the scene keeps hidden in its tree needs none.
+const std::vector<WindowRow>& windowRows() {
+  static const std::vector<WindowRow> rows = {
+      {Stage::Login, "registration", openRegistration, closeRegistration},
+      {Stage::Login, "findpassword", openFindPassword, closeFindPassword},
+      {Stage::Login, "messagebox", openMessageBox, closeMessageBox},
+      {Stage::Login, "waiting", openWaiting, closeWaiting},
+      {Stage::Lobby, "settings", openSettings},
+      {Stage::Lobby, "messagebox", openMessageBox, closeMessageBox},
+      {Stage::FourSeatTable, "settlement", openSettlement},
+      {Stage::TwoPlayerTable, "settlement", openSettlement},
+  };
+  return rows;
+}
+
+}  // namespace screens
