@@ -86,14 +86,40 @@ void checkFit(const VLabelTTF& label, std::vector<Fault>& faults) {
 
 }  // namespace
 
+namespace {
+
+// Gaps whose controls have not been shown yet; a control may be shown only
+// by a window opened much later than it was read.
+std::vector<MissingSection>& unshownGaps() {
+  static std::vector<MissingSection> gaps;
+  return gaps;
+}
+
+// Visible itself and under every ancestor, up to the root.
+bool isShownUnder(const platform::Node* node, const platform::Node* root) {
+  for (; node != nullptr; node = node->getParent()) {
+    if (!node->isVisible()) {
+      return false;
+    }
+    if (node == root) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 void WindowChecker::forgetMissing() {
   platform::MissingResources::takeAll();
   takeMissingSections();
+  unshownGaps().clear();
 }
 
 std::vector<Fault> WindowChecker::check(const platform::Node* root, const platform::DrawList& frame) const {
   std::vector<Fault> faults;
-  checkMissing(faults);
+  checkMissingSections(root, faults);
+  checkMissingFiles(faults);
   checkControlsOnScreen(frame, faults);
   if (root != nullptr) {
     checkTexts(root, faults);
@@ -101,10 +127,29 @@ std::vector<Fault> WindowChecker::check(const platform::Node* root, const platfo
   return faults;
 }
 
-void WindowChecker::checkMissing(std::vector<Fault>& faults) {
-  for (const std::string& section : takeMissingSections()) {
-    faults.push_back({"section " + section, "layout section " + section + " is missing"});
+// A part read from a section that is not there matters once it is shown: a
+// window may leave a part out of a layout on purpose, and then hides it.
+void WindowChecker::checkMissingSections(const platform::Node* root, std::vector<Fault>& faults) {
+  std::vector<MissingSection>& gaps = unshownGaps();
+  for (MissingSection& gap : takeMissingSections()) {
+    gaps.push_back(std::move(gap));
   }
+  std::vector<MissingSection> still;
+  for (MissingSection& gap : gaps) {
+    VControl* control = gap.control.get();
+    if (control == nullptr) {
+      continue;
+    }
+    if (isShownUnder(control, root)) {
+      faults.push_back({"section " + gap.description, "layout section " + gap.description + " is missing"});
+    } else {
+      still.push_back(std::move(gap));
+    }
+  }
+  gaps.swap(still);
+}
+
+void WindowChecker::checkMissingFiles(std::vector<Fault>& faults) {
   for (const std::string& file : platform::MissingResources::takeAll()) {
     faults.push_back({"file " + file, "file \"" + file + "\" does not exist"});
   }

@@ -21,22 +21,23 @@ struct Fault {
 
 // Looks at one drawn frame and the visible control tree under a root and
 // names what falls short: controls drawn outside the screen, label texts
-// that do not fit their box, characters the label's face cannot draw, and
-// the layout sections, pictures, sounds and fonts that were asked for since
-// the last look but do not exist.
+// that do not fit their box, characters the label's face cannot draw, the
+// pictures, sounds and fonts asked for since the last look that do not
+// exist, and the layout sections that shown controls were read from but
+// that do not exist.
 class WindowChecker {
  public:
   explicit WindowChecker(platform::Size screen) : screen_(screen) {}
 
-  // Forgets the missing sections and files noted so far, so that the next
-  // look names only what the window opened after this asked for.
+  // Forgets the missing sections and files noted so far.
   static void forgetMissing();
   std::vector<Fault> check(const platform::Node* root, const platform::DrawList& frame) const;
 
  private:
   void checkControlsOnScreen(const platform::DrawList& frame, std::vector<Fault>& faults) const;
   static void checkTexts(const platform::Node* node, std::vector<Fault>& faults);
-  static void checkMissing(std::vector<Fault>& faults);
+  static void checkMissingSections(const platform::Node* root, std::vector<Fault>& faults);
+  static void checkMissingFiles(std::vector<Fault>& faults);
 
   platform::Size screen_;
 };

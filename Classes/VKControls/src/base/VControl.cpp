@@ -103,9 +103,9 @@ std::string VControl::readPListString(platform::Dictionary* dict, const char* se
 
 namespace {
 
-std::vector<std::string>& missingSections() {
-  static std::vector<std::string> names;
-  return names;
+std::vector<MissingSection>& missingSections() {
+  static std::vector<MissingSection> gaps;
+  return gaps;
 }
 
 // The key with a few keys of the section that lacks it, so that a reader can
@@ -121,18 +121,17 @@ std::string describeMissing(const platform::Dictionary& dict, const char* key) {
   return siblings.empty() ? text + " nothing" : text;
 }
 
-void noteMissingSection(const platform::Dictionary& dict, const char* key) {
-  std::vector<std::string>& names = missingSections();
-  std::string name = describeMissing(dict, key);
-  if (names.size() < kMostMissingSections && std::find(names.begin(), names.end(), name) == names.end()) {
-    names.push_back(std::move(name));
+void noteMissingSection(VControl* control, const platform::Dictionary& dict, const char* key) {
+  std::vector<MissingSection>& gaps = missingSections();
+  if (gaps.size() < kMostMissingSections) {
+    gaps.push_back(MissingSection{Weak<VControl>(control), describeMissing(dict, key)});
   }
 }
 
 }  // namespace
 
-std::vector<std::string> takeMissingSections() {
-  std::vector<std::string> taken;
+std::vector<MissingSection> takeMissingSections() {
+  std::vector<MissingSection> taken;
   taken.swap(missingSections());
   return taken;
 }
@@ -141,7 +140,7 @@ void VControl::readFromPlist(platform::Dictionary* dict, const char* key) {
   platform::Dictionary* section = getSectionByKey(dict, key);
   if (section == nullptr) {
     if (dict != nullptr && key != nullptr) {
-      noteMissingSection(*dict, key);
+      noteMissingSection(this, *dict, key);
     }
     return;
   }
