@@ -174,7 +174,7 @@ def declare_carousel(hall):
     disc_side = 150
     titles = {"btnMatchTitle": "比赛场", "btnOrdinaryTitle": "四人麻将", "btnMoreGameTitle": "更多游戏",
               "btnEntertainmentTitle": "娱乐场"}
-    disc = nested((180, 126), (disc_side, disc_side), pointTop=point(75, 120), pointDown=point(75, 30),
+    disc = nested((140, 126), (disc_side, disc_side), pointTop=point(75, 120), pointDown=point(75, 30),
                   imgCircular=nested((0, 0), (disc_side, disc_side), filename=art.moon_glow(disc_side), autosize="1"),
                   imgGameName=nested((38, 38), (74, 74), filename=art.moon(74), autosize="1"))
     for key, words in titles.items():

@@ -9,6 +9,8 @@
 #include "AppFrame/login/WRegister.h"
 #include "GAME/settlement/WBalance.h"
 #include "GAME/table/ScenePlay.h"
+#include "GAME/tablewin/WAutoOutCard.h"
+#include "Lobby/match/WMatchPlayerList.h"
 #include "VKControls/base/VControl.h"
 #include "VKControls/widgets/VButton.h"
 
@@ -70,6 +72,45 @@ VControl* openSettlement() {
   return table->balance();
 }
 
+// The auto-play overlay waits below the screen and slides up when shown.
+VControl* openAutoPlay() {
+  WAutoOutCard* overlay = shared()->m_pAutoOutCard.get();
+  if (overlay == nullptr) {
+    return nullptr;
+  }
+  overlay->setVisible(true);
+  overlay->show();
+  return overlay;
+}
+void closeAutoPlay(VControl* window) {
+  shared()->m_pAutoOutCard->hide();
+  window->setVisible(false);
+}
+
+// The order list's frame waits past the right edge; its button slides it in
+// with the ranking.
+VControl* openOrderList() {
+  ScenePlay* table = ScenePlay::singleton();
+  if (table == nullptr || table->m_pOrdListFrame == nullptr) {
+    return nullptr;
+  }
+  table->slideOrderListIn();
+  return table->m_pOrdListFrame;
+}
+void closeOrderList(VControl*) { ScenePlay::singleton()->slideOrderListOut(); }
+
+// The match ranking waits past the right edge and slides in.
+VControl* openRanking() {
+  WMatchPlayerList* ranking = WMatchPlayerList::singleton();
+  ranking->setVisible(true);
+  ranking->slideIn();
+  return ranking;
+}
+void closeRanking(VControl* window) {
+  WMatchPlayerList::singleton()->slideOut();
+  window->setVisible(false);
+}
+
 }  // namespace
 
 // Windows the tour cannot find hidden in a scene's control tree, or that
@@ -84,7 +125,12 @@ const std::vector<WindowRow>& windowRows() {
       {Stage::Lobby, "settings", openSettings},
       {Stage::Lobby, "messagebox", openMessageBox, closeMessageBox},
       {Stage::FourSeatTable, "settlement", openSettlement},
+      {Stage::FourSeatTable, "autoplay", openAutoPlay, closeAutoPlay},
+      {Stage::FourSeatTable, "orderlist", openOrderList, closeOrderList},
       {Stage::TwoPlayerTable, "settlement", openSettlement},
+      {Stage::TwoPlayerTable, "autoplay", openAutoPlay, closeAutoPlay},
+      {Stage::TwoPlayerTable, "orderlist", openOrderList, closeOrderList},
+      {Stage::Room, "ranking", openRanking, closeRanking},
   };
   return rows;
 }

@@ -408,10 +408,19 @@ void VControl::noteDrawn() {
     lower = Point{std::min(lower.x, at.x), std::min(lower.y, at.y)};
     upper = Point{std::max(upper.x, at.x), std::max(upper.y, at.y)};
   }
+  Rect box{lower, Size{upper.x - lower.x, upper.y - lower.y}};
+  // Only what a list's view lets through is on the screen: a control
+  // scrolled wholly out of it is not noted, one cut by it is noted as cut.
+  if (auto clip = context.clip()) {
+    if (!box.intersects(*clip)) {
+      return;
+    }
+    box = box.intersection(*clip);
+  }
   platform::DrawNote note;
   note.kind = platform::DrawNote::Kind::Control;
   note.name = m_sLayoutKey;
-  note.rect = Rect{lower, Size{upper.x - lower.x, upper.y - lower.y}};
+  note.rect = box;
   note.enabled = isEnabled();
   note.focus = showsFocus();
   context.addNote(std::move(note));
