@@ -37,6 +37,8 @@ EFFECTS = {
     # The deal: a run of tiles knocked into place.
     "deal": (3, ["synth", "0.4", "pluck", "D6", "pluck", "F6", "pluck", "E6", "delay", "0", "0.1", "0.2",
                  "remix", "-", "lowpass", "5000", "fade", "0", "0.4", "0.15", "norm", "-6"]),
+    # A bird flies to its tile: a quick rising chirp.
+    "bird": (1, ["synth", "0.25", "sine", "1800-3200", "fade", "0", "0.25", "0.12", "norm", "-8"]),
     # Ready declared: one clear chime.
     "star_1": (1, ["synth", "0.45", "pluck", "A6", "fade", "0", "0.45", "0.3", "reverb", "25", "norm", "-6"]),
     # A drawn hand, no winner: a low falling pair.

@@ -41,6 +41,11 @@ VOICE_TABLE = {
 }
 
 
+# Seat sounds that are not speech: played from the seat's folder, made from the effect of
+# the same name.
+SEAT_EFFECTS = ("carddown",)
+
+
 def voice_path(speaker, name):
     return f"sound/0/{speaker}/{name}.ogg"
 

@@ -7,11 +7,15 @@
 #include "AppFrame/dialogs/WWaiting.h"
 #include "AppFrame/login/WLogin.h"
 #include "AppFrame/login/WRegister.h"
+#include "AppFrame/scene/GameScene.h"
+#include "ClientCore/app/SceneManager.h"
 #include "GAME/settlement/WBalance.h"
 #include "GAME/table/ScenePlay.h"
 #include "GAME/tablewin/WAutoOutCard.h"
+#include "Lobby/hall/SceneHall.h"
 #include "Lobby/match/WMatchPlayerList.h"
 #include "VKControls/base/VControl.h"
+#include "VKControls/layer/VUIManager.h"
 #include "VKControls/widgets/VButton.h"
 
 namespace screens {
@@ -59,6 +63,33 @@ void closeWaiting(VControl*) { shared()->hideWaiting(); }
 VControl* openSettings() {
   shared()->onBtnSetupClick(nullptr, {});
   return shownOrNull(shared()->m_pSetup.get());
+}
+
+// --- the lobby's buttons ---------------------------------------------------------
+
+// The topmost shown window of the running scene's control layer.
+VControl* frontWindow() {
+  auto* scene = dynamic_cast<GameScene*>(SceneManager::singleton()->scene());
+  return scene != nullptr && scene->controlLayer() != nullptr ? scene->controlLayer()->getFrontVisibleControl()
+                                                              : nullptr;
+}
+
+// Presses a lobby button as the player does; the window it opens is the new
+// topmost one (null when none opened).
+template <void (SceneHall::*press)(VControl*, platform::Point)>
+VControl* pressInLobby() {
+  VControl* before = frontWindow();
+  (SceneHall::singleton()->*press)(nullptr, {});
+  VControl* after = frontWindow();
+  return after != before ? after : nullptr;
+}
+
+template <void (CommonLayout::*show)()>
+VControl* showShared() {
+  VControl* before = frontWindow();
+  (shared()->*show)();
+  VControl* after = frontWindow();
+  return after != before ? after : nullptr;
 }
 
 // --- the table ---------------------------------------------------------------
@@ -124,6 +155,22 @@ const std::vector<WindowRow>& windowRows() {
       {Stage::Login, "waiting", openWaiting, closeWaiting},
       {Stage::Lobby, "settings", openSettings},
       {Stage::Lobby, "messagebox", openMessageBox, closeMessageBox},
+      {Stage::Lobby, "shop", pressInLobby<&SceneHall::onBtnShopClicked>},
+      {Stage::Lobby, "gameshop", pressInLobby<&SceneHall::onBtnGameShopClicked>},
+      {Stage::Lobby, "exchange", pressInLobby<&SceneHall::onBtnExchangeClicked>},
+      {Stage::Lobby, "bag", pressInLobby<&SceneHall::onBtnBagClicked>},
+      {Stage::Lobby, "leaderboard", pressInLobby<&SceneHall::onbtnLeaderboardClick>},
+      {Stage::Lobby, "profile", pressInLobby<&SceneHall::onbtnAccCenterClick>},
+      {Stage::Lobby, "help", pressInLobby<&SceneHall::onbtnHelpClick>},
+      {Stage::Lobby, "moregames", pressInLobby<&SceneHall::onbtnGameClick>},
+      {Stage::Lobby, "feedback", pressInLobby<&SceneHall::onBtnFeedbackClicked>},
+      {Stage::Lobby, "promotion", pressInLobby<&SceneHall::onbtnPromotionClick>},
+      {Stage::Lobby, "gifts", pressInLobby<&SceneHall::onbtnGiftClick>},
+      {Stage::Lobby, "activities", pressInLobby<&SceneHall::onbtnActivityClick>},
+      {Stage::Lobby, "share", pressInLobby<&SceneHall::onbtnShareClick>},
+      {Stage::Lobby, "notices", pressInLobby<&SceneHall::onNoticeClick>},
+      {Stage::Lobby, "slots", showShared<&CommonLayout::showTiger>},
+      {Stage::Lobby, "blackjack", showShared<&CommonLayout::showBlackJack>},
       {Stage::FourSeatTable, "settlement", openSettlement},
       {Stage::FourSeatTable, "autoplay", openAutoPlay, closeAutoPlay},
       {Stage::FourSeatTable, "orderlist", openOrderList, closeOrderList},
