@@ -1,5 +1,7 @@
 #include "WindowTable.h"
 
+#include <algorithm>
+
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/dialogs/WMsgBoxInput.h"
@@ -67,29 +69,58 @@ VControl* openSettings() {
 
 // --- the lobby's buttons ---------------------------------------------------------
 
-// The topmost shown window of the running scene's control layer.
-VControl* frontWindow() {
+// The shown top-level controls of the running scene's control layer.
+std::vector<VControl*> shownWindows() {
+  std::vector<VControl*> shown;
   auto* scene = dynamic_cast<GameScene*>(SceneManager::singleton()->scene());
-  return scene != nullptr && scene->controlLayer() != nullptr ? scene->controlLayer()->getFrontVisibleControl()
-                                                              : nullptr;
+  VUIManager* layer = scene != nullptr ? scene->controlLayer() : nullptr;
+  for (std::size_t i = 0; layer != nullptr && i < layer->getControlCount(); ++i) {
+    if (layer->getControl(i)->isVisible()) {
+      shown.push_back(layer->getControl(i));
+    }
+  }
+  return shown;
 }
 
-// Presses a lobby button as the player does; the window it opens is the new
-// topmost one (null when none opened).
+// What a press opened, to be hidden again by closeOpened.
+std::vector<platform::Weak<VControl>>& openedByPress() {
+  static std::vector<platform::Weak<VControl>> opened;
+  return opened;
+}
+
+// Runs a press as the player makes it; the windows it opens are the
+// top-level controls it showed, the topmost of them is looked at (null when
+// it opened none).
+template <class Press>
+VControl* openByPress(Press press) {
+  std::vector<VControl*> before = shownWindows();
+  press();
+  openedByPress().clear();
+  for (VControl* now : shownWindows()) {
+    if (std::find(before.begin(), before.end(), now) == before.end()) {
+      openedByPress().emplace_back(now);
+    }
+  }
+  return openedByPress().empty() ? nullptr : openedByPress().back().get();
+}
+
+void closeOpened(VControl*) {
+  for (platform::Weak<VControl>& window : openedByPress()) {
+    if (VControl* shown = window.get()) {
+      shown->setVisible(false);
+    }
+  }
+  openedByPress().clear();
+}
+
 template <void (SceneHall::*press)(VControl*, platform::Point)>
 VControl* pressInLobby() {
-  VControl* before = frontWindow();
-  (SceneHall::singleton()->*press)(nullptr, {});
-  VControl* after = frontWindow();
-  return after != before ? after : nullptr;
+  return openByPress([] { (SceneHall::singleton()->*press)(nullptr, {}); });
 }
 
 template <void (CommonLayout::*show)()>
 VControl* showShared() {
-  VControl* before = frontWindow();
-  (shared()->*show)();
-  VControl* after = frontWindow();
-  return after != before ? after : nullptr;
+  return openByPress([] { (shared()->*show)(); });
 }
 
 // --- the table ---------------------------------------------------------------
@@ -155,22 +186,22 @@ const std::vector<WindowRow>& windowRows() {
       {Stage::Login, "waiting", openWaiting, closeWaiting},
       {Stage::Lobby, "settings", openSettings},
       {Stage::Lobby, "messagebox", openMessageBox, closeMessageBox},
-      {Stage::Lobby, "shop", pressInLobby<&SceneHall::onBtnShopClicked>},
-      {Stage::Lobby, "gameshop", pressInLobby<&SceneHall::onBtnGameShopClicked>},
-      {Stage::Lobby, "exchange", pressInLobby<&SceneHall::onBtnExchangeClicked>},
-      {Stage::Lobby, "bag", pressInLobby<&SceneHall::onBtnBagClicked>},
-      {Stage::Lobby, "leaderboard", pressInLobby<&SceneHall::onbtnLeaderboardClick>},
-      {Stage::Lobby, "profile", pressInLobby<&SceneHall::onbtnAccCenterClick>},
-      {Stage::Lobby, "help", pressInLobby<&SceneHall::onbtnHelpClick>},
-      {Stage::Lobby, "moregames", pressInLobby<&SceneHall::onbtnGameClick>},
-      {Stage::Lobby, "feedback", pressInLobby<&SceneHall::onBtnFeedbackClicked>},
-      {Stage::Lobby, "promotion", pressInLobby<&SceneHall::onbtnPromotionClick>},
-      {Stage::Lobby, "gifts", pressInLobby<&SceneHall::onbtnGiftClick>},
-      {Stage::Lobby, "activities", pressInLobby<&SceneHall::onbtnActivityClick>},
-      {Stage::Lobby, "share", pressInLobby<&SceneHall::onbtnShareClick>},
-      {Stage::Lobby, "notices", pressInLobby<&SceneHall::onNoticeClick>},
-      {Stage::Lobby, "slots", showShared<&CommonLayout::showTiger>},
-      {Stage::Lobby, "blackjack", showShared<&CommonLayout::showBlackJack>},
+      {Stage::Lobby, "shop", pressInLobby<&SceneHall::onBtnShopClicked>, closeOpened},
+      {Stage::Lobby, "gameshop", pressInLobby<&SceneHall::onBtnGameShopClicked>, closeOpened},
+      {Stage::Lobby, "exchange", pressInLobby<&SceneHall::onBtnExchangeClicked>, closeOpened},
+      {Stage::Lobby, "bag", pressInLobby<&SceneHall::onBtnBagClicked>, closeOpened},
+      {Stage::Lobby, "leaderboard", pressInLobby<&SceneHall::onbtnLeaderboardClick>, closeOpened},
+      {Stage::Lobby, "profile", pressInLobby<&SceneHall::onbtnAccCenterClick>, closeOpened},
+      {Stage::Lobby, "help", pressInLobby<&SceneHall::onbtnHelpClick>, closeOpened},
+      {Stage::Lobby, "moregames", pressInLobby<&SceneHall::onbtnGameClick>, closeOpened},
+      {Stage::Lobby, "feedback", pressInLobby<&SceneHall::onBtnFeedbackClicked>, closeOpened},
+      {Stage::Lobby, "promotion", pressInLobby<&SceneHall::onbtnPromotionClick>, closeOpened},
+      {Stage::Lobby, "gifts", pressInLobby<&SceneHall::onbtnGiftClick>, closeOpened},
+      {Stage::Lobby, "activities", pressInLobby<&SceneHall::onbtnActivityClick>, closeOpened},
+      {Stage::Lobby, "share", pressInLobby<&SceneHall::onbtnShareClick>, closeOpened},
+      {Stage::Lobby, "notices", pressInLobby<&SceneHall::onNoticeClick>, closeOpened},
+      {Stage::Lobby, "slots", showShared<&CommonLayout::showTiger>, closeOpened},
+      {Stage::Lobby, "blackjack", showShared<&CommonLayout::showBlackJack>, closeOpened},
       {Stage::FourSeatTable, "settlement", openSettlement},
       {Stage::FourSeatTable, "autoplay", openAutoPlay, closeAutoPlay},
       {Stage::FourSeatTable, "orderlist", openOrderList, closeOrderList},

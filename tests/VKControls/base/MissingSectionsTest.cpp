@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Platform/core/AutoreleasePool.h"
 #include "Platform/storage/Value.h"
 #include "VKControls/base/MissingSections.h"
 #include "VKControls/base/VControl.h"
@@ -24,6 +25,7 @@ TEST(MissingSectionsTest, NotesTheKeysALayoutLacksWithTheControlThatAsked) {
     Ref<VControl> gone(VControl::create());
     gone->readFromPlist(window.get(), "imgGone");
   }
+  platform::AutoreleasePool::current().drain();
   std::vector<MissingSection> gaps = takeMissingSections();
   ASSERT_EQ(gaps.size(), 2u);
   EXPECT_EQ(gaps[0].control.get(), asking.get());
