@@ -14,6 +14,7 @@
 #include "GAME/settlement/WBalance.h"
 #include "GAME/table/ScenePlay.h"
 #include "GAME/tablewin/WAutoOutCard.h"
+#include "Lobby/casino/WOtherGame.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/match/WMatchPlayerList.h"
 #include "VKControls/base/VControl.h"
@@ -22,6 +23,14 @@
 
 namespace screens {
 namespace {
+
+// A press may wait for a web reply before its window opens.
+constexpr int kReplyMs = 1500;
+
+FrameRunner& frameRunner() {
+  static FrameRunner runner;
+  return runner;
+}
 
 CommonLayout* shared() { return CommonLayout::singleton(); }
 
@@ -95,6 +104,9 @@ template <class Press>
 VControl* openByPress(Press press) {
   std::vector<VControl*> before = shownWindows();
   press();
+  if (frameRunner()) {
+    frameRunner()(kReplyMs);
+  }
   openedByPress().clear();
   for (VControl* now : shownWindows()) {
     if (std::find(before.begin(), before.end(), now) == before.end()) {
@@ -121,6 +133,12 @@ VControl* pressInLobby() {
 template <void (CommonLayout::*show)()>
 VControl* showShared() {
   return openByPress([] { (shared()->*show)(); });
+}
+
+// The more-games list opens inside the lobby's own window.
+VControl* openMoreGames() {
+  SceneHall::singleton()->onbtnGameClick(nullptr, {});
+  return shownOrNull(SceneHall::singleton()->moreGames());
 }
 
 // --- the table ---------------------------------------------------------------
@@ -178,6 +196,8 @@ void closeRanking(VControl* window) {
 // Windows the tour cannot find hidden in a scene's control tree, or that
 // show something only when opened their own way. Add a row for a new window
 // of that kind; a window the scene keeps hidden in its tree needs none.
+void setFrameRunner(FrameRunner runner) { frameRunner() = std::move(runner); }
+
 const std::vector<WindowRow>& windowRows() {
   static const std::vector<WindowRow> rows = {
       {Stage::Login, "registration", openRegistration, closeRegistration},
@@ -193,7 +213,7 @@ const std::vector<WindowRow>& windowRows() {
       {Stage::Lobby, "leaderboard", pressInLobby<&SceneHall::onbtnLeaderboardClick>, closeOpened},
       {Stage::Lobby, "profile", pressInLobby<&SceneHall::onbtnAccCenterClick>, closeOpened},
       {Stage::Lobby, "help", pressInLobby<&SceneHall::onbtnHelpClick>, closeOpened},
-      {Stage::Lobby, "moregames", pressInLobby<&SceneHall::onbtnGameClick>, closeOpened},
+      {Stage::Lobby, "moregames", openMoreGames},
       {Stage::Lobby, "feedback", pressInLobby<&SceneHall::onBtnFeedbackClicked>, closeOpened},
       {Stage::Lobby, "promotion", pressInLobby<&SceneHall::onbtnPromotionClick>, closeOpened},
       {Stage::Lobby, "gifts", pressInLobby<&SceneHall::onbtnGiftClick>, closeOpened},

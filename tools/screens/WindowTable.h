@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,5 +26,10 @@ struct WindowRow {
 };
 
 const std::vector<WindowRow>& windowRows();
+
+// How an opener lets the client run for a while, for a window that opens
+// only once a reply has come; the tour sets it to its driver's steps.
+using FrameRunner = std::function<void(int milliseconds)>;
+void setFrameRunner(FrameRunner runner);
 
 }  // namespace screens

@@ -70,15 +70,19 @@ bool WindowTour::stepUntil(Done done, int limitMs) {
 }
 
 bool WindowTour::run(const Visitor& visit, std::string& error) {
+  setFrameRunner([this](int milliseconds) { session_.step(milliseconds); });
+  bool reachedAll = true;
   for (Stage stage :
        {Stage::Splash, Stage::Login, Stage::Lobby, Stage::FourSeatTable, Stage::TwoPlayerTable, Stage::Room}) {
     if (!reach(stage, error)) {
       error = std::string("cannot reach the ") + stageName(stage) + ": " + error;
-      return false;
+      reachedAll = false;
+      break;
     }
     visitStage(stage, visit);
   }
-  return true;
+  setFrameRunner(nullptr);
+  return reachedAll;
 }
 
 bool WindowTour::reach(Stage stage, std::string& error) {

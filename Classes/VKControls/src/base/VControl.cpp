@@ -392,23 +392,30 @@ void VControl::draw() {
   noteDrawn();
 }
 
+platform::Rect boxUnder(const platform::Affine& transform, Size size) {
+  // All four corners: a turned box is wider than its diagonal.
+  std::array<Point, 4> corners = {Point{0, 0}, Point{size.width, 0}, Point{0, size.height},
+                                  Point{size.width, size.height}};
+  Point lower = transform.apply(corners[0]);
+  Point upper = lower;
+  for (Point corner : corners) {
+    Point at = transform.apply(corner);
+    lower = Point{std::min(lower.x, at.x), std::min(lower.y, at.y)};
+    upper = Point{std::max(upper.x, at.x), std::max(upper.y, at.y)};
+  }
+  return Rect{lower, Size{upper.x - lower.x, upper.y - lower.y}};
+}
+
+platform::Rect VControl::drawnBox() const {
+  return boxUnder(platform::DrawContext::current().transform(), getContentSize());
+}
+
 void VControl::noteDrawn() {
   platform::DrawContext& context = platform::DrawContext::current();
   if (m_sLayoutKey.empty() || !context.drawing()) {
     return;
   }
-  Size size = getContentSize();
-  // All four corners: a rotated control's box is wider than its diagonal.
-  std::array<Point, 4> corners = {Point{0, 0}, Point{size.width, 0}, Point{0, size.height},
-                                  Point{size.width, size.height}};
-  Point lower = context.transform().apply(corners[0]);
-  Point upper = lower;
-  for (Point corner : corners) {
-    Point at = context.transform().apply(corner);
-    lower = Point{std::min(lower.x, at.x), std::min(lower.y, at.y)};
-    upper = Point{std::max(upper.x, at.x), std::max(upper.y, at.y)};
-  }
-  Rect box{lower, Size{upper.x - lower.x, upper.y - lower.y}};
+  Rect box = drawnBox();
   // Only what a list's view lets through is on the screen: a control
   // scrolled wholly out of it is not noted, one cut by it is noted as cut.
   if (auto clip = context.clip()) {
