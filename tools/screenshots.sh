@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=docs/screenshots
-program=build/release/bin/mahjong-screens
+# The release build's program unless another is named.
+program=${MAHJONG_SCREENS:-build/release/bin/mahjong-screens}
 failed=0
 for list in ipad iphone4 iphone pic2-ipad pic2-iphone4 pic2-iphone; do
   rm -rf "${out:?}/$list"
