@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
-# A picture of every screen the driver can reach, in docs/screenshots/.
+# A picture of every window in every layout list, in docs/screenshots/<list>/,
+# drawn by the same tour of the client that the layout test takes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=docs/screenshots
-mkdir -p "$out"
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-for size in 1280x720 1280x800 1024x768; do
-  answers=$(printf 'step 1500\nshot %s/splash-%s.png\nquit\n' "$out" "$size" |
-    build/release/bin/mahjong-drive --data "$data/$size" --size "$size")
-  # A refused command must not pass for a picture taken.
-  if grep -q '"ok":false' <<<"$answers"; then
-    echo "screenshots: the driver refused a command at $size:" >&2
-    grep '"ok":false' <<<"$answers" >&2
-    exit 1
+# The release build's program unless another is named.
+program=${MAHJONG_SCREENS:-build/release/bin/mahjong-screens}
+failed=0
+for list in ipad iphone4 iphone pic2-ipad pic2-iphone4 pic2-iphone; do
+  rm -rf "${out:?}/$list"
+  mkdir -p "$out/$list"
+  # A stage not reached or a picture not written fails the run; what the
+  # checker finds is listed beside the pictures.
+  if ! "$program" --list "$list" --out "$out/$list" >"$out/$list/faults.txt" 2>"$out/$list/log.txt"; then
+    echo "screenshots: $list did not finish; see $out/$list/log.txt" >&2
+    failed=1
   fi
+  echo "$list: $(find "$out/$list" -name '*.png' | wc -l) pictures, $(wc -l <"$out/$list/faults.txt") faults"
 done
 echo "screenshots in $out"
+exit "$failed"

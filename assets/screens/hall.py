@@ -95,7 +95,8 @@ def declare_top_bar(ui, hall):
     # The top-up light turns behind the gold pay button, in the background window.
     hall.add(image("lightCZ", art.rays(80), anchor=("left", "top"), at=(GOLD_X + PILL_W - 38 + 4 + 19 - 40, 0)))
     # The promotion light turns behind its seal; the code centres it on the button.
-    top.add(image("imgLightPromotion", art.rays(76), anchor=("left", "top"), at=(820, 2)))
+    # It turns about the seal, 40 points below the top: its corners must stay on the screen.
+    top.add(image("imgLightPromotion", art.rays(54), anchor=("left", "top"), at=(831, 13)))
     top.add(seal_button("btnShare", "享", "slate", 21, anchor=("left", "top"), at=(774, 14)))
     top.add(seal_button("btnPromotion", "惠", "red", 21, anchor=("left", "top"), at=(832, 14)))
     menu_up, menu_down = widgets.seal("≡", "slate", 21), widgets.seal("≡", "gold", 21)
@@ -117,8 +118,9 @@ def declare_bottom_bar(ui, hall):
     items = (("btnShop", "商", "商城"), ("btnBag", "包", "背包"), ("btnLeaderboard", "榜", "排行"),
              ("btnGift", "礼", "礼包"), ("btnActivity", "活", "活动"), ("btnExchange", "兑", "兑换"),
              ("btnFeedback", "馈", "反馈"), ("btnGame", "游", "更多"))
-    shop_light = art.rays(88)
-    bottom.add(image("lightdownshop", shop_light, anchor=("left", "bottom"), at=(ITEM_FIRST + 38 - 44, ITEM_Y + 50 - 44)))
+    # The light turns about the shop seal; small enough that its corners stay on the screen.
+    shop_light = art.rays(64)
+    bottom.add(image("lightdownshop", shop_light, anchor=("left", "bottom"), at=(ITEM_FIRST + 38 - 32, ITEM_Y + 50 - 32)))
     for index, (key, glyph, words) in enumerate(items):
         bottom.add(picture_button(key, art.seal_item(glyph, words), art.seal_item(glyph, words, "pressed"),
                                   at=(ITEM_FIRST + index * ITEM_STEP, ITEM_Y)))
@@ -188,7 +190,7 @@ def declare_carousel(hall):
     disc_side = 150
     titles = {"btnMatchTitle": "比赛场", "btnOrdinaryTitle": "四人麻将", "btnMoreGameTitle": "更多游戏",
               "btnEntertainmentTitle": "娱乐场"}
-    disc = nested((180, 126), (disc_side, disc_side), pointTop=point(75, 120), pointDown=point(75, 30),
+    disc = nested((140, 126), (disc_side, disc_side), pointTop=point(75, 120), pointDown=point(75, 30),
                   imgCircular=nested((0, 0), (disc_side, disc_side), filename=art.moon_glow(disc_side), autosize="1"),
                   imgGameName=nested((38, 38), (74, 74), filename=art.moon(74), autosize="1"))
     for key, words in titles.items():

@@ -208,8 +208,14 @@ def declare(ui):
 def declare_account_panel(section):
     panel = section.add(window("login", widgets.panel(480, 330)))
     panel.add(window("winNameBack", widgets.ribbon(180, 46), anchor=("centre", "top"), at=(0, -22)))
+    panel.add(image("imgBack", widgets.separator(420), anchor=("centre", "top"), at=(0, 100)))
     panel.add(image("title", widgets.title("我的账号"), anchor=("centre", "top"), at=(0, -18)))
     panel.add(label("hintMsg", (420, 34), font_size=20, colour=TEXT_DARK, anchor=("centre", "top"), at=(0, 60)))
+    # No account yet: the hint and the way to register, above the auto-login box.
+    panel.add(label("lbregister", (240, 32), font_size=18, colour=TEXT_DARK, align=0, anchor=("left", "bottom"),
+                    at=(50, 170)))
+    panel.add(button("btnRegister", "jade", (130, 44), "注册账号", caption_size=18, anchor=("right", "bottom"),
+                     at=(50, 164)))
     panel.add(check_box("chkAutoLogin", anchor=("left", "bottom"), at=(50, 110)))
     panel.add(label("lbautologin", (160, 32), font_size=20, colour=TEXT_DARK, align=0, anchor=("left", "bottom"),
                     at=(90, 110)))

@@ -119,7 +119,8 @@ def declare_gift_centre(centre, w, h):
 def declare_login_gift(gift, w, h):
     gift.value("pos", point(0, 0))
     gift.value("size", point(w, h))
-    pw, ph = 640, min(500, h - 30)
+    # The ribbon stands 22 points above the panel: room for it on the shortest screen.
+    pw, ph = 640, min(500, h - 50)
     gift.value("back", {"pos": point((w - pw) / 2, (h - ph) / 2), "size": point(pw, ph),
                         "filename": widgets.panel(pw, ph)})
     gift.value("wtop", {"pos": point((pw - 220) / 2, ph - 24), "size": point(220, 46),
@@ -169,7 +170,8 @@ def declare_login_gift(gift, w, h):
 def declare_lottery(lottery, w, h):
     lottery.value("pos", point(0, 0))
     lottery.value("size", point(w, h))
-    pw, ph = 640, min(500, h - 30)
+    # The ribbon stands 22 points above the panel: room for it on the shortest screen.
+    pw, ph = 640, min(500, h - 50)
     lottery.value("wBack", {"pos": point((w - pw) / 2, (h - ph) / 2), "size": point(pw, ph),
                             "filename": art.stage(pw, ph)})
     title = widgets.title("幸运翻牌")

@@ -30,6 +30,20 @@ EFFECTS = {
     # A hand starts: a gong-like low swell.
     "start": (2, ["synth", "1.0", "sine", "196", "sine", "294", "remix", "-", "tremolo", "5", "20",
                   "fade", "0.02", "1.0", "0.7", "norm", "-5"]),
+    # The dice thrown: a few hard clacks that settle.
+    "bones": (4, ["synth", "0.5", "pluck", "C6", "pluck", "A5", "pluck", "D6", "pluck", "B5",
+                  "delay", "0", "0.08", "0.19", "0.33", "remix", "-", "highpass", "800", "fade", "0", "0.5", "0.2",
+                  "norm", "-5"]),
+    # The deal: a run of tiles knocked into place.
+    "deal": (3, ["synth", "0.4", "pluck", "D6", "pluck", "F6", "pluck", "E6", "delay", "0", "0.1", "0.2",
+                 "remix", "-", "lowpass", "5000", "fade", "0", "0.4", "0.15", "norm", "-6"]),
+    # A bird flies to its tile: a quick rising chirp.
+    "bird": (1, ["synth", "0.25", "sine", "1800-3200", "fade", "0", "0.25", "0.12", "norm", "-8"]),
+    # Ready declared: one clear chime.
+    "star_1": (1, ["synth", "0.45", "pluck", "A6", "fade", "0", "0.45", "0.3", "reverb", "25", "norm", "-6"]),
+    # A drawn hand, no winner: a low falling pair.
+    "liuju": (2, ["synth", "0.8", "pluck", "D4", "pluck", "A3", "delay", "0", "0.25", "remix", "-",
+                  "fade", "0", "0.8", "0.4", "norm", "-7"]),
     # --- the settlement's stars, each a step higher ---
     "star1": (1, ["synth", "0.35", "pluck", "E6", "fade", "0", "0.35", "0.25", "reverb", "20", "norm", "-6"]),
     "star2": (1, ["synth", "0.35", "pluck", "G6", "fade", "0", "0.35", "0.25", "reverb", "20", "norm", "-6"]),

@@ -6,7 +6,7 @@ from buildkit.steps import Step
 from sound import sox
 from sound.effects import EFFECTS, effect_path
 from sound.music import LOOPS, NOTE_SECONDS, drone, melody_parts, music_path
-from sound.voices import SPEAKERS, VOICE, VOICE_TABLE, voice_path
+from sound.voices import SEAT_EFFECTS, SPEAKERS, VOICE, VOICE_TABLE, voice_path
 
 CODE = ("sound/sox.py",)
 
@@ -36,6 +36,12 @@ def steps():
                         {"path": music_path(name), "melody": melody_parts(loop["melody"]),
                          "drone_chain": drone(loop["drone"], seconds)}, CODE + ("sound/steps.py",)))
     for speaker, (variant, pitch, speed) in SPEAKERS.items():
+        # A seat that shows its tiles lays them down with the table's own sound.
+        for name in SEAT_EFFECTS:
+            channels, chain = EFFECTS[name]
+            path = voice_path(speaker, name)
+            out.append(Step(f"seat effect {path}", [path], make_effect,
+                            {"path": path, "channels": channels, "chain": chain}, CODE))
         for name, pinyin in VOICE_TABLE.items():
             path = voice_path(speaker, name)
             out.append(Step(f"voice {path}", [path], make_voice,

@@ -41,6 +41,11 @@ VOICE_TABLE = {
 }
 
 
+# Seat sounds that are not speech: played from the seat's folder, made from the effect of
+# the same name.
+SEAT_EFFECTS = ("carddown",)
+
+
 def voice_path(speaker, name):
     return f"sound/0/{speaker}/{name}.ogg"
 
@@ -77,6 +82,15 @@ for _kind, _said in (("hu", "hu2"), ("zimo", "zi4 mo1")):
     for _which, _tail in ((1, ""), (2, " le5"), (3, " la5")):
         SEAT_VOICES[f"{_kind}{_which}"] = _said + _tail
     SEAT_VOICES[f"{_kind}1_pt"] = _said
+# A claim is said in one of three ways at the four-seat table ("%d") and once, plainly, at
+# the two-player table ("1_pt").
+for _kind, _said in (("eat", "chi1"), ("peng", "peng4"), ("bu", "bu3"), ("gang", "gang4"), ("ting", "ting1")):
+    for _which, _tail in ((1, ""), (2, " le5"), (3, " la5")):
+        SEAT_VOICES[f"{_kind}{_which}"] = _said + _tail
+    SEAT_VOICES[f"{_kind}1_pt"] = _said
+# The two-player table's answers to a winning tile: let it pass, or double the stake.
+SEAT_VOICES["guohu1_pt"] = "guo4"
+SEAT_VOICES["jiabei1_pt"] = "jia1 bei4"
 for _hand, _said in (("sixi", "si4 xi3"), ("banbanhu", "ban3 ban3 hu2"), ("queyise", "que1 yi2 se4"),
                      ("liuliushun", "liu4 liu4 shun4")):
     SEAT_VOICES[f"hu/{_hand}"] = _said

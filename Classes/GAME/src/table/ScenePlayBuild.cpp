@@ -193,6 +193,8 @@ void ScenePlay::buildLayerWindows() {
   m_pTingPanel = addToLayer(layer, VWindow::create(), "ting panel");
   setHidden(m_pTingPanel);
   m_pOrdListFrame = addToLayer(layer, VWindow::create(), "order-list frame");
+  // Parked past the right edge until the ranking button slides it in.
+  setHidden(m_pOrdListFrame);
   m_pImgOrdListFrameTitle = addTo(m_pOrdListFrame, VImage::create(), "order-list title");
   setHidden(m_pImgOrdListFrameTitle);
   m_pPiao = addTo(m_pBackWindow, WPiao::create(), "piao chooser", kPiaoDepth);

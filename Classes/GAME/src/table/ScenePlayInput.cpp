@@ -25,6 +25,7 @@
 #include "Platform/actions/CallFunc.h"
 #include "Platform/actions/PositionActions.h"
 #include "Platform/actions/Sequence.h"
+#include "Platform/actions/VisibilityActions.h"
 #include "Platform/core/Log.h"
 #include "Platform/render/Sprite.h"
 #include "Platform/scene/Director.h"
@@ -155,6 +156,7 @@ void ScenePlay::slideOrderListIn() {
   }
   if (m_pOrdListFrame != nullptr) {
     m_pOrdListFrame->stopAllActions();
+    m_pOrdListFrame->setVisible(true);
     m_pOrdListFrame->runAction(platform::Sequence::create(
         {platform::MoveTo::create(kSlideSeconds, kFrameIn),
          platform::CallFunc::create(platform::Callback<void()>(this, &ScenePlay::giveOrderButtonItsTouches))}));
@@ -175,7 +177,9 @@ void ScenePlay::slideOrderListOut() {
   }
   if (m_pOrdListFrame != nullptr) {
     m_pOrdListFrame->stopAllActions();
-    m_pOrdListFrame->runAction(platform::MoveTo::create(kSlideSeconds, kFrameOut));
+    // Parked past the right edge, it is hidden until it slides in again.
+    m_pOrdListFrame->runAction(
+        platform::Sequence::create({platform::MoveTo::create(kSlideSeconds, kFrameOut), platform::Hide::create()}));
   }
   ranking->slideOut();
   m_bOrdListOpen = false;

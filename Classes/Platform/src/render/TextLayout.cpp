@@ -1,8 +1,9 @@
 #include "Platform/render/TextLayout.h"
-
+#include <algorithm>
 #include <cmath>
 
 #include "Platform/render/FontLibrary.h"
+#include "Platform/render/GlyphCoverage.h"
 
 namespace platform {
 namespace {
@@ -154,6 +155,49 @@ float measureTextWidth(std::string_view text, const TextStyle& style) {
     return 0;
   }
   return static_cast<float>(widthOf(font, std::string(text))) / kMeasurePixelsPerPoint;
+}
+
+namespace {
+
+constexpr char32_t kReplacement = 0xfffd;
+
+// The character starting at `at`, moving `at` past it; a broken sequence
+// gives the replacement character and moves one byte.
+char32_t nextCharacter(std::string_view text, std::size_t& at) {
+  auto lead = static_cast<unsigned char>(text[at++]);
+  int extra = lead < 0x80 ? 0 : (lead & 0xe0) == 0xc0 ? 1 : (lead & 0xf0) == 0xe0 ? 2 : (lead & 0xf8) == 0xf0 ? 3 : -1;
+  if (extra < 0) {
+    return kReplacement;
+  }
+  char32_t value = extra == 0 ? lead : lead & (0x3f >> extra);
+  for (int i = 0; i < extra; ++i) {
+    if (at >= text.size() || !isContinuation(static_cast<unsigned char>(text[at]))) {
+      return kReplacement;
+    }
+    value = (value << 6) | (static_cast<unsigned char>(text[at++]) & 0x3f);
+  }
+  return value;
+}
+
+bool needsNoGlyph(char32_t character) { return character == '\n' || character == '\r' || character == '\t'; }
+
+}  // namespace
+
+std::vector<char32_t> missingGlyphs(std::string_view text, const TextStyle& style) {
+  std::vector<char32_t> missing;
+  TTF_Font* font = measuringFont(style);
+  std::size_t at = 0;
+  while (at < text.size()) {
+    char32_t character = nextCharacter(text, at);
+    if (needsNoGlyph(character) || std::find(missing.begin(), missing.end(), character) != missing.end()) {
+      continue;
+    }
+    bool drawable = character != kReplacement && font != nullptr && TTF_GlyphIsProvided32(font, character) != 0;
+    if (!drawable) {
+      missing.push_back(character);
+    }
+  }
+  return missing;
 }
 
 }  // namespace platform

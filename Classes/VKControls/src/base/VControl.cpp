@@ -1,5 +1,7 @@
 #include "VKControls/base/VControl.h"
 
+#include "VKControls/base/MissingSections.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -99,9 +101,47 @@ std::string VControl::readPListString(platform::Dictionary* dict, const char* se
   return found->string(key);
 }
 
+namespace {
+
+std::vector<MissingSection>& missingSections() {
+  static std::vector<MissingSection> gaps;
+  return gaps;
+}
+
+// The key with a few keys of the section that lacks it, so that a reader can
+// tell which section it is.
+std::string describeMissing(const platform::Dictionary& dict, const char* key) {
+  constexpr std::size_t kSiblingsShown = 3;
+  std::vector<std::string> siblings = dict.keys();
+  std::sort(siblings.begin(), siblings.end());
+  std::string text = std::string("\"") + key + "\" in the section of";
+  for (std::size_t i = 0; i < siblings.size() && i < kSiblingsShown; ++i) {
+    text += (i == 0 ? " " : ", ") + siblings[i];
+  }
+  return siblings.empty() ? text + " nothing" : text;
+}
+
+void noteMissingSection(VControl* control, const platform::Dictionary& dict, const char* key) {
+  std::vector<MissingSection>& gaps = missingSections();
+  if (gaps.size() < kMostMissingSections) {
+    gaps.push_back(MissingSection{Weak<VControl>(control), describeMissing(dict, key)});
+  }
+}
+
+}  // namespace
+
+std::vector<MissingSection> takeMissingSections() {
+  std::vector<MissingSection> taken;
+  taken.swap(missingSections());
+  return taken;
+}
+
 void VControl::readFromPlist(platform::Dictionary* dict, const char* key) {
   platform::Dictionary* section = getSectionByKey(dict, key);
   if (section == nullptr) {
+    if (dict != nullptr && key != nullptr) {
+      noteMissingSection(this, *dict, key);
+    }
     return;
   }
   m_sLayoutKey = key;
@@ -352,19 +392,42 @@ void VControl::draw() {
   noteDrawn();
 }
 
+platform::Rect boxUnder(const platform::Affine& transform, Size size) {
+  // All four corners: a turned box is wider than its diagonal.
+  std::array<Point, 4> corners = {Point{0, 0}, Point{size.width, 0}, Point{0, size.height},
+                                  Point{size.width, size.height}};
+  Point lower = transform.apply(corners[0]);
+  Point upper = lower;
+  for (Point corner : corners) {
+    Point at = transform.apply(corner);
+    lower = Point{std::min(lower.x, at.x), std::min(lower.y, at.y)};
+    upper = Point{std::max(upper.x, at.x), std::max(upper.y, at.y)};
+  }
+  return Rect{lower, Size{upper.x - lower.x, upper.y - lower.y}};
+}
+
+platform::Rect VControl::drawnBox() const {
+  return boxUnder(platform::DrawContext::current().transform(), getContentSize());
+}
+
 void VControl::noteDrawn() {
   platform::DrawContext& context = platform::DrawContext::current();
   if (m_sLayoutKey.empty() || !context.drawing()) {
     return;
   }
-  Size size = getContentSize();
-  Point lower = context.transform().apply(Point{0, 0});
-  Point upper = context.transform().apply(Point{size.width, size.height});
+  Rect box = drawnBox();
+  // Only what a list's view lets through is on the screen: a control
+  // scrolled wholly out of it is not noted, one cut by it is noted as cut.
+  if (auto clip = context.clip()) {
+    if (!box.intersects(*clip)) {
+      return;
+    }
+    box = box.intersection(*clip);
+  }
   platform::DrawNote note;
   note.kind = platform::DrawNote::Kind::Control;
   note.name = m_sLayoutKey;
-  note.rect = Rect{Point{std::min(lower.x, upper.x), std::min(lower.y, upper.y)},
-                   Size{std::abs(upper.x - lower.x), std::abs(upper.y - lower.y)}};
+  note.rect = box;
   note.enabled = isEnabled();
   note.focus = showsFocus();
   context.addNote(std::move(note));

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "Platform/core/Affine.h"
 #include "Platform/core/Callback.h"
 #include "Platform/core/Geometry.h"
 #include "Platform/core/Ref.h"
@@ -221,6 +222,9 @@ class VControl : public platform::Node {
   // Adds the note by which the frame reports this control (its layout key,
   // world rectangle, enabled and focus); nothing without a layout key.
   void noteDrawn();
+  // Where the control lies on the screen while it draws, in design points:
+  // its box under the drawing transform.
+  virtual platform::Rect drawnBox() const;
 
  private:
   std::string m_sLayoutKey;
@@ -228,5 +232,7 @@ class VControl : public platform::Node {
 
 // The colour 0xBBGGRR: r from bits 0-7, g 8-15, b 16-23.
 platform::Color3B intToCcc3b(int n);
+// The box of (0, 0, size) under the transform, turned or not.
+platform::Rect boxUnder(const platform::Affine& transform, platform::Size size);
 // Component-wise a * b / 255, truncated.
 platform::Color3B MulCcc3(platform::Color3B a, platform::Color3B b);

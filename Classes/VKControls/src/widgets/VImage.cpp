@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Platform/core/Log.h"
+#include "Platform/render/DrawContext.h"
 #include "Platform/render/TextureCache.h"
 #include "VKControls/base/VPicture.h"
 
@@ -284,6 +285,17 @@ void VImage::drawPictureAndFrame() {
     m_defFocusImg.draw(Point{origin.x - margin, origin.y + size.height * getScaleY() + margin},
                        Size{size.width + 2 * margin, size.height + 2 * margin}, VFocusFrame::pulseOpacity());
   }
+}
+
+platform::Rect VImage::drawnBox() const {
+  bool turned = getRotationX() != 0 || getRotationY() != 0;
+  if (!turned || m_pSprite == nullptr) {
+    return VControl::drawnBox();
+  }
+  // The picture is drawn in the parent's space, before the control's own
+  // transform is applied.
+  platform::Affine parent = platform::DrawContext::current().transform() * nodeToParentTransform().inverse();
+  return boxUnder(parent * m_pSprite->nodeToParentTransform(), m_pSprite->getContentSize());
 }
 
 void VImage::visit() {

@@ -69,6 +69,9 @@ class VImage : public VControl {
   void setGrayScale(bool gray) override;
   bool isGrayScale() const override;
   void visit() override;
+  // The picture turns about its own centre, not the control's corner: a
+  // turned image lies where its picture is drawn.
+  platform::Rect drawnBox() const override;
 
   bool m_bAutoSize = true;
   bool m_bStretch = false;

@@ -1,0 +1,236 @@
+#include "WindowTable.h"
+
+#include <algorithm>
+
+#include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMsgBox.h"
+#include "AppFrame/dialogs/WMsgBoxInput.h"
+#include "AppFrame/dialogs/WSetup.h"
+#include "AppFrame/dialogs/WWaiting.h"
+#include "AppFrame/login/WLogin.h"
+#include "AppFrame/login/WRegister.h"
+#include "AppFrame/scene/GameScene.h"
+#include "ClientCore/app/SceneManager.h"
+#include "GAME/settlement/WBalance.h"
+#include "GAME/table/ScenePlay.h"
+#include "GAME/tablewin/WAutoOutCard.h"
+#include "Lobby/casino/WOtherGame.h"
+#include "Lobby/hall/SceneHall.h"
+#include "Lobby/match/WMatchPlayerList.h"
+#include "VKControls/base/VControl.h"
+#include "VKControls/layer/VUIManager.h"
+#include "VKControls/widgets/VButton.h"
+
+namespace screens {
+namespace {
+
+// A press may wait for a web reply before its window opens.
+constexpr int kReplyMs = 1500;
+
+FrameRunner& frameRunner() {
+  static FrameRunner runner;
+  return runner;
+}
+
+CommonLayout* shared() { return CommonLayout::singleton(); }
+
+VControl* shownOrNull(VControl* window) { return window != nullptr && window->isVisible() ? window : nullptr; }
+
+// --- the login scene ---------------------------------------------------------
+
+// An empty data directory opens the registration at the first start.
+VControl* openRegistration() { return shownOrNull(WRegister::existing()); }
+void closeRegistration(VControl*) {
+  if (WRegister* registration = WRegister::existing()) {
+    registration->onBtnReturnClicked(nullptr, {});
+  }
+}
+
+VControl* openFindPassword() {
+  WLogin::shared()->onBtnGetpswdClick(nullptr, {});
+  return shownOrNull(WLogin::shared()->findWindow());
+}
+void closeFindPassword(VControl*) { WLogin::shared()->closeFindPassword(); }
+
+// --- the shared dialogs ----------------------------------------------------------
+
+VControl* openMessageBox() {
+  shared()->m_pMsgBox->showMsg("网络连接已断开，请检查网络后重新登录。", true, true);
+  return shared()->m_pMsgBox.get();
+}
+void closeMessageBox(VControl*) {
+  WMsgBox* box = shared()->m_pMsgBox.get();
+  for (int guard = 0; box->isVisible() && guard < 8; ++guard) {
+    box->onBtnClicked(box->okButton(), {});
+  }
+}
+
+VControl* openWaiting() {
+  shared()->showWaiting("正在连接服务器，请稍候...", true);
+  return shared()->m_pWaiting.get();
+}
+void closeWaiting(VControl*) { shared()->hideWaiting(); }
+
+VControl* openSettings() {
+  shared()->onBtnSetupClick(nullptr, {});
+  return shownOrNull(shared()->m_pSetup.get());
+}
+
+// --- the lobby's buttons ---------------------------------------------------------
+
+// The shown top-level controls of the running scene's control layer.
+std::vector<VControl*> shownWindows() {
+  std::vector<VControl*> shown;
+  auto* scene = dynamic_cast<GameScene*>(SceneManager::singleton()->scene());
+  VUIManager* layer = scene != nullptr ? scene->controlLayer() : nullptr;
+  for (std::size_t i = 0; layer != nullptr && i < layer->getControlCount(); ++i) {
+    if (layer->getControl(i)->isVisible()) {
+      shown.push_back(layer->getControl(i));
+    }
+  }
+  return shown;
+}
+
+// What a press opened, to be hidden again by closeOpened.
+std::vector<platform::Weak<VControl>>& openedByPress() {
+  static std::vector<platform::Weak<VControl>> opened;
+  return opened;
+}
+
+// Runs a press as the player makes it; the windows it opens are the
+// top-level controls it showed, the topmost of them is looked at (null when
+// it opened none).
+template <class Press>
+VControl* openByPress(Press press) {
+  std::vector<VControl*> before = shownWindows();
+  press();
+  if (frameRunner()) {
+    frameRunner()(kReplyMs);
+  }
+  openedByPress().clear();
+  for (VControl* now : shownWindows()) {
+    if (std::find(before.begin(), before.end(), now) == before.end()) {
+      openedByPress().emplace_back(now);
+    }
+  }
+  return openedByPress().empty() ? nullptr : openedByPress().back().get();
+}
+
+void closeOpened(VControl*) {
+  for (platform::Weak<VControl>& window : openedByPress()) {
+    if (VControl* shown = window.get()) {
+      shown->setVisible(false);
+    }
+  }
+  openedByPress().clear();
+}
+
+template <void (SceneHall::*press)(VControl*, platform::Point)>
+VControl* pressInLobby() {
+  return openByPress([] { (SceneHall::singleton()->*press)(nullptr, {}); });
+}
+
+template <void (CommonLayout::*show)()>
+VControl* showShared() {
+  return openByPress([] { (shared()->*show)(); });
+}
+
+// The more-games list opens inside the lobby's own window.
+VControl* openMoreGames() {
+  SceneHall::singleton()->onbtnGameClick(nullptr, {});
+  return shownOrNull(SceneHall::singleton()->moreGames());
+}
+
+// --- the table ---------------------------------------------------------------
+
+VControl* openSettlement() {
+  ScenePlay* table = ScenePlay::singleton();
+  if (table == nullptr || table->balance() == nullptr) {
+    return nullptr;
+  }
+  table->balance()->setVisible(true);
+  return table->balance();
+}
+
+// The auto-play overlay waits below the screen and slides up when shown.
+VControl* openAutoPlay() {
+  WAutoOutCard* overlay = shared()->m_pAutoOutCard.get();
+  if (overlay == nullptr) {
+    return nullptr;
+  }
+  overlay->setVisible(true);
+  overlay->show();
+  return overlay;
+}
+void closeAutoPlay(VControl* window) {
+  shared()->m_pAutoOutCard->hide();
+  window->setVisible(false);
+}
+
+// The order list's frame waits past the right edge; its button slides it in
+// with the ranking.
+VControl* openOrderList() {
+  ScenePlay* table = ScenePlay::singleton();
+  if (table == nullptr || table->m_pOrdListFrame == nullptr) {
+    return nullptr;
+  }
+  table->slideOrderListIn();
+  return table->m_pOrdListFrame;
+}
+void closeOrderList(VControl*) { ScenePlay::singleton()->slideOrderListOut(); }
+
+// The match ranking waits past the right edge and slides in.
+VControl* openRanking() {
+  WMatchPlayerList* ranking = WMatchPlayerList::singleton();
+  ranking->setVisible(true);
+  ranking->slideIn();
+  return ranking;
+}
+void closeRanking(VControl* window) {
+  WMatchPlayerList::singleton()->slideOut();
+  window->setVisible(false);
+}
+
+}  // namespace
+
+// Windows the tour cannot find hidden in a scene's control tree, or that
+// show something only when opened their own way. Add a row for a new window
+// of that kind; a window the scene keeps hidden in its tree needs none.
+void setFrameRunner(FrameRunner runner) { frameRunner() = std::move(runner); }
+
+const std::vector<WindowRow>& windowRows() {
+  static const std::vector<WindowRow> rows = {
+      {Stage::Login, "registration", openRegistration, closeRegistration},
+      {Stage::Login, "findpassword", openFindPassword, closeFindPassword},
+      {Stage::Login, "messagebox", openMessageBox, closeMessageBox},
+      {Stage::Login, "waiting", openWaiting, closeWaiting},
+      {Stage::Lobby, "settings", openSettings},
+      {Stage::Lobby, "messagebox", openMessageBox, closeMessageBox},
+      {Stage::Lobby, "shop", pressInLobby<&SceneHall::onBtnShopClicked>, closeOpened},
+      {Stage::Lobby, "gameshop", pressInLobby<&SceneHall::onBtnGameShopClicked>, closeOpened},
+      {Stage::Lobby, "exchange", pressInLobby<&SceneHall::onBtnExchangeClicked>, closeOpened},
+      {Stage::Lobby, "bag", pressInLobby<&SceneHall::onBtnBagClicked>, closeOpened},
+      {Stage::Lobby, "leaderboard", pressInLobby<&SceneHall::onbtnLeaderboardClick>, closeOpened},
+      {Stage::Lobby, "profile", pressInLobby<&SceneHall::onbtnAccCenterClick>, closeOpened},
+      {Stage::Lobby, "help", pressInLobby<&SceneHall::onbtnHelpClick>, closeOpened},
+      {Stage::Lobby, "moregames", openMoreGames},
+      {Stage::Lobby, "feedback", pressInLobby<&SceneHall::onBtnFeedbackClicked>, closeOpened},
+      {Stage::Lobby, "promotion", pressInLobby<&SceneHall::onbtnPromotionClick>, closeOpened},
+      {Stage::Lobby, "gifts", pressInLobby<&SceneHall::onbtnGiftClick>, closeOpened},
+      {Stage::Lobby, "activities", pressInLobby<&SceneHall::onbtnActivityClick>, closeOpened},
+      {Stage::Lobby, "share", pressInLobby<&SceneHall::onbtnShareClick>, closeOpened},
+      {Stage::Lobby, "notices", pressInLobby<&SceneHall::onNoticeClick>, closeOpened},
+      {Stage::Lobby, "slots", showShared<&CommonLayout::showTiger>, closeOpened},
+      {Stage::Lobby, "blackjack", showShared<&CommonLayout::showBlackJack>, closeOpened},
+      {Stage::FourSeatTable, "settlement", openSettlement},
+      {Stage::FourSeatTable, "autoplay", openAutoPlay, closeAutoPlay},
+      {Stage::FourSeatTable, "orderlist", openOrderList, closeOrderList},
+      {Stage::TwoPlayerTable, "settlement", openSettlement},
+      {Stage::TwoPlayerTable, "autoplay", openAutoPlay, closeAutoPlay},
+      {Stage::TwoPlayerTable, "orderlist", openOrderList, closeOrderList},
+      {Stage::Room, "ranking", openRanking, closeRanking},
+  };
+  return rows;
+}
+
+}  // namespace screens

@@ -1,0 +1,285 @@
+#include "WindowTour.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "AppFrame/login/SceneLogin.h"
+#include "AppFrame/login/WLogin.h"
+#include "AppFrame/login/WRegister.h"
+#include "AppFrame/scene/GameScene.h"
+#include "AppFrame/scene/SceneSplash.h"
+#include "ClientCore/app/SceneManager.h"
+#include "DriveSession.h"
+#include "GAME/messages/TableContext.h"
+#include "GAME/table/ScenePlay.h"
+#include "Lobby/hall/SceneHall.h"
+#include "Lobby/room/SceneRoom.h"
+#include "Lobby/room/WRoomList.h"
+#include "Platform/scene/Director.h"
+#include "VKControls/layer/VUIManager.h"
+#include "VKControls/windows/VWindow.h"
+#include "WindowChecker.h"
+#include "src/PracticeService.h"
+#include "src/login/Accounts.h"
+#include "src/tablenet/TableService.h"
+#include "src/web/Signature.h"
+
+namespace screens {
+namespace {
+
+constexpr const char* kAccount = "everywindow";
+constexpr const char* kPassword = "every-window";
+constexpr const char* kNickname = "青竹";
+// Time for a window's opening animation before it is looked at.
+constexpr int kSettleMs = 600;
+constexpr int kPollMs = 100;
+constexpr int kSceneMs = 5000;
+constexpr int kLoginMs = 10000;
+constexpr int kSwitchMs = 20000;
+constexpr int kDealMs = 40000;
+// How deep the tour opens windows that lie hidden inside opened windows.
+constexpr int kMostNesting = 3;
+
+bool isCurrent(GameScene* scene) { return scene != nullptr && SceneManager::singleton()->scene() == scene; }
+
+std::string className(const VControl& control) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(control).name(), nullptr, nullptr, &status),
+                                              std::free);
+  return status == 0 && name ? std::string(name.get()) : std::string(typeid(control).name());
+}
+
+std::string windowName(const VControl& window) {
+  return window.layoutKey().empty() ? className(window) : window.layoutKey();
+}
+
+}  // namespace
+
+template <class Done>
+bool WindowTour::stepUntil(Done done, int limitMs) {
+  for (int waited = 0; waited < limitMs; waited += kPollMs) {
+    if (done()) {
+      return true;
+    }
+    session_.step(kPollMs);
+  }
+  return done();
+}
+
+bool WindowTour::run(const Visitor& visit, std::string& error) {
+  setFrameRunner([this](int milliseconds) { session_.step(milliseconds); });
+  bool reachedAll = true;
+  for (Stage stage :
+       {Stage::Splash, Stage::Login, Stage::Lobby, Stage::FourSeatTable, Stage::TwoPlayerTable, Stage::Room}) {
+    if (!reach(stage, error)) {
+      error = std::string("cannot reach the ") + stageName(stage) + ": " + error;
+      reachedAll = false;
+      break;
+    }
+    visitStage(stage, visit);
+  }
+  setFrameRunner(nullptr);
+  return reachedAll;
+}
+
+bool WindowTour::reach(Stage stage, std::string& error) {
+  switch (stage) {
+    case Stage::Splash:
+      session_.step(kPollMs);
+      error = "the splash did not show";
+      return isCurrent(SceneSplash::singleton());
+    case Stage::Login:
+      error = "the login scene did not open";
+      return stepUntil([] { return isCurrent(SceneLogin::singleton()); }, kSceneMs);
+    case Stage::Lobby:
+      return logIn(error);
+    case Stage::Room:
+      return switchGame(table::kGameFourSeat, error) && enterRoom(error);
+    case Stage::FourSeatTable:
+      return sitDown(session_.service()->fourSeat(), error);
+    case Stage::TwoPlayerTable:
+      return switchGame(table::kGameTwoPlayer, error) && sitDown(session_.service()->twoPlayer(), error);
+  }
+  return false;
+}
+
+bool WindowTour::logIn(std::string& error) {
+  practice::Accounts(session_.service()->store())
+      .create(practice::NewAccount{kAccount, practice::md5Hex(kPassword), kNickname, 1, 0});
+  if (WRegister* registration = WRegister::existing()) {
+    registration->onBtnReturnClicked(nullptr, {});
+  }
+  WLogin* window = SceneLogin::singleton()->m_pLogin.get();
+  for (LOGINCONFIG& entry : window->m_vecLoginConfig) {
+    bool two = entry.type == 2;
+    entry.port =
+        static_cast<std::int16_t>(two ? session_.service()->twoPlayer().port() : session_.service()->fourSeat().port());
+  }
+  window->m_wPort = session_.service()->fourSeat().port();
+  window->setAccountText(kAccount);
+  window->setPasswordText(kPassword);
+  window->onBtnStartClicked(nullptr, {});
+  error = "the login did not lead to the lobby";
+  return stepUntil([] { return isCurrent(SceneHall::singleton()); }, kLoginMs);
+}
+
+bool WindowTour::enterRoom(std::string& error) {
+  WRoomList* list = SceneHall::singleton()->roomList();
+  if (list == nullptr || list->getRoomCount() == 0) {
+    error = "the lobby lists no room";
+    return false;
+  }
+  list->enterRoom(list->autoGetRoomId());
+  error = "the room scene did not open";
+  return stepUntil([] { return isCurrent(SceneRoom::singleton()); }, kSceneMs);
+}
+
+bool WindowTour::sitDown(practice::GameServer& server, std::string& error) {
+  practice::GameSession* mine = nullptr;
+  server.forEachSession([&mine](practice::GameSession& each) { mine = &each; });
+  if (mine == nullptr || SceneHall::singleton()->roomCount() == 0) {
+    error = "no session or no room at the game server";
+    return false;
+  }
+  SceneRoom::singleton()->m_nRoomIndex = 0;
+  if (session_.service()->module<practice::TableService>()->seatPlayer(server, *mine) < 0) {
+    error = "the service did not seat the player";
+    return false;
+  }
+  error = "the table was not dealt";
+  return stepUntil(
+      [] {
+        ScenePlay* table = ScenePlay::singleton();
+        return isCurrent(table) && table->dealDone();
+      },
+      kDealMs);
+}
+
+bool WindowTour::switchGame(int type, std::string& error) {
+  WLogin::shared()->changeGameByType(static_cast<unsigned char>(type), "");
+  error = "the lobby of game type " + std::to_string(type) + " did not open";
+  return stepUntil(
+      [type] {
+        return isCurrent(SceneHall::singleton()) && SceneHall::singleton()->m_nGameType == type &&
+               WLogin::shared()->m_bLoggedIn;
+      },
+      kSwitchMs);
+}
+
+void WindowTour::visitStage(Stage stage, const Visitor& visit) {
+  opened_.clear();
+  reported_.clear();
+  visitOpened(stageName(stage), visit);
+  for (const WindowRow& row : windowRows()) {
+    if (row.stage == stage) {
+      visitRow(row, visit);
+    }
+  }
+  auto* scene = dynamic_cast<GameScene*>(SceneManager::singleton()->scene());
+  if (scene != nullptr && scene->controlLayer() != nullptr) {
+    for (std::size_t i = 0; i < scene->controlLayer()->getControlCount(); ++i) {
+      visitHiddenWindows(scene->controlLayer()->getControl(i), stageName(stage), visit, 0);
+    }
+  }
+}
+
+void WindowTour::visitRow(const WindowRow& row, const Visitor& visit) {
+  std::string name = std::string(stageName(row.stage)) + "-" + row.name;
+  VControl* window = row.open();
+  if (window == nullptr) {
+    visit(name, {"the window could not be opened"});
+    return;
+  }
+  platform::Ref<VControl> keep(window);
+  opened_.insert(window);
+  visitOpened(name, visit);
+  if (row.close != nullptr) {
+    row.close(window);
+  } else {
+    window->setVisible(false);
+  }
+  session_.step(drive::DriveSession::kFrameMs);
+}
+
+// A hidden window under a shown control is opened by itself, looked at, and
+// searched for hidden windows of its own before it is hidden again.
+void WindowTour::visitHiddenWindows(VControl* under, const std::string& prefix, const Visitor& visit, int depth) {
+  if (under == nullptr || depth > kMostNesting) {
+    return;
+  }
+  auto* window = dynamic_cast<VWindow*>(under);
+  bool open = window != nullptr && !under->isVisible() && opened_.count(under) == 0;
+  if (!under->isVisible() && !open) {
+    return;
+  }
+  platform::Ref<VControl> keep(under);
+  std::string name = prefix;
+  if (open) {
+    opened_.insert(under);
+    name = uniqueName(prefix + "-" + windowName(*under));
+    under->setVisible(true);
+    visitOpened(name, visit);
+  }
+  std::vector<platform::Ref<VControl>> children;
+  for (const platform::Ref<platform::Node>& child : under->getChildren()) {
+    if (auto* control = dynamic_cast<VControl*>(child.get())) {
+      children.emplace_back(control);
+    }
+  }
+  for (const platform::Ref<VControl>& child : children) {
+    visitHiddenWindows(child.get(), name, visit, open ? depth + 1 : depth);
+  }
+  if (open) {
+    under->setVisible(false);
+    session_.step(drive::DriveSession::kFrameMs);
+  }
+}
+
+std::string WindowTour::uniqueName(const std::string& name) {
+  std::string unique = name;
+  for (int n = 2; names_.count(unique) != 0; ++n) {
+    unique = name + "-" + std::to_string(n);
+  }
+  names_.insert(unique);
+  return unique;
+}
+
+void WindowTour::visitOpened(const std::string& name, const Visitor& visit) {
+  session_.step(kSettleMs);
+  std::vector<std::string> faults;
+  for (const Fault& fault : look()) {
+    if (reported_.insert(fault.key).second) {
+      faults.push_back(fault.text);
+    }
+  }
+  visit(name, faults);
+}
+
+std::vector<Fault> WindowTour::look() {
+  platform::Director& director = platform::Director::shared();
+  WindowChecker checker(director.designSize());
+  return checker.check(director.getRunningScene(), director.lastFrame());
+}
+
+const char* stageName(Stage stage) {
+  switch (stage) {
+    case Stage::Splash:
+      return "splash";
+    case Stage::Login:
+      return "login";
+    case Stage::Lobby:
+      return "lobby";
+    case Stage::Room:
+      return "room";
+    case Stage::FourSeatTable:
+      return "table";
+    case Stage::TwoPlayerTable:
+      return "table2";
+  }
+  return "stage";
+}
+
+}  // namespace screens
