@@ -102,6 +102,8 @@ class DPadJourneyTest : public journey::DPadJourney {
     // The lobby opens on the way to the room; the room's back leads back.
     ASSERT_TRUE(reach(SceneRoom::singleton())) << "a fresh registration quick-starts";
     session->step(500);
+    // The lobby opened the free-gift tab on the way; it stays over the room.
+    closeAnyNotice();
     key("back");
     ASSERT_TRUE(reach(SceneHall::singleton()));
     session->step(2000);
@@ -117,7 +119,8 @@ class DPadJourneyTest : public journey::DPadJourney {
     return common->m_pLeaderboard != nullptr && common->m_pLeaderboard->isVisible();
   }
 
-  // A first start may open the notices over the lobby; back closes them.
+  // A first start opens the notices over the lobby, and they stay over the
+  // room it quick-starts into; back closes them.
   void closeAnyNotice() {
     WNotice* notice = WNotice::shared();
     if (notice != nullptr && notice->isVisible()) {
