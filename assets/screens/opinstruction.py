@@ -16,7 +16,10 @@ KEYS = (
     ("确定键", "出牌、碰、杠、胡或确认"),
     ("返回键", "关闭窗口或退出牌桌"),
     ("菜单键", "打开本说明"),
+    # While the picture is up, menu closes it and opens the control panel.
+    ("再按菜单", "关闭说明，打开控制面板"),
 )
+ROW_TOP, ROW_GAP = 112, 56
 
 
 def _remote(x, y):
@@ -39,7 +42,7 @@ def instruction_picture():
     body += text(PANEL_W / 2, 35, "遥控器操作说明", 26, p.PAPER, p.BRUSH, weight=700)
     body += _remote(40, 90)
     for index, (key, words) in enumerate(KEYS):
-        y = 118 + index * 62
+        y = ROW_TOP + index * ROW_GAP
         body += rect(200, y - 20, 96, 40, "url(#gold)", 20)
         body += text(248, y, key, 18, p.BROWN, weight=700)
         body += text(316, y, words, 20, p.INK, anchor="start")

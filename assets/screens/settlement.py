@@ -24,6 +24,14 @@ PAPER = (251, 245, 230)
 GOLD = (240, 200, 105)
 BROWN = (118, 78, 37)
 NAME_PICTURE_Y = 176
+TITLE_Y = PANEL_BOTTOM + PANEL[1] + 4
+BAND = (860, 60)
+DRAWN_PICTURE_Y = 40           # the drawn-hand picture, up from the middle
+DRAWN_CONTINUE_Y = 120         # where the client puts the drawn hand's Continue
+BUTTON_GAP = 30
+# The totals line: the two captions and their figures, as the win face spaces them.
+TOTALS = (("img_Heji", 0, 8), ("totalfanfnt", 62, 0), ("img_Beilv", 150, 8), ("totalratefnt", 212, 0))
+TOTALS_SEEN_WIDTH = 226        # from the first caption to the rate's last digit
 
 
 def font_label(key, size, font, at, anchor=("left", "bottom"), align=1):
@@ -49,11 +57,13 @@ def _declare_balance(ui, balance):
     balance.value("filename", art.shade(width, height))
     for picture in (art.bird(False), art.bird(True)):
         ui.picture(picture)
+    _title_band(balance)
     _buttons(balance)
     _seat_panel(balance)
     _title(balance)
     _totals(balance)
-    balance.add(image("imgLiuju", art.drawn_hand(), at=(0, 40)))
+    balance.add(image("imgLiuju", art.drawn_hand(), at=(0, DRAWN_PICTURE_Y)))
+    _drawn_face(balance)
     balance.add(label("lServiceFee", (420, 26), font_size=16, colour=PAPER, anchor=("centre", "bottom"), at=(0, 84)))
     balance.value("starSound", "sound/star")
     balance.value("share", {"QQ": {"title": "麻将大赢家", "summary": "我在麻将中一局赢了%d，快来挑战我吧！",
@@ -103,8 +113,14 @@ def _seat_panel(balance):
     row.add(font_label("numfnt", (132, 30), SCORE_FONT, at=(520, 0), align=2))
 
 
+def _title_band(balance):
+    """The top line's own plate: the stars, the title and my outcome read on it, and
+    nothing of the table shows through it."""
+    balance.add(image("imgTitleBand", art.title_band(*BAND), anchor=("centre", "bottom"), at=(0, TITLE_Y - 2)))
+
+
 def _title(balance):
-    y = PANEL_BOTTOM + PANEL[1] + 4
+    y = TITLE_Y
     anchor = ("centre", "bottom")
     balance.add(image("imgLight", art.glow(64), anchor=anchor, at=(0, y - 30)))
     balance.add(image("balanceLightAction", art.glow(90), anchor=anchor, at=(0, y - 45)))
@@ -120,15 +136,40 @@ def _title(balance):
     balance.add(font_label("winnerGold", (150, 30), SCORE_FONT, at=(740, y + 8), align=0))
 
 
+def _totals_parts():
+    return {"img_Heji": art.words("总番", 20, "#f0c869", "sum"), "img_Beilv": art.words("倍率", 20, "#f0c869", "rate")}
+
+
 def _totals(balance):
-    # One line right of the middle, under the winner's fan names: clear of my
-    # seat face on the left, the drawn hand's Continue in the middle and the
+    # One line right of the middle, under the winner's fan names, clear of the
     # right seat's face and hand.
     left = ("left", "bottom")
-    balance.add(image("img_Heji", art.words("总番", 20, "#f0c869", "sum"), anchor=left, at=(580, 150)))
-    balance.add(font_label("totalfanfnt", (80, 30), SCORE_FONT, at=(642, 142), align=0))
-    balance.add(image("img_Beilv", art.words("倍率", 20, "#f0c869", "rate"), anchor=left, at=(730, 150)))
-    balance.add(font_label("totalratefnt", (80, 30), SCORE_FONT, at=(792, 142), align=0))
+    pictures = _totals_parts()
+    for key, dx, dy in TOTALS:
+        at = (580 + dx, 142 + dy)
+        if key in pictures:
+            balance.add(image(key, pictures[key], anchor=left, at=at))
+        else:
+            balance.add(font_label(key, (80, 30), SCORE_FONT, at=at, align=0))
+
+
+def _drawn_face(balance):
+    """Where a drawn hand puts what it shares with the win and loss faces: the totals
+    line centred under the drawn picture, Return and the money button either side of
+    the one Continue, all off my hand. The client reads only each place."""
+    face = balance.section("liujuFace")
+    pictures = _totals_parts()
+    x0 = (960 - TOTALS_SEEN_WIDTH) / 2
+    # The line's captions stand 14 points under the drawn picture.
+    caption_top = DRAWN_PICTURE_Y - art.drawn_hand().height / 2 - 14
+    for key, dx, dy in TOTALS:
+        size = (pictures[key].width, pictures[key].height) if key in pictures else (80, 30)
+        face.add(Control(key, size, (x0 + dx, caption_top - 30 - 8 + dy + size[1] / 2), ("left", "centre")))
+    # Continue is 170 wide and 56 high; the two buttons beside it are 52 high.
+    y = DRAWN_CONTINUE_Y + 2
+    face.add(Control("btnReturn", (150, 52), (-(85 + BUTTON_GAP + 75), y), ("centre", "bottom")))
+    for key in ("btnChongZ", "btnHigher"):
+        face.add(Control(key, (160, 52), (85 + BUTTON_GAP + 80, y), ("centre", "bottom")))
 
 
 def _two_player(ui):

@@ -167,8 +167,9 @@ def _windows(game, h, two_player):
     # Choices end 20 points short of 960 less this x: clear of my face on the
     # left and of the right seats on the right.
     game.add(window("CPGBar", size=(560, 120), anchor=("left", "bottom"), at=(150, 96)))
-    # High enough that the fans under its tiles clear a raised hand tile.
-    game.add(window("wting", ting_panel_back(), size=(120, 130), anchor=("centre", "bottom"), at=(0, 120)))
+    # Its top stays under the turn clock on the shortest screen, and the fans
+    # under its tiles (their labels hang below its edge) stay above my hand.
+    game.add(window("wting", ting_panel_back(), size=(120, 112), anchor=("centre", "bottom"), at=(0, 116)))
     game.add(window("callBoard", size=(200, 120), anchor=("centre", "centre")))
     game.add(window("mjtable", size=(10, 10), anchor=("centre", "centre")))
     game.value("readyFlag", ready_flag())

@@ -7,12 +7,17 @@ so no two kinds of tile share a place at any of the three design heights. A meld
 covers hand slots 3m to 3m+2; its fourth tile rests on the middle one.
 """
 from layout.model import number, point
+from screens import tablesocial
 from theme import tileframes as tf
 
 WIDTH = 960
 MARGIN = 10
 HAND_SLOTS, OUT_SLOTS = 16, 23
 DRAWN_SLOT, DRAWN_GAP = 14, 12  # the tile just drawn stands apart from the hand
+# Two players: rows of two blocks of seven discards, this far apart for the
+# turn clock (76 wide) and its arrows, at most this far from the middle.
+BLOCK, CLOCK_GAP, TWO_PLAYER_GAP = 7, 84, 30
+JACKPOT_CLEARANCE = 4
 
 
 def _points(positions):
@@ -65,10 +70,6 @@ class Frames:
             self.hand_back = tf.frame(f"{tag}_handback", 30, 28, back=True)
             self.down = tf.frame(f"{tag}_down", 42, 28, (4, 2, 34, 21), thickness=4)
             self.out = tf.frame(f"{tag}_out", 44, 32, (4, 3, 36, 25), thickness=4)
-        if two_player and seat == 0:
-            self.out = tf.frame(f"{tag}_out2", 36, 50, (3, 3, 30, 41), thickness=5)
-        if two_player and seat == 2:
-            self.out = tf.frame(f"s{seat}_out2", 36, 50, (3, 3, 30, 41), thickness=5)
         self.meld = self.down
         self.meld_back = tf.frame(f"{tag}_meldback", int(self.down[0].width), int(self.down[0].height), back=True)
         self.hit = tf.frame("hit", 64, 90, (6, 6, 52, 76), thickness=7)
@@ -82,12 +83,14 @@ def _seat_positions(seat, height, two_player, frames):
     mid = height / 2
     hand_w, hand_h = frames.hand[0].width, frames.hand[0].height
     out_w, out_h = frames.out[0].width, frames.out[0].height
-    wide_rows = two_player and seat in (0, 2)
-    # Two players have room for two long rows; the last row also takes the
-    # discards past the table's end, so it is kept one tile wider.
-    per_row = 12 if wide_rows else 8
+    # The last row also takes the discards past the table's end, so it is
+    # kept one tile wider.
+    per_row = 8
     widest = per_row + 1
     gap = 40
+    if two_player and seat in (0, 2):
+        hand, down, melds, _, _ = _seat_positions(seat, height, False, frames)
+        return hand, down, melds, _two_player_discards(seat, height, out_w, out_h), _two_player_show(seat, height)
     if seat == 0:
         step = hand_w
         x0 = (WIDTH - (HAND_SLOTS * step + DRAWN_GAP)) / 2
@@ -106,10 +109,9 @@ def _seat_positions(seat, height, two_player, frames):
         melds = _melds(down, (0, -12))
         right = (WIDTH + widest * out_w) / 2 - out_w
         outs = [(right - c * out_w, mid + gap + r * out_h) for r, c in _rows(OUT_SLOTS, per_row)]
-        # Two players leave the left band free. At four seats every band is
-        # taken by faces, so the top seat's tile shows over the right end of
-        # its own hand, which it rises out of.
-        show = (106, mid + 60) if two_player else (700, height - 94)
+        # Every band is taken by faces, so the top seat's tile shows over the
+        # right end of its own hand, which it rises out of.
+        show = (700, height - 94)
     else:
         step = 30
         span = HAND_SLOTS * step + DRAWN_GAP
@@ -131,6 +133,38 @@ def _seat_positions(seat, height, two_player, frames):
             outs = [(column_x[r], mid + 144 - out_h - c * out_h) for r, c in _rows(OUT_SLOTS, 8)]
             show = (0, 24)
     return hand, down, melds, outs, show
+
+
+def _two_player_row_x(column, out_w, from_right):
+    """x of a two-player discard: each row is two blocks of seven with the turn
+    clock and its arrows between them, read left to right for me and right to
+    left for the player opposite."""
+    left = WIDTH / 2 - CLOCK_GAP / 2 - BLOCK * out_w
+    right = WIDTH / 2 + CLOCK_GAP / 2
+    if from_right:
+        column = 2 * BLOCK - 1 - column
+    block, place = divmod(column, BLOCK)
+    return (left if block == 0 else right) + place * out_w
+
+
+def _two_player_discards(seat, height, out_w, out_h):
+    """My rows run down from the middle, the other player's up from it, both
+    clear of the jackpot under the table line."""
+    mid = height / 2
+    ceiling = height - tablesocial.POT_TOP - tablesocial.POT[1] - JACKPOT_CLEARANCE
+    gap = min(TWO_PLAYER_GAP, ceiling - mid - 2 * out_h)
+    outs = []
+    for r, c in _rows(OUT_SLOTS, 2 * BLOCK):
+        x = _two_player_row_x(c, out_w, from_right=seat == 2)
+        y = mid - gap - out_h - r * out_h if seat == 0 else mid + gap + r * out_h
+        outs.append((x, y))
+    return outs
+
+
+def _two_player_show(seat, height):
+    """My tile shows right of my hand; the other player's just under its own
+    hand, between the jackpot and its face."""
+    return (790, 100) if seat == 0 else (700, height - 156)
 
 
 def _seat_section(seat, height, two_player):

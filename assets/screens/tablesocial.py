@@ -72,8 +72,9 @@ def _gifts(box):
     # The strip's parts are placed inside the gift window, which sits inside the info pop-up.
     strip = gift.add(window("wGiftStrip", size=GIFT_STRIP, anchor=BL, at=(20, 20)))
     # A sideways list: each of its items is one gift, side by side, so an
-    # item has one cell (with more, a row's gifts would share one place).
-    strip.add(list_view("listGift", (420, GIFT_ITEM[1]), GIFT_ITEM[0], [(GIFT_ITEM[0], 1, 1)], horizontal=True,
+    # item has one cell (with more, a row's gifts would share one place). A
+    # sideways list's column runs across it: the cell spans the list's height.
+    strip.add(list_view("listGift", (420, GIFT_ITEM[1]), GIFT_ITEM[0], [(GIFT_ITEM[1], 1, 1)], horizontal=True,
                         anchor=BL, at=(40, 10)))
     strip.add(seal_button("btnPrev", "‹", "slate", r=16, anchor=BL, at=(0, 42)))
     strip.add(seal_button("btnNext", "›", "slate", r=16, anchor=("right", "bottom"), at=(0, 42)))

@@ -32,6 +32,14 @@ def glass_plate(w, h):
     return Picture(f"{FOLDER}plate_{int(w)}x{int(h)}.png", w, h, body)
 
 
+def title_band(w, h):
+    """The settlement's top line: solid night with a gold rim, so the table under it
+    cannot be read through."""
+    body = lifted(rect(2, 2, w - 4, h - 7, "url(#night)", 18, f'stroke="{p.GOLD}" stroke-opacity=".7" stroke-width="2"'))
+    body += rect(24, h - 10, w - 48, 1.5, p.GOLD, 0, 'opacity=".35"')
+    return Picture(f"{FOLDER}title_band_{int(w)}x{int(h)}.png", w, h, body)
+
+
 def caption_pair(first, second, gap, size):
     """Two captions on one picture, the second `gap` points right of the first."""
     w, h = int(gap + text_width(second, size) + 8), int(size * 1.5)

@@ -9,11 +9,16 @@ ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "a
 sys.path.insert(0, ASSETS)
 
 from layout.model import HEIGHTS, Screen, Ui, resolve  # noqa: E402
-from screens import table, tablecards  # noqa: E402
+from screens import table, tablecards, tablesocial  # noqa: E402
+from theme import widgets  # noqa: E402
 
 POINT = re.compile(r"^\{(-?[\d.]+),(-?[\d.]+)\}$")
 RECT = re.compile(r"^\{\{(-?[\d.]+),(-?[\d.]+)\},\{([\d.]+),([\d.]+)\}\}$")
 EXTRA_DISCARDS = 2  # a long hand's 24th and 25th discards carry on along the last row
+# What stands on the two-player table through a hand; the ready button, the
+# claim bar, the ting panel, the dice and the pop-ups come and go over it.
+STANDING = ("backimg2", "time", "netBattery", "btnEmotion", "btnAutoOutCard", "btnting", "btnOrdList",
+            "btnMiniTiger", "btnNewQuickPay", "timer")
 SIZE = re.compile(r"_(\d+)x(\d+)\.png$")
 
 
@@ -111,6 +116,49 @@ class TileLayoutTest(unittest.TestCase):
                     for b in group[i + 1:]:
                         with self.subTest(list=name, section=section, a=a[:3], b=b[:3]):
                             self.assertFalse(overlap(a, b))
+
+    @staticmethod
+    def standing_controls(height):
+        """(name, x, y, w, h) of the two-player table's labels, buttons, faces and
+        jackpot, the auto-bet switch with its caption."""
+        ui = Ui(Screen("list", "", 960, height))
+        table.declare(ui)
+        tablesocial.declare(ui)
+        resolved = resolve(ui)
+        boxes = [(p.key, p.x, p.y, p.w, p.h) for p in resolved.placements
+                 if (p.section == "gameERMJ" and p.key in STANDING) or p.section == "gameERMJ/tableInfo"
+                 and p.key != "matchHint" or (p.section == "CommonBox/WJackPot" and p.key == "wPot")]
+        for p in resolved.placements:
+            if p.section == "CommonBox/WJackPot" and p.key == "chAutoBet":
+                caption = widgets.caption("自动下注", "slate", 18)
+                boxes.append((p.key, p.x, p.y, p.w + 6 + caption.width, p.h))
+        for seat in range(2):
+            face = resolved.tree["gameERMJ"][f"playerFace{seat}"]
+            (x, y), (w, h) = parse_point(face["pos"]), parse_point(face["size"])
+            boxes.append((f"playerFace{seat}", x, y, w, h))
+        return boxes
+
+    def test_two_player_discards_keep_clear_of_the_tables_controls(self):
+        for name, height in HEIGHTS.items():
+            ui = Ui(Screen(name, "", 960, height))
+            tablecards.declare(ui)
+            tiles = [b for b in boxes(resolve(ui).tree["MJCardERMJ"]) if b[0] in (0, 2) and b[1] in ("out", "show")]
+            self.assertEqual(len([t for t in tiles if t[1] == "out"]), 2 * (23 + EXTRA_DISCARDS))
+            for key, x, y, w, h in self.standing_controls(height):
+                control = (None, key, 0, x, y, w, h)
+                for tile in tiles:
+                    with self.subTest(list=name, control=key, tile=tile[:3]):
+                        self.assertFalse(overlap(tile, control))
+
+    def test_the_ting_panel_opens_under_the_turn_clock(self):
+        for name, height in HEIGHTS.items():
+            ui = Ui(Screen(name, "", 960, height))
+            table.declare(ui)
+            for scene in ("game", "gameERMJ"):
+                placed = {p.key: p for p in resolve(ui).placements if p.section == scene}
+                panel, clock = placed["wting"], placed["timer"]
+                with self.subTest(list=name, scene=scene):
+                    self.assertLessEqual(panel.y + panel.h, clock.y)
 
     def test_face_rectangles_lie_inside_their_frames(self):
         for name, _, section, _ in self.sections():

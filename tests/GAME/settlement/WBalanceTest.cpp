@@ -8,6 +8,7 @@
 #include "ClientCore/protocol/ROOMINFO.h"
 #include "GAME/messages/TableContext.h"
 #include "GAME/seat/GamePlayer.h"
+#include "GAME/table/MJCardLayout.h"
 #include "GAME/table/MJCardSprite.h"
 #include "GAME/tablewin/TableWindowHooks.h"
 #include "GAME/tablewin/TableWindowTest.h"
@@ -169,6 +170,28 @@ TEST_F(WBalanceTest, ADrawnHandShowsTheDrawnPictureAndZeros) {
   EXPECT_FALSE(drew(frame, "itemback"));
   EXPECT_FALSE(drew(frame, "btnContinue"));
   EXPECT_FALSE(drew(frame, "winnerGold")) << "no amount is left from the hand before";
+}
+
+// The line beside the title tells my win or loss; a hand that leaves my
+// gold as it was claims neither.
+TEST_F(WBalanceTest, MyOutcomeLineFollowsWhatTheHandDidToMyGold) {
+  GAMERESULT result = fourSeatWin();
+  std::swap(result.m_aSeats[0].m_wHuFlag, result.m_aSeats[1].m_wHuFlag);
+  struct Case {
+    int myScore;
+    bool lossShown;
+  };
+  for (Case c : {Case{-300, true}, Case{0, false}}) {
+    result.m_aSeats[0].m_nScore = c.myScore;
+    balance->showBalance(result);
+    platform::DrawList frame = shownFrame("settlement-mine-" + std::to_string(c.myScore));
+    EXPECT_TRUE(drew(frame, "wTitleLost")) << c.myScore << ": I did not win the hand";
+    EXPECT_FALSE(drew(frame, "img_YouWin")) << c.myScore;
+    EXPECT_EQ(drew(frame, "img_YouLost"), c.lossShown) << c.myScore;
+    EXPECT_EQ(drew(frame, "balanceLogoLost"), c.lossShown) << c.myScore;
+    EXPECT_EQ(drew(frame, "winnerGold"), c.lossShown) << c.myScore;
+  }
+  EXPECT_EQ(balance->seatAmountText(0), "+20") << "the row keeps its own figure";
 }
 
 TEST_F(WBalanceTest, CountsDownAndHidesItselfWhenTheTimeIsUp) {
@@ -357,7 +380,18 @@ TEST(WBalanceFigures, DoublingNamesAndCountUpLengths) {
 
 namespace {
 
-class WBalanceScreensTest : public WBalanceTest, public ::testing::WithParamInterface<platform::Size> {};
+class WBalanceScreensTest : public WBalanceTest, public ::testing::WithParamInterface<platform::Size> {
+ protected:
+  static bool contains(const platform::Rect& outer, const platform::Rect& inner) {
+    return inner.origin.x >= outer.origin.x && inner.origin.y >= outer.origin.y &&
+           inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width &&
+           inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height;
+  }
+  static bool meet(const platform::Rect& a, const platform::Rect& b) {
+    return a.origin.x < b.origin.x + b.size.width && b.origin.x < a.origin.x + a.size.width &&
+           a.origin.y < b.origin.y + b.size.height && b.origin.y < a.origin.y + a.size.height;
+  }
+};
 
 // Every face keeps its parts on the screen at each of the client's heights.
 TEST_P(WBalanceScreensTest, EveryFaceStaysOnTheScreen) {
@@ -401,15 +435,85 @@ TEST_P(WBalanceScreensTest, EveryFaceStaysOnTheScreen) {
     onScreen(list, face);
     dimsTheTable(list, face);
   };
+  // The top line reads on its own plate: the plate is drawn first and holds
+  // every part of the line.
+  auto topLineOnItsPlate = [&](const platform::DrawList& list, const std::string& face) {
+    const platform::Rect* plate = nullptr;
+    for (const platform::DrawNote& note : list.notes()) {
+      if (note.kind != platform::DrawNote::Kind::Control) {
+        continue;
+      }
+      if (note.name == "imgTitleBand") {
+        plate = &note.rect;
+        continue;
+      }
+      const bool topLine = note.name == "imgStar" || note.name == "wTitleWin" || note.name == "wTitleLost" ||
+                           note.name == "balanceLogoWin" || note.name == "balanceLogoLost" ||
+                           note.name == "img_YouWin" || note.name == "img_YouLost" || note.name == "winnerGold";
+      if (!topLine) {
+        continue;
+      }
+      ASSERT_NE(plate, nullptr) << face << ": " << note.name << " is drawn before its plate";
+      EXPECT_TRUE(contains(*plate, note.rect)) << face << " " << note.name;
+    }
+    EXPECT_NE(plate, nullptr) << face;
+  };
+  // A drawn hand's parts stand apart and its buttons off my hand; only the
+  // countdown sits on its Continue.
+  const MJCardLayout::Seat* mine = MJCardLayout::shared().seat(0);
+  ASSERT_TRUE(mine != nullptr && mine->hand.sprite);
+  const float handTop = mine->handPos[0].y + mine->hand.sprite->getContentSize().height;
+  auto nothingOverlaps = [&](const platform::DrawList& list, const std::string& face) {
+    std::vector<const platform::DrawNote*> parts;
+    for (const platform::DrawNote& note : list.notes()) {
+      const bool veil = note.name == WBalance::kSection;
+      if (note.kind == platform::DrawNote::Kind::Control && !veil && note.name != "lbTimer") {
+        parts.push_back(&note);
+      }
+      if (note.name.rfind("btn", 0) == 0) {
+        EXPECT_GE(note.rect.origin.y, handTop) << face << ": " << note.name << " lies on my hand";
+      }
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      for (std::size_t j = i + 1; j < parts.size(); ++j) {
+        const bool badgeOnItsButton = (parts[i]->name == "btnLiujuContinue" && parts[j]->name == "wTimerBack") ||
+                                      (parts[j]->name == "btnLiujuContinue" && parts[i]->name == "wTimerBack");
+        if (badgeOnItsButton) {
+          continue;
+        }
+        EXPECT_FALSE(meet(parts[i]->rect, parts[j]->rect))
+            << face << ": " << parts[i]->name << " meets " << parts[j]->name;
+      }
+    }
+    for (const char* part : {"imgLiuju", "btnLiujuContinue", "btnReturn", "img_Heji", "totalfanfnt", "lServiceFee"}) {
+      EXPECT_TRUE(drew(list, part)) << face << " " << part;
+    }
+  };
   balance->showBalance(fourSeatWin());
-  check(shownFrame("settlement-four-seat-" + size), "four-seat");
+  platform::DrawList won = shownFrame("settlement-four-seat-" + size);
+  check(won, "four-seat");
+  topLineOnItsPlate(won, "four-seat");
   GAMERESULT lost = fourSeatWin();
   std::swap(lost.m_aSeats[0].m_wHuFlag, lost.m_aSeats[1].m_wHuFlag);
   balance->showBalance(lost);
-  check(shownFrame("settlement-lost-" + size), "lost");
+  platform::DrawList lostFrame = shownFrame("settlement-lost-" + size);
+  check(lostFrame, "lost");
+  topLineOnItsPlate(lostFrame, "lost");
   GAMERESULT drawn = {};
   balance->showBalance(drawn);
-  check(shownFrame("settlement-drawn-" + size), "drawn");
+  platform::DrawList drawnFrame = shownFrame("settlement-drawn-" + size);
+  check(drawnFrame, "drawn");
+  nothingOverlaps(drawnFrame, "drawn");
+  EXPECT_FALSE(drew(drawnFrame, "imgTitleBand")) << "no top line on a drawn hand";
+  balance->showBalance(fourSeatWin());
+  won = shownFrame("settlement-four-seat-again-" + size);
+  EXPECT_FALSE(drew(won, "btnLiujuContinue"));
+  EXPECT_TRUE(drew(won, "btnReturn"));
+  for (const platform::DrawNote& note : won.notes()) {
+    if (note.name == "btnReturn") {
+      EXPECT_LT(note.rect.origin.y, 100) << "a win puts Return back in the bottom row";
+    }
+  }
   useTwoPlayerTiles();
   balance->showBalance(twoPlayerWin());
   check(shownFrame("settlement-two-player-" + size), "two-player");

@@ -39,6 +39,8 @@
 #include "VKControls/base/VBaseSprite.h"
 #include "VKControls/base/VSpriteEngine.h"
 #include "VKControls/layer/VUIManager.h"
+#include "VKControls/lists/VLabelBMFont.h"
+#include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VImage.h"
 #include "VKControls/windows/VPopupWnd.h"
 #include "VKControls/windows/VWindow.h"
@@ -674,6 +676,65 @@ TEST_F(ScenePlayTest, TheBackKeyAnswersTheOffersItCloses) {
   table->controlLayer()->onKey(VKEY_BACK);
   EXPECT_FALSE(table->doubleHint()->isVisible());
   EXPECT_TRUE(link.nothingSent());
+}
+
+// A hint about the other player's doubling only tells me what I stand to
+// lose: the buttons and words of a question put to me before are gone.
+TEST_F(ScenePlayTest, ADoublingHintAboutTheOtherPlayerLeavesNoButtonToPress) {
+  SceneHall::singleton()->m_nGameType = table::kGameTwoPlayer;
+  table = static_cast<ScenePlay*>(SceneGame::singleton());
+  table->load("gameERMJ");
+  std::vector<GamePlayer*> players = seatPlayers(2);
+  manager->m_pMyself = players[0];
+  VPopupWnd* hint = table->doubleHint();
+  std::vector<VButton*> buttons;
+  std::vector<VLabelBMFont*> figures;
+  for (const auto& child : hint->getChildren()) {
+    if (auto* button = dynamic_cast<VButton*>(child.get())) {
+      buttons.push_back(button);
+    }
+    if (auto* figure = dynamic_cast<VLabelBMFont*>(child.get())) {
+      figures.push_back(figure);
+    }
+  }
+  ASSERT_EQ(buttons.size(), 2u) << "win and double";
+  ASSERT_EQ(figures.size(), 2u) << "what I win, what I lose";
+  auto shownFigures = [&figures] {
+    std::vector<std::string> shown;
+    for (VLabelBMFont* figure : figures) {
+      if (figure->isVisible()) {
+        shown.push_back(figure->getCaption());
+      }
+    }
+    return shown;
+  };
+
+  Packets::SCNoticeSlt notice;
+  notice.m_nTatalTimes = 6;
+  notice.m_nWinScore = 600;
+  notice.m_nLostScore = 590;
+  notice.m_nSltChrId = players[0]->m_User.m_nChrId;
+  notice.m_bCanDouble = Packets::SCNoticeSlt::kMayDouble;
+  table->showDoubleHint(&notice);
+  for (VButton* button : buttons) {
+    EXPECT_TRUE(button->isVisible());
+  }
+  EXPECT_EQ(shownFigures(), (std::vector<std::string>{"600"}));
+
+  notice.m_nSltChrId = players[1]->m_User.m_nChrId;
+  table->showDoubleHint(&notice);
+  ASSERT_TRUE(hint->isVisible());
+  for (VButton* button : buttons) {
+    EXPECT_FALSE(button->isVisible()) << "nothing of the earlier question stays to be pressed";
+  }
+  EXPECT_EQ(shownFigures(), (std::vector<std::string>{"590"})) << "only what I stand to lose";
+
+  notice.m_nSltChrId = players[0]->m_User.m_nChrId;
+  table->showDoubleHint(&notice);
+  for (VButton* button : buttons) {
+    EXPECT_TRUE(button->isVisible()) << "a question to me brings them back";
+  }
+  EXPECT_EQ(shownFigures(), (std::vector<std::string>{"600"}));
 }
 
 // The last-tile question is drawn once, by the table's control layer, and

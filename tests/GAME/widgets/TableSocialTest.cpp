@@ -7,6 +7,8 @@
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WRoomList.h"
+#include "VKControls/lists/VListItem.h"
+#include "VKControls/lists/VListView.h"
 #include "VKControls/widgets/VButton.h"
 
 #include <filesystem>
@@ -312,6 +314,59 @@ TEST_F(GiftTest, MyOwnInfoOnlyExplainsAndShortGoldOffersATopUp) {
   UIConfig::payList = payList;
   WShop::shared()->clearPayItems();
   ShopAPI::singleton()->reset();
+}
+
+// With the shipped layout every gift has a place of its own, side by side,
+// and holding the arrows pages through those the strip cannot show at once.
+TEST_F(GiftTest, GiftsStandSideBySideAndTheArrowsPageThroughThem) {
+  Dictionary* boxes = UIConfig::sharedDict() != nullptr ? UIConfig::sharedDict()->dictionary("CommonBox") : nullptr;
+  ASSERT_NE(boxes, nullptr);
+  gifts->readFromPlist(boxes, "WGameGift");
+  std::vector<GIFTITEM> items;
+  for (int i = 0; i < 7; ++i) {
+    items.push_back(gift("rose", ("礼物" + std::to_string(i)).c_str(), 1000 * (i + 1)));
+  }
+  gifts->setGiftItemVec(items.data(), static_cast<int>(items.size()));
+  gifts->updateListGift();
+  gifts->setVisible(true);
+  gifts->visit();
+  VListView* list = gifts->getList();
+  ASSERT_EQ(list->getCount(), 7);
+  float lastRight = -1;
+  for (int i = 0; i < list->getCount(); ++i) {
+    auto* row = dynamic_cast<VListItem*>(list->getChildren()[static_cast<std::size_t>(i)].get());
+    ASSERT_NE(row, nullptr);
+    VControl* button = row->getSubitem(0);
+    ASSERT_NE(button, nullptr) << i;
+    EXPECT_EQ(button->getChildrenCount(), 3u) << "icon, coin and price of gift " << i;
+    platform::Point at = button->getWorldPosition();
+    EXPECT_GE(at.x, lastRight) << "gift " << i << " stands right of the one before";
+    EXPECT_GE(at.y, list->getWorldPosition().y) << "gift " << i << " is not cut at the bottom";
+    lastRight = at.x + button->getContentSize().width;
+  }
+  EXPECT_FALSE(gifts->prevButton()->isVisible()) << "the strip starts at the first gift";
+  ASSERT_TRUE(gifts->nextButton()->isVisible()) << "seven gifts do not fit at once";
+
+  VButton* next = gifts->nextButton();
+  next->m_pfnTouchBegan(next, {});
+  for (int frame = 0; frame < 100 && next->isVisible(); ++frame) {
+    gifts->visit();
+  }
+  next->m_pfnTouchEnded(next, {});
+  EXPECT_FALSE(next->isVisible()) << "held long enough, the strip reaches its last gift";
+  EXPECT_TRUE(gifts->prevButton()->isVisible());
+  const float end = list->getScrollOffset();
+  EXPECT_FLOAT_EQ(end, 7 * list->getItemHeight() - list->getContentSize().width) << "and stops there";
+
+  VButton* prev = gifts->prevButton();
+  prev->m_pfnTouchBegan(prev, {});
+  for (int frame = 0; frame < 100 && prev->isVisible(); ++frame) {
+    gifts->visit();
+  }
+  prev->m_pfnTouchEnded(prev, {});
+  EXPECT_FLOAT_EQ(list->getScrollOffset(), 0);
+  EXPECT_TRUE(gifts->nextButton()->isVisible());
+  gifts->setVisible(false);
 }
 
 TEST_F(GiftTest, IconKeysStayInsideTheGiftFolderAndBadIndexesAreRefused) {

@@ -1,6 +1,8 @@
 #include "GAME/settlement/WBalance.h"
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "AppFrame/config/UIConfig.h"
 #include "ClientCore/net/NetManager.h"
@@ -70,6 +72,7 @@ bool WBalance::init() {
 
 void WBalance::buildFourSeatPanel() {
   m_pBack = made(VWindow::create());
+  m_pTitleBand = made(VImage::create());
   m_pServiceFee = made(VLabelTTF::create());
   m_pLogoWin = made(VImage::create());
   m_pLogoLost = made(VImage::create());
@@ -96,7 +99,9 @@ void WBalance::buildFourSeatPanel() {
   m_pTimerBack = made(VWindow::create());
   m_pLbTimer = made(VLabelBMFont::create());
   m_pImgDrawn = made(VImage::create());
-  // The light pulses behind everything; the titles and logos sit over it.
+  // The top line's plate is under everything; the light pulses over it and
+  // the titles and logos sit over the light.
+  addChild(m_pTitleBand.get());
   addChild(m_pImgLight.get());
   addChild(m_pLightAction.get());
   addChild(m_pBack.get());
@@ -197,11 +202,11 @@ void WBalance::buildTwoPlayerPanel() {
 
 // The parts of the four-seat face that are not inside its seat panel.
 std::vector<VControl*> WBalance::fourSeatParts() const {
-  return {m_pServiceFee.get(),  m_pLogoWin.get(),   m_pLogoLost.get(),   m_pLogoEye.get(),    m_pLightAction.get(),
-          m_pImgRate.get(),     m_pImgTotal.get(),  m_pImgYouWin.get(),  m_pImgYouLost.get(), m_pBtnReturn.get(),
-          m_pBtnContinue.get(), m_pBtnShare.get(),  m_pWinnerGold.get(), m_pTitleWin.get(),   m_pTitleLost.get(),
-          m_pTotalFan.get(),    m_pTotalRate.get(), m_pImgLight.get(),   m_apStars[0].get(),  m_apStars[1].get(),
-          m_apStars[2].get()};
+  return {m_pTitleBand.get(),   m_pServiceFee.get(),  m_pLogoWin.get(),   m_pLogoLost.get(),   m_pLogoEye.get(),
+          m_pLightAction.get(), m_pImgRate.get(),     m_pImgTotal.get(),  m_pImgYouWin.get(),  m_pImgYouLost.get(),
+          m_pBtnReturn.get(),   m_pBtnContinue.get(), m_pBtnShare.get(),  m_pWinnerGold.get(), m_pTitleWin.get(),
+          m_pTitleLost.get(),   m_pTotalFan.get(),    m_pTotalRate.get(), m_pImgLight.get(),   m_apStars[0].get(),
+          m_apStars[1].get(),   m_apStars[2].get()};
 }
 
 void WBalance::showFourSeatParts(bool show) {
@@ -220,6 +225,7 @@ void WBalance::readFromPlist(Dictionary* dict, const char* key) {
     return;
   }
   readFourSeatKeys(section);
+  readDrawnSpots(section);
   readSeatRows(section);
   readTwoPlayerKeys(getSectionByKey(section, kTwoPlayerSection));
 }
@@ -252,6 +258,7 @@ void WBalance::readFourSeatKeys(Dictionary* section) {
   m_pTimerBack->readFromPlist(section, "wTimerBack");
   m_pLbTimer->readFromPlist(section, "lbTimer");
   m_pImgDrawn->readFromPlist(section, "imgLiuju");
+  m_pTitleBand->readFromPlist(section, "imgTitleBand");
   // The drawn-hand Continue sits in the middle of the design width.
   constexpr float kDesignWidth = 960.0f;
   constexpr float kDrawnContinueY = 120.0f;
@@ -286,6 +293,34 @@ void WBalance::readFourSeatKeys(Dictionary* section) {
     if (m_pNameSheet == nullptr) {
       platform::Log::write("WBalance: no name sheet \"%s\"", names->string("filename").c_str());
     }
+  }
+}
+
+// A drawn hand shows no seat panel: its totals and buttons gather round the
+// one Continue in the middle, at places of their own.
+void WBalance::readDrawnSpots(Dictionary* section) {
+  Dictionary* drawn = getSectionByKey(section, "liujuFace");
+  const std::pair<VControl*, const char*> parts[] = {
+      {m_pImgTotal.get(), "img_Heji"},      {m_pTotalFan.get(), "totalfanfnt"}, {m_pImgRate.get(), "img_Beilv"},
+      {m_pTotalRate.get(), "totalratefnt"}, {m_pBtnReturn.get(), "btnReturn"},  {m_pBtnRecharge.get(), "btnChongZ"},
+      {m_pBtnHigher.get(), "btnHigher"}};
+  m_vecDrawnSpots.clear();
+  for (const auto& [control, key] : parts) {
+    DrawnSpot spot;
+    spot.control = control;
+    spot.usual = control->getPosition();
+    Dictionary* entry = drawn != nullptr ? getSectionByKey(drawn, key) : nullptr;
+    if (std::optional<Point> at = entry != nullptr ? entry->point("pos") : std::nullopt) {
+      spot.drawn = *at;
+      spot.moves = true;
+    }
+    m_vecDrawnSpots.push_back(spot);
+  }
+}
+
+void WBalance::placeForDrawnHand(bool drawn) {
+  for (const DrawnSpot& spot : m_vecDrawnSpots) {
+    spot.control->setPosition(drawn && spot.moves ? spot.drawn : spot.usual);
   }
 }
 

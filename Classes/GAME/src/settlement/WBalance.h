@@ -123,6 +123,15 @@ class WBalance : public VPopupWnd {
     platform::Ref<VImage> banker;
   };
 
+  // A part that a drawn hand moves: its place in the win and loss faces and
+  // its place on a drawn hand, when the layout gives one.
+  struct DrawnSpot {
+    VControl* control = nullptr;
+    platform::Point usual;
+    platform::Point drawn;
+    bool moves = false;
+  };
+
   // Where the winning tiles go next.
   struct TileRun {
     platform::Point at;
@@ -140,6 +149,8 @@ class WBalance : public VPopupWnd {
   void readFourSeatKeys(platform::Dictionary* section);
   void readSeatRows(platform::Dictionary* section);
   void readTwoPlayerKeys(platform::Dictionary* section);
+  void readDrawnSpots(platform::Dictionary* section);
+  void placeForDrawnHand(bool drawn);
   std::vector<VControl*> fourSeatParts() const;
   void showFourSeatParts(bool show);
 
@@ -150,6 +161,7 @@ class WBalance : public VPopupWnd {
   void layOutSeatRow(int seat);
   void fillSeatAmounts(int seat);
   void showMyOutcome(int seat);
+  void showMyAmount(int score);
   void showAsDrawn();
   int mySeatIn(const GAMERESULT& result) const;
   bool bankerInvolved(std::uint16_t word) const;
@@ -218,6 +230,7 @@ class WBalance : public VPopupWnd {
 
   // --- the four-seat panel ---------------------------------------------------------
   platform::Ref<VWindow> m_pBack;
+  platform::Ref<VImage> m_pTitleBand;
   platform::Ref<VLabelTTF> m_pServiceFee;
   platform::Ref<VImage> m_pLogoWin;
   platform::Ref<VImage> m_pLogoLost;
@@ -246,6 +259,7 @@ class WBalance : public VPopupWnd {
   platform::Ref<VImage> m_pImgDrawn;
   std::array<platform::Ref<VImage>, kStars> m_apStars;
   std::vector<SeatRow> m_vecRows;
+  std::vector<DrawnSpot> m_vecDrawnSpots;
 
   // --- the two-player panel ---------------------------------------------------------
   platform::Ref<VWindow> m_pErmjBack;

@@ -67,9 +67,9 @@ void WBalance::showBalance(const GAMERESULT& result) {
   showFourSeatParts(true);
   // The outcome parts wait for my own row; the light pulses only on a win.
   for (VControl* part : std::initializer_list<VControl*>{
-           m_apStars[0].get(), m_apStars[1].get(), m_apStars[2].get(), m_pBtnShare.get(), m_pTitleWin.get(),
-           m_pTitleLost.get(), m_pImgYouWin.get(), m_pImgYouLost.get(), m_pLogoWin.get(), m_pLogoLost.get(),
-           m_pLogoEye.get(), m_pItemLightWon.get(), m_pItemLightLost.get(), m_pWinnerGold.get()}) {
+           m_pTitleBand.get(), m_apStars[0].get(), m_apStars[1].get(), m_apStars[2].get(), m_pBtnShare.get(),
+           m_pTitleWin.get(), m_pTitleLost.get(), m_pImgYouWin.get(), m_pImgYouLost.get(), m_pLogoWin.get(),
+           m_pLogoLost.get(), m_pLogoEye.get(), m_pItemLightWon.get(), m_pItemLightLost.get(), m_pWinnerGold.get()}) {
     part->setVisible(false);
   }
   // My amount belongs to my outcome: a drawn hand, or a table I do not sit
@@ -86,6 +86,7 @@ void WBalance::showBalance(const GAMERESULT& result) {
   moveTimerOnto(m_pBtnContinue.get());
   m_pImgLight->setVisible(true);
   m_pBtnDrawnContinue->setVisible(false);
+  placeForDrawnHand(false);
   if (m_vecWinnerBoxes.empty()) {
     showAsDrawn();
   } else {
@@ -117,6 +118,7 @@ void WBalance::showAsDrawn() {
   // One Continue on a drawn hand, the one in the middle, with the countdown.
   m_pBtnContinue->setVisible(false);
   moveTimerOnto(m_pBtnDrawnContinue.get());
+  placeForDrawnHand(true);
   table::hideTablePicture();
   m_nFanTotal = 0;
   m_pTotalFan->setCaption("0");
@@ -254,16 +256,25 @@ void WBalance::showMyOutcome(int seat) {
       star->setScale(1.0f);
     }
   }
+  m_pTitleBand->setVisible(true);
   m_pTitleWin->setVisible(won);
-  m_pImgYouWin->setVisible(won);
-  m_pLogoWin->setVisible(won);
-  m_pImgYouLost->setVisible(!won);
-  m_pLogoLost->setVisible(!won);
   m_pTitleLost->setVisible(!won);
   m_pImgLight->setVisible(won);
   m_pLightAction->setGrayScale(!won);
   m_pWinnerGold->setGrayScale(!won);
-  m_pWinnerGold->setVisible(true);
+  showMyAmount(record.m_nScore);
+}
+
+// The line beside the title says what I won or lost. A hand that left my
+// gold as it was is neither: nothing claims a loss of 0.
+void WBalance::showMyAmount(int score) {
+  const bool won = m_pTitleWin->isVisible();
+  const bool even = score == 0;
+  m_pImgYouWin->setVisible(won && !even);
+  m_pLogoWin->setVisible(won && !even);
+  m_pImgYouLost->setVisible(!won && !even);
+  m_pLogoLost->setVisible(!won && !even);
+  m_pWinnerGold->setVisible(!even);
 }
 
 void WBalance::startStar(int index) {

@@ -127,10 +127,12 @@ void WBalance::showBalance(const ERMJGAMERESULT& result) {
       m_pErmjBack->setVisible(false);
       m_pBtnDrawnContinue->setVisible(true);
       moveTimerOnto(m_pBtnDrawnContinue.get());
+      placeForDrawnHand(true);
       table::hideTablePicture();
       break;
     case ERMJGAMERESULT::kWon:
       m_pImgDrawn->setVisible(false);
+      placeForDrawnHand(false);
       showTwoPlayerWinner(section);
       break;
     default:

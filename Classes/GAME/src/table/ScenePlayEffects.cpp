@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "AppFrame/config/UIConfig.h"
@@ -54,6 +55,14 @@ GamePlayer* playerById(int id) { return dynamic_cast<GamePlayer*>(PlayerManager:
 GamePlayer* myself() { return dynamic_cast<GamePlayer*>(PlayerManager::Singleton()->Myself()); }
 
 bool isMe(const GamePlayer* player) { return player != nullptr && player == myself(); }
+
+void showEach(std::initializer_list<VControl*> controls, bool shown) {
+  for (VControl* control : controls) {
+    if (control != nullptr) {
+      control->setVisible(shown);
+    }
+  }
+}
 
 }  // namespace
 
@@ -223,22 +232,16 @@ void ScenePlay::showDoubleHint(Packets::SCNoticeSlt* notice) {
   }
   m_pDoubleHint->setVisible(true);
   bool mine = isMe(asked);
-  if (m_pDoubleWin != nullptr) {
-    m_pDoubleWin->setVisible(mine);
-  }
-  if (m_pDoubleLost != nullptr) {
-    m_pDoubleLost->setVisible(!mine);
-  }
+  // The win part is everything that asks me: its words, its figure and both
+  // buttons. A hint about the other player shows only what I stand to lose,
+  // so no button of an earlier question stays there to be pressed.
+  showEach({m_pDoubleWin, m_pBtnHuInDoubleHint, m_pBtnDoubleInDoubleHint, m_pLbDoubleWinGold, m_pLbDoubleHint}, mine);
+  showEach({m_pDoubleLost, m_pLbDoubleLostGold}, !mine);
   if (!mine) {
     if (m_pLbDoubleLostGold != nullptr) {
       m_pLbDoubleLostGold->setIntCaption(notice->m_nLostScore);
     }
     return;
-  }
-  for (VButton* button : {m_pBtnHuInDoubleHint, m_pBtnDoubleInDoubleHint}) {
-    if (button != nullptr) {
-      button->setVisible(true);
-    }
   }
   int winShown = notice->m_nWinScore;
   const char* format = "合计%d番";

@@ -53,6 +53,8 @@ class WGameGift : public VWindow {
   GamePlayer* shownPlayer() const { return m_pPlayer.get(); }
   const std::vector<Gift>& gifts() const { return m_vecGifts; }
   VListView* getList() const { return m_pList.get(); }
+  VButton* prevButton() const { return m_pBtnPrev.get(); }
+  VButton* nextButton() const { return m_pBtnNext.get(); }
   int remaining() const { return m_nRemaining; }
 
  private:
