@@ -134,6 +134,21 @@ class CutConnectionJourneyTest : public journey::LobbyJourney {
     run("tap " + at);
   }
 
+  std::string describe() {
+    std::string text = "scene=" + frame()["scene"].asString();
+    text += " served=" + std::to_string(servedHand() != nullptr);
+    if (table() != nullptr) {
+      text += " state=" + std::to_string(table()->tableState()) + " dealt=" + std::to_string(table()->dealDone());
+      text += " balance=" + std::to_string(table()->balance() != nullptr && table()->balance()->isVisible());
+    }
+    for (const Json::Value& control : frame()["controls"]) {
+      text += " " + control["key"].asString();
+    }
+    for (const Json::Value& each : frame()["texts"]) {
+      text += " '" + each["text"].asString() + "'";
+    }
+    return text;
+  }
   bool handOn() {
     return servedHand() != nullptr && table() != nullptr && SceneManager::singleton()->scene() == table() &&
            table()->tableState() == TABLE_PLAYING && table()->dealDone();
@@ -199,10 +214,12 @@ class CutConnectionJourneyTest : public journey::LobbyJourney {
       for (int poll = 0; poll < polls; ++poll) {
         playOneStep();
       }
-      ASSERT_TRUE(stepUntil([this] { return handOn(); }, kHandOnWaitMs)) << "a hand is on before cut " << cut;
+      ASSERT_TRUE(stepUntil([this] { return handOn(); }, kHandOnWaitMs)) << "a hand is on before cut " << cut << " " << describe();
       bool compared = false;
+      std::fprintf(stderr, "DEBUG before cut %d: %s wall=%d\n", cut, describe().c_str(), servedHand() ? servedHand()->wallLeft() : -1);
       ASSERT_TRUE(cutAndComeBack(cut, compared)) << "the table came back after cut " << cut;
       comparisons += compared ? 1 : 0;
+      std::fprintf(stderr, "DEBUG after cut %d: compared=%d %s\n", cut, compared, describe().c_str());
       if (HasFatalFailure()) {
         return;
       }

@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/login/SceneLogin.h"
@@ -48,7 +50,11 @@ Scene sceneOf(std::uint8_t byte) { return static_cast<Scene>(byte % static_cast<
 const char* sceneName(Scene scene) { return kSceneNames[static_cast<int>(scene)]; }
 
 void silenceLogs() {
-  platform::Log::setSink([](std::string_view) {});
+  // MAHJONG_FUZZ_LOG=1 keeps them, for looking into one input.
+  const char* keep = std::getenv("MAHJONG_FUZZ_LOG");
+  if (keep == nullptr || std::string_view(keep) != "1") {
+    platform::Log::setSink([](std::string_view) {});
+  }
 }
 
 FuzzClient::FuzzClient(desktop::Options options) : options_(std::move(options)) {}

@@ -19,8 +19,8 @@ enum class Scene : int { kLogin, kLobby, kRoom, kFourSeat, kTwoPlayer, kMatchRoo
 Scene sceneOf(std::uint8_t byte);
 const char* sceneName(Scene scene);
 
-// Log lines are dropped while fuzzing: the client logs every bad message,
-// and writing them would be most of the run.
+// Log lines are dropped while fuzzing (the client logs every bad message,
+// and writing them would be most of the run) unless MAHJONG_FUZZ_LOG is 1.
 void silenceLogs();
 
 // Steps the client by frames; a request to close is not heeded.

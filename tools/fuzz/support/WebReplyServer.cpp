@@ -177,6 +177,7 @@ void WebReplyServer::handle(int client) {
   if (!readRequest(client, request)) {
     return;
   }
+
   WebReply reply;
   if (nextReply(reply)) {
     ++answered_;
