@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
+# Undefined behaviour stops a run like a crash, so that its input is kept.
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$PWD/tools/fuzz/ubsan.supp"
 shopt -s nullglob
 for fuzzer in build/fuzz/bin/fuzz_*; do
   name=$(basename "$fuzzer")

@@ -121,7 +121,10 @@ bool DriveSession::start(const std::string& resourceRoot, std::string& error) {
     }
     options_.game = desktop::Endpoint{"127.0.0.1", service_->fourSeat().port()};
     options_.game2 = desktop::Endpoint{"127.0.0.1", service_->twoPlayer().port()};
-    options_.web = service_->web().baseUrl();
+    // A web base given in the options stands in front of the service's.
+    if (options_.web.empty()) {
+      options_.web = service_->web().baseUrl();
+    }
   }
   desktop::configurePlatform(options_, resourceRoot);
   platform::Director::shared().setFrameSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});

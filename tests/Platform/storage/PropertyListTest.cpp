@@ -63,6 +63,20 @@ TEST(PropertyListTest, ReadsBinaryLists) {
   EXPECT_EQ(root->asDictionary()->integer("a"), 1);
 }
 
+// A damaged settings file can hold a text with a NUL inside; reading it
+// must not stop the program.
+TEST(PropertyListTest, ATextWithANulInsideIsRead) {
+  // A binary list of {"name": "x\0y"}.
+  const unsigned char binary[] = {'b',  'p',  'l',  'i',  's',  't',  '0',  '0',  0xD1, 0x01, 0x02, 0x54, 'n',  'a',
+                                  'm',  'e',  0x53, 'x',  0x00, 'y',  0x08, 0x0B, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                  0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00,
+                                  0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x14};
+  std::optional<Value> root = PropertyList::parse(std::string(reinterpret_cast<const char*>(binary), sizeof binary));
+  ASSERT_TRUE(root.has_value());
+  ASSERT_NE(root->asDictionary(), nullptr);
+  EXPECT_EQ(root->asDictionary()->string("name").substr(0, 1), "x");
+}
+
 TEST(PropertyListTest, DamagedOrMissingFilesReadAsAbsentWithALogLine) {
   testing::TempDir dir;
   std::vector<std::string> lines;

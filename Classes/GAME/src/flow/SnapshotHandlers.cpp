@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kStartedTimerSeconds = 5;
-constexpr int kFourSeatTimerSeconds = 15;
 constexpr int kTwoPlayerTimerSeconds = 8;
 
 TABLESTATE tableStateOf(unsigned char state) {

@@ -353,7 +353,7 @@ void WBalance::makeHuName(int row) {
   }
   const platform::Size sheet = m_pNameSheet->size();
   const float rowHeight = static_cast<float>(static_cast<int>(sheet.height) / settlement::kHuNameRows);
-  platform::Rect cut{0, rowHeight * static_cast<float>(row), sheet.width, rowHeight};
+  platform::Rect cut{{0, rowHeight * static_cast<float>(row)}, {sheet.width, rowHeight}};
   Ref<platform::Sprite> picture(platform::Sprite::createWithTexture(m_pNameSheet.get(), cut));
   if (picture == nullptr) {
     return;

@@ -39,7 +39,6 @@ namespace {
 
 constexpr int kTableInfoDepth = 2000;
 constexpr int kButtonDepth = 110;
-constexpr int kPoolDetailDepth = 10000;
 constexpr int kPiaoDepth = 120;
 // The open control panel lies over the turn clock in the middle.
 constexpr int kControlPanelDepth = 115;

@@ -35,7 +35,6 @@ constexpr int kLastTileStep = 16;
 constexpr int kFaceDownStep = 17;
 constexpr int kDealSeats = 4;
 constexpr int kTilesPerKind = 4;
-constexpr int kFullHand = 13;
 constexpr float kDesignWidth = 960.0F;
 constexpr float kTingTileX = 55.0F;
 constexpr float kTingTileY = 5.0F;

@@ -105,8 +105,8 @@ void cutWinTypeSheet(const std::string& file, Ref<platform::Sprite> (&titles)[Sl
   for (int row = 0; row < kTitleSide; ++row) {
     for (int column = 0; column < kTitleSide; ++column) {
       int type = kHighestWinType - kTitleSide * row - column;
-      platform::Rect piece{static_cast<float>(column * width), static_cast<float>(row * height),
-                           static_cast<float>(width), static_cast<float>(height)};
+      platform::Rect piece{{static_cast<float>(column * width), static_cast<float>(row * height)},
+                           {static_cast<float>(width), static_cast<float>(height)}};
       titles[type - 1] = platform::Sprite::createWithTexture(texture, piece);
     }
   }

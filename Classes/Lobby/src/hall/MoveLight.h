@@ -27,7 +27,7 @@ class MoveLight : public platform::ClippingNode {
   // "moveType", "boShowStencil", "highlight", "sparkPos", "alphaThreshold",
   // "moveTime", "moveEndPos", "interval"; absent or empty values keep theirs.
   virtual void readFromPlist(platform::Dictionary* dict, const char* key);
-  virtual void setOpacity(unsigned char opacity);
+  void setOpacity(unsigned char opacity) override;
 
   void play();
   void stop();

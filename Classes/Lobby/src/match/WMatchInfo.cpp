@@ -39,19 +39,14 @@
 namespace {
 
 constexpr const char* kRowFont = "sans";
-constexpr int kFeeFontSize = 24;
 constexpr const char* kEnteringText = "正在进入，请稍候...";
 constexpr const char* kTooPoorTitle = "您的手气不足，不能报名该场比赛。";
 constexpr const char* kTopUpOffer = "现在充<C=$00FCFF>%d元</>马上获得<C=$00FCFF>%s</>，再去为冠军冲刺吧。";
 constexpr const char* kTopUpText = "您的手气不足，请充值。";
 constexpr const char* kQuitQuestion =
     "您还有未领取的免费奖励呢，就走了？对战比赛如此精彩，继续战斗吧！您报名的比赛快开始了，真的狠心退出吗？";
-constexpr const char* kNoRoundText = "当前无开赛场次";
-constexpr platform::Color3B kOpenRoundColour{255, 229, 0};
-constexpr platform::Color3B kUnusableColour{128, 128, 128};
 constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr std::int64_t kStartGraceSeconds = 3;
-constexpr int kRoundBoxTag = 1;
 constexpr int kFenPerYuan = 100;
 constexpr int kTigerGame = 0;
 constexpr int kBlackJackGame = 1;

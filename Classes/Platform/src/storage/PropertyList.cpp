@@ -94,9 +94,11 @@ std::optional<Value> toValue(plist_t node, int depth) {
       return Value(real);
     }
     case PLIST_STRING: {
-      char* text = nullptr;
-      plist_get_string_val(node, &text);
-      return Value(takeString(text));
+      // Taken with its stored length: the copying reader asserts that a
+      // text holds no NUL, which a damaged file can break.
+      std::uint64_t length = 0;
+      const char* text = plist_get_string_ptr(node, &length);
+      return Value(text != nullptr ? std::string(text, static_cast<std::size_t>(length)) : std::string());
     }
     case PLIST_DATA:
       return toData(node);

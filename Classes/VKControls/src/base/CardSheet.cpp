@@ -22,7 +22,7 @@ CardSheet CardSheet::cut(const std::string& file, int rows, int columns, const c
   }
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      platform::Rect piece{column * width, row * height, width, height};
+      platform::Rect piece{{column * width, row * height}, {width, height}};
       platform::Ref<platform::Sprite> face(platform::Sprite::createWithTexture(texture, piece));
       if (face) {
         face->setAnchorPoint(platform::Point{0, 0});
