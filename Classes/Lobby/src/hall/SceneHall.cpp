@@ -30,6 +30,7 @@
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/Log.h"
 #include "ShopRewards/payment/WShop.h"
+#include "ShopRewards/rewards/WGiftBagCentre.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/richtext/VRichText.h"
@@ -39,7 +40,6 @@
 #include "VKControls/widgets/VImage.h"
 #include "VKControls/windows/VPopupWnd.h"
 #include "VKControls/windows/VWindow.h"
-#include "ShopRewards/rewards/WGiftBagCentre.h"
 
 namespace {
 
@@ -292,7 +292,8 @@ void SceneHall::buildControlPanel(platform::Dictionary* hall) {
   m_pCtrlPnl = VWindow::create();
   m_pCtrlPnl->readFromPlist(hall, "wCtrlPnl");
   m_pCtrlPnl->setVisible(false);
-  m_pBgAccCenter->addChild(m_pCtrlPnl, kControlPanelDepth);
+  // Above the content layer and the chooser: the open panel covers the room cards.
+  m_pBack->addChild(m_pCtrlPnl, kControlPanelDepth);
   platform::Dictionary* panel = VControl::getSectionByKey(hall, "wCtrlPnl");
   m_pBtnNotice = addButton(m_pCtrlPnl, panel, "btnNotice", &SceneHall::onNoticeClick);
   m_pBtnSet = addButton(m_pCtrlPnl, panel, "btnSet", &SceneHall::onbtnSetClick);
