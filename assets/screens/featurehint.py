@@ -14,9 +14,10 @@ BUBBLE = 47
 ARROW_W, ARROW_H = 24, 20
 
 # Hints a screen offers: (tag, text). The registration window tags the sex box that is
-# not ticked with 300.
+# not ticked with 300; the match window tags its list of rounds with 600.
 HINTS = {
     "Register": ((300, "点这里可以选择性别"),),
+    "Match": ((600, "点这里选择要参加的场次"),),
 }
 
 

@@ -104,8 +104,9 @@ def declare_top_bar(ui, hall):
                     {"upfile": menu_up, "downfile": menu_down}))
     menu = art.menu_back(150, 184)
     rows = {"btnNotice": (122, "公告"), "btnSet": (70, "设置"), "relogin": (18, "退出")}
-    top.add(window("wCtrlPnl", menu, anchor=("right", "top"), at=(6, TOP_H - 2),
-                   **{key: nested_button((12, y), "slate", (126, 44), words) for key, (y, words) in rows.items()}))
+    # The panel hangs below the top bar over the room cards, so it lies in the background window, above them.
+    hall.add(window("wCtrlPnl", menu, anchor=("right", "top"), at=(6, TOP_H - 2),
+                    **{key: nested_button((12, y), "slate", (126, 44), words) for key, (y, words) in rows.items()}))
     top.add(button("relogin2", "slate", (110, 44), "返回", caption_size=20, anchor=("left", "top"), at=(18, 18)))
     online = ui.section("hall").section("online")
     online.value("url", web("online?game=%d"))

@@ -5,7 +5,7 @@ from layout.controls import button, close_button, image, label, rich_text, windo
 from layout.model import TOUCH, point
 from theme import goodsart, widgets
 
-BOX_W, BOX_H = 560, 360
+BOX_W, BOX_H = 620, 360
 BUTTON = (160, 52)
 # Filled with the channel code, the game id, the carrier, the character id and the goods id.
 PROMOTION = "promotion?channel=%s&game=%d&isp=%d&chr=%d&goods=%d"
@@ -28,6 +28,8 @@ def declare_box(box, w, h):
     back.add(window("winNameBack", widgets.ribbon(180, 46), anchor=("centre", "top"), at=(0, -22)))
     title = widgets.title("快速充值")
     back.add(window("windowName", title, anchor=("centre", "top"), at=(0, -22 + (46 - title.height) / 2)))
+    # Wide enough for the longest title the callers give ("…是否购买手气？", 25
+    # characters after the four-blank indent) to stay on one line.
     back.add(rich_text("Msg", (BOX_W - 60, 56), font_size=20, anchor=("centre", "top"), at=(0, 36)))
     back.add(image("imgIconBack", goodsart.icon_back(92), anchor=("left", "top"), at=(36, 100)))
     back.add(window("imgIcon", size=(80, 80), anchor=("left", "top"), at=(42, 106)))

@@ -315,7 +315,8 @@ TEST_P(GoodsScreensJourneyTest, EveryGoodsWindowAtThisSize) {
   CommonLayout::singleton()->m_pPromotion->setVisible(false);
   PAYSHOPITEM* offer = nullptr;
   ASSERT_TRUE(QuickPayment::singleton()->selQuickPayGoods(QuickPayment::kRoomTooPoor, 0, &offer));
-  WQuickPayMsgBox::shared()->showOffer("您当前的手气不足以进入任何一个房间。",
+  // The longest title a caller gives, which must stay on one line.
+  WQuickPayMsgBox::shared()->showOffer("您的手气值已不足以进行下一场游戏，是否购买手气？",
                                        "现在充<C=$00FCFF>1元</>马上获得<C=$00FCFF>" + offer->m_sName + "</>",
                                        offer->m_sPic);
   session->step(500);

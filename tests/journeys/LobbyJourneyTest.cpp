@@ -10,6 +10,7 @@
 
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WMsgBox.h"
+#include "AppFrame/dialogs/WSetup.h"
 #include "AppFrame/dialogs/WWaiting.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
@@ -296,6 +297,24 @@ TEST_P(LobbyLookTest, TheLobbyIsDrawnWhole) {
   CommonLayout::singleton()->addBannerMsg("欢迎来到墨竹湾麻将，祝您游戏愉快！");
   session->step(1500);
   shot("hall-" + name + ".png");
+  ASSERT_TRUE(session->tapControl("cbOpenCtrlPnl"));
+  session->step(500);
+  shot("hall-panel-" + name + ".png");
+  // The open panel lies over the room cards: a tap on its settings button,
+  // over the last card, reaches the button.
+  VWindow* panel = SceneHall::singleton()->controlPanel();
+  ASSERT_TRUE(panel->isVisible());
+  ASSERT_EQ(panel->getChildren().size(), 3u);
+  VControl* settings = dynamic_cast<VControl*>(panel->getChildren()[1].get());
+  ASSERT_NE(settings, nullptr);
+  platform::Point at = settings->getWorldPosition();
+  platform::Size size = settings->getContentSize();
+  session->execute("tap " + std::to_string(at.x + size.width / 2) + " " + std::to_string(at.y + size.height / 2));
+  session->step(500);
+  WSetup* setup = CommonLayout::singleton()->m_pSetup.get();
+  ASSERT_NE(setup, nullptr);
+  EXPECT_TRUE(setup->isVisible());
+  setup->setVisible(false);
   ASSERT_TRUE(session->tapControl("btnOrdinary"));
   session->step(1000);
   ASSERT_TRUE(SceneHall::singleton()->chooser()->isVisible());

@@ -135,13 +135,15 @@ TEST_F(RewardsJourneyTest, APlayerOutOfGoldDeclinesTheTopUpGetsReliefAndIsSeated
   session->step(1000);
   EXPECT_EQ(storedGold(), 2000);
   session->step(8000);
-  EXPECT_EQ(me()->m_User.m_nGold, 2000) << "the client shows what the game server gave";
   EXPECT_NE(msgBox()->shownText().find("手气 x 2000 奖励已给您奉上"), std::string::npos);
+  EXPECT_TRUE(msgBox()->isVisible()) << "the reward is read before the quick seat";
+  msgBox()->onBtnClicked(msgBox()->okButton(), {});
+  session->step(3000);
   GameScene* scene = SceneManager::singleton()->scene();
   EXPECT_TRUE(scene == SceneGame::singleton() || scene == SceneRoom::singleton())
       << "the quick seat followed the relief";
-  msgBox()->onBtnClicked(msgBox()->okButton(), {});
-  session->step(500);
+  ASSERT_TRUE(stepUntil([] { return SceneManager::singleton()->scene() == SceneGame::singleton(); }, 10000));
+  EXPECT_EQ(me()->m_User.m_nGold, 2000) << "seated, the client shows what the game server gave";
   // The day's one claim is spent: another claim is refused and gives nothing.
   setGold(0);
   WReliefMsgBox::sendClaim();
@@ -179,6 +181,7 @@ TEST_F(RewardsJourneyTest, AtTheTableAPlayerOutOfGoldAfterAHandIsOfferedATopUpTh
   EXPECT_EQ(storedGold(), 2000) << "declining the top-up claims relief";
   session->step(6000);
   EXPECT_NE(msgBox()->shownText().find("手气 x 2000 奖励已给您奉上"), std::string::npos);
+  EXPECT_TRUE(msgBox()->isVisible()) << "the reward shows at the table, where the player is";
   EXPECT_EQ(rewards()->reliefClaimsToday(accountId()), 1);
   shot("rewards-table-claimed-1280x720.png");
   msgBox()->onBtnClicked(msgBox()->okButton(), {});

@@ -23,7 +23,7 @@ constexpr std::uint8_t kPrizeColumn = 2;
 
 const std::vector<PracticeShopGoods>& allGoods() {
   static const std::vector<PracticeShopGoods> goods = {
-      {11, "喇叭", 1, kGold, 20000, "在大厅喊话，<C=$C23B2E>全服</>可见", "喇叭", 1, 1, 5},
+      {11, "喇叭", 1, kGold, 20000, "在大厅喊话，<C=$2E3BC2>全服</>可见", "喇叭", 1, 1, 5},
       {12, "记牌器", 4, kGold, 50000, "对局中显示剩余牌数，有效期一天", "记牌器", 30, 7, 1},
       {13, "幸运宝箱", 3, kGold, 30000, "打开可得随机手气", "幸运宝箱", 3, 3, 1},
       {21, "新手礼包", 2, kSilver, 2, "含喇叭三个与抽奖卡一张", "vad抽奖卡", 3, 2, 1},

@@ -142,6 +142,7 @@ bool PracticeTable::seatPlayer(GameSession& session, const ClientUser& user, std
   // The user record keeps the gold either way; a match table plays for points.
   player.gold = matchTable() ? settings_.matchPoints : gold;
   player.user.gold = static_cast<std::int32_t>(gold);
+  player.storedGold = player.user.gold;
   seats_[seat] = player;
   spectators_.erase(session.id());
   sendSeatingTo(seat);
@@ -236,6 +237,7 @@ void PracticeTable::onLeave(SessionId session) {
     advance();
     return;
   }
+  storeGold(seat);
   seats_[seat].reset();
 }
 
@@ -250,6 +252,7 @@ void PracticeTable::releaseSeat(SessionId session) {
     setAutomatic(seat, true);
     return;
   }
+  storeGold(seat);
   seats_[seat].reset();
   fillWithBots();
 }

@@ -61,6 +61,9 @@ struct TablePlayer {
   bool offline = false;
   std::uint8_t doubles = 0;  // two players: times this player doubled this hand
   bool jackpotBets = false;  // pays one bet into the room's jackpot each hand
+  // The gold (the user record's) the account store was last told of; what
+  // the seat won, lost, bet or gave since then is still to be written.
+  std::int32_t storedGold = 0;
   // When the client will have shown everything sent so far: it holds its
   // message queue while it animates.
   std::uint64_t clientBusyUntil = 0;
@@ -134,6 +137,10 @@ class PracticeTable {
   // Heard at the end of every hand, once the seats are settled.
   using HandOverListener = std::function<void(PracticeTable&)>;
   void setHandOverListener(HandOverListener listener) { handOver_ = std::move(listener); }
+  // Writes a change of a player's gold to the account store and answers the
+  // gold the account holds afterwards; nothing when it could not be written.
+  using GoldStore = std::function<std::optional<std::int64_t>(std::int32_t userId, std::int64_t change)>;
+  void setGoldStore(GoldStore store) { goldStore_ = std::move(store); }
 
  private:
   enum class Waiting : std::uint8_t {
@@ -172,6 +179,7 @@ class PracticeTable {
   void askPiao();
   void afterPiao();
   void askDice();
+  bool throwsOwnDice(int seat) const;
   void throwDice();
   void dealHand();
   void announceStartHands();
@@ -218,6 +226,7 @@ class PracticeTable {
   void showAllHands(const std::vector<int>& winners);
   std::vector<std::int32_t> payUnits(const std::vector<std::vector<int>>& owed);
   void endHand();
+  void storeGold(int seat);
 
   TableSnapshot snapshotFor(int viewer) const;
 
@@ -245,6 +254,7 @@ class PracticeTable {
   std::int32_t bonusPool_ = 0;
   std::uint32_t jackpot_ = 0;
   HandOverListener handOver_;
+  GoldStore goldStore_;
 };
 
 }  // namespace practice

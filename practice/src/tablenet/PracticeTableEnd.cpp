@@ -205,6 +205,9 @@ void PracticeTable::endHand() {
     banker_ = hand_->settlement().winners.front();
   }
   hand_.reset();
+  for (int s = 0; s < seatCount(); ++s) {
+    storeGold(s);
+  }
   if (handOver_) {
     handOver_(*this);
   }
@@ -220,6 +223,28 @@ void PracticeTable::endHand() {
     }
   }
   fillWithBots();
+}
+
+// What the hands, bets and gifts did to a player's gold reaches the account
+// store. The seat then plays on with what the account holds, so that gold
+// granted meanwhile (relief, a purchase) counts at the table too.
+void PracticeTable::storeGold(int seat) {
+  std::optional<TablePlayer>& player = seats_[seat];
+  if (!player || player->bot || !goldStore_) {
+    return;
+  }
+  const std::int64_t change = std::int64_t{player->user.gold} - player->storedGold;
+  const std::optional<std::int64_t> stored = goldStore_(player->user.chrId, change);
+  if (!stored) {
+    // Kept as it is: the next try writes the whole change.
+    std::fprintf(stderr, "practice table %d: the gold of seat %d could not be stored\n", number_, seat);
+    return;
+  }
+  player->user.gold = static_cast<std::int32_t>(std::clamp<std::int64_t>(*stored, 0, kMaxStoredGold));
+  player->storedGold = player->user.gold;
+  if (!matchTable()) {
+    player->gold = player->user.gold;
+  }
 }
 
 // --- snapshots ------------------------------------------------------------

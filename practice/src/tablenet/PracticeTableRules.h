@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -25,6 +26,8 @@ inline constexpr std::uint16_t kRoomTablePlaying = 1;
 
 inline constexpr std::int32_t kFirstBotId = 1900000000;
 inline constexpr std::int64_t kBotGold = 100000;
+// The most gold the user record carries.
+inline constexpr std::int64_t kMaxStoredGold = std::numeric_limits<std::int32_t>::max();
 inline constexpr int kMaxStepsPerAdvance = 4000;
 inline constexpr std::uint64_t kEmotionCoolDownMs = 10000;
 inline constexpr int kDieFaces = 6;

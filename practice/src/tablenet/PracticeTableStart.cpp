@@ -124,19 +124,28 @@ void PracticeTable::afterPiao() {
     stakes[s] = seats_[s]->piao;
   }
   broadcast(kMsgCanPiao, tableWire::canPiaoStakes(stakes));
-  if (!seats_[banker_]->played()) {
+  if (throwsOwnDice(banker_)) {
     sendTo(banker_, kMsgQuestEat, tableWire::questEat(fourSeatClaim::kThrowDice));
   }
   askDice();
 }
 
-// The banker's client throws the dice by itself; a bot's are thrown here.
+// The banker's client throws the dice by itself, on automatic play too: the
+// client asks for them whenever its player is the banker. A bot's, and those
+// of a player who has left, are thrown here.
 void PracticeTable::askDice() {
-  if (seats_[banker_]->played()) {
+  if (!throwsOwnDice(banker_)) {
     throwDice();
     return;
   }
   await(banker_, Waiting::Dice, 0, settings_.diceMs);
+}
+
+// A player's seat whose client is there, or is away for a moment and keeps
+// its time limits.
+bool PracticeTable::throwsOwnDice(int seat) const {
+  const TablePlayer& player = *seats_[seat];
+  return !player.bot && (player.session != 0 || player.offline);
 }
 
 void PracticeTable::onCallPoint(int seat) {

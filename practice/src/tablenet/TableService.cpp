@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "../Store.h"
 #include "../login/LoginState.h"
 #include "TableMessages.h"
 
@@ -75,6 +76,8 @@ PracticeTable& TableService::openTable(Floor& floor, int room, const TableSettin
   floor.tables.push_back(std::make_unique<PracticeTable>(floor.game, number, *floor.server, service_->timers(),
                                                          service_->clock(), service_->random(), settings));
   floor.roomOfTable.push_back(room);
+  floor.tables.back()->setGoldStore(
+      [this](std::int32_t userId, std::int64_t change) { return storeGoldChange(userId, change); });
   if (wallSource_) {
     floor.tables.back()->setWallSource(wallSource_);
   }
@@ -82,6 +85,22 @@ PracticeTable& TableService::openTable(Floor& floor, int room, const TableSettin
     floor.tables.back()->setBotScript(botScript_);
   }
   return *floor.tables.back();
+}
+
+// A change only, never the table's figure: the account may have gained or
+// spent gold elsewhere while its player sat at the table.
+std::optional<std::int64_t> TableService::storeGoldChange(std::int32_t userId, std::int64_t change) {
+  Statement update = service_->store().prepare("UPDATE accounts SET gold = MAX(0, gold + ?) WHERE id = ?");
+  update.bind(1, change).bind(2, std::int64_t{userId});
+  if (!update.run()) {
+    return std::nullopt;
+  }
+  std::optional<Account> account = accounts_->byId(userId);
+  if (!account) {
+    std::fprintf(stderr, "practice tables: no account %d to take the gold of its table\n", userId);
+    return std::nullopt;
+  }
+  return account->gold;
 }
 
 int TableService::seatPlayer(GameServer& server, GameSession& session) {

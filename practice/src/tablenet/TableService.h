@@ -55,6 +55,7 @@ class TableService : public ServiceModule {
   void dispatch(PracticeTable& table, int seat, GameSession& session, const ReceivedFrame& frame);
   void disconnected(GameServer& server, GameSession& session);
   PracticeTable& openTable(Floor& floor, int room, const TableSettings& settings);
+  std::optional<std::int64_t> storeGoldChange(std::int32_t userId, std::int64_t change);
 
   PracticeService* service_ = nullptr;
   std::unique_ptr<Accounts> accounts_;

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WFunctionPrompt.h"
 #include "AppFrame/support/ShownBoxes.h"
 #include "ClientCore/protocol/MatchMessages.h"
 #include "ClientCore/protocol/RoomMessages.h"
@@ -160,6 +162,22 @@ TEST_F(WMatchInfoTest, RoundsListNewestFirstAndARunningRoundIsEntered) {
   std::vector<LoopbackServer::Bytes> entries = sent(Packets::CSEnterforMatch::kId);
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0], (LoopbackServer::Bytes{2, 122, 0, 3, 0})) << "kind 2, the match, the round";
+}
+
+// The rounds list carries a hint of its own, shown when rounds arrive.
+TEST_F(WMatchInfoTest, RoundsPointTheFeatureHintAtTheRoundsList) {
+  WFunctionPrompt* prompt = CommonLayout::singleton()->m_pFunctionPrompt.get();
+  ASSERT_NE(prompt, nullptr);
+  UIConfig::functionPrompt = true;
+  // Counts of earlier tests would keep the hint from today's list.
+  UIConfig::writeStr("strShowCount", "");
+  prompt->readFromPlist(UIConfig::sharedDict(), WFunctionPrompt::kSection);
+  open(match(122, TITLEMATCHINFO::kStateRunning));
+  std::vector<MATCHROOMINFO> rounds = {round(1, 1)};
+  window->showMatchRoomList(122, 1, rounds.data());
+  EXPECT_EQ(prompt->curPromptTag(), 600);
+  EXPECT_TRUE(prompt->isVisible());
+  prompt->hidePrompt();
 }
 
 TEST_F(WMatchInfoTest, TheSignUpBoxFollowsTheStateOfTheSelectedRound) {

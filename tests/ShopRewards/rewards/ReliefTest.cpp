@@ -63,15 +63,21 @@ TEST_F(ReliefTest, ASilentAnswerOnlyStoresTheStateForTheGiftCentre) {
   EXPECT_TRUE(WGiftBagCentre::shared()->m_bReliefReady) << "short of gold with claims left";
 }
 
-TEST_F(ReliefTest, TheAnswerToAClaimReportsItEvenWithNoneLeftAndStartsAQuickSeat) {
+TEST_F(ReliefTest, TheAnswerToAClaimReportsItEvenWithNoneLeftAndStartsAQuickSeatOnceRead) {
   ASSERT_TRUE(connect());
   apptest::takeShownBoxes();
   box->m_btRequest = WReliefMsgBox::kClaimMade;
   answer(0);
-  EXPECT_NE(common->m_pMsgBox->shownText().find("手气 x 1500 奖励已给您奉上，真是羡煞旁人了，今日还可以领取0次。"),
+  WMsgBox* shown = common->m_pMsgBox.get();
+  ASSERT_TRUE(shown->isVisible());
+  EXPECT_NE(shown->shownText().find("手气 x 1500 奖励已给您奉上，真是羡煞旁人了，今日还可以领取0次。"),
             std::string::npos);
   EXPECT_EQ(box->m_btLeft, 0);
   EXPECT_EQ(box->m_btRequest, WReliefMsgBox::kShowState);
+  // The room the quick seat enters takes the box down: the seat waits for OK.
+  EXPECT_TRUE(sent(Packets::CSDoFastPlay::kId).empty());
+  shown->onBtnClicked(shown->okButton(), {});
+  EXPECT_FALSE(shown->isVisible());
   EXPECT_EQ(sent(Packets::CSDoFastPlay::kId).size(), 1u);
 }
 

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "TableHarness.h"
+#include "src/Store.h"
 
 namespace practice::testing {
 namespace {
@@ -92,6 +93,31 @@ TEST(FourSeatSeating, BotsFillTheTableAndATimedOutBankerIsPlayedToTheEnd) {
       sum += int32At(over, 16 + 83 * seat + 70);
     }
     EXPECT_EQ(sum, 0) << "what the winners win the payers pay";
+  }
+}
+
+// The client asks for the dice whenever its player is the banker, automatic
+// play or not: the service waits for that request rather than throwing first.
+TEST(FourSeatSeating, ABankerOnAutomaticPlayStillThrowsItsOwnDice) {
+  for (bool piao : {false, true}) {
+    SCOPED_TRACE(piao ? "with stakes" : "without stakes");
+    TableHarness harness(GameType::FourSeat, true);
+    harness.tables().settings().piao = piao;
+    TableClient& me = harness.join("auto");
+    me.sendByte(kMsgAutoOutCardRequest, 1);
+    me.send(kMsgPlayerStartRequest);
+    harness.settle();
+    const Ids started = me.takeIds();
+    EXPECT_EQ(std::count(started.begin(), started.end(), kMsgCallPoint), 0) << "the dice wait for my client";
+    EXPECT_EQ(std::count(started.begin(), started.end(), kMsgQuestEat), piao ? 1 : 0) << "asked for after the stakes";
+    ::testing::internal::CaptureStderr();
+    me.send(kMsgCallPointRequest);
+    harness.settle();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.find("out of turn"), std::string::npos) << log;
+    const Ids thrown = me.takeIds();
+    ASSERT_FALSE(thrown.empty());
+    EXPECT_EQ(thrown.front(), kMsgCallPoint);
   }
 }
 
@@ -268,6 +294,35 @@ TEST_F(FourSeatTable, AWinOnTheDealEndsWithTheHandsAndAResultThatAddsUp) {
   EXPECT_EQ(word & (kWinSelfDrawn | kWinBanker | kWinFirstTile), kWinSelfDrawn | kWinBanker | kWinFirstTile);
 }
 
+// The accounts learn what the hand moved; gold an account gained during the
+// hand (relief, say) is kept and the seat plays on with it.
+TEST_F(FourSeatTable, TheHandsGoldReachesTheAccountsAndKeepsWhatTheyGainedMeanwhile) {
+  constexpr std::int64_t kGranted = 500;
+  harness.tables().settings().serviceFee = 0;
+  deal({{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 22}, kFiller, kFiller, kFiller}, 22, {9, 14});
+  Accounts accounts(harness.service().store());
+  std::vector<std::int64_t> before;
+  for (int seat = 0; seat < 4; ++seat) {
+    before.push_back(accounts.byId(harness.accountId(seat))->gold);
+  }
+  Statement grant = harness.service().store().prepare("UPDATE accounts SET gold = gold + ? WHERE id = ?");
+  grant.bind(1, kGranted).bind(2, harness.accountId(1));
+  ASSERT_TRUE(grant.run());
+  seats[0]->sendByte(kMsgRetEatRequest, fourSeatClaim::kWin);
+  harness.settle();
+  std::vector<ReceivedFrame> end = seats[1]->take();
+  auto over = std::find_if(end.begin(), end.end(), [](const ReceivedFrame& f) { return f.id == kMsgGameOver; });
+  ASSERT_NE(over, end.end());
+  ASSERT_EQ(over->body.size(), 348u);
+  for (int seat = 0; seat < 4; ++seat) {
+    const std::int32_t score = int32At(over->body, 16 + 83 * seat + 70);
+    const std::int64_t expected = before[seat] + score + (seat == 1 ? kGranted : 0);
+    EXPECT_EQ(accounts.byId(harness.accountId(seat))->gold, expected) << "seat " << seat << "'s account";
+    EXPECT_EQ(harness.table()->seat(seat)->gold, expected) << "seat " << seat << " at the table";
+  }
+  EXPECT_GT(int32At(over->body, 16 + 70), 0) << "the winner won";
+}
+
 // A match table plays for match points: the result's currency field holds
 // each seat's points after the hand, and the players' gold stays as it was.
 TEST_F(FourSeatTable, AMatchTableResultCarriesPointsAndLeavesTheGold) {
@@ -289,6 +344,7 @@ TEST_F(FourSeatTable, AMatchTableResultCarriesPointsAndLeavesTheGold) {
     const std::int32_t score = int32At(over->body, 16 + 83 * seat + 70);
     EXPECT_EQ(int32At(over->body, 16 + 83 * seat + 74), kPoints + score) << "seat " << seat << "'s points";
     EXPECT_EQ(harness.table()->seat(seat)->user.gold, goldBefore[seat]) << "seat " << seat << "'s gold";
+    EXPECT_EQ(Accounts(harness.service().store()).byId(harness.accountId(seat))->gold, goldBefore[seat]);
   }
   EXPECT_GT(int32At(over->body, 16 + 70), 0) << "the winner gained points";
 }

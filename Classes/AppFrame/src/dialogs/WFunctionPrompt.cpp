@@ -5,12 +5,14 @@
 
 #include "AppFrame/config/SharedLayout.h"
 #include "AppFrame/config/UIConfig.h"
+#include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/login/WLogin.h"
 #include "AppFrame/login/WRegister.h"
 #include "AppFrame/scene/GameScene.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/text/NumberFormat.h"
 #include "ClientCore/time/TimeManager.h"
+#include "Lobby/match/WMatchInfo.h"
 #include "Platform/core/Log.h"
 #include "Platform/core/Random.h"
 #include "Platform/scene/Director.h"
@@ -232,9 +234,14 @@ VControl* WFunctionPrompt::findControl(SCENETYPE scene, int tag) const {
     case SCENE_REGISTER:
       root = WRegister::existing();
       break;
+    case SCENE_MATCH: {
+      // The match information window, wherever the scene has placed it.
+      CommonLayout* common = CommonLayout::singleton();
+      root = common != nullptr ? common->m_pMatchInfo.get() : nullptr;
+      break;
+    }
     default: {
-      // The lobby, the table and the match windows lie on the running
-      // scene's control layer.
+      // The lobby and the table lie on the running scene's control layer.
       GameScene* current = SceneManager::singleton()->scene();
       root = current != nullptr ? current->controlLayer() : nullptr;
       break;

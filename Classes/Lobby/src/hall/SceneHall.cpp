@@ -295,7 +295,8 @@ void SceneHall::buildControlPanel(platform::Dictionary* hall) {
   m_pCtrlPnl = VWindow::create();
   m_pCtrlPnl->readFromPlist(hall, "wCtrlPnl");
   m_pCtrlPnl->setVisible(false);
-  m_pBgAccCenter->addChild(m_pCtrlPnl, kControlPanelDepth);
+  // Above the content layer and the chooser: the open panel covers the room cards.
+  m_pBack->addChild(m_pCtrlPnl, kControlPanelDepth);
   platform::Dictionary* panel = VControl::getSectionByKey(hall, "wCtrlPnl");
   m_pBtnNotice = addButton(m_pCtrlPnl, panel, "btnNotice", &SceneHall::onNoticeClick);
   m_pBtnSet = addButton(m_pCtrlPnl, panel, "btnSet", &SceneHall::onbtnSetClick);

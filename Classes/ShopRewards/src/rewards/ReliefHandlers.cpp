@@ -72,15 +72,15 @@ void answerState(WReliefMsgBox& box, const SCRelief& message) {
   }
   if (box.m_btRequest == WReliefMsgBox::kClaimMade) {
     std::snprintf(text, sizeof text, kClaimedText, message.m_nAmount, message.m_btLeft);
-    CommonLayout* common = CommonLayout::singleton();
-    common->m_pMsgBox->showMsg(text, true, false);
+    // The quick seat waits for the answer: the room it enters takes the
+    // message box down, and the player would never read the reward.
+    CommonLayout::singleton()->m_pMsgBox->showMsg(text, true, false, &box, &WReliefMsgBox::onClaimResultAnswered);
     if (WGiftBagCentre* centre = WGiftBagCentre::shared()) {
       centre->hide();
     }
     box.m_btTotal = message.m_btPerDay;
     box.m_btLeft = message.m_btLeft;
     box.m_btRequest = WReliefMsgBox::kShowState;
-    common->doQuickStart();
     return;
   }
   std::snprintf(text, sizeof text, kClaimsLeftText, message.m_btLeft, message.m_btPerDay);

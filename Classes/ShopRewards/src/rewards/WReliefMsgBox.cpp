@@ -149,6 +149,8 @@ void WReliefMsgBox::sendClaim() {
   }
 }
 
+void WReliefMsgBox::onClaimResultAnswered(VControl*) { CommonLayout::singleton()->doQuickStart(); }
+
 void WReliefMsgBox::onReliefMsgClick(VControl*) {
   switch (m_nChoice) {
     case kChoiceBuy:

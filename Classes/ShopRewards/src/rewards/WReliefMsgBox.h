@@ -40,6 +40,9 @@ class WReliefMsgBox : public WMsgBox {
   void showReliefMsg(const char* text, bool showBuy, bool showPick, bool showNewCancel);
   void onReliefBtnClicked(VControl* sender, platform::Point at);
   void onReliefMsgClick(VControl* sender);
+  // The claim's result box was answered: the quick seat starts now. Started
+  // at once, its room entry would take the box down before it was read.
+  void onClaimResultAnswered(VControl* sender);
   // Offers relief with the share bonus when the player is short and claims
   // are left; false (nothing shown) otherwise.
   static bool showWithShare();
