@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "Platform/core/Log.h"
+#include "Platform/render/FreedMemory.h"
+#include "Platform/render/TextureCache.h"
+#include "Platform/scene/Director.h"
 
 namespace platform {
 namespace {
@@ -59,9 +62,21 @@ bool isAxisAligned(const DrawQuad& quad) {
   return square && straight;
 }
 
+std::size_t textureBytes(SDL_Texture* texture) {
+  if (texture == nullptr) {
+    return 0;
+  }
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target) : target_(target) {}
+Renderer::Renderer(SDL_Renderer* target) : target_(target), releaseSeen_(TextureCache::shared().lastRelease().serial) {
+  returnLargeBuffersWhenFreed();
+}
 
 Renderer::~Renderer() {
   for (auto& [texture, upload] : uploads_) {
@@ -240,6 +255,7 @@ void Renderer::render(const DrawList& list, Size design, Color4B background) {
   if (frame_ % kSweepEvery == 0) {
     sweep();
   }
+  releaseLeftScene();
 }
 
 void Renderer::copyRectangle(const DrawQuad& quad, SDL_Texture* texture) {
@@ -295,6 +311,14 @@ void Renderer::copyRectangle(const DrawQuad& quad, SDL_Texture* texture) {
   }
 }
 
+std::size_t Renderer::uploadBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [texture, upload] : uploads_) {
+    bytes += textureBytes(upload.colour) + textureBytes(upload.gray);
+  }
+  return bytes;
+}
+
 void Renderer::sweep() {
   for (auto entry = uploads_.begin(); entry != uploads_.end();) {
     Upload& upload = entry->second;
@@ -305,6 +329,26 @@ void Renderer::sweep() {
       ++entry;
     }
   }
+}
+
+void Renderer::releaseLeftScene() {
+  TextureCache::Release release = TextureCache::shared().lastRelease();
+  // The list drawn now must have been built after the call: the scene
+  // switch happens at the latest in the director's next frame.
+  if (release.serial == releaseSeen_ || Director::shared().frameCount() <= release.frame) {
+    return;
+  }
+  releaseSeen_ = release.serial;
+  for (auto entry = uploads_.begin(); entry != uploads_.end();) {
+    Upload& upload = entry->second;
+    if (upload.owner.get() == nullptr || upload.lastUsed != frame_) {
+      discard(upload);
+      entry = uploads_.erase(entry);
+    } else {
+      ++entry;
+    }
+  }
+  returnFreedMemory();
 }
 
 }  // namespace platform
