@@ -319,15 +319,27 @@ std::size_t Renderer::uploadBytes() const {
   return bytes;
 }
 
-void Renderer::sweep() {
+bool Renderer::dropUploadsDrawnBefore(std::uint64_t frame) {
+  bool dropped = false;
   for (auto entry = uploads_.begin(); entry != uploads_.end();) {
     Upload& upload = entry->second;
-    if (upload.owner.get() == nullptr || frame_ - upload.lastUsed > kIdleFrames) {
+    if (upload.owner.get() == nullptr || upload.lastUsed < frame) {
       discard(upload);
       entry = uploads_.erase(entry);
+      dropped = true;
     } else {
       ++entry;
     }
+  }
+  return dropped;
+}
+
+void Renderer::sweep() {
+  std::uint64_t idleBefore = frame_ > kIdleFrames ? frame_ - kIdleFrames : 0;
+  // What was let go lies between buffers still in use, where the allocator
+  // would keep it.
+  if (dropUploadsDrawnBefore(idleBefore)) {
+    returnFreedMemory();
   }
 }
 
@@ -339,15 +351,7 @@ void Renderer::releaseLeftScene() {
     return;
   }
   releaseSeen_ = release.serial;
-  for (auto entry = uploads_.begin(); entry != uploads_.end();) {
-    Upload& upload = entry->second;
-    if (upload.owner.get() == nullptr || upload.lastUsed != frame_) {
-      discard(upload);
-      entry = uploads_.erase(entry);
-    } else {
-      ++entry;
-    }
-  }
+  dropUploadsDrawnBefore(frame_);
   returnFreedMemory();
 }
 

@@ -67,6 +67,9 @@ class Renderer {
   // renderer, with no seam between its two triangles.
   void copyRectangle(const DrawQuad& quad, SDL_Texture* texture);
   void sweep();
+  // Lets go of the uploads last drawn before the frame, and of those whose
+  // texture is gone; true when there were any.
+  bool dropUploadsDrawnBefore(std::uint64_t frame);
   // Lets go of every upload this frame did not draw, once per scene change.
   void releaseLeftScene();
 
