@@ -40,10 +40,15 @@ class TableRoad {
       return false;
     }
     frames(kSettleMs);
-    if (!tap("btnOK") || !arrive([] { return in(SceneRoom::singleton()); })) {
+    // The quick start seats the newcomer at a table within a few seconds;
+    // the free-gift tab that opens over the room holds the touches until
+    // it is closed, so it is closed at once and the room left before that.
+    if (!tap("btnOK") || !framesUntil([] { return in(SceneRoom::singleton()); }, kSceneWaitMs)) {
       failed = "the registration's quick start into a room";
       return false;
     }
+    frames(kQuickMs);
+    closeNotice(kQuickMs);
     if (!tap("btnReturn") || !arrive([] { return in(SceneHall::singleton()); })) {
       failed = "the way back to the lobby";
       return false;
@@ -100,6 +105,7 @@ class TableRoad {
   static constexpr int kSeatWaitMs = 60000;
   static constexpr int kHandWaitMs = 600000;
   static constexpr int kSettleMs = 2000;
+  static constexpr int kQuickMs = 300;
 
   static bool registrationShown() { return WRegister::existing() != nullptr && WRegister::existing()->isVisible(); }
   static bool tableDealt() {
@@ -178,11 +184,11 @@ class TableRoad {
   }
 
   // A first start may open the notices' free-gift tab over the lobby.
-  void closeNotice() {
+  void closeNotice(int settleMs = kSettleMs) {
     WNotice* notice = CommonLayout::singleton()->m_pNotice.get();
     if (notice != nullptr && notice->isVisible()) {
       session_.execute("key back");
-      frames(kSettleMs);
+      frames(settleMs);
     }
   }
 

@@ -58,7 +58,16 @@ def learn_the_still_room(folder):
         road["register_shot"] = driver.shot("register.png")
         driver.run("tap btnOK")
         driver.wait_scene("room", 10000)
-        driver.run("step 2000")
+        # A first start opens the free-gift tab over the room, which holds
+        # the touches; the room seats the newcomer within seconds, so the
+        # tab is closed at once.
+        driver.run("step 300")
+        keys = {c["key"] for c in driver.frame()["controls"]}
+        if "cbGift" in keys and "btnclose" in keys:
+            road["notice"] = driver.control("btnclose")
+            road["notice_shot"] = driver.shot("notice.png")
+            driver.run("key back")
+            driver.run("step 300")
         road["room_return"] = driver.control("btnReturn")
         road["room_shot"] = driver.shot("room.png")
         road["queue"] = driver.control("chkQueue")
@@ -77,6 +86,10 @@ def measure_still(window, road, seconds):
     check.wait_picture(road["register"], road["register_shot"], "the first start's registration")
     check.click(road["register"])
     check.shown("room", "login")
+    if "notice" in road:
+        check.wait_picture(road["notice"], road["notice_shot"], "the free-gift tab over the room")
+        window.key("Escape")
+        check.wait_picture(road["notice"], road["notice_shot"], "closing the free-gift tab", shown=False)
     check.wait_picture(road["room_return"], road["room_shot"], "the quick-started room")
     check.click(road["queue"])
     check.wait_picture(road["queue"], road["still_shot"], "the room with its queue stopped")

@@ -1,6 +1,7 @@
 #include "ClientCore/app/SceneManager.h"
 
 #include "AppFrame/scene/GameScene.h"
+#include "Platform/render/TextureCache.h"
 #include "Platform/scene/Director.h"
 #include "VKControls/layer/VUIManager.h"
 
@@ -25,6 +26,9 @@ void SceneManager::changeScene(GameScene* scene) {
   } else {
     director.runWithScene(scene);
   }
+  // The scene left keeps its nodes, but its pixels are let go until it
+  // is shown again.
+  platform::TextureCache::shared().removeUnusedTextures();
 }
 
 // The toolkit's two questions about the open scene.

@@ -112,22 +112,39 @@ TTF_Font* FontLibrary::open(const FontFace& face, int pixelSize) {
     return nullptr;
   }
   pixelSize = std::clamp(pixelSize, 1, kLargestPixelSize);
-  auto key = std::make_pair(face, pixelSize);
-  if (auto found = open_.find(key); found != open_.end()) {
+  TTF_Font* font = openFace(face, pixelSize);
+  if (font == nullptr) {
+    return nullptr;
+  }
+  int& size = sizes_[font];
+  if (size != pixelSize) {
+    if (TTF_SetFontSize(font, pixelSize) != 0) {
+      Log::write("font cannot be set to %d pixels: %s", pixelSize, TTF_GetError());
+      return nullptr;
+    }
+    size = pixelSize;
+  }
+  return font;
+}
+
+TTF_Font* FontLibrary::openFace(const FontFace& face, int pixelSize) {
+  if (auto found = open_.find(face); found != open_.end()) {
     return found->second;
   }
   TTF_Font* font = face.path.empty() ? nullptr : TTF_OpenFontIndex(face.path.c_str(), pixelSize, face.index);
-  if (font == nullptr) {
+  if (font != nullptr) {
+    sizes_[font] = pixelSize;
+  } else {
     // A damaged font file falls back to the default face.
     MissingResources::report(face.path.empty() ? std::string("font") : face.path);
     FontFace fallback = defaultFace();
     if (!(fallback < face) && !(face < fallback)) {
-      open_.emplace(key, nullptr);
+      open_.emplace(face, nullptr);
       return nullptr;
     }
-    font = open(fallback, pixelSize);
+    font = openFace(fallback, pixelSize);
   }
-  open_.emplace(key, font);
+  open_.emplace(face, font);
   return font;
 }
 

@@ -144,8 +144,13 @@ bool decodePicture(std::string_view bytes, Pixels& out) {
   if (loaded == nullptr) {
     return false;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+  // Pictures with alpha come out in RGBA already; converting them anyway
+  // would hold a third copy of a large picture for a moment.
+  SDL_Surface* rgba = loaded;
+  if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+  }
   if (rgba == nullptr) {
     return false;
   }

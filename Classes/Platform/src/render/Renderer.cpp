@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "Platform/core/Log.h"
+#include "Platform/render/FreedMemory.h"
+#include "Platform/render/TextureCache.h"
+#include "Platform/scene/Director.h"
 
 namespace platform {
 namespace {
@@ -59,9 +62,21 @@ bool isAxisAligned(const DrawQuad& quad) {
   return square && straight;
 }
 
+std::size_t textureBytes(SDL_Texture* texture) {
+  if (texture == nullptr) {
+    return 0;
+  }
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target) : target_(target) {}
+Renderer::Renderer(SDL_Renderer* target) : target_(target), releaseSeen_(TextureCache::shared().lastRelease().serial) {
+  returnLargeBuffersWhenFreed();
+}
 
 Renderer::~Renderer() {
   for (auto& [texture, upload] : uploads_) {
@@ -240,6 +255,7 @@ void Renderer::render(const DrawList& list, Size design, Color4B background) {
   if (frame_ % kSweepEvery == 0) {
     sweep();
   }
+  releaseLeftScene();
 }
 
 void Renderer::copyRectangle(const DrawQuad& quad, SDL_Texture* texture) {
@@ -295,16 +311,48 @@ void Renderer::copyRectangle(const DrawQuad& quad, SDL_Texture* texture) {
   }
 }
 
-void Renderer::sweep() {
+std::size_t Renderer::uploadBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [texture, upload] : uploads_) {
+    bytes += textureBytes(upload.colour) + textureBytes(upload.gray);
+  }
+  return bytes;
+}
+
+bool Renderer::dropUploadsDrawnBefore(std::uint64_t frame) {
+  bool dropped = false;
   for (auto entry = uploads_.begin(); entry != uploads_.end();) {
     Upload& upload = entry->second;
-    if (upload.owner.get() == nullptr || frame_ - upload.lastUsed > kIdleFrames) {
+    if (upload.owner.get() == nullptr || upload.lastUsed < frame) {
       discard(upload);
       entry = uploads_.erase(entry);
+      dropped = true;
     } else {
       ++entry;
     }
   }
+  return dropped;
+}
+
+void Renderer::sweep() {
+  std::uint64_t idleBefore = frame_ > kIdleFrames ? frame_ - kIdleFrames : 0;
+  // What was let go lies between buffers still in use, where the allocator
+  // would keep it.
+  if (dropUploadsDrawnBefore(idleBefore)) {
+    returnFreedMemory();
+  }
+}
+
+void Renderer::releaseLeftScene() {
+  TextureCache::Release release = TextureCache::shared().lastRelease();
+  // The list drawn now must have been built after the call: the scene
+  // switch happens at the latest in the director's next frame.
+  if (release.serial == releaseSeen_ || Director::shared().frameCount() <= release.frame) {
+    return;
+  }
+  releaseSeen_ = release.serial;
+  dropUploadsDrawnBefore(frame_);
+  returnFreedMemory();
 }
 
 }  // namespace platform

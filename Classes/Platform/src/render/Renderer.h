@@ -17,8 +17,10 @@ namespace platform {
 // off-screen surface alike. Design points are stretched over the whole
 // output (exact fit), origin bottom left. Each texture is realised and
 // uploaded once and kept while it is drawn; a new version (or, for text, a
-// new pixel scale) uploads it again. Gray quads use a gray copy; tint and
-// opacity go in the vertex colours.
+// new pixel scale) uploads it again. Uploads not drawn for a while are let
+// go, and after a scene change (TextureCache::removeUnusedTextures) those
+// the new scene's first frame does not draw. Gray quads use a gray copy;
+// tint and opacity go in the vertex colours.
 class Renderer {
  public:
   // The SDL renderer is not owned and must outlive this object.
@@ -34,6 +36,8 @@ class Renderer {
   // Textures realised so far (tests, benchmarks).
   int realiseCount() const { return realised_; }
   std::size_t uploadCount() const { return uploads_.size(); }
+  // Pixel bytes of the uploads held now, gray copies included.
+  std::size_t uploadBytes() const;
 
  private:
   struct Upload {
@@ -63,6 +67,11 @@ class Renderer {
   // renderer, with no seam between its two triangles.
   void copyRectangle(const DrawQuad& quad, SDL_Texture* texture);
   void sweep();
+  // Lets go of the uploads last drawn before the frame, and of those whose
+  // texture is gone; true when there were any.
+  bool dropUploadsDrawnBefore(std::uint64_t frame);
+  // Lets go of every upload this frame did not draw, once per scene change.
+  void releaseLeftScene();
 
   SDL_Renderer* target_;
   std::unordered_map<Texture*, Upload> uploads_;
@@ -85,6 +94,7 @@ class Renderer {
   float pixelScale_ = 1;
   std::uint64_t frame_ = 0;
   int realised_ = 0;
+  std::uint64_t releaseSeen_ = 0;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "Platform/render/TextureCache.h"
 
 #include "Platform/render/PictureTexture.h"
+#include "Platform/scene/Director.h"
 
 namespace platform {
 
@@ -28,5 +29,19 @@ Texture* TextureCache::addImage(std::string_view name) {
 }
 
 void TextureCache::removeAll() { textures_.clear(); }
+
+void TextureCache::removeUnusedTextures() {
+  // A texture made in this frame also counts its autorelease reference and
+  // so stays: whoever asked for it may not have retained it yet.
+  for (auto entry = textures_.begin(); entry != textures_.end();) {
+    if (entry->second->referenceCount() == 1) {
+      entry = textures_.erase(entry);
+    } else {
+      ++entry;
+    }
+  }
+  ++release_.serial;
+  release_.frame = Director::shared().frameCount();
+}
 
 }  // namespace platform
