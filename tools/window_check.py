@@ -101,27 +101,33 @@ class Driver:
         self.process.wait(10)
 
 
+def learn_the_first_room(driver, road):
+    """The first start's registration and the room it quick-starts into."""
+    driver.run("step 4000")
+    road["register"] = driver.control("btnOK")
+    road["register_shot"] = driver.shot("register.png")
+    driver.run("tap btnOK")
+    driver.wait_scene("room", 10000)
+    # The lobby opened the notices' free-gift tab on the way; it stays over
+    # the room and takes its touches, and the room seats the newcomer within
+    # seconds, so the tab is closed at once.
+    driver.run("step 300")
+    keys = {c["key"] for c in driver.frame()["controls"]}
+    if "cbGift" in keys and "btnclose" in keys:
+        road["notice"] = driver.control("btnclose")
+        road["notice_shot"] = driver.shot("notice.png")
+        driver.run("key back")
+        driver.run("step 300")
+    road["room_return"] = driver.control("btnReturn")
+    road["room_shot"] = driver.shot("room.png")
+
+
 def learn_the_road(size, folder):
     """Where everything is, from the driver's run along the same road."""
     driver = Driver(size, folder)
     road = {}
     try:
-        driver.run("step 4000")
-        road["register"] = driver.control("btnOK")
-        road["register_shot"] = driver.shot("register.png")
-        driver.run("tap btnOK")
-        driver.wait_scene("room", 10000)
-        driver.run("step 500")
-        # The lobby opened the notices' free-gift tab on the way; it stays over
-        # the room and takes its touches until it is closed.
-        keys = {c["key"] for c in driver.frame()["controls"]}
-        if "cbGift" in keys and "btnclose" in keys:
-            road["notice"] = driver.control("btnclose")
-            road["notice_shot"] = driver.shot("notice.png")
-            driver.run("key back")
-            driver.run("step 300")
-        road["room_return"] = driver.control("btnReturn")
-        road["room_shot"] = driver.shot("room.png")
+        learn_the_first_room(driver, road)
         driver.run("tap btnReturn")
         driver.wait_scene("hall", 10000)
         driver.run("step 3000")

@@ -23,7 +23,7 @@ import time
 TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, TOOLS)
 from game_window import GameWindow, StepFailed  # noqa: E402
-from window_check import Driver, WindowCheck  # noqa: E402
+from window_check import Driver, WindowCheck, learn_the_first_room  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 SIZE = (1280, 720)
@@ -53,23 +53,7 @@ def learn_the_still_room(folder):
     driver = Driver(f"{SIZE[0]}x{SIZE[1]}", folder)
     road = {}
     try:
-        driver.run("step 4000")
-        road["register"] = driver.control("btnOK")
-        road["register_shot"] = driver.shot("register.png")
-        driver.run("tap btnOK")
-        driver.wait_scene("room", 10000)
-        # A first start opens the free-gift tab over the room, which holds
-        # the touches; the room seats the newcomer within seconds, so the
-        # tab is closed at once.
-        driver.run("step 300")
-        keys = {c["key"] for c in driver.frame()["controls"]}
-        if "cbGift" in keys and "btnclose" in keys:
-            road["notice"] = driver.control("btnclose")
-            road["notice_shot"] = driver.shot("notice.png")
-            driver.run("key back")
-            driver.run("step 300")
-        road["room_return"] = driver.control("btnReturn")
-        road["room_shot"] = driver.shot("room.png")
+        learn_the_first_room(driver, road)
         road["queue"] = driver.control("chkQueue")
         driver.run("tap chkQueue")
         driver.run("step 2000")
