@@ -128,14 +128,22 @@ def cloud(w=220, h=60):
 
 
 def moon_glow(side=150):
+    """A soft halo that fades out towards its edge, so that no rim of it shows."""
     c = side / 2
-    body = disc(c, c, c - 1, p.GOLD, 'opacity=".07"')
+    body = disc(c, c, c - 1, "url(#glow)", 'opacity=".28"')
     return Picture(f"{FOLDER}/moonglow_{side}.png", side, side, body)
 
 
 def moon(side=74):
+    """A lit full moon: warm light off centre, a darker limb and a few soft maria, so that
+    it reads as the moon and not as an empty disc."""
     c = side / 2
-    body = disc(c, c, c - 1, "#fbeec2", 'opacity=".5"')
+    shade = ('<defs><radialGradient id="moonlight" cx=".4" cy=".38" r=".65">'
+             '<stop stop-color="#fffaf0"/><stop offset=".6" stop-color="#f6e3ad"/>'
+             '<stop offset="1" stop-color="#d9b66a"/></radialGradient></defs>')
+    body = shade + disc(c, c, c - 1, "url(#moonlight)", f'stroke="{p.GOLD}" stroke-opacity=".6"')
+    for dx, dy, r in ((.18, -.16, .16), (-.2, .12, .12), (.1, .26, .09), (-.05, -.3, .07)):
+        body += disc(c + dx * side, c + dy * side, r * side, "#c9a45a", 'opacity=".28" filter="url(#soft)"')
     return Picture(f"{FOLDER}/moon_{side}.png", side, side, body)
 
 

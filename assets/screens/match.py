@@ -27,6 +27,9 @@ PANEL_W = 900
 LEFT_W = 380
 RIGHT_W = 440
 RANK_W = 360
+# Windows that fit the screen stretch their own background by the fit rates (1 across,
+# height / 540 up): such a picture is drawn for the base height.
+BASE_H = 540
 
 
 def colour(c):
@@ -111,7 +114,7 @@ def declare_match_info(section, w, h):
     px, py = (w - PANEL_W) / 2, panel_bottom(h)
     section.value("pos", point(0, 0))
     section.value("size", point(w, h))
-    section.value("filename", matchart.dim(w, h))
+    section.value("filename", matchart.dim(w, BASE_H))
     section.value("bgtop", nested((px, py), (PANEL_W, ph), filename=widgets.panel(PANEL_W, ph), autosize="1"))
     ribbon = widgets.ribbon(240, 48)
     title = widgets.title("比赛详情")
@@ -224,14 +227,17 @@ def declare_ranking(section, w, h):
                                        filename=matchart.heading(("桌号", "状态"), RIGHT_W - 24 - 2 * (tab_w + 8), 36, 16)))
     section.value("lvInRoom", list_values((12, 8), (RIGHT_W - 24, rounds_h - 58), 40))
     section.value("listItemInRoom", ranking_rows(RIGHT_W - 24, True))
-    # At the table it stands alone at the right edge, the list under a heading.
+    # At the table it stands alone at the right edge, the list under a heading. The window
+    # keeps its room width there, so it stands that far in and its parts stand in the right
+    # part of it.
     th = h - 60
-    section.value("ccpPlayScene", point(w - RANK_W - 10, 25))
-    section.value("lvPlayers", list_values((12, 12), (RANK_W - 24, th - 100), 40))
-    section.value("lvTables", list_values((12, 12), (RANK_W - 24, th - 100), 40))
+    inset = RIGHT_W - RANK_W
+    section.value("ccpPlayScene", point(w - RIGHT_W - 10, 25))
+    section.value("lvPlayers", list_values((inset + 12, 12), (RANK_W - 24, th - 100), 40))
+    section.value("lvTables", list_values((inset + 12, 12), (RANK_W - 24, th - 100), 40))
     section.value("listItem", ranking_rows(RANK_W - 24, True))
-    section.value("lbMyOrd", text_item((12, th - 80), (RANK_W - 24, 30), 20, LIGHT, 1))
-    section.value("imgSplit", nested((12, th - 88), (RANK_W - 24, 2), filename=matchart.hairline(RANK_W - 24)))
+    section.value("lbMyOrd", text_item((inset + 12, th - 80), (RANK_W - 24, 30), 20, LIGHT, 1))
+    section.value("imgSplit", nested((inset + 12, th - 88), (RANK_W - 24, 2), filename=matchart.hairline(RANK_W - 24)))
 
 
 # --- waiting panel -----------------------------------------------------------------------------

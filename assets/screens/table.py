@@ -92,7 +92,8 @@ def seat_face(parent, key, x, y, chat_left=False):
     face.add(window("wChatBack", plates[2], anchor=BL, at=bubble_at))
     face.add(label("lbChat", (150, 24), font_size=15, colour=(16, 36, 43), anchor=BL, at=(5, 12)))
     face.add(window("wTotalFan", plates[3], anchor=BL, at=((FACE_W - 70) / 2, FACE_H + 2)))
-    face.add(label("lbTotalFan", (66, 24), font_size=15, anchor=BL, at=((FACE_W - 66) / 2, FACE_H + 5)))
+    # The count is drawn inside its plate, so it is placed in the plate's points.
+    face.add(label("lbTotalFan", (66, 24), font_size=15, anchor=BL, at=(2, 3)))
     face.add(window("imgTingFlag", plates[4], anchor=BL, at=(2, FACE_H - 30)))
     # The small icons (banker, bird, start hands, discard win) stand in a
     # column beside the face on the table's side, four and then three more in

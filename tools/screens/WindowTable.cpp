@@ -17,6 +17,7 @@
 #include "Lobby/casino/WOtherGame.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/match/WMatchPlayerList.h"
+#include "ShopRewards/notice/WNotice.h"
 #include "VKControls/base/VControl.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/widgets/VButton.h"
@@ -141,6 +142,15 @@ VControl* openMoreGames() {
   return shownOrNull(SceneHall::singleton()->moreGames());
 }
 
+// New notices open the notice window by themselves when the lobby comes up
+// from the login; it is shut first, so that the press is what opens it.
+VControl* openNotices() {
+  if (WNotice* notice = WNotice::shared()) {
+    notice->setVisible(false);
+  }
+  return pressInLobby<&SceneHall::onNoticeClick>();
+}
+
 // --- the table ---------------------------------------------------------------
 
 VControl* openSettlement() {
@@ -219,7 +229,7 @@ const std::vector<WindowRow>& windowRows() {
       {Stage::Lobby, "gifts", pressInLobby<&SceneHall::onbtnGiftClick>, closeOpened},
       {Stage::Lobby, "activities", pressInLobby<&SceneHall::onbtnActivityClick>, closeOpened},
       {Stage::Lobby, "share", pressInLobby<&SceneHall::onbtnShareClick>, closeOpened},
-      {Stage::Lobby, "notices", pressInLobby<&SceneHall::onNoticeClick>, closeOpened},
+      {Stage::Lobby, "notices", openNotices, closeOpened},
       {Stage::Lobby, "slots", showShared<&CommonLayout::showTiger>, closeOpened},
       {Stage::Lobby, "blackjack", showShared<&CommonLayout::showBlackJack>, closeOpened},
       {Stage::FourSeatTable, "settlement", openSettlement},

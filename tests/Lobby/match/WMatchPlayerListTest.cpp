@@ -12,6 +12,7 @@
 #include "Lobby/match/MatchTestSupport.h"
 #include "Lobby/match/WMatchPlayerList.h"
 #include "Lobby/room/SceneRoom.h"
+#include "Platform/actions/ActionManager.h"
 #include "Platform/render/LabelTTF.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/lists/VListItem.h"
@@ -55,6 +56,16 @@ class WMatchPlayerListTest : public matchtest::MatchTest {
     }
     list->matchPlayerListHandle(count, 1, static_cast<std::uint16_t>(count), 0, records);
   }
+  // Runs the window's slide to its end; the window stands in no running
+  // scene here, so its actions wait until they are let go.
+  void advanceActions() const {
+    platform::ActionManager::shared().resumeTarget(list);
+    for (int frame = 0; frame < kSlideFrames; ++frame) {
+      platform::ActionManager::shared().update(kFrameSeconds);
+    }
+  }
+  static constexpr int kSlideFrames = 30;
+  static constexpr float kFrameSeconds = 1.0f / 60;
   int rankOf(const char* name) const {
     const MATCHPLAYERORD* record = list->getMatchPlayer(name);
     return record != nullptr ? record->m_wRank : -1;
@@ -219,6 +230,23 @@ TEST_F(WMatchPlayerListTest, AnEmptyListOnlyShowsOrHidesTheRoomCaption) {
   list->matchPlayerListHandle(0, 1, 0, 0, {});
   EXPECT_TRUE(room->matchStateLabel()->isVisible());
   EXPECT_EQ(room->matchStateLabel()->getLabel()->getString(), "比赛已经进行：") << "the words stay";
+}
+
+// At the table the ranking slides in to a place inside the screen and, once
+// slid out past the right edge, is hidden rather than left parked there.
+TEST_F(WMatchPlayerListTest, AtTheTableItSlidesInInsideTheScreenAndHidesOnceOut) {
+  list->showInMatchInfo(false);
+  list->slideIn();
+  advanceActions();
+  ASSERT_TRUE(list->isVisible());
+  platform::Point at = list->getPosition();
+  EXPECT_EQ(at.x, list->tablePosition().x);
+  float width = platform::Director::shared().designSize().width;
+  EXPECT_GE(at.x, 0);
+  EXPECT_LE(at.x + list->getContentSize().width, width) << "the whole window stands inside the screen";
+  list->slideOut();
+  advanceActions();
+  EXPECT_FALSE(list->isVisible()) << "out past the edge, it is hidden";
 }
 
 }  // namespace

@@ -220,4 +220,30 @@ TEST_F(LotteryTest, TheTickerNeutralisesNamesSkipsAFullRequestAndCrawlsInsideThe
   EXPECT_FLOAT_EQ(line->getPositionY(), bar.y + 2 + 2.0f / 40) << "two steps inside the bar: 2 / 40 of a point";
 }
 
+// With no winner waiting, a line that rose out of the bar is hidden and
+// stops there; the next winner to come brings it back at the start.
+TEST_F(LotteryTest, TheTickerLineStopsHiddenOnceOutUntilTheNextWinner) {
+  lottery->m_vWinners.clear();
+  lottery->createLab("甲,1万手气");
+  VControl* line = lottery->tickerLine();
+  platform::Point start = line->getPosition();
+  ASSERT_TRUE(line->isVisible());
+  constexpr unsigned kLongWhileMs = 600000;
+  constexpr unsigned kFrameMs = 1000;
+  for (unsigned elapsed = 0; elapsed < kLongWhileMs; elapsed += kFrameMs) {
+    lottery->stepTicker(kFrameMs);
+  }
+  EXPECT_FALSE(line->isVisible()) << "out of the bar with nobody waiting";
+  float parked = line->getPositionY();
+  EXPECT_LT(parked, start.y + 2 * line->getContentSize().height + 100) << "it stopped just past the start";
+  lottery->stepTicker(kFrameMs);
+  EXPECT_FLOAT_EQ(line->getPositionY(), parked);
+  lottery->m_vWinners.push_back("乙,2万手气");
+  lottery->stepTicker(kFrameMs);
+  EXPECT_TRUE(line->isVisible());
+  EXPECT_EQ(line->getPosition(), start);
+  EXPECT_NE(lottery->tickerText().find("乙"), std::string::npos);
+  EXPECT_TRUE(lottery->m_vWinners.empty());
+}
+
 }  // namespace

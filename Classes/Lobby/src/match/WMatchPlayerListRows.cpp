@@ -12,6 +12,8 @@
 #include "Lobby/match/WMatchPlayerList.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Platform/actions/PositionActions.h"
+#include "Platform/actions/Sequence.h"
+#include "Platform/actions/VisibilityActions.h"
 #include "Platform/core/Log.h"
 #include "Platform/scene/Director.h"
 #include "VKControls/lists/VLabelTTF.h"
@@ -49,6 +51,9 @@ void WMatchPlayerList::setVisible(bool visible) {
   SceneRoom* room = SceneRoom::singleton();
   bool inRoom = inRoomScene();
   if (inRoom) {
+    // A slide begun at the table ends here: in the room the window stands
+    // still in the panel.
+    stopAllActions();
     setPosition(m_ptRoom);
     raiseInLayer();
     bool running = room->m_wMatchID >= SceneRoom::kFirstMatchRoomId && room->m_btMatchState == SceneRoom::kMatchRunning;
@@ -85,10 +90,11 @@ void WMatchPlayerList::slideIn() {
   runAction(platform::MoveTo::create(kSlideSeconds, m_ccpPlayScene));
 }
 
+// Parked past the right edge, it is hidden until it slides in again.
 void WMatchPlayerList::slideOut() {
   platform::Point out{platform::Director::shared().designSize().width, kOutY};
   stopAllActions();
-  runAction(platform::MoveTo::create(kSlideSeconds, out));
+  runAction(platform::Sequence::create({platform::MoveTo::create(kSlideSeconds, out), platform::Hide::create()}));
 }
 
 void WMatchPlayerList::showRankingTab() {

@@ -97,6 +97,8 @@ class WLottery : public VWindow {
   void onTickerVisit(VControl* sender);
   void showPrizePicture();
   void moveTickerLine(unsigned steps);
+  void riseTickerLine(unsigned steps);
+  void showNextWinner();
   std::string address(int op) const;
 
   platform::Ref<VWindow> m_pBack;

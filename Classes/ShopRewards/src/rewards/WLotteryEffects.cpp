@@ -302,9 +302,36 @@ void WLottery::createLab(const std::string& entry) {
   m_sTickerText = text;
   m_pLbOtherPrize->setCaption(m_sTickerText);
   m_pLbOtherPrize->setPosition(m_ptStart);
+  m_pLbOtherPrize->setVisible(true);
 }
 
+// A line that has risen out of the bar gives way to the next winner; with
+// none waiting it is hidden where it is and stays there until one comes, so
+// that it does not drift on upwards for as long as the window stays open.
 void WLottery::moveTickerLine(unsigned steps) {
+  VRichText* line = m_pLbOtherPrize.get();
+  float height = line->getContentSize().height;
+  bool gone = line->getPositionY() > m_ptStart.y + height + kNextLineGap;
+  if (gone && !m_vWinners.empty()) {
+    showNextWinner();
+    return;
+  }
+  if (gone) {
+    line->setVisible(false);
+    return;
+  }
+  riseTickerLine(steps);
+  if (line->getPositionY() > m_ptStart.y + height + kNextLineGap && !m_vWinners.empty()) {
+    showNextWinner();
+  }
+}
+
+void WLottery::showNextWinner() {
+  createLab(m_vWinners.front());
+  m_vWinners.erase(m_vWinners.begin());
+}
+
+void WLottery::riseTickerLine(unsigned steps) {
   VRichText* line = m_pLbOtherPrize.get();
   float height = line->getContentSize().height;
   float bottom = line->getPositionY();
@@ -321,10 +348,6 @@ void WLottery::moveTickerLine(unsigned steps) {
     rise = kRise * static_cast<float>(steps);
   }
   line->setPosition(Point{line->getPositionX(), bottom + rise});
-  if (line->getPositionY() > m_ptStart.y + height + kNextLineGap && !m_vWinners.empty()) {
-    createLab(m_vWinners.front());
-    m_vWinners.erase(m_vWinners.begin());
-  }
 }
 
 void WLottery::stepTicker(unsigned elapsedMs) {
