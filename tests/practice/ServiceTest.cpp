@@ -146,8 +146,17 @@ TEST(ServiceTest, WebRequestsRunOnTheServiceThread) {
     auto result = client.Get("/echo?name=%E4%B8%9C");
     return result ? result->body : std::string("no reply");
   });
-  ASSERT_TRUE(
-      pollUntil(service, [&] { return reply.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; }));
+  // The client runs on a thread of its own, so each round also gives it a
+  // moment; ten seconds in all is far more than a loaded machine needs.
+  auto replied = [&] {
+    service.poll();
+    return reply.wait_for(std::chrono::milliseconds(1)) == std::future_status::ready;
+  };
+  bool ready = false;
+  for (int round = 0; round < 10000 && !ready; ++round) {
+    ready = replied();
+  }
+  ASSERT_TRUE(ready);
   EXPECT_EQ(reply.get(), "hello 东");
   EXPECT_EQ(handlerThread, std::this_thread::get_id());
 }
