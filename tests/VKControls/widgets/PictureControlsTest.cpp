@@ -164,6 +164,23 @@ TEST_F(PictureControlsTest, FocusedButtonShowsItsFocusImageOrTheSharedFrame) {
   VButton::m_defFocusImg.reset();
 }
 
+TEST_F(PictureControlsTest, FocusedCheckBoxKeepsItsCaptionOverItsFocusImage) {
+  VControl::AllowNavigate = true;
+  picture("off.png", 40, 40);
+  picture("offLabel.png", 20, 10);
+  VCheckBox* box = place(VCheckBox::create(), 0, 0);
+  box->setUpFileName("off.png");
+  box->setUpLableName("offLabel.png");
+  box->setFocusFileName("focus.png");
+
+  box->setFocus();
+  platform::DrawList list = host->frame();
+  EXPECT_TRUE(drewPicture(list, "focus.png"));
+  EXPECT_FALSE(drewPicture(list, "off.png"));
+  EXPECT_TRUE(drewPicture(list, "offLabel.png"));
+  VControl::AllowNavigate = false;
+}
+
 TEST_F(PictureControlsTest, CheckBoxTapTogglesBeforeTheHandler) {
   picture("off.png", 40, 40);
   picture("on.png", 40, 40);

@@ -234,14 +234,15 @@ void VCheckBox::doDraw() {
   bool focused = AllowNavigate && showsFocus();
   if (focused && m_pFocus != nullptr) {
     vpicture::drawAt(m_pFocus, kCorner);
-    return;
+  } else {
+    vpicture::drawAt(currentImage(), kCorner);
+    if (focused) {
+      platform::Size size = getContentSize();
+      m_defFocusImg.draw(Point{-kFrameMargin, size.height * getScaleY() + kFrameMargin},
+                         platform::Size{size.width + 2 * kFrameMargin, size.height + 2 * kFrameMargin}, std::nullopt);
+    }
   }
-  vpicture::drawAt(currentImage(), kCorner);
-  if (focused) {
-    platform::Size size = getContentSize();
-    m_defFocusImg.draw(Point{-kFrameMargin, size.height * getScaleY() + kFrameMargin},
-                       platform::Size{size.width + 2 * kFrameMargin, size.height + 2 * kFrameMargin}, std::nullopt);
-  }
+  // The caption stays over whichever picture is shown, focused or not.
   if (Sprite* label = currentLabel()) {
     label->visit();
   }
