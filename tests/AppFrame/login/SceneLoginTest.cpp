@@ -11,8 +11,11 @@
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/WLogin.h"
 #include "AppFrame/login/WRegister.h"
+#include "AppFrame/scene/SceneSplash.h"
 #include "AppFrame/support/AppTestEnvironment.h"
 #include "ClientCore/app/AppDelegate.h"
+#include "ClientCore/app/SceneManager.h"
+#include "ClientCore/net/NetManager.h"
 #include "ClientCore/time/TimeManager.h"
 #include "ShopRewards/payment/BoxesSection.h"
 #include "ShopRewards/share/WShareActivity.h"
@@ -243,6 +246,30 @@ TEST_F(SceneLoginTest, BackClosesTheAvatarChooserBeforeTheRegistration) {
   EXPECT_FALSE(registration->isVisible());
   EXPECT_TRUE(login->accountBox()->isVisible());
   EXPECT_TRUE(login->loginPanelFrame()->isVisible());
+}
+
+// A filled form logs in by itself only on the open that follows the splash
+// and only with auto-login on; the login shows its waiting box.
+TEST_F(SceneLoginTest, OnlyTheOpenAfterTheSplashLogsInByItself) {
+  struct Case {
+    bool autoLogin;
+    bool fromSplash;
+    bool logsIn;
+  };
+  const Case cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+  AppDelegate::setArgs("");
+  for (const Case& c : cases) {
+    UIConfig::autoLogin = c.autoLogin;
+    scene->m_pLogin->setAccountText("acc");
+    scene->m_pLogin->setPasswordText("pw");
+    SceneManager::singleton()->changeScene(c.fromSplash ? static_cast<GameScene*>(SceneSplash::singleton()) : scene);
+    SceneManager::singleton()->changeScene(scene);
+    EXPECT_EQ(CommonLayout::singleton()->isWaitingShown(), c.logsIn) << c.autoLogin << " " << c.fromSplash;
+    NetManager::Singleton()->Close();
+    scene->m_pLogin->m_bConnected = false;
+    CommonLayout::singleton()->hideWaiting();
+  }
+  UIConfig::autoLogin = true;
 }
 
 }  // namespace

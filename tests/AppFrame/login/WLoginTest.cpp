@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
@@ -213,6 +215,61 @@ TEST_F(WLoginTest, ConfirmingANoticeMarksTheDeviceAndConnectsAgain) {
   EXPECT_TRUE(NetManager::Singleton()->waitSocketEvent(2000)) << "the confirmed login connects";
   NetManager::Singleton()->Close();
   SceneLogin::singleton()->m_szMark = SceneLogin::kInitialMark;
+}
+
+// Result 4 speaks only while no version reply has named a current build and
+// no box is up (then the update box speaks); the connection closes always.
+TEST_F(WLoginTest, AnOldBuildIsToldOnlyUntilTheUpdateBoxSpeaks) {
+  SceneManager::singleton()->changeScene(SceneLogin::singleton());
+  SceneLogin* scene = SceneLogin::singleton();
+  WMsgBox* box = CommonLayout::singleton()->m_pMsgBox.get();
+  const int keptCode = scene->m_nCurCode;
+  struct Case {
+    int curCode;
+    bool boxUp;
+    std::vector<std::string> shown;
+  };
+  const std::string told = "您的客户端版本过低，请及时更新到最新版本！";
+  const Case cases[] = {
+      {0, false, {told}},
+      {9, false, {}},
+      {0, true, {"update"}},
+  };
+  CLIENTUSER user{};
+  for (const Case& c : cases) {
+    scene->m_nCurCode = c.curCode;
+    if (c.boxUp) {
+      box->showMsg("update", true, false);
+    }
+    login->m_bConnected = true;
+    login->processLoginResult(4, &user);
+    std::vector<std::string> texts;
+    for (const apptest::ShownBox& shown : apptest::takeShownBoxes()) {
+      texts.push_back(shown.text);
+    }
+    EXPECT_EQ(texts, c.shown) << c.curCode << " " << c.boxUp;
+    EXPECT_FALSE(login->m_bConnected) << "the connection is closed either way";
+  }
+  scene->m_nCurCode = keptCode;
+}
+
+// With "boSetOnCheckInRange" the notice button answers only in its top
+// 15 %: y counts up from the button's bottom.
+TEST_F(WLoginTest, TheNoticeButtonAnswersOnlyInItsTopPart) {
+  platform::Ref<VControl> button = platform::Ref<VControl>::adopt(new VControl());
+  button->setContentSize(platform::Size{100, 100});
+  struct Case {
+    platform::Point at;
+    bool inside;
+  };
+  const Case cases[] = {
+      {{50, 90}, true}, {{50, 85}, false}, {{50, 40}, false}, {{50, 100}, false}, {{0, 90}, false}, {{100, 90}, false},
+  };
+  for (const Case& c : cases) {
+    bool inside = !c.inside;
+    WLogin::checkUsefulRange(button.get(), c.at, inside);
+    EXPECT_EQ(inside, c.inside) << c.at.x << "," << c.at.y;
+  }
 }
 
 }  // namespace

@@ -132,4 +132,39 @@ TEST_F(PlayerManagerTest, EnteringTheTableSeatsMeAndPressesReady) {
   EXPECT_EQ(table->seatPlayers[1], arrived);
 }
 
+TEST_F(PlayerManagerTest, ChangingTableKeepsOnlyMeOnMyNewSeat) {
+  CLIENTUSER me = userRecord(1, "me", 2);
+  Player* myself = manager->newPlayer(&me);
+  CLIENTUSER other = userRecord(2, "other", 3);
+  manager->newPlayer(&other);
+  manager->changeTable(30, 4);
+  EXPECT_EQ(SceneGame::singleton()->m_wTableId, 30);
+  ASSERT_EQ(manager->players().size(), 1u) << "the old table's players are gone";
+  EXPECT_EQ(myself->m_User.m_btSeat, 4);
+  EXPECT_EQ(myself->m_nSeatIndex, 0);
+  EXPECT_EQ(manager->seat(0), myself);
+  manager->changeNewTable(99, 40, 1);
+  EXPECT_EQ(SceneGame::singleton()->m_wTableId, 30) << "another player's move is not mine";
+}
+
+// Watching, seat 0 of the view is server seat 1's: after a seat of my own
+// it must not go on holding me, on either road to a watcher's place.
+TEST_F(PlayerManagerTest, WatchingAfterASeatGivesUpSeatZero) {
+  CLIENTUSER me = userRecord(1, "me", 0);
+  Player* myself = manager->newPlayer(&me);
+  CLIENTUSER seated = userRecord(1, "me", 3);
+  CLIENTUSER watching = userRecord(1, "me", 0);
+  manager->enterTable(12, seated);
+  ASSERT_EQ(manager->seat(0), myself);
+  manager->enterTable(13, watching);
+  EXPECT_EQ(myself->m_nSeatIndex, -1);
+  EXPECT_EQ(manager->seat(0), nullptr) << "entering to watch";
+  EXPECT_FALSE(SceneGame::singleton()->facesShown[0]);
+  manager->changeTable(14, 2);
+  ASSERT_EQ(manager->seat(0), myself);
+  manager->changeTable(15, 0);
+  EXPECT_EQ(myself->m_nSeatIndex, -1);
+  EXPECT_EQ(manager->seat(0), nullptr) << "changing to watch";
+}
+
 }  // namespace

@@ -206,12 +206,22 @@ void PlayerManager::seatMyselfAtTable() {
       myself->showTimer(myself->m_bWasReady ? kTimerReadyAgain : kTimerWaitReady);
     }
   } else {
-    myself->m_nSeatIndex = kNotSeated;
+    leaveSeatZero(myself);
   }
   SceneGame* table = SceneGame::singleton();
   table->setReadyButtonVisible(myself->m_nSeatIndex == 0 && !myself->m_bReady);
   if (myself->m_nSeatIndex >= 0) {
     table->onBtnReady(table->readyButton(), {});
+  }
+}
+
+void PlayerManager::leaveSeatZero(Player* myself) {
+  myself->m_nSeatIndex = kNotSeated;
+  // Clearing the others put me back on seat 0 by my old place; watching,
+  // seat 0 is server seat 1's and my face is not drawn there.
+  if (m_apSeat[0] == myself) {
+    m_apSeat[0] = nullptr;
+    SceneGame::singleton()->showPlayerFace(0, false);
   }
 }
 
@@ -296,9 +306,11 @@ void PlayerManager::changeTable(short table, unsigned char seat) {
   }
   if (m_pMyself != nullptr) {
     m_pMyself->m_User.m_btSeat = seat;
-    m_pMyself->m_nSeatIndex = seat != 0 ? 0 : kNotSeated;
     if (seat != 0) {
+      m_pMyself->m_nSeatIndex = 0;
       m_apSeat[0] = m_pMyself;
+    } else {
+      leaveSeatZero(m_pMyself);
     }
   }
   WMatchPlayerList::singleton()->sortMatchPlayer();

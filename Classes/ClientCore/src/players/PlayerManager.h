@@ -54,6 +54,8 @@ class PlayerManager {
   int relativeSeatOf(int serverSeat, int mySeat, int tableSeats) const;
   void takeSeat(Player* player, int relativeSeat, int serverSeat);
   void seatMyselfAtTable();
+  // I watch from now on: no seat index, and seat 0 no longer mine.
+  void leaveSeatZero(Player* myself);
   void placeAtTable(Player* player);
   void applyRoomRate();
   void showTable();
