@@ -110,33 +110,31 @@ void SlotReels::stepReel(int i, int ms, SlotHand& hand, bool& lastStopped) {
   }
   for (int k = 0; k < kCardsPerReel; ++k) {
     if (reel.cards[k].pos.y < line) {
-      recycle(reel, k, hand);
+      // A goes above C, B above A, C above B; the card after it is then
+      // the lowest.
+      int above = (k + kCardsPerReel - 1) % kCardsPerReel;
+      int newBottom = (k + 1) % kCardsPerReel;
+      createCard(k, above, newBottom, i, hand);
     }
   }
 }
 
-// Card k goes one interval above the card it follows: A above C, B above
-// A, C above B.
-void SlotReels::recycle(Reel& reel, int k, SlotHand& hand) {
-  int reelIndex = static_cast<int>(&reel - m_reels);
-  int above = (k + kCardsPerReel - 1) % kCardsPerReel;
-  Card& card = reel.cards[k];
-  card.pos = Point{reel.cards[above].pos.x, reel.cards[above].pos.y + static_cast<float>(m_layout.vertInterval)};
-  int lowest = 0;
-  for (int j = 1; j < kCardsPerReel; ++j) {
-    if (reel.cards[j].pos.y < reel.cards[lowest].pos.y) {
-      lowest = j;
-    }
-  }
-  reel.bottom = lowest;
-  bool finalTurn = reel.counter == kBaseCards + kCardsPerReelStep * reelIndex - 3;
+// Moves card image `card` of reel `reel` one interval above the card
+// `above`, makes `newBottom` the reel's lowest card, and gives the moved
+// image its next card: the reel's final card on its turn, else a filler.
+void SlotReels::createCard(int card, int above, int newBottom, int reel, SlotHand& hand) {
+  Reel& state = m_reels[reel];
+  Card& moved = state.cards[card];
+  moved.pos = Point{state.cards[above].pos.x, state.cards[above].pos.y + static_cast<float>(m_layout.vertInterval)};
+  state.bottom = newBottom;
+  bool finalTurn = state.counter == kBaseCards + kCardsPerReelStep * reel - 3;
   if (finalTurn && !hand.finalCardList().empty()) {
-    card.card = hand.takeFinalCard();
-    reel.finalIndex = k;
+    moved.card = hand.takeFinalCard();
+    state.finalIndex = card;
   } else {
-    card.card = hand.getRandCard();
+    moved.card = hand.getRandCard();
   }
-  ++reel.counter;
+  ++state.counter;
 }
 
 // A layout that cannot stop a reel still ends the spin: each reel shows

@@ -73,7 +73,7 @@ class SlotReels {
 
  private:
   void stepReel(int i, int ms, SlotHand& hand, bool& lastStopped);
-  void recycle(Reel& reel, int i, SlotHand& hand);
+  void createCard(int card, int above, int newBottom, int reel, SlotHand& hand);
   int reelSpeed(int i) const;
   void stopAll(SlotHand& hand);
 
