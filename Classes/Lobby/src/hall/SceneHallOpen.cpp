@@ -112,8 +112,6 @@ void SceneHall::openScene() {
     loadAfterLogin();
   }
   showPendingFreeGift();
-  // A gift button pressed on the login page runs now that the lobby is up.
-  WNotice::shared()->runPendingAction();
   bool matchInfoShown = WMatchInfo::singleton()->isVisible();
   bool chooserShown = m_pChooseRoom != nullptr && m_pChooseRoom->isVisible();
   if (UIConfig::functionPrompt && !m_bFromLogin && !matchInfoShown && !chooserShown) {
@@ -127,6 +125,10 @@ void SceneHall::openScene() {
     registration->m_bRegistered = false;
     return;
   }
+  // A gift button pressed on the login page runs now that the lobby is up;
+  // after a fresh registration it waits for the next opening, so that the
+  // quick start above is the only request.
+  WNotice::shared()->runPendingAction();
   playMusic();
   updateForAuditing();
   StatisticalData::singeton()->changeToView(kViewLobby);
