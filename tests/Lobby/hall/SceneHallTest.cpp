@@ -11,6 +11,8 @@
 #include "ClientCore/net/NetManager.h"
 #include "Lobby/casino/WBlackJack.h"
 #include "Lobby/casino/WEntertainment.h"
+#include "Lobby/casino/WMiniGameWnd.h"
+#include "Lobby/casino/WTiger.h"
 #include "Lobby/hall/HallTestSupport.h"
 #include "Lobby/leaderboard/WLeaderboard.h"
 #include "Lobby/profile/WMyInfoBar.h"
@@ -338,6 +340,16 @@ TEST_F(SceneHallTest, AGiftButtonPressedOnTheLoginPageWaitsOutTheQuickStartOfAFr
   hall->closeScene();
   hall->openScene();
   EXPECT_FALSE(notice->hasPendingAction()) << "the next opening runs it";
+}
+
+TEST_F(SceneHallTest, AMiniGameOpenInTheRoomDoesNotFollowIntoTheLobby) {
+  CommonLayout* common = CommonLayout::singleton();
+  common->showTiger();
+  ASSERT_TRUE(common->m_pMiniGameWnd->isVisible());
+  hall->openScene();
+  EXPECT_FALSE(common->m_pTiger->isVisible());
+  EXPECT_FALSE(common->m_pMiniGameWnd->isVisible());
+  hall->closeScene();
 }
 
 }  // namespace

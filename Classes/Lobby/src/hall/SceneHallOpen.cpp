@@ -22,6 +22,7 @@
 #include "ClientCore/text/NumberFormat.h"
 #include "ClientCore/time/TimeManager.h"
 #include "Lobby/casino/WEntertainment.h"
+#include "Lobby/casino/WMiniGameWnd.h"
 #include "Lobby/hall/LayoutAnimation.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/hall/WHallCircular.h"
@@ -142,6 +143,13 @@ void SceneHall::hideSharedOnOpen() {
     centre->hide();
   }
   WBag::singleton()->setVisible(false);
+  // A mini-game opened in the room (from the diploma or the match panel)
+  // does not follow the player into the lobby.
+  CommonLayout* common = CommonLayout::singleton();
+  common->hideMiniGameWindows();
+  if (common->m_pMiniGameWnd) {
+    common->m_pMiniGameWnd->setVisible(false);
+  }
   WMatchInfo::singleton()->showInSceneRoom(false);
 }
 
