@@ -8,8 +8,11 @@
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WRegister.h"
 #include "ClientCore/app/SceneManager.h"
+#include "ClientCore/net/NetManager.h"
 #include "Lobby/casino/WBlackJack.h"
 #include "Lobby/casino/WEntertainment.h"
+#include "Lobby/casino/WMiniGameWnd.h"
+#include "Lobby/casino/WTiger.h"
 #include "Lobby/hall/HallTestSupport.h"
 #include "Lobby/leaderboard/WLeaderboard.h"
 #include "Lobby/profile/WMyInfoBar.h"
@@ -313,6 +316,39 @@ TEST_F(SceneHallTest, RightAfterAnAutomaticRegistrationTheLobbyQuickStartsWithou
   EXPECT_TRUE(CommonLayout::singleton()->m_bAutoQuickStart);
   EXPECT_FALSE(registration->m_bRegistered);
   EXPECT_FALSE(platform::AudioEngine::shared().isBackgroundMusicPlaying());
+  hall->closeScene();
+}
+
+TEST_F(SceneHallTest, AGiftButtonPressedOnTheLoginPageWaitsOutTheQuickStartOfAFreshRegistration) {
+  SceneManager::singleton()->changeScene(SceneLogin::singleton());
+  WLogin* login = WLogin::shared();
+  ASSERT_NE(login, nullptr);
+  login->m_bLoggedIn = false;
+  login->setAccountText("notice02");
+  login->setPasswordText("secret2");
+  WNotice* notice = WNotice::shared();
+  notice->showFreeGift();
+  notice->onBtnClicked(notice->giftButton(WNotice::kGiftQuickSeat), {});
+  NetManager::Singleton()->Close();
+  ASSERT_TRUE(notice->hasPendingAction());
+
+  WRegister::open()->m_bRegistered = true;
+  SceneManager::singleton()->changeScene(hall);
+  EXPECT_TRUE(CommonLayout::singleton()->m_bAutoQuickStart);
+  EXPECT_TRUE(notice->hasPendingAction()) << "the quick start of the registration is the only request";
+
+  hall->closeScene();
+  hall->openScene();
+  EXPECT_FALSE(notice->hasPendingAction()) << "the next opening runs it";
+}
+
+TEST_F(SceneHallTest, AMiniGameOpenInTheRoomDoesNotFollowIntoTheLobby) {
+  CommonLayout* common = CommonLayout::singleton();
+  common->showTiger();
+  ASSERT_TRUE(common->m_pMiniGameWnd->isVisible());
+  hall->openScene();
+  EXPECT_FALSE(common->m_pTiger->isVisible());
+  EXPECT_FALSE(common->m_pMiniGameWnd->isVisible());
   hall->closeScene();
 }
 

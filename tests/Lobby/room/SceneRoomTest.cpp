@@ -67,9 +67,13 @@ class SceneRoomTest : public apptest::AppTestEnvironment {
 
 TEST_F(SceneRoomTest, AnOrdinaryRoomOpensWithItsNameAndRateAndQueuesOnlyWhenTheRoomChanges) {
   SceneHall::singleton()->roomList()->setLastRoomId(1);
+  scene->m_sMatchRule = "前3名晋级";
+  scene->m_sMatchRule2 = "打满4局";
   reply(SCEnterRoom::kResultEntered, 1);
   ASSERT_EQ(SceneManager::singleton()->scene(), scene);
   EXPECT_EQ(scene->m_nRoomIndex, 1);
+  EXPECT_EQ(scene->m_sMatchRule, "") << "a new room forgets both rule texts";
+  EXPECT_EQ(scene->m_sMatchRule2, "");
   EXPECT_EQ(scene->m_sRoomName, "初级房");
   EXPECT_EQ(text(scene->rateLabel()), "倍率: 10");
   EXPECT_EQ(scene->m_abRoomData.size(), 3u);
@@ -80,9 +84,11 @@ TEST_F(SceneRoomTest, AnOrdinaryRoomOpensWithItsNameAndRateAndQueuesOnlyWhenTheR
   scene->showRoomHint("");
   scene->m_btMatchState = SceneRoom::kMatchRunning;
   scene->m_wMatchID = 5;
+  scene->m_sMatchRule2 = "打满4局";
   reply(SCEnterRoom::kResultEntered, 1);
   EXPECT_EQ(text(scene->roomHint()), "") << "the same room is not queued again";
   EXPECT_EQ(scene->m_wMatchID, 5) << "the same room keeps its match record";
+  EXPECT_EQ(scene->m_sMatchRule2, "打满4局");
 }
 
 TEST_F(SceneRoomTest, TheFirstEntryShowsMyOwnHeadPictureOverTheLayoutsPlaceholder) {

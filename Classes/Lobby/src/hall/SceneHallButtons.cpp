@@ -1,5 +1,4 @@
-// What the lobby's buttons do. Windows that are not built yet are asked for
-// through the lobby's stand-in actions.
+// What the lobby's buttons do.
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WSetup.h"
@@ -25,8 +24,6 @@
 #include "VKControls/widgets/VCheckBox.h"
 #include "VKControls/widgets/VEditBox.h"
 #include "VKControls/windows/VWindow.h"
-
-namespace {}  // namespace
 
 void SceneHall::onBtnBagClicked(VControl* sender, platform::Point at) {
   CommonLayout::singleton()->onBtnBagClick(sender, at);

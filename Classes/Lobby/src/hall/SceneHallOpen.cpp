@@ -22,6 +22,7 @@
 #include "ClientCore/text/NumberFormat.h"
 #include "ClientCore/time/TimeManager.h"
 #include "Lobby/casino/WEntertainment.h"
+#include "Lobby/casino/WMiniGameWnd.h"
 #include "Lobby/hall/LayoutAnimation.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/hall/WHallCircular.h"
@@ -112,8 +113,6 @@ void SceneHall::openScene() {
     loadAfterLogin();
   }
   showPendingFreeGift();
-  // A gift button pressed on the login page runs now that the lobby is up.
-  WNotice::shared()->runPendingAction();
   bool matchInfoShown = WMatchInfo::singleton()->isVisible();
   bool chooserShown = m_pChooseRoom != nullptr && m_pChooseRoom->isVisible();
   if (UIConfig::functionPrompt && !m_bFromLogin && !matchInfoShown && !chooserShown) {
@@ -127,6 +126,10 @@ void SceneHall::openScene() {
     registration->m_bRegistered = false;
     return;
   }
+  // A gift button pressed on the login page runs now that the lobby is up;
+  // after a fresh registration it waits for the next opening, so that the
+  // quick start above is the only request.
+  WNotice::shared()->runPendingAction();
   playMusic();
   updateForAuditing();
   StatisticalData::singeton()->changeToView(kViewLobby);
@@ -140,6 +143,13 @@ void SceneHall::hideSharedOnOpen() {
     centre->hide();
   }
   WBag::singleton()->setVisible(false);
+  // A mini-game opened in the room (from the diploma or the match panel)
+  // does not follow the player into the lobby.
+  CommonLayout* common = CommonLayout::singleton();
+  common->hideMiniGameWindows();
+  if (common->m_pMiniGameWnd) {
+    common->m_pMiniGameWnd->setVisible(false);
+  }
   WMatchInfo::singleton()->showInSceneRoom(false);
 }
 

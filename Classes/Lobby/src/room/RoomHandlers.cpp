@@ -17,8 +17,8 @@
 #include "Lobby/match/WMatchPlayerList.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WRoomList.h"
-#include "ShopRewards/share/Share.h"
 #include "Platform/core/Log.h"
+#include "ShopRewards/share/Share.h"
 #include "VKControls/base/VControl.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/widgets/VCheckBox.h"
@@ -142,6 +142,7 @@ void enterRoom(SCEnterRoom* message) {
     room->m_nRoomIndex = roomId;
     room->m_sMatchName.clear();
     room->m_sMatchRule.clear();
+    room->m_sMatchRule2.clear();
     room->m_abRoomData.assign(message->m_abTableState, message->m_abTableState + message->m_nTableCount);
   }
   bool ordinary = roomId < SceneHall::singleton()->m_pRoomList->getRoomCount();
