@@ -193,6 +193,10 @@ TEST_F(RewardsJourneyTest, AtTheTableAPlayerOutOfGoldAfterAHandIsOfferedATopUpTh
 
 TEST_F(RewardsJourneyTest, TheGiftCentreListsAndPicksAndTheReliefBoxOffersItsClaims) {
   enterLobby("rewards-giftcentre");
+  WReliefMsgBox* relief = WReliefMsgBox::singleton();
+  EXPECT_TRUE(relief->m_bShareOpen) << "the game server opened the relief's share bonus before its first relief answer";
+  EXPECT_EQ(relief->m_sShareUnit, "手气");
+  EXPECT_EQ(relief->m_nShareBonus, 1000);
   openGiftCentre();
   WGiftBagCentre* centre = WGiftBagCentre::shared();
   EXPECT_EQ(centre->m_nServerBags, 5);
