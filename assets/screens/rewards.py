@@ -79,6 +79,9 @@ def declare_relief(relief):
                                    ("btnShare", "gold", "分享领取", right), ("btnDontShare", "jade", "直接领取", left),
                                    ("btnNewCancel", "slate", "领取救济", left)):
         relief.value(key, {"pos": at, "size": point(*size), **_button_values(tone, size, caption)})
+    # The relief's offers run to four lines: the text takes the panel from the ribbon down to the
+    # buttons, a size smaller than the message box's own.
+    relief.value("Msg", {"pos": point(40, 92), "size": point(380, 136), "fontsize": "20", "color": "{16,36,43}"})
 
 
 def declare_gift_centre(centre, w, h):

@@ -26,6 +26,7 @@
 #include "ShopRewards/rewards/WReliefMsgBox.h"
 #include "VKControls/lists/VListItem.h"
 #include "VKControls/lists/VListView.h"
+#include "VKControls/richtext/VRichText.h"
 #include "VKControls/widgets/VButton.h"
 #include "journeys/support/LobbyJourney.h"
 #include "src/goods/GoodsService.h"
@@ -193,6 +194,10 @@ TEST_F(RewardsJourneyTest, AtTheTableAPlayerOutOfGoldAfterAHandIsOfferedATopUpTh
 
 TEST_F(RewardsJourneyTest, TheGiftCentreListsAndPicksAndTheReliefBoxOffersItsClaims) {
   enterLobby("rewards-giftcentre");
+  WReliefMsgBox* relief = WReliefMsgBox::singleton();
+  EXPECT_TRUE(relief->m_bShareOpen) << "the game server opened the relief's share bonus before its first relief answer";
+  EXPECT_EQ(relief->m_sShareUnit, "手气");
+  EXPECT_EQ(relief->m_nShareBonus, 1000);
   openGiftCentre();
   WGiftBagCentre* centre = WGiftBagCentre::shared();
   EXPECT_EQ(centre->m_nServerBags, 5);
@@ -356,6 +361,22 @@ class RewardsLookTest : public RewardsJourneyTest {
     session->step(1500);
     shot("rewards-relief-" + size + ".png");
     WReliefMsgBox::singleton()->setVisible(false);
+    // Short of gold with relief left, the box offers the share bonus the
+    // game server opened.
+    int gold = me()->m_User.m_nGold;
+    me()->m_User.m_nGold = 0;
+    ASSERT_TRUE(WReliefMsgBox::showWithShare());
+    session->step(300);
+    EXPECT_TRUE(WReliefMsgBox::singleton()->shareButton()->isVisible());
+    EXPECT_TRUE(journey::shows(frame(), "就能额外获得1000手气"));
+    auto* text = dynamic_cast<VRichText*>(WReliefMsgBox::singleton()->messageText());
+    ASSERT_NE(text, nullptr);
+    VButton* share = WReliefMsgBox::singleton()->shareButton();
+    float textBottom = text->getPositionY() + text->getContentSize().height - text->getTextHeight();
+    EXPECT_GE(textBottom, share->getPositionY() + share->getContentSize().height) << "the whole question shows";
+    shot("rewards-relief-share-" + size + ".png");
+    WReliefMsgBox::singleton()->setVisible(false);
+    me()->m_User.m_nGold = gold;
     rewards()->stackDraws({2});
     WLottery* lottery = WLottery::shared();
     ASSERT_NE(lottery, nullptr);

@@ -6,6 +6,7 @@
 #include "../Store.h"
 #include "../Wire.h"
 #include "../login/LoginState.h"
+#include "../shop/ShopWeb.h"
 
 namespace practice {
 
@@ -272,8 +273,13 @@ void GoodsService::greet(GameSession& session) {
   }
   session.send(kBagItems, body);
   WireWriter paid;
-  paid.i32(0);
+  paid.i32(hasPaid(accountId) ? 1 : 0);
   session.send(kMoneyBill, paid);
+}
+
+bool GoodsService::hasPaid(std::int64_t accountId) {
+  ShopWeb* shop = service_->module<ShopWeb>();
+  return shop != nullptr && shop->creditedTo(accountId) > 0;
 }
 
 void GoodsService::giveItem(std::int64_t accountId, const PracticeItem& item) {

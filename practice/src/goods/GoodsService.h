@@ -86,6 +86,8 @@ class GoodsService : public ServiceModule {
   std::optional<Account> signedPrizeAccount(const WebRequest& request, const std::vector<std::string>& fields);
   void installOn(GameServer& server);
   void greet(GameSession& session);
+  // Whether the shop has credited the account a top-up.
+  bool hasPaid(std::int64_t accountId);
   void sendColumn(GameSession& session, std::uint8_t column);
   void buy(GameSession& session, const ReceivedFrame& frame);
   void use(GameSession& session, const ReceivedFrame& frame);

@@ -20,6 +20,8 @@ constexpr std::uint8_t kKindShort = 0;
 constexpr std::uint8_t kKindText = 1;
 constexpr std::uint8_t kKindState = 2;
 constexpr std::size_t kReliefTextField = 101;
+constexpr std::size_t kShareUnitField = 17;
+constexpr std::uint8_t kShareForRelief = 0;
 constexpr std::int64_t kSecondsPerDay = 86400;
 
 }  // namespace
@@ -157,6 +159,12 @@ void RewardsService::sendReliefText(GameSession& session, const std::string& tex
   session.send(kReliefAnswer, body);
 }
 
+void RewardsService::offerReliefShare(GameSession& session) {
+  WireWriter body;
+  body.u8(kShareForRelief).str(kReliefShareUnit, kShareUnitField).i32(kReliefShareBonus);
+  session.send(kSharePrize, body);
+}
+
 void RewardsService::onRelief(GameSession& session, const ReceivedFrame& frame) {
   WireReader in(frame.body.data(), frame.body.size());
   std::uint8_t request = in.u8();
@@ -164,6 +172,12 @@ void RewardsService::onRelief(GameSession& session, const ReceivedFrame& frame) 
   std::optional<Account> account = accountId != 0 ? accounts_->byId(accountId) : std::nullopt;
   if (!in.ok() || !account) {
     return;
+  }
+  // The client asks for the relief state right after a login: the share
+  // bonus goes first, once a connection, so that the login's own messages
+  // stay as they are.
+  if (shareOffered_.insert(session.id()).second) {
+    offerReliefShare(session);
   }
   if (request == kAskState) {
     sendReliefState(session, accountId);

@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "../PracticeService.h"
@@ -15,11 +16,12 @@ namespace practice {
 class GoodsService;
 
 // The rewards of the practice service: relief gold on the game servers
-// (332/333), and on the web the gift centre's bags, the seven-day login
-// gift, the card lottery and the luck bonus. Every grant changes the store
-// first and then reaches the player's connections as 80 (currency), 59 or
-// 61 (bag items). Daily state is kept per service day in the store, so it
-// outlasts a restart.
+// (332/333, with 370 before a connection's first relief answer to open the
+// relief's share bonus), and on the web the gift centre's bags, the
+// seven-day login gift, the card lottery and the luck bonus. Every grant
+// changes the store first and then reaches the player's connections as 80
+// (currency), 59 or 61 (bag items). Daily state is kept per service day in
+// the store, so it outlasts a restart.
 class RewardsService : public ServiceModule {
  public:
   static constexpr const char* kGiftListPath = "/rewards/giftbag/list";
@@ -36,6 +38,11 @@ class RewardsService : public ServiceModule {
   static constexpr std::uint16_t kPlayerReady = 16;
   static constexpr std::uint16_t kDropItem = 96;
   static constexpr std::uint16_t kGoldChanged = 80;
+  static constexpr std::uint16_t kSharePrize = 370;
+  // What sharing from the relief box adds: the share service's text for
+  // that place pays this much gold.
+  static constexpr const char* kReliefShareUnit = "手气";
+  static constexpr std::int32_t kReliefShareBonus = 1000;
   // Service days begin at midnight in UTC+8.
   static constexpr std::int64_t kDayOffsetSeconds = 28800;
   static constexpr const char* kLotteryCard = "vad抽奖卡";
@@ -87,6 +94,7 @@ class RewardsService : public ServiceModule {
   void sendReliefState(GameSession& session, std::int64_t accountId);
   void sendReliefText(GameSession& session, const std::string& text);
   void setReliefClaims(std::int64_t accountId, int claims);
+  void offerReliefShare(GameSession& session);
 
   // gift bags
   WebReply giftList(const WebRequest& request);
@@ -125,6 +133,8 @@ class RewardsService : public ServiceModule {
   Failure failure_ = Failure::none;
   std::deque<int> stacked_;
   std::deque<std::string> winners_;
+  // Connections told of the relief's share bonus.
+  std::set<SessionId> shareOffered_;
 };
 
 }  // namespace practice

@@ -183,17 +183,28 @@ void ShopWeb::credit(const Account& account, std::int64_t gold) {
   note.bind(1, account.id).bind(2, gold);
   note.run();
   tellGoldChange(account, gold);
+  tellPaid(account);
 }
 
 void ShopWeb::tellGoldChange(const Account& account, std::int64_t gold) {
   WireWriter body;
   body.str(account.nickname, kNicknameField).i32(0).u8(kCurrency0).i32(static_cast<std::int32_t>(gold));
   body.u8(kTopUpReason);
+  sendToAccount(account.id, kGoldChangedMessage, body);
+}
+
+void ShopWeb::tellPaid(const Account& account) {
+  WireWriter body;
+  body.i32(1);
+  sendToAccount(account.id, kMoneyBillMessage, body);
+}
+
+void ShopWeb::sendToAccount(std::int64_t accountId, std::uint16_t id, const WireWriter& body) {
   for (GameServer* server : {&service_->fourSeat(), &service_->twoPlayer()}) {
     server->forEachSession([&](GameSession& session) {
       const LoginState* state = findLoginState(session);
-      if (state != nullptr && state->loggedIn && state->accountId == account.id) {
-        session.send(kGoldChangedMessage, body);
+      if (state != nullptr && state->loggedIn && state->accountId == accountId) {
+        session.send(id, body);
       }
     });
   }

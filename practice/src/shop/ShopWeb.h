@@ -19,7 +19,8 @@ namespace practice {
 // host pay method. Everything is labelled practice and pays play money only.
 // A payment counts only for an order this service made, once, for the
 // account, goods and price of that order; the new balance then reaches the
-// player's game connections as a gold change with the top-up reason.
+// player's game connections as a gold change with the top-up reason,
+// followed by the mark that the player has paid (371).
 class ShopWeb : public ServiceModule {
  public:
   static constexpr const char* kGoodsPath = "/goods";
@@ -33,6 +34,7 @@ class ShopWeb : public ServiceModule {
   static constexpr const char* kPracticeCode = "123456";
   static constexpr std::uint8_t kTopUpReason = 11;
   static constexpr std::uint16_t kGoldChangedMessage = 80;
+  static constexpr std::uint16_t kMoneyBillMessage = 371;
 
   void install(PracticeService& service) override;
 
@@ -41,7 +43,7 @@ class ShopWeb : public ServiceModule {
   void setOrderFault(OrderFault fault) { orderFault_ = fault; }
   // Practice cards: number, password and gold; usable once.
   void addCard(const std::string& number, const std::string& password, std::int64_t gold);
-  // Gold credited to an account by the shop, for tests.
+  // Gold credited to an account by the shop; above 0 once it has paid.
   std::int64_t creditedTo(std::int64_t accountId);
 
  private:
@@ -61,6 +63,8 @@ class ShopWeb : public ServiceModule {
   bool payOrder(const std::string& orderNo, const std::string& account, int goodsId, int price);
   void credit(const Account& account, std::int64_t gold);
   void tellGoldChange(const Account& account, std::int64_t gold);
+  void tellPaid(const Account& account);
+  void sendToAccount(std::int64_t accountId, std::uint16_t id, const WireWriter& body);
 
   PracticeService* service_ = nullptr;
   ServiceSecrets secrets_;

@@ -82,9 +82,25 @@ TEST_F(LoginGiftTest, APickedDayChecksItselfAndOffersToPlay) {
   EXPECT_FALSE(gift->pickButton()->isVisible());
 }
 
+TEST_F(LoginGiftTest, APickedAnswerWithoutADayOfTheCycleLeavesTheDayUnknown) {
+  for (const char* answer : {"0|9", "0"}) {
+    reply("query", "2");
+    showDay(answer);
+    EXPECT_TRUE(gift->m_bPickedToday) << answer;
+    EXPECT_EQ(gift->day(), 0) << answer;
+    EXPECT_TRUE(gift->isVisible()) << "the gift list came: " << answer;
+    for (std::size_t i = 0; i < WLoginGift::kDays; ++i) {
+      EXPECT_FALSE(checked(i) || gift->cell(i)->isCanTouch()) << answer << " cell " << i;
+    }
+    EXPECT_TRUE(gift->playButton()->isVisible()) << answer;
+    gift->hide();
+    gift->m_bPickedToday = false;
+  }
+}
+
 TEST_F(LoginGiftTest, AnswersThatAreNoDayChangeNothing) {
   reply("query", "2");
-  for (const char* garbled : {"0|9", "0", "", "x|1", "8", "-1"}) {
+  for (const char* garbled : {"", "x|1", "8", "-1"}) {
     reply("query", garbled);
     EXPECT_EQ(gift->day(), 2) << garbled;
     EXPECT_FALSE(gift->m_bPickedToday) << garbled;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "AppFrame/config/UIConfig.h"
+#include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "ClientCore/protocol/BagShopMessages.h"
 #include "ClientCore/protocol/RoomMessages.h"
 #include "GAME/table/SceneGame.h"
+#include "Lobby/match/WDiploma.h"
 #include "ShopRewards/GoodsTestEnvironment.h"
 #include "ShopRewards/rewards/WGiftBagCentre.h"
 #include "ShopRewards/rewards/WReliefMsgBox.h"
@@ -137,6 +141,32 @@ TEST_F(ReliefTest, TheShareOfferShowsShareButtonsOrThePickButton) {
   logIn(100, 0);
   box->m_btLeft = 0;
   EXPECT_FALSE(WReliefMsgBox::showWithShare()) << "no claims left";
+}
+
+TEST_F(ReliefTest, TheSharePrizeMessageArmsTheReliefShareOrTheDiploma) {
+  WDiploma* diploma = CommonLayout::singleton()->m_pDiploma.get();
+  ASSERT_NE(diploma, nullptr);
+  diploma->m_bCanShare = false;
+  auto give = [](std::uint8_t kind, const char* prize, int amount) {
+    Packets::SCGiveSharePrize message;
+    message.m_btKind = kind;
+    std::snprintf(message.m_sPrize, sizeof message.m_sPrize, "%s", prize);
+    message.m_nAmount = amount;
+    EXPECT_EQ(Packets::SCGiveSharePrizeHandle::Execute(&message, nullptr), EXECUTE_DONE);
+  };
+  give(0, "手气", 1000);
+  EXPECT_TRUE(box->m_bShareOpen);
+  EXPECT_EQ(box->m_sShareUnit, "手气");
+  EXPECT_EQ(box->m_nShareBonus, 1000);
+  EXPECT_FALSE(diploma->m_bCanShare) << "kind 0 is the relief box's alone";
+  box->m_bShareOpen = false;
+  give(2, "礼券", 30);
+  EXPECT_FALSE(box->m_bShareOpen) << "other kinds are the diploma's";
+  EXPECT_TRUE(diploma->m_bCanShare);
+  EXPECT_EQ(diploma->m_nShareKind, 2);
+  EXPECT_EQ(diploma->m_sShareName, "礼券");
+  EXPECT_EQ(diploma->m_nShareAmount, 30);
+  diploma->m_bCanShare = false;
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ constexpr std::uint16_t kUpdateItem = 61;
 constexpr std::uint16_t kDropItem = 96;
 constexpr std::uint16_t kFastPlay = 312;
 constexpr std::uint16_t kEnterRoomResult = 8;
+constexpr std::uint16_t kSharePrize = 370;
 constexpr std::int64_t kSecondsPerDay = 86400;
 
 std::vector<ReceivedFrame> framesOf(const std::vector<ReceivedFrame>& frames, std::uint16_t id) {
@@ -186,6 +187,23 @@ TEST_F(RewardsServiceTest, AQuickStartShortOfGoldIsOfferedReliefBeforeTheRooms) 
   client.send(kFastPlay);
   harness.settle();
   EXPECT_EQ(framesOf(client.takeAll(), kEnterRoomResult).size(), 1u) << "with gold the rooms answer";
+}
+
+TEST_F(RewardsServiceTest, TheFirstReliefAnswerOfAConnectionFollowsTheReliefShareBonus) {
+  TableClient& client = player(100);
+  std::vector<ReceivedFrame> first = ask(client, 0);
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0].id, kSharePrize);
+  EXPECT_EQ(first[1].id, kReliefAnswer);
+  WireReader in(first[0].body.data(), first[0].body.size());
+  EXPECT_EQ(in.u8(), 0) << "kind 0: the relief box's share";
+  EXPECT_EQ(in.str(), RewardsService::kReliefShareUnit);
+  EXPECT_EQ(in.i32(), RewardsService::kReliefShareBonus);
+  EXPECT_TRUE(in.atEnd());
+  EXPECT_TRUE(framesOf(ask(client, 0), kSharePrize).empty()) << "once a connection";
+  TableClient& again = harness.connectAs(id, false);
+  again.takeAll();
+  EXPECT_EQ(framesOf(ask(again, 0), kSharePrize).size(), 1u) << "each connection hears it";
 }
 
 TEST_F(RewardsServiceTest, GiftBagsAreListedPickedOnceAndTheFirstTopUpBagIsRefused) {

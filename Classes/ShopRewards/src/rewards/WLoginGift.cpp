@@ -139,11 +139,12 @@ void WLoginGift::handleQuery(const std::string& body) {
     httpRequest(kOpXml, false);
     return;
   }
-  // "0" says today's gift was picked; without the day picked it says nothing.
-  int picked = rewards::decimalOr(reply.field(1), -1);
-  if (picked < 1 || picked > kLastDay) {
-    platform::Log::write("WLoginGift: a picked answer without the day picked");
-    return;
+  // "0" says today's gift was picked; a day picked that is missing or no day
+  // of the cycle leaves the day unknown (0), with nothing to check.
+  int picked = rewards::decimalOr(reply.field(1), 0);
+  if (picked < 0 || picked > kLastDay) {
+    platform::Log::write("WLoginGift: a picked answer whose day is no day of the cycle");
+    picked = 0;
   }
   m_bPickedToday = true;
   if (WGiftBagCentre* centre = WGiftBagCentre::shared()) {

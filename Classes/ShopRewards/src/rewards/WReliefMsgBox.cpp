@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kPlatformVariantWithoutShare = 7;
+constexpr const char* kTextKey = "Msg";
 constexpr const char* kWithShareText =
     "您当前的手气不足以进入任何一个房间\n您可以获得%d手气救济，向好友分享游戏，就能额外获得%d%s，是否分享？";
 
@@ -79,6 +80,26 @@ void WReliefMsgBox::readFromPlistNew(platform::Dictionary* dict, const char* key
   m_pBtnDontShare->readFromPlist(section, "btnDontShare");
   m_pBtnShare->readFromPlist(section, "btnShare");
   m_pBtnNewCancel->readFromPlist(section, "btnNewCancel");
+  // The relief's offers run to four lines, more than the message box makes
+  // room for: the section may lay the text out anew.
+  VControl* text = messageText();
+  if (text != nullptr && section->dictionary(kTextKey) != nullptr) {
+    text->readFromPlist(section, kTextKey);
+  }
+}
+
+VControl* WReliefMsgBox::messageText() const {
+  VWindow* back = mainWindow();
+  if (back == nullptr) {
+    return nullptr;
+  }
+  for (const platform::Ref<platform::Node>& child : back->getChildren()) {
+    auto* control = dynamic_cast<VControl*>(child.get());
+    if (control != nullptr && control->layoutKey() == kTextKey) {
+      return control;
+    }
+  }
+  return nullptr;
 }
 
 void WReliefMsgBox::showMsg(const char* text, bool showBuy, bool showPick, bool showNewCancel, VSenderCallback callback,

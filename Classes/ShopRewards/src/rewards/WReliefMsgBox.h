@@ -66,6 +66,8 @@ class WReliefMsgBox : public WMsgBox {
   VButton* dontShareButton() const { return m_pBtnDontShare.get(); }
   VButton* shareButton() const { return m_pBtnShare.get(); }
   VButton* newCancelButton() const { return m_pBtnNewCancel.get(); }
+  // The message box's text, found by its layout key.
+  VControl* messageText() const;
 
   std::uint8_t m_btRequest = kShowState;
   std::int32_t m_nThreshold = 0;
