@@ -212,6 +212,33 @@ TEST_F(WCPGBarTest, AChowChoiceBoxesEachWayWithTheClaimedTileMarked) {
   EXPECT_FALSE(bar->isVisible());
 }
 
+// A pair that forms no chow with the claimed tile still takes its box, but
+// the box shows and sends nothing of an earlier offer.
+TEST_F(WCPGBarTest, APairWithoutAChowLeavesItsBoxEmptyAndUnseen) {
+  ASSERT_TRUE(connect());
+  dealMine({2, 3, 4, 6, 8, 11, 12, 13, 21, 22, 23, 25, 25});
+  lastDiscardIs(5);
+  unsigned char earlier[] = {3, 4, 6};
+  bar->selectEatCard(3, earlier, 0, nullptr);
+  ASSERT_EQ(bar->getChoiceCount(), 2);
+  EXPECT_TRUE(bar->getChoiceBox(0)->isVisible());
+  // (2, 3) makes no chow with 5; (3, 4) makes 3 4 5 and (4, 6) 4 5 6.
+  unsigned char tiles[] = {2, 3, 4, 6};
+  bar->selectEatCard(4, tiles, 0, nullptr);
+  ASSERT_EQ(bar->getChoiceCount(), 3) << "every pair keeps its box index";
+  EXPECT_EQ(std::vector<int>(bar->getChoice(0), bar->getChoice(0) + 3), (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(std::vector<int>(bar->getChoice(1), bar->getChoice(1) + 3), (std::vector<int>{3, 4, 5}));
+  EXPECT_EQ(std::vector<int>(bar->getChoice(2), bar->getChoice(2) + 3), (std::vector<int>{4, 5, 6}));
+  EXPECT_FALSE(bar->getChoiceBox(0)->isVisible()) << "the earlier offer's 3 4 5 is not shown again";
+  EXPECT_TRUE(bar->getChoiceBox(1)->isVisible());
+  EXPECT_TRUE(bar->getChoiceBox(2)->isVisible());
+  startFrame();
+  bar->onEatBoxClick(bar->getChoiceBox(0), Point{});
+  EXPECT_TRUE(bar->isVisible()) << "an empty box cannot be chosen";
+  bar->onEatBoxClick(bar->getChoiceBox(2), Point{});
+  EXPECT_EQ(flushAndReceive(1), (std::vector<Sent>{{Packets::CSSelectCard::kId, {4}}}));
+}
+
 // As read, the second row of boxes lies above the first, as the choices
 // later show it.
 TEST_F(WCPGBarTest, TheSecondRowOfBoxesIsReadAboveTheFirst) {
