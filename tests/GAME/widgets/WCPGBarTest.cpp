@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "GAME/messages/TableRequests.h"
 #include "GAME/rules/CardChecker.h"
 #include "GAME/support/SeatTestTable.h"
@@ -71,6 +73,14 @@ class WCPGBarTest : public seattest::SeatTable {
     discard = Ref<MJCardSprite>(MJCardSprite::create(tile, 1, 0, CARDSPRITETYPE_OUT));
     table::marks().lastDiscard = discard.get();
     table::marks().lastTile = tile;
+  }
+
+  // My hand, another seat's discard and the server's chow candidates for it.
+  void offerChow(const std::vector<unsigned char>& hand, unsigned char claimed, std::vector<unsigned char> tiles) {
+    ASSERT_TRUE(connect());
+    dealMine(hand);
+    lastDiscardIs(claimed);
+    bar->selectEatCard(static_cast<unsigned char>(tiles.size()), tiles.data(), 0, nullptr);
   }
 
   Ref<WCPGBar> bar;
@@ -188,11 +198,7 @@ TEST_F(WCPGBarTest, AnAddedKongTurnsThePungItJoinsEvenWithFourMelds) {
 }
 
 TEST_F(WCPGBarTest, AChowChoiceBoxesEachWayWithTheClaimedTileMarked) {
-  ASSERT_TRUE(connect());
-  dealMine({4, 5, 7, 11, 12, 13, 21, 22, 23, 25, 25, 26, 27});
-  lastDiscardIs(6);
-  unsigned char tiles[] = {4, 5, 7};
-  bar->selectEatCard(3, tiles, 0, nullptr);
+  offerChow({4, 5, 7, 11, 12, 13, 21, 22, 23, 25, 25, 26, 27}, 6, {4, 5, 7});
   EXPECT_EQ(bar->getChoiceMode(), WCPGBar::kChoiceChow);
   ASSERT_EQ(bar->getChoiceCount(), 2);
   EXPECT_EQ(std::vector<int>(bar->getChoice(0), bar->getChoice(0) + 3), (std::vector<int>{4, 5, 6}));
@@ -215,11 +221,7 @@ TEST_F(WCPGBarTest, AChowChoiceBoxesEachWayWithTheClaimedTileMarked) {
 // A pair that forms no chow with the claimed tile still takes its box, but
 // the box shows and sends nothing of an earlier offer.
 TEST_F(WCPGBarTest, APairWithoutAChowLeavesItsBoxEmptyAndUnseen) {
-  ASSERT_TRUE(connect());
-  dealMine({2, 3, 4, 6, 8, 11, 12, 13, 21, 22, 23, 25, 25});
-  lastDiscardIs(5);
-  unsigned char earlier[] = {3, 4, 6};
-  bar->selectEatCard(3, earlier, 0, nullptr);
+  offerChow({2, 3, 4, 6, 8, 11, 12, 13, 21, 22, 23, 25, 25}, 5, {3, 4, 6});
   ASSERT_EQ(bar->getChoiceCount(), 2);
   EXPECT_TRUE(bar->getChoiceBox(0)->isVisible());
   // (2, 3) makes no chow with 5; (3, 4) makes 3 4 5 and (4, 6) 4 5 6.
