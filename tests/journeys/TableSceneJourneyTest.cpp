@@ -25,6 +25,8 @@ TEST_F(TableSceneJourney, AFirstRequestUnderATypeWithoutATableGetsTheTable) {
   hall->m_nGameType = 0;
   EXPECT_EQ(SceneGame::singleton(), table);
   EXPECT_EQ(table->gameType(), 0);
+  // What was made outside a frame is let go by the next one.
+  EXPECT_TRUE(session->execute("step 1")["ok"].asBool());
 }
 
 }  // namespace
