@@ -19,8 +19,10 @@
 #include "GAME/seat/TableMarks.h"
 #include "GAME/seat/WPlayerInfo.h"
 #include "GAME/table/ScenePlay.h"
+#include "GAME/tablewin/WHandselPool.h"
 #include "Lobby/hall/SceneHall.h"
 #include "VKControls/base/CardSprite.h"
+#include "VKControls/lists/VLabelBMFont.h"
 
 namespace {
 
@@ -242,6 +244,30 @@ TEST_F(TableFlowTest, SnapshotsAndShownHandsKeepWhatTheyDoNotCarry) {
   ASSERT_EQ(player->m_vecCards2.size(), 1U);
   EXPECT_EQ(player->m_vecCards2[0].get(), lying) << "the discard's sprite stays";
   EXPECT_EQ(table::marks().lastDiscard.get(), lying);
+}
+
+// The pool's amount message keeps the value as well as its text, so that the
+// pool announces each million it grows by; an amount past eight digits is cut.
+TEST_F(TableFlowTest, ThePoolAmountIsKeptAndAnnouncedByTheMillion) {
+  ScenePlay* table = ScenePlay::singleton();
+  ASSERT_NE(table, nullptr);
+  WHandselPool* pool = table->handselPool();
+  ASSERT_NE(pool, nullptr);
+  struct Case {
+    int amount;
+    const char* shown;
+    const char* announced;
+  };
+  for (Case c : {Case{900000, "900000", ""}, Case{1500000, "1500000", "150"}, Case{2000000, "2000000", ""},
+                 Case{123456789, "99999999", "9999"}}) {
+    pool->announcementLabel()->setCaption("");
+    Packets::SCJCData data;
+    data.m_nAmount = c.amount;
+    EXPECT_EQ(data.Execute(nullptr), EXECUTE_DONE);
+    EXPECT_EQ(pool->amountLabel()->getCaption(), c.shown) << c.amount;
+    EXPECT_EQ(pool->announcementLabel()->getCaption(), c.announced) << c.amount;
+  }
+  EXPECT_EQ(pool->currentValue(), ScenePlay::kMaxPoolAmount);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "GAME/messages/TableRequests.h"
 #include "GAME/rules/CardChecker.h"
 #include "GAME/support/SeatTestTable.h"
@@ -71,6 +73,14 @@ class WCPGBarTest : public seattest::SeatTable {
     discard = Ref<MJCardSprite>(MJCardSprite::create(tile, 1, 0, CARDSPRITETYPE_OUT));
     table::marks().lastDiscard = discard.get();
     table::marks().lastTile = tile;
+  }
+
+  // My hand, another seat's discard and the server's chow candidates for it.
+  void offerChow(const std::vector<unsigned char>& hand, unsigned char claimed, std::vector<unsigned char> tiles) {
+    ASSERT_TRUE(connect());
+    dealMine(hand);
+    lastDiscardIs(claimed);
+    bar->selectEatCard(static_cast<unsigned char>(tiles.size()), tiles.data(), 0, nullptr);
   }
 
   Ref<WCPGBar> bar;
@@ -188,11 +198,7 @@ TEST_F(WCPGBarTest, AnAddedKongTurnsThePungItJoinsEvenWithFourMelds) {
 }
 
 TEST_F(WCPGBarTest, AChowChoiceBoxesEachWayWithTheClaimedTileMarked) {
-  ASSERT_TRUE(connect());
-  dealMine({4, 5, 7, 11, 12, 13, 21, 22, 23, 25, 25, 26, 27});
-  lastDiscardIs(6);
-  unsigned char tiles[] = {4, 5, 7};
-  bar->selectEatCard(3, tiles, 0, nullptr);
+  offerChow({4, 5, 7, 11, 12, 13, 21, 22, 23, 25, 25, 26, 27}, 6, {4, 5, 7});
   EXPECT_EQ(bar->getChoiceMode(), WCPGBar::kChoiceChow);
   ASSERT_EQ(bar->getChoiceCount(), 2);
   EXPECT_EQ(std::vector<int>(bar->getChoice(0), bar->getChoice(0) + 3), (std::vector<int>{4, 5, 6}));
@@ -210,6 +216,29 @@ TEST_F(WCPGBarTest, AChowChoiceBoxesEachWayWithTheClaimedTileMarked) {
   bar->onEatBoxClick(bar->getChoiceBox(1), Point{});
   EXPECT_EQ(flushAndReceive(1), (std::vector<Sent>{{Packets::CSSelectCard::kId, {5}}}));
   EXPECT_FALSE(bar->isVisible());
+}
+
+// A pair that forms no chow with the claimed tile still takes its box, but
+// the box shows and sends nothing of an earlier offer.
+TEST_F(WCPGBarTest, APairWithoutAChowLeavesItsBoxEmptyAndUnseen) {
+  offerChow({2, 3, 4, 6, 8, 11, 12, 13, 21, 22, 23, 25, 25}, 5, {3, 4, 6});
+  ASSERT_EQ(bar->getChoiceCount(), 2);
+  EXPECT_TRUE(bar->getChoiceBox(0)->isVisible());
+  // (2, 3) makes no chow with 5; (3, 4) makes 3 4 5 and (4, 6) 4 5 6.
+  unsigned char tiles[] = {2, 3, 4, 6};
+  bar->selectEatCard(4, tiles, 0, nullptr);
+  ASSERT_EQ(bar->getChoiceCount(), 3) << "every pair keeps its box index";
+  EXPECT_EQ(std::vector<int>(bar->getChoice(0), bar->getChoice(0) + 3), (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(std::vector<int>(bar->getChoice(1), bar->getChoice(1) + 3), (std::vector<int>{3, 4, 5}));
+  EXPECT_EQ(std::vector<int>(bar->getChoice(2), bar->getChoice(2) + 3), (std::vector<int>{4, 5, 6}));
+  EXPECT_FALSE(bar->getChoiceBox(0)->isVisible()) << "the earlier offer's 3 4 5 is not shown again";
+  EXPECT_TRUE(bar->getChoiceBox(1)->isVisible());
+  EXPECT_TRUE(bar->getChoiceBox(2)->isVisible());
+  startFrame();
+  bar->onEatBoxClick(bar->getChoiceBox(0), Point{});
+  EXPECT_TRUE(bar->isVisible()) << "an empty box cannot be chosen";
+  bar->onEatBoxClick(bar->getChoiceBox(2), Point{});
+  EXPECT_EQ(flushAndReceive(1), (std::vector<Sent>{{Packets::CSSelectCard::kId, {4}}}));
 }
 
 // As read, the second row of boxes lies above the first, as the choices

@@ -113,6 +113,8 @@ int SCJCDataHandle::Execute(SCJCData* message, Player*) {
   char text[16];
   std::snprintf(text, sizeof text, "%d", amount);
   pool->setPoolMonyNum(text);
+  // The value the pool announces each million of growth by.
+  pool->setCurrentValue(amount);
   pool->setHandselPoolState(true);
   pool->ActionForRadioForHandselPool(amount);
   return EXECUTE_DONE;

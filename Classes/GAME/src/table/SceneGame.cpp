@@ -67,15 +67,15 @@ void SceneGame::ChangeGameType() {
   if (type >= 0 && type < kGameTypes && m_vecGameScene[slotOf(type)] != nullptr) {
     m_instance = m_vecGameScene[slotOf(type)];
   } else if (type == table::kGameFourSeat || type == table::kGameTwoPlayer) {
-    if (m_vecGameScene[0] == nullptr) {
-      m_vecGameScene[0] = ScenePlay::create();
-    }
     // One table scene serves both mahjong games.
-    m_vecGameScene[slotOf(type)] = m_vecGameScene[0];
+    m_vecGameScene[slotOf(type)] = firstTableScene();
     m_instance = m_vecGameScene[0];
   } else if (type != table::kGameNoTable) {
     platform::Log::write("Assert failed: there any scene for this gametype! (ChangeGameType, %s:%d)",
                          "Classes/GAME/src/SceneGame", kAssertLine);
+  }
+  if (m_instance == nullptr) {
+    m_instance = firstTableScene();
   }
   if (m_instance == nullptr) {
     return;
@@ -86,6 +86,16 @@ void SceneGame::ChangeGameType() {
   m_instance->m_btGameType = static_cast<unsigned char>(type);
   table::setGameType(static_cast<unsigned char>(type));
   CardChecker::setGameType(static_cast<unsigned char>(type));
+}
+
+// A type without a table scene of its own keeps the scene of the previous
+// request; asked for first, it still gets the one table scene, so that no
+// caller is handed no table at all.
+SceneGame* SceneGame::firstTableScene() {
+  if (m_vecGameScene[0] == nullptr) {
+    m_vecGameScene[0] = ScenePlay::create();
+  }
+  return m_vecGameScene[0];
 }
 
 void SceneGame::initGamePackets(unsigned char type) {

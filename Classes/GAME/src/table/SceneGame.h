@@ -130,6 +130,8 @@ class SceneGame : public GameScene {
   int readyPresses = 0;
 
  private:
+  static SceneGame* firstTableScene();
+
   static std::array<SceneGame*, kGameTypes> m_vecGameScene;
   static SceneGame* m_instance;
 };

@@ -320,6 +320,15 @@ VWindow* WCPGBar::getChoiceBox(int index) const {
   return m_boxes[static_cast<std::size_t>(index)].window.get();
 }
 
+VWindow* WCPGBar::firstShownChoiceBox() const {
+  for (const ChoiceBox& box : m_boxes) {
+    if (box.window->isVisible()) {
+      return box.window.get();
+    }
+  }
+  return nullptr;
+}
+
 VButton* WCPGBar::button(const char* key) const {
   for (VButton* candidate : {m_pBtnEat.get(), m_pBtnPeng.get(), m_pBtnGang.get(), m_pBtnBu.get(), m_pBtnHu.get(),
                              m_pBtnTing.get(), m_pBtnGiveUp.get(), m_pBtnDouble.get(), m_pBtnCancel.get()}) {
@@ -343,8 +352,8 @@ void WCPGBar::setVisible(bool visible) {
   VUIManager* layer = VControl::AllowNavigate ? currentSceneControlLayer() : nullptr;
   if (layer != nullptr && visible) {
     layer->useLayout(kWindowName);
-    VWindow* first = getChoiceBox(0);
-    if (m_pChoiceBack->isVisible() && first->isVisible()) {
+    VWindow* first = firstShownChoiceBox();
+    if (m_pChoiceBack->isVisible() && first != nullptr) {
       first->setFocus();
     } else if (!m_vecShownButtons.empty()) {
       m_vecShownButtons.front()->setFocus();

@@ -128,6 +128,8 @@ class WCPGBar : public VPopupWnd {
   VWindow* getButtonBack() const { return m_pButtonBack.get(); }
   VWindow* getChoiceBack() const { return m_pChoiceBack.get(); }
   VWindow* getChoiceBox(int index) const;
+  // The first choice box on show; null when none is.
+  VWindow* firstShownChoiceBox() const;
 
  private:
   struct ChoiceBox {
@@ -153,6 +155,8 @@ class WCPGBar : public VPopupWnd {
   bool kongKeepsReady(const GamePlayer& me, unsigned char tile, int copies, EATCARD* melds, int meldCount, int slot);
   void layOutButtonRow();
   void placeOnRow(VButton* button, int slot, float backX);
+  // The box holds a choice of this offer (a pair that forms no chow fills none).
+  bool offersChoice(int index) const;
   void layOutChoices();
   void sizeChoiceBack(bool single, float boxWidth);
   void fillChowChoices(int n, const unsigned char* tiles, int m, const unsigned char* tiles2, unsigned char claimed2);

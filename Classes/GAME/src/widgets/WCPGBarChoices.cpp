@@ -231,13 +231,18 @@ int WCPGBar::fillChowPairs(int box, int pairs, const unsigned char* tiles, unsig
       choice = {a, b, claimed};
       slot.claimedPosition = 3;
     } else {
-      // No chow with the claimed tile: the box keeps what it held.
+      // No chow with the claimed tile: the box keeps its index but offers
+      // nothing, so no tile of an earlier offer can be chosen from it.
+      choice = {};
+      slot.claimedPosition = 0;
       continue;
     }
     platform::Log::write(first ? "LASTOUT i = %d, index = %d" : "i = %d, index = %d", k, box);
   }
   return box;
 }
+
+bool WCPGBar::offersChoice(int index) const { return m_btChoices[static_cast<std::size_t>(index)][0] != kNoTile; }
 
 void WCPGBar::layOutChoices() {
   for (VButton* button : {m_pBtnEat.get(), m_pBtnPeng.get(), m_pBtnGang.get(), m_pBtnBu.get(), m_pBtnHu.get(),
@@ -266,7 +271,8 @@ void WCPGBar::layOutChoices() {
     float y = firstRow ? origin.y : origin.y + boxHeight + kBoxRowGap;
     box->setContentSize(platform::Size{boxWidth, boxHeight});
     box->setPosition(platform::Point{origin.x + static_cast<float>(column) * (boxWidth + kBoxGap), y});
-    box->setVisible(true);
+    // A box that offers nothing keeps its place in the row, unseen.
+    box->setVisible(offersChoice(i));
   }
   sizeChoiceBack(single, boxWidth);
 }
@@ -374,7 +380,7 @@ void WCPGBar::onEatBoxClick(VControl* sender, platform::Point) {
     return;
   }
   int index = sender->getUserValue();
-  if (index < 0 || index >= m_nChoiceCount) {
+  if (index < 0 || index >= m_nChoiceCount || !offersChoice(index)) {
     return;
   }
   const auto& choice = m_btChoices[static_cast<std::size_t>(index)];
