@@ -16,12 +16,14 @@ class NetManagerTest : public ::testing::Test {
     Journal::net() = &net_;
     TestBlocking::unblockSelf() = false;
     TestQueueLen::tryUnblock() = false;
+    TestHandover::kept() = nullptr;
     registry_.AddFactory(new PacketFactoryOf<TestGreeting>());
     registry_.AddFactory(new PacketFactoryOf<TestLoginReply>());
     registry_.AddFactory(new PacketFactoryOf<TestBlob>());
     registry_.AddFactory(new PacketFactoryOf<TestBlocking>());
     registry_.AddFactory(new PacketFactoryOf<TestQueueLen>());
     registry_.AddFactory(new PacketFactoryOf<TestEmpty>());
+    registry_.AddFactory(new PacketFactoryOf<TestHandover>());
     registry_.AddBlockPacketID(TestBlocking::kId);
     net_.Initial(&registry_);
     watcher_ = new ConnectionWatcher();
@@ -277,6 +279,23 @@ TEST_F(NetManagerTest, OnlyTheBlockingMessageOrAnOutsiderEndsTheBlock) {
   server.send(joined({LoopbackServer::frame(329, {3}, 4), LoopbackServer::frame(329, {4}, 5)}));
   ASSERT_TRUE(journalHas(5));
   EXPECT_EQ(Journal::entries().back(), "329:4");
+}
+
+TEST_F(NetManagerTest, AKeptMessageStaysAliveAndAThrowingHandlerDoesNotStopThePass) {
+  LogCapture log;
+  LoopbackServer server;
+  ASSERT_TRUE(connect(server));
+  server.send(joined({LoopbackServer::frame(9, {1}, 1), LoopbackServer::frame(9, {2}, 2),
+                      LoopbackServer::frame(25, {0, 0, 0, 0}, 3)}));
+  ASSERT_TRUE(journalHas(2));
+  EXPECT_EQ(Journal::entries(), (Entries{"9:1", "25"}));
+  EXPECT_TRUE(log.contains("NetManager::ProcessCommands packet execute except! 9"));
+  EXPECT_EQ(net_.queuedCount(), 0u);
+  // The dispatcher let go of the kept message without freeing it.
+  TestHandover* kept = TestHandover::kept();
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->tag, 1);
+  kept->release();
 }
 
 TEST_F(NetManagerTest, BlockProcessSetsTheEndAndZeroEndsIt) {
