@@ -189,10 +189,13 @@ TEST_F(NetManagerTest, BadFramesAreLoggedAndSkippedAndTheNextMessageRuns) {
       LoopbackServer::frame(700, {1, 2, 3}, 0x01),
       LoopbackServer::frame(77, {1, 2}, 0x02),
       LoopbackServer::frame(1, Bytes(65, 'x'), 0x03),
-      LoopbackServer::frame(1, greetingBody(9, "next"), 0x04),
+      LoopbackServer::frame(5, blobBody(200001), 0x04),
+      LoopbackServer::frame(5, blobBody(200000), 0x05),  // the maximum itself is allowed
+      LoopbackServer::frame(1, greetingBody(9, "next"), 0x06),
   }));
-  ASSERT_TRUE(journalHas(1));
-  EXPECT_EQ(Journal::entries(), Entries{"1:9:next"});
+  ASSERT_TRUE(journalHas(2));
+  EXPECT_EQ(Journal::entries(), (Entries{"5:200000:ok", "1:9:next"}));
+  EXPECT_TRUE(log.contains("Packet size error![ID=5](200001>200000)"));
   EXPECT_TRUE(log.contains("Invalid Packet[700]!"));
   EXPECT_TRUE(log.contains("Packet size error![ID=77](2>0)"));
   EXPECT_TRUE(log.contains("Packet size error![ID=1](65>64)"));
