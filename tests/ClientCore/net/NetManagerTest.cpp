@@ -16,12 +16,14 @@ class NetManagerTest : public ::testing::Test {
     Journal::net() = &net_;
     TestBlocking::unblockSelf() = false;
     TestQueueLen::tryUnblock() = false;
+    TestHandover::kept() = nullptr;
     registry_.AddFactory(new PacketFactoryOf<TestGreeting>());
     registry_.AddFactory(new PacketFactoryOf<TestLoginReply>());
     registry_.AddFactory(new PacketFactoryOf<TestBlob>());
     registry_.AddFactory(new PacketFactoryOf<TestBlocking>());
     registry_.AddFactory(new PacketFactoryOf<TestQueueLen>());
     registry_.AddFactory(new PacketFactoryOf<TestEmpty>());
+    registry_.AddFactory(new PacketFactoryOf<TestHandover>());
     registry_.AddBlockPacketID(TestBlocking::kId);
     net_.Initial(&registry_);
     watcher_ = new ConnectionWatcher();
@@ -187,10 +189,13 @@ TEST_F(NetManagerTest, BadFramesAreLoggedAndSkippedAndTheNextMessageRuns) {
       LoopbackServer::frame(700, {1, 2, 3}, 0x01),
       LoopbackServer::frame(77, {1, 2}, 0x02),
       LoopbackServer::frame(1, Bytes(65, 'x'), 0x03),
-      LoopbackServer::frame(1, greetingBody(9, "next"), 0x04),
+      LoopbackServer::frame(5, blobBody(200001), 0x04),
+      LoopbackServer::frame(5, blobBody(200000), 0x05),  // the maximum itself is allowed
+      LoopbackServer::frame(1, greetingBody(9, "next"), 0x06),
   }));
-  ASSERT_TRUE(journalHas(1));
-  EXPECT_EQ(Journal::entries(), Entries{"1:9:next"});
+  ASSERT_TRUE(journalHas(2));
+  EXPECT_EQ(Journal::entries(), (Entries{"5:200000:ok", "1:9:next"}));
+  EXPECT_TRUE(log.contains("Packet size error![ID=5](200001>200000)"));
   EXPECT_TRUE(log.contains("Invalid Packet[700]!"));
   EXPECT_TRUE(log.contains("Packet size error![ID=77](2>0)"));
   EXPECT_TRUE(log.contains("Packet size error![ID=1](65>64)"));
@@ -277,6 +282,23 @@ TEST_F(NetManagerTest, OnlyTheBlockingMessageOrAnOutsiderEndsTheBlock) {
   server.send(joined({LoopbackServer::frame(329, {3}, 4), LoopbackServer::frame(329, {4}, 5)}));
   ASSERT_TRUE(journalHas(5));
   EXPECT_EQ(Journal::entries().back(), "329:4");
+}
+
+TEST_F(NetManagerTest, AKeptMessageStaysAliveAndAThrowingHandlerDoesNotStopThePass) {
+  LogCapture log;
+  LoopbackServer server;
+  ASSERT_TRUE(connect(server));
+  server.send(joined({LoopbackServer::frame(9, {1}, 1), LoopbackServer::frame(9, {2}, 2),
+                      LoopbackServer::frame(25, {0, 0, 0, 0}, 3)}));
+  ASSERT_TRUE(journalHas(2));
+  EXPECT_EQ(Journal::entries(), (Entries{"9:1", "25"}));
+  EXPECT_TRUE(log.contains("NetManager::ProcessCommands packet execute except! 9"));
+  EXPECT_EQ(net_.queuedCount(), 0u);
+  // The dispatcher let go of the kept message without freeing it.
+  TestHandover* kept = TestHandover::kept();
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->tag, 1);
+  kept->release();
 }
 
 TEST_F(NetManagerTest, BlockProcessSetsTheEndAndZeroEndsIt) {

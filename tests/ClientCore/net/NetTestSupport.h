@@ -134,6 +134,33 @@ class TestQueueLen : public JournalMessage<25, 4> {
   std::int32_t count = 0;
 };
 
+// id 9, not blocking: tag 1 keeps the message (the handler owns it then),
+// tag 2 throws from the handler.
+class TestHandover : public JournalMessage<9, 1> {
+ public:
+  bool Read(SocketInputStream& in) override {
+    in.ReadByte(tag);
+    return true;
+  }
+  int Execute(Player* myself) override {
+    if (tag == 2) {
+      throw std::runtime_error("handler failed");
+    }
+    JournalMessage::Execute(myself);
+    if (tag == 1) {
+      kept() = this;
+      return EXECUTE_KEEP;
+    }
+    return EXECUTE_DONE;
+  }
+  std::string detail() const override { return ":" + std::to_string(tag); }
+  static TestHandover*& kept() {
+    static TestHandover* message = nullptr;
+    return message;
+  }
+  std::uint8_t tag = 0;
+};
+
 // id 46: an empty body.
 class TestEmpty : public JournalMessage<46, 0> {
  public:
