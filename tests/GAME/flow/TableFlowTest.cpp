@@ -50,6 +50,13 @@ class TableFlowTest : public apptest::PlayerTest {
     CLIENTUSER me = userRecord(1, "me", 1);
     player = dynamic_cast<GamePlayer*>(manager->newPlayer(&me));
   }
+  // The table scene is current and I sit at its first seat.
+  void seatMeAtTheTable() {
+    SceneManager::singleton()->changeScene(ScenePlay::singleton());
+    player->m_User.m_btSeat = 1;
+    player->m_nSeatIndex = 0;
+    manager->m_apSeat[0] = player;
+  }
   GamePlayer* player = nullptr;
 };
 
@@ -107,10 +114,7 @@ TEST_F(TableFlowTest, ACharmChangeRefreshesTheOpenPopUpWithoutClosingIt) {
 TEST_F(TableFlowTest, AFourSeatReconnectionDrawsEachTileOnce) {
   ScenePlay* table = ScenePlay::singleton();
   ASSERT_NE(table, nullptr);
-  SceneManager::singleton()->changeScene(table);
-  player->m_User.m_btSeat = 1;
-  player->m_nSeatIndex = 0;
-  manager->m_apSeat[0] = player;
+  seatMeAtTheTable();
   platform::Node* back = table::backWindow();
   ASSERT_NE(back, nullptr);
   auto tilesOnTable = [back] {
@@ -158,10 +162,7 @@ TEST_F(TableFlowTest, AFourSeatReconnectionDrawsEachTileOnce) {
 TEST_F(TableFlowTest, AFourSeatReconnectionCountsAsDealtOnlyWhilePlaying) {
   ScenePlay* table = ScenePlay::singleton();
   ASSERT_NE(table, nullptr);
-  SceneManager::singleton()->changeScene(table);
-  player->m_User.m_btSeat = 1;
-  player->m_nSeatIndex = 0;
-  manager->m_apSeat[0] = player;
+  seatMeAtTheTable();
   struct Case {
     TABLESTATE state;
     bool dealt;

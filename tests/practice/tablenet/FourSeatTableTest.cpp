@@ -14,6 +14,12 @@ using Ids = std::vector<std::uint16_t>;
 // Seats that take no part: no pair, no run with the low characters.
 const Tiles kFiller = {9, 14, 15, 16, 17, 18, 19, 23, 24, 25, 26, 27, 28};
 
+// The banker's 5 offers the next seat, with 3 4 6 7 in hand, three chows.
+const std::vector<Tiles> kSeveralChowsOnTheFirstDiscard = {{5, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 1, 9},
+                                                           {3, 4, 6, 7, 12, 14, 16, 18, 22, 24, 26, 28, 2},
+                                                           {11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 1, 9, 8},
+                                                           {12, 14, 16, 18, 22, 24, 26, 28, 2, 3, 4, 6, 7}};
+
 // Four players at one table, seat 0 the banker; everybody is ready and the
 // banker has thrown the dice, so the hand has been dealt.
 class FourSeatTable : public ::testing::Test {
@@ -122,11 +128,7 @@ TEST(FourSeatSeating, ABankerOnAutomaticPlayStillThrowsItsOwnDice) {
 }
 
 TEST_F(FourSeatTable, ADiscardWithSeveralChowsAsksWhichOne) {
-  deal({{5, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 1, 9},
-        {3, 4, 6, 7, 12, 14, 16, 18, 22, 24, 26, 28, 2},
-        {11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 1, 9, 8},
-        {12, 14, 16, 18, 22, 24, 26, 28, 2, 3, 4, 6, 7}},
-       8, {29, 29});
+  deal(kSeveralChowsOnTheFirstDiscard, 8, {29, 29});
   EXPECT_EQ(dealt[0], (Ids{kMsgCallPoint, kMsgDeal, kMsgTurn}));
   seats[0]->sendByte(kMsgOutCardRequest, 5);
   harness.settle();
@@ -168,11 +170,7 @@ TEST_F(FourSeatTable, ADiscardWithSeveralChowsAsksWhichOne) {
 // A player whose connection was cut while it chose its chow comes back to
 // the whole table and is asked the same question again.
 TEST_F(FourSeatTable, AChowChoiceStillOpenIsAskedAgainOnReturn) {
-  deal({{5, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 1, 9},
-        {3, 4, 6, 7, 12, 14, 16, 18, 22, 24, 26, 28, 2},
-        {11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 1, 9, 8},
-        {12, 14, 16, 18, 22, 24, 26, 28, 2, 3, 4, 6, 7}},
-       8, {29, 29});
+  deal(kSeveralChowsOnTheFirstDiscard, 8, {29, 29});
   seats[0]->sendByte(kMsgOutCardRequest, 5);
   harness.settle();
   seats[1]->take();
