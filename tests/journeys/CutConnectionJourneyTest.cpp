@@ -55,6 +55,7 @@ struct ServedTable {
 // seats, cut off at points a seeded random picks. Each time the client logs
 // in again by itself, the service seats it back and sends the table, and
 // what the client shows must be what the service sent; then play goes on.
+// The walls are shuffled; the stacked-table journey lends its taps.
 class CutConnectionJourneyTest : public journey::StackedTableJourney {
  protected:
   void SetUp() override {
