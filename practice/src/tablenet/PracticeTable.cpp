@@ -181,6 +181,8 @@ void PracticeTable::returnPlayer(int seat, GameSession& session) {
   TablePlayer& player = *seats_[seat];
   player.session = session.id();
   player.offline = false;
+  // Back in the hand, the player plays its own seat and keeps it after.
+  player.leftDuringHand = false;
   player.clientBusyUntil = clock_.nowMs();
   sendSeatingTo(seat);
   sendTo(seat, kMsgReconnect, tableWire::reconnect(game_, snapshotFor(seat)));
@@ -194,13 +196,38 @@ void PracticeTable::returnPlayer(int seat, GameSession& session) {
   advance();
 }
 
-// The snapshot has no claim offers: one still open is asked again.
+// The snapshot carries no questions: one still open is asked again. The
+// banker's client throws the dice again by itself.
 void PracticeTable::resendOffer(int seat) {
   const Decision& decision = decisions_[seat];
-  const bool claim = decision.what == Waiting::Claim;
-  const bool turnWithOptions = decision.what == Waiting::Turn && decision.offered != 0;
-  if (claim || turnWithOptions) {
-    sendTo(seat, kMsgQuestEat, tableWire::questEat(decision.offered));
+  switch (decision.what) {
+    case Waiting::Claim:
+      sendTo(seat, kMsgQuestEat, tableWire::questEat(decision.offered));
+      break;
+    case Waiting::Turn:
+      if (decision.offered != 0) {
+        sendTo(seat, kMsgQuestEat, tableWire::questEat(decision.offered));
+      }
+      break;
+    case Waiting::ChowChoice:
+      sendTo(seat, kMsgSelectCard, chowChoice(hand_->claimOptions(seat).chowLows));
+      break;
+    case Waiting::KongChoice:
+      sendTo(seat, kMsgSelectCard, kongChoice(hand_->turnOptions().kongs));
+      break;
+    case Waiting::TingTile:
+      sendTo(seat, kMsgSelectCard, tableWire::selectCard(twoPlayerClaim::kAskTingTile, {}));
+      break;
+    case Waiting::LastTile:
+      sendTo(seat, kMsgQuestHaidi, WireWriter());
+      break;
+    case Waiting::DoubleOrWin:
+      sendTo(seat, kMsgNoticeSlt, tableWire::noticeSlt(doubleNotice(seat, decision.onTurn)));
+      break;
+    case Waiting::None:
+    case Waiting::Dice:
+    case Waiting::Piao:
+      break;
   }
 }
 

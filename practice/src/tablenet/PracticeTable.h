@@ -194,6 +194,7 @@ class PracticeTable {
   void offerTurn(int seat);
   void offerClaim(int seat);
   void askDoubleOrWin(int seat, bool onTurn);
+  DoubleNotice doubleNotice(int seat, bool onTurn) const;
   std::uint8_t turnFlags(int seat) const;
   std::uint8_t claimFlags(const ClaimOptions& options) const;
   void answerOnTurn(int seat, std::uint8_t tag);
@@ -201,10 +202,13 @@ class PracticeTable {
   void answerDoubleOrWin(int seat, std::uint8_t tag);
   void askChowChoice(int seat, const std::vector<std::uint8_t>& lows);
   void askKongChoice(int seat, const std::vector<std::uint8_t>& kongs);
+  WireWriter chowChoice(const std::vector<std::uint8_t>& lows) const;
+  WireWriter kongChoice(const std::vector<std::uint8_t>& kongs) const;
 
   // Decisions and their time limits.
   void await(int seat, Waiting what, std::uint8_t offered, std::uint64_t limitMs, bool onTurn = false);
   void settle(int seat);
+  // Asks a returning player again what its seat is waiting for.
   void resendOffer(int seat);
   // The room's jackpot pot and the seat's own bet.
   void sendJackpotTo(int seat);

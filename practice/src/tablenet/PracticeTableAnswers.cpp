@@ -147,18 +147,25 @@ void PracticeTable::answerDoubleOrWin(int seat, std::uint8_t tag) {
 }
 
 void PracticeTable::askChowChoice(int seat, const std::vector<std::uint8_t>& lows) {
-  const std::vector<std::uint8_t> tiles = chowCandidates(lows, hand_->lastDiscard());
-  const std::uint8_t flag = static_cast<std::uint8_t>(tiles.size());
   settle(seat);
-  sendTo(seat, kMsgSelectCard, tableWire::selectCard(flag, tiles));
+  sendTo(seat, kMsgSelectCard, chowChoice(lows));
   await(seat, Waiting::ChowChoice, 0, turnMs());
 }
 
+WireWriter PracticeTable::chowChoice(const std::vector<std::uint8_t>& lows) const {
+  const std::vector<std::uint8_t> tiles = chowCandidates(lows, hand_->lastDiscard());
+  return tableWire::selectCard(static_cast<std::uint8_t>(tiles.size()), tiles);
+}
+
 void PracticeTable::askKongChoice(int seat, const std::vector<std::uint8_t>& kongs) {
-  const std::uint8_t mode = game_ == GameType::FourSeat ? kFourSeatKongChoice : kTwoPlayerKongChoice;
   settle(seat);
-  sendTo(seat, kMsgSelectCard, tableWire::selectCard(static_cast<std::uint8_t>(mode | kongs.size()), kongs));
+  sendTo(seat, kMsgSelectCard, kongChoice(kongs));
   await(seat, Waiting::KongChoice, 0, turnMs());
+}
+
+WireWriter PracticeTable::kongChoice(const std::vector<std::uint8_t>& kongs) const {
+  const std::uint8_t mode = game_ == GameType::FourSeat ? kFourSeatKongChoice : kTwoPlayerKongChoice;
+  return tableWire::selectCard(static_cast<std::uint8_t>(mode | kongs.size()), kongs);
 }
 
 void PracticeTable::onSelectCard(int seat, WireReader& body) {

@@ -250,6 +250,12 @@ void PracticeTable::offerClaim(int seat) {
 // Two players: a winning tile asks the winner whether to win now or double
 // and play on; the other player is told what is at stake.
 void PracticeTable::askDoubleOrWin(int seat, bool onTurn) {
+  const DoubleNotice notice = doubleNotice(seat, onTurn);
+  broadcast(kMsgNoticeSlt, tableWire::noticeSlt(notice));
+  await(seat, Waiting::DoubleOrWin, notice.canDouble, turnMs(), onTurn);
+}
+
+DoubleNotice PracticeTable::doubleNotice(int seat, bool onTurn) const {
   MahjongTable trial = *hand_;
   const bool won = onTurn ? trial.winSelfDrawn(seat) : trial.claim(seat, ClaimKind::Win);
   const int fan = won ? std::max(1, trial.settlement().baseFan) : 1;
@@ -260,8 +266,7 @@ void PracticeTable::askDoubleOrWin(int seat, bool onTurn) {
   notice.waterScore = settings_.serviceFee;
   notice.askedId = userIdOf(seat);
   notice.canDouble = doubles_ < settings_.maxDoubles ? kMayDouble : kDoubleLimitReached;
-  broadcast(kMsgNoticeSlt, tableWire::noticeSlt(notice));
-  await(seat, Waiting::DoubleOrWin, notice.canDouble, turnMs(), onTurn);
+  return notice;
 }
 
 }  // namespace practice

@@ -52,6 +52,13 @@ class TableFlowTest : public apptest::PlayerTest {
     CLIENTUSER me = userRecord(1, "me", 1);
     player = dynamic_cast<GamePlayer*>(manager->newPlayer(&me));
   }
+  // The table scene is current and I sit at its first seat.
+  void seatMeAtTheTable() {
+    SceneManager::singleton()->changeScene(ScenePlay::singleton());
+    player->m_User.m_btSeat = 1;
+    player->m_nSeatIndex = 0;
+    manager->m_apSeat[0] = player;
+  }
   GamePlayer* player = nullptr;
 };
 
@@ -109,10 +116,7 @@ TEST_F(TableFlowTest, ACharmChangeRefreshesTheOpenPopUpWithoutClosingIt) {
 TEST_F(TableFlowTest, AFourSeatReconnectionDrawsEachTileOnce) {
   ScenePlay* table = ScenePlay::singleton();
   ASSERT_NE(table, nullptr);
-  SceneManager::singleton()->changeScene(table);
-  player->m_User.m_btSeat = 1;
-  player->m_nSeatIndex = 0;
-  manager->m_apSeat[0] = player;
+  seatMeAtTheTable();
   platform::Node* back = table::backWindow();
   ASSERT_NE(back, nullptr);
   auto tilesOnTable = [back] {
@@ -153,6 +157,31 @@ TEST_F(TableFlowTest, AFourSeatReconnectionDrawsEachTileOnce) {
   const int owned =
       static_cast<int>(player->m_vecCards.size() + player->m_vecCPGCards.size() + player->m_vecCards2.size());
   EXPECT_EQ(drawn, owned) << "no tile of a first rebuild is left drawn";
+}
+
+// Only a hand in play has been dealt: a snapshot sent before the deal leaves
+// the deal to come, and one in play ends a deal that the cut broke off.
+TEST_F(TableFlowTest, AFourSeatReconnectionCountsAsDealtOnlyWhilePlaying) {
+  ScenePlay* table = ScenePlay::singleton();
+  ASSERT_NE(table, nullptr);
+  seatMeAtTheTable();
+  struct Case {
+    TABLESTATE state;
+    bool dealt;
+  };
+  for (Case c : {Case{TABLE_STARTED, false}, Case{TABLE_IDLE, false}, Case{TABLE_PLAYING, true}}) {
+    table->showDeal();
+    table->setDealDone(!c.dealt);
+    Packets::SCReconnect snapshot;
+    snapshot.m_bFourSeat = true;
+    snapshot.m_btTableState = static_cast<unsigned char>(c.state);
+    snapshot.m_aSeats[0].chrId = player->m_User.m_nChrId;
+    EXPECT_EQ(snapshot.Execute(nullptr), EXECUTE_DONE);
+    EXPECT_EQ(table->dealDone(), c.dealt) << "state " << c.state;
+    if (c.dealt) {
+      EXPECT_EQ(table->dealStep(), 0) << "the broken-off deal is over";
+    }
+  }
 }
 
 // The dice come through the seat player: the thrower's dice board and the

@@ -14,6 +14,12 @@ using Ids = std::vector<std::uint16_t>;
 // Seats that take no part: no pair, no run with the low characters.
 const Tiles kFiller = {9, 14, 15, 16, 17, 18, 19, 23, 24, 25, 26, 27, 28};
 
+// The banker's 5 offers the next seat, with 3 4 6 7 in hand, three chows.
+const std::vector<Tiles> kSeveralChowsOnTheFirstDiscard = {{5, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 1, 9},
+                                                           {3, 4, 6, 7, 12, 14, 16, 18, 22, 24, 26, 28, 2},
+                                                           {11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 1, 9, 8},
+                                                           {12, 14, 16, 18, 22, 24, 26, 28, 2, 3, 4, 6, 7}};
+
 // Four players at one table, seat 0 the banker; everybody is ready and the
 // banker has thrown the dice, so the hand has been dealt.
 class FourSeatTable : public ::testing::Test {
@@ -122,11 +128,7 @@ TEST(FourSeatSeating, ABankerOnAutomaticPlayStillThrowsItsOwnDice) {
 }
 
 TEST_F(FourSeatTable, ADiscardWithSeveralChowsAsksWhichOne) {
-  deal({{5, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 1, 9},
-        {3, 4, 6, 7, 12, 14, 16, 18, 22, 24, 26, 28, 2},
-        {11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 1, 9, 8},
-        {12, 14, 16, 18, 22, 24, 26, 28, 2, 3, 4, 6, 7}},
-       8, {29, 29});
+  deal(kSeveralChowsOnTheFirstDiscard, 8, {29, 29});
   EXPECT_EQ(dealt[0], (Ids{kMsgCallPoint, kMsgDeal, kMsgTurn}));
   seats[0]->sendByte(kMsgOutCardRequest, 5);
   harness.settle();
@@ -163,6 +165,47 @@ TEST_F(FourSeatTable, ADiscardWithSeveralChowsAsksWhichOne) {
   std::vector<ReceivedFrame> others = seats[3]->take();
   ASSERT_FALSE(others.empty());
   EXPECT_EQ(others.back().body[4], kHiddenTile) << "the others see a face-down draw";
+}
+
+// A player whose connection was cut while it chose its chow comes back to
+// the whole table and is asked the same question again.
+TEST_F(FourSeatTable, AChowChoiceStillOpenIsAskedAgainOnReturn) {
+  deal(kSeveralChowsOnTheFirstDiscard, 8, {29, 29});
+  seats[0]->sendByte(kMsgOutCardRequest, 5);
+  harness.settle();
+  seats[1]->take();
+  seats[1]->sendByte(kMsgRetEatRequest, fourSeatClaim::kChow);
+  harness.settle();
+  const std::vector<ReceivedFrame> asked = seats[1]->take();
+  ASSERT_EQ(asked.size(), 1u);
+  seats[1]->hangUp();
+  harness.settle();
+
+  TableClient& back = harness.connectAs(harness.accountId(1));
+  const std::vector<ReceivedFrame> seen = back.take();
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back().id, kMsgSelectCard);
+  EXPECT_EQ(seen.back().body, asked[0].body);
+  back.sendByte(kMsgSelectCardRequest, 4);
+  harness.settle();
+  const std::vector<ReceivedFrame> meld = seats[0]->take();
+  ASSERT_GE(meld.size(), 3u);
+  EXPECT_EQ(meld[meld.size() - 2].id, kMsgEat) << "the chow of the returning player";
+}
+
+// A player who left in mid-hand and came back before its end keeps the seat
+// when the hand is over; only a player still away gives it up.
+TEST_F(FourSeatTable, APlayerWhoLeftAndCameBackKeepsTheSeatAfterTheHand) {
+  deal({{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 22}, kFiller, kFiller, kFiller}, 22, {9, 14});
+  seats[1]->send(kMsgLeaveTableRequest);
+  harness.settle();
+  TableClient& back = harness.connectAs(harness.accountId(1));
+  back.take();
+  seats[0]->sendByte(kMsgRetEatRequest, fourSeatClaim::kWin);
+  harness.settle();
+  ASSERT_FALSE(harness.table()->playing());
+  ASSERT_TRUE(harness.table()->seat(1).has_value());
+  EXPECT_EQ(harness.table()->seat(1)->session, back.session);
 }
 
 TEST_F(FourSeatTable, RequestsOutOfTurnOrNotOfferedChangeNothing) {

@@ -203,7 +203,13 @@ void ScenePlay::reconnectFourSeat(Packets::SCReconnect& message) {
   // The fan preview of the ting panel counts the banker by this id.
   GamePlayer* banker = flow::playerById(message.m_nBankerChrId);
   m_nBankerId = banker != nullptr ? banker->m_User.m_nChrId : -1;
-  setDealDone(true);
+  // Only a hand in play has been dealt, and a deal cut off half-way is over
+  // now; before the deal its animation is still to come.
+  bool dealt = message.m_btTableState == TABLE_PLAYING;
+  setDealDone(dealt);
+  if (dealt) {
+    m_btDealStep = 0;
+  }
   if (m_pHandselPool != nullptr) {
     m_pHandselPool->setHandselPoolState(true);
     m_pHandselPool->ActionForRadioForHandselPool(0);
