@@ -160,7 +160,8 @@ TEST_F(TableFlowTest, AFourSeatReconnectionDrawsEachTileOnce) {
 }
 
 // Only a hand in play has been dealt: a snapshot sent before the deal leaves
-// the deal to come, and one in play ends a deal that the cut broke off.
+// the deal to come, and one in play ends a deal that the cut broke off. The
+// pool keeps the snapshot's amount to announce its next million by.
 TEST_F(TableFlowTest, AFourSeatReconnectionCountsAsDealtOnlyWhilePlaying) {
   ScenePlay* table = ScenePlay::singleton();
   ASSERT_NE(table, nullptr);
@@ -176,8 +177,11 @@ TEST_F(TableFlowTest, AFourSeatReconnectionCountsAsDealtOnlyWhilePlaying) {
     snapshot.m_bFourSeat = true;
     snapshot.m_btTableState = static_cast<unsigned char>(c.state);
     snapshot.m_aSeats[0].chrId = player->m_User.m_nChrId;
+    snapshot.m_nPoolAmount = 1234567 + c.state;
     EXPECT_EQ(snapshot.Execute(nullptr), EXECUTE_DONE);
     EXPECT_EQ(table->dealDone(), c.dealt) << "state " << c.state;
+    ASSERT_NE(table->handselPool(), nullptr);
+    EXPECT_EQ(table->handselPool()->currentValue(), 1234567 + c.state) << "the pool keeps the snapshot's amount";
     if (c.dealt) {
       EXPECT_EQ(table->dealStep(), 0) << "the broken-off deal is over";
     }
@@ -282,6 +286,7 @@ TEST_F(TableFlowTest, ThePoolAmountIsKeptAndAnnouncedByTheMillion) {
   ASSERT_NE(table, nullptr);
   WHandselPool* pool = table->handselPool();
   ASSERT_NE(pool, nullptr);
+  pool->setCurrentValue(0);
   struct Case {
     int amount;
     const char* shown;

@@ -194,8 +194,11 @@ void ScenePlay::reconnectFourSeat(Packets::SCReconnect& message) {
   }
   if (m_pHandselPool != nullptr) {
     char text[16];
-    std::snprintf(text, sizeof text, "%d", std::min(message.m_nPoolAmount, kMaxPoolAmount));
+    int amount = std::min(message.m_nPoolAmount, kMaxPoolAmount);
+    std::snprintf(text, sizeof text, "%d", amount);
     m_pHandselPool->setPoolMonyNum(text);
+    // The value the pool announces each million of growth by.
+    m_pHandselPool->setCurrentValue(amount);
   }
   // The seats, the banker, the timers and the dice are rebuilt once, by my
   // seat player's reconnection after this.
