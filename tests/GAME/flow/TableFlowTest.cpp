@@ -177,11 +177,11 @@ TEST_F(TableFlowTest, AFourSeatReconnectionCountsAsDealtOnlyWhilePlaying) {
     snapshot.m_bFourSeat = true;
     snapshot.m_btTableState = static_cast<unsigned char>(c.state);
     snapshot.m_aSeats[0].chrId = player->m_User.m_nChrId;
-    snapshot.m_nPoolAmount = 1234567 + c.state;
+    snapshot.m_nPoolAmount = 123456 + c.state;
     EXPECT_EQ(snapshot.Execute(nullptr), EXECUTE_DONE);
     EXPECT_EQ(table->dealDone(), c.dealt) << "state " << c.state;
     ASSERT_NE(table->handselPool(), nullptr);
-    EXPECT_EQ(table->handselPool()->currentValue(), 1234567 + c.state) << "the pool keeps the snapshot's amount";
+    EXPECT_EQ(table->handselPool()->currentValue(), 123456 + c.state) << "the pool keeps the snapshot's amount";
     if (c.dealt) {
       EXPECT_EQ(table->dealStep(), 0) << "the broken-off deal is over";
     }
