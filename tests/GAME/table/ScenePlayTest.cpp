@@ -657,10 +657,10 @@ TEST_F(ScenePlayTest, TheBackKeyAnswersTheOffersItCloses) {
   EXPECT_FALSE(bar->isVisible());
   EXPECT_EQ(link.flushAndReceive(1), (std::vector<seattest::Sent>{{Packets::CSRetEat::kId, {WCPGBar::kTagCancel}}}));
 
-  Packets::SCNoticeSlt notice;
+  ERMJNOTICESLT notice;
   notice.m_nSltChrId = players[0]->m_User.m_nChrId;
-  notice.m_bCanDouble = Packets::SCNoticeSlt::kMayDouble;
-  table->showDoubleHint(&notice);
+  notice.m_bCanDouble = ERMJNOTICESLT::kMayDouble;
+  table->showDoubleHint(notice);
   ASSERT_TRUE(table->doubleHint()->isVisible());
   NetManager::Singleton()->Tick();
   table->controlLayer()->onKey(VKEY_BACK);
@@ -670,7 +670,7 @@ TEST_F(ScenePlayTest, TheBackKeyAnswersTheOffersItCloses) {
 
   // A hint that tells me of the other's choice is only hidden.
   notice.m_nSltChrId = players[1]->m_User.m_nChrId;
-  table->showDoubleHint(&notice);
+  table->showDoubleHint(notice);
   ASSERT_TRUE(table->doubleHint()->isVisible());
   NetManager::Singleton()->Tick();
   table->controlLayer()->onKey(VKEY_BACK);
@@ -709,20 +709,20 @@ TEST_F(ScenePlayTest, ADoublingHintAboutTheOtherPlayerLeavesNoButtonToPress) {
     return shown;
   };
 
-  Packets::SCNoticeSlt notice;
+  ERMJNOTICESLT notice;
   notice.m_nTatalTimes = 6;
   notice.m_nWinScore = 600;
   notice.m_nLostScore = 590;
   notice.m_nSltChrId = players[0]->m_User.m_nChrId;
-  notice.m_bCanDouble = Packets::SCNoticeSlt::kMayDouble;
-  table->showDoubleHint(&notice);
+  notice.m_bCanDouble = ERMJNOTICESLT::kMayDouble;
+  table->showDoubleHint(notice);
   for (VButton* button : buttons) {
     EXPECT_TRUE(button->isVisible());
   }
   EXPECT_EQ(shownFigures(), (std::vector<std::string>{"600"}));
 
   notice.m_nSltChrId = players[1]->m_User.m_nChrId;
-  table->showDoubleHint(&notice);
+  table->showDoubleHint(notice);
   ASSERT_TRUE(hint->isVisible());
   for (VButton* button : buttons) {
     EXPECT_FALSE(button->isVisible()) << "nothing of the earlier question stays to be pressed";
@@ -730,7 +730,7 @@ TEST_F(ScenePlayTest, ADoublingHintAboutTheOtherPlayerLeavesNoButtonToPress) {
   EXPECT_EQ(shownFigures(), (std::vector<std::string>{"590"})) << "only what I stand to lose";
 
   notice.m_nSltChrId = players[0]->m_User.m_nChrId;
-  table->showDoubleHint(&notice);
+  table->showDoubleHint(notice);
   for (VButton* button : buttons) {
     EXPECT_TRUE(button->isVisible()) << "a question to me brings them back";
   }

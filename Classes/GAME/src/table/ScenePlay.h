@@ -29,6 +29,7 @@ class WMsgBox;
 class WNetBattery;
 class WPiao;
 struct ERMJGAMERESULT;
+struct ERMJNOTICESLT;
 struct GAMERESULT;
 
 namespace platform {
@@ -39,7 +40,6 @@ class Sprite;
 }  // namespace platform
 
 namespace Packets {
-class SCNoticeSlt;
 class SCReconnect;
 }  // namespace Packets
 
@@ -117,7 +117,7 @@ class ScenePlay : public SceneGame {
   int getMJCount(unsigned char tile);
   unsigned short getHuFan(unsigned short flags);
   void StartAnimotion(int kind, platform::Point at, int index);
-  void showDoubleHint(Packets::SCNoticeSlt* notice);
+  void showDoubleHint(const ERMJNOTICESLT& notice);
   void hideDoubleHint();
   void showOutcardHint(bool show);
   void showTingCardSprits(bool show, int unused = 0, int pos = -1);
