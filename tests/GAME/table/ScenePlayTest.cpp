@@ -560,6 +560,38 @@ TEST_F(ScenePlayTest, TheDPadTableOpensWithoutQuickPayAndPanel) {
 
 namespace {
 
+// With no window open and no hand in play, the arrows walk the table's
+// buttons from the one that holds the focus, wrapping at either end, and
+// centre on the ting button opens and closes the ting panel.
+TEST_F(ScenePlayTest, TheDPadWalksTheTablesButtonsFromTheFocusedOne) {
+  const bool navigate = VControl::AllowNavigate;
+  VControl::AllowNavigate = true;
+  table->load("game");
+  table->tingButton()->setVisible(true);
+  table->emotionButton()->setVisible(true);
+  std::vector<VControl*> buttons = table->tableFocusGroup();
+  ASSERT_GE(buttons.size(), 2U);
+  VControl::FocusControl = nullptr;
+  EXPECT_EQ(table->getCurFocusControl(), nullptr);
+  table->navigateByKey(VKEY_RIGHT);
+  EXPECT_EQ(table->getCurFocusControl(), buttons.front()) << "the first key lands on the first button";
+  table->CurFocusNavigate(buttons.front(), VKEY_RIGHT);
+  EXPECT_EQ(table->getCurFocusControl(), buttons[1]);
+  table->CurFocusNavigate(buttons[1], VKEY_LEFT);
+  table->CurFocusNavigate(buttons.front(), VKEY_LEFT);
+  EXPECT_EQ(table->getCurFocusControl(), buttons.back()) << "left of the first wraps to the last";
+  table->backWindow()->setFocus();
+  EXPECT_EQ(table->getCurFocusControl(), nullptr) << "the back window is not one of the buttons";
+
+  table->tingButton()->setFocus();
+  table->navigateByKey(VKEY_CENTER);
+  EXPECT_TRUE(table->tingPanel()->isVisible());
+  table->navigateByKey(VKEY_CENTER);
+  EXPECT_FALSE(table->tingPanel()->isVisible());
+  VControl::FocusControl = nullptr;
+  VControl::AllowNavigate = navigate;
+}
+
 // The D-pad in an offer: the claim bar's buttons take the focus, arrows
 // wrap round them, and back answers the offer with its cancel.
 TEST_F(ScenePlayTest, TheDPadWalksAnOfferAndBackCancelsIt) {

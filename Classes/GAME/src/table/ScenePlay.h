@@ -185,6 +185,11 @@ class ScenePlay : public SceneGame {
   // the table's own buttons (my hand is reached through the back window).
   std::vector<VControl*> windowFocusGroup() const;
   std::vector<VControl*> tableFocusGroup() const;
+  // The table's button that holds the focus, or none; it takes the arrows
+  // and centre that no open window takes.
+  VControl* getCurFocusControl() const;
+  void CurFocusNavigate(VControl* current, int key);
+  bool handInPlay() const;
   void slideOrderListIn();
   void slideOrderListOut();
 
