@@ -73,6 +73,9 @@ GAME = [
     ], first="BalancebtnLiujuContinue"),
     # The phrase panel above its list.
     Layout("WEmotion", [["Emotion"], ["lvEmotion"]], first="lvEmotion"),
+    # The slot panel at the table registers no controls of its own: the table's walk goes on
+    # under it, as in the main layout.
+    Layout("WMiniTiger", [["allcontrol"]], menu="btnmenu"),
 ] + windows.SHARED
 
 FILES = {

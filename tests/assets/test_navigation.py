@@ -94,6 +94,20 @@ class ShippedLayoutsTest(unittest.TestCase):
             with self.subTest(prefix=prefix):
                 self.assertTrue(any(re.fullmatch(re.escape(prefix) + r"\d+", name) for name in laid_out))
 
+    def test_the_casino_windows_layouts_are_shipped_where_they_open(self):
+        # The table's slot panel applies its layout in the table's control layer; the lobby's
+        # slot game and blackjack in any scene after the login.
+        opened = {"WMiniTiger": ["pic2/layout_game.txt"],
+                  "WTiger": ["pic2/layout_hall.txt", "pic2/layout_room.txt", "pic2/layout_game.txt"],
+                  "WBlackJack": ["pic2/layout_hall.txt", "pic2/layout_room.txt", "pic2/layout_game.txt"]}
+        for window, files in opened.items():
+            header = os.path.join(ROOT, "Classes", "Lobby", "src", "casino", window + ".h")
+            with open(header, encoding="utf-8") as source:
+                (name,) = constant("kNavigateLayout", [source.read()])
+            for path in files:
+                with self.subTest(window=window, file=path):
+                    self.assertIn(name, [layout.name for layout in FILES[path][1]])
+
     def test_a_layout_that_cannot_be_written_is_refused(self):
         bad = (Layout("Twice", [["a", "b"], ["a"]]), Layout("Empty", [[]]), Layout("Colon", [["a:b"]]),
                Layout("Stray", [["a"]], first="b"))

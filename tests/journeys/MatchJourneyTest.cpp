@@ -26,6 +26,7 @@
 #include "Lobby/match/WRelive.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WChooseRoom.h"
+#include "ShopRewards/share/Share.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/lists/VListItem.h"
 #include "VKControls/lists/VListView.h"
@@ -54,6 +55,17 @@ class MatchJourneyTest : public journey::LobbyJourney {
   }
 
   practice::MatchService* matches() { return session->service()->module<practice::MatchService>(); }
+
+  // The share prize that came before the diploma: the diploma offers the
+  // share with a prize, and that share counts for the prized place.
+  void expectTheDiplomasSharePrize() {
+    WDiploma* diploma = WDiploma::singleton();
+    ASSERT_TRUE(diploma->hasShareButtons());
+    EXPECT_TRUE(diploma->shareAndPickButton()->isVisible());
+    EXPECT_FALSE(diploma->shareButton()->isVisible());
+    EXPECT_FALSE(diploma->m_bCanShare) << "the prize is used by this showing";
+    EXPECT_EQ(Share::singleton()->m_nSharePoint, WDiploma::kSharePointWithPrize);
+  }
 
   void openMatchList() {
     WChooseRoom* chooser = SceneHall::singleton()->chooser();
@@ -282,6 +294,7 @@ void MatchJourneyTest::playWholeMatch(int width, int height) {
   EXPECT_EQ(SceneRoom::singleton()->m_btMatchState, SceneRoom::kMatchEnded);
   session->step(500);
   EXPECT_TRUE(shows(frame(), "练习快赛"));
+  expectTheDiplomasSharePrize();
   shotAt("match-diploma");
   ASSERT_TRUE(session->tapControl("btnCancel"));
   EXPECT_FALSE(WDiploma::singleton()->isVisible());

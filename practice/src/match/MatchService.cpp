@@ -431,6 +431,7 @@ void MatchService::finish(GameSession& session, Entry& entry, int place) {
                 place <= 1   ? 50000
                 : place <= 3 ? 20000
                              : 5000);
+  session.send(kMsgSharePrize, matchWire::sharePrize(kSharePrizeKind, kGoldName, kSharePrizeGold));
   session.send(kMsgDiploma, matchWire::diploma(true, text));
   (void)entry;
 }

@@ -48,6 +48,10 @@ class MatchService : public ServiceModule {
   static constexpr std::uint64_t kEndMs = 3000;
   static constexpr std::uint8_t kPointsFlag = 0x04;
   static constexpr std::int32_t kMatchRate = 10;
+  // Every place of the short match wins a prize, so every diploma comes
+  // with a share prize: the share service's text for it pays this much.
+  static constexpr std::uint8_t kSharePrizeKind = 1;
+  static constexpr std::int32_t kSharePrizeGold = 3000;
 
   void install(PracticeService& service) override;
 

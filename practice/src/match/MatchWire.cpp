@@ -167,4 +167,11 @@ WireWriter diploma(bool show, const std::string& text) {
   return out;
 }
 
+WireWriter sharePrize(std::uint8_t kind, const std::string& name, std::int32_t amount) {
+  constexpr std::size_t kNameField = 17;
+  WireWriter out;
+  out.u8(kind).str(name, kNameField).i32(amount);
+  return out;
+}
+
 }  // namespace practice::matchWire

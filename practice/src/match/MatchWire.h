@@ -29,6 +29,7 @@ enum MatchMessageId : std::uint16_t {
   kMsgReliveResult = 270,
   kMsgPrizeRequest = 310,
   kMsgPrizes = 311,
+  kMsgSharePrize = 370,
 };
 
 enum class MatchState : std::uint8_t { countdown = 0, signUp = 1, running = 2, ended = 3 };
@@ -84,6 +85,8 @@ WireWriter ranking(std::uint16_t myRank, std::uint16_t entrants, const std::vect
 WireWriter reliveOffer(int timesLeft, const std::vector<MatchFee>& options, std::uint8_t seconds);
 WireWriter reliveResult(std::uint8_t result);
 WireWriter diploma(bool show, const std::string& text);
+// The share prize of the diploma that follows (a kind other than 0).
+WireWriter sharePrize(std::uint8_t kind, const std::string& name, std::int32_t amount);
 
 }  // namespace matchWire
 }  // namespace practice

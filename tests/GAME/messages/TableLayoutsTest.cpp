@@ -428,12 +428,12 @@ std::vector<LayoutCase> layouts() {
   }));
   cases.push_back(layout<SCNoticeSlt>("doubling offer", kTwo, cat({i32(6), i32(600), i32(590), i32(10), i32(71), {4}}),
                                       [](const SCNoticeSlt& m) {
-                                        EXPECT_EQ(m.m_nTatalTimes, 6);
-                                        EXPECT_EQ(m.m_nWinScore, 600);
-                                        EXPECT_EQ(m.m_nLostScore, 590);
-                                        EXPECT_EQ(m.m_nWaterScore, 10);
-                                        EXPECT_EQ(m.m_nSltChrId, 71);
-                                        EXPECT_EQ(m.m_bCanDouble, SCNoticeSlt::kWinExceedsGold);
+                                        EXPECT_EQ(m.m_notice.m_nTatalTimes, 6);
+                                        EXPECT_EQ(m.m_notice.m_nWinScore, 600);
+                                        EXPECT_EQ(m.m_notice.m_nLostScore, 590);
+                                        EXPECT_EQ(m.m_notice.m_nWaterScore, 10);
+                                        EXPECT_EQ(m.m_notice.m_nSltChrId, 71);
+                                        EXPECT_EQ(m.m_notice.m_bCanDouble, ERMJNOTICESLT::kWinExceedsGold);
                                       }));
   cases.push_back(layout<SCSltSolve>("doubling decision", kTwo, cat({{1}, i16(12), i32(71)}), [](const SCSltSolve& m) {
     EXPECT_EQ(m.m_btSltTag, 1);

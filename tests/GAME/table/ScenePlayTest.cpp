@@ -560,6 +560,38 @@ TEST_F(ScenePlayTest, TheDPadTableOpensWithoutQuickPayAndPanel) {
 
 namespace {
 
+// With no window open and no hand in play, the arrows walk the table's
+// buttons from the one that holds the focus, wrapping at either end, and
+// centre on the ting button opens and closes the ting panel.
+TEST_F(ScenePlayTest, TheDPadWalksTheTablesButtonsFromTheFocusedOne) {
+  const bool navigate = VControl::AllowNavigate;
+  VControl::AllowNavigate = true;
+  table->load("game");
+  table->tingButton()->setVisible(true);
+  table->emotionButton()->setVisible(true);
+  std::vector<VControl*> buttons = table->tableFocusGroup();
+  ASSERT_GE(buttons.size(), 2U);
+  VControl::FocusControl = nullptr;
+  EXPECT_EQ(table->getCurFocusControl(), nullptr);
+  table->navigateByKey(VKEY_RIGHT);
+  EXPECT_EQ(table->getCurFocusControl(), buttons.front()) << "the first key lands on the first button";
+  table->CurFocusNavigate(buttons.front(), VKEY_RIGHT);
+  EXPECT_EQ(table->getCurFocusControl(), buttons[1]);
+  table->CurFocusNavigate(buttons[1], VKEY_LEFT);
+  table->CurFocusNavigate(buttons.front(), VKEY_LEFT);
+  EXPECT_EQ(table->getCurFocusControl(), buttons.back()) << "left of the first wraps to the last";
+  table->backWindow()->setFocus();
+  EXPECT_EQ(table->getCurFocusControl(), nullptr) << "the back window is not one of the buttons";
+
+  table->tingButton()->setFocus();
+  table->navigateByKey(VKEY_CENTER);
+  EXPECT_TRUE(table->tingPanel()->isVisible());
+  table->navigateByKey(VKEY_CENTER);
+  EXPECT_FALSE(table->tingPanel()->isVisible());
+  VControl::FocusControl = nullptr;
+  VControl::AllowNavigate = navigate;
+}
+
 // The D-pad in an offer: the claim bar's buttons take the focus, arrows
 // wrap round them, and back answers the offer with its cancel.
 TEST_F(ScenePlayTest, TheDPadWalksAnOfferAndBackCancelsIt) {
@@ -657,10 +689,10 @@ TEST_F(ScenePlayTest, TheBackKeyAnswersTheOffersItCloses) {
   EXPECT_FALSE(bar->isVisible());
   EXPECT_EQ(link.flushAndReceive(1), (std::vector<seattest::Sent>{{Packets::CSRetEat::kId, {WCPGBar::kTagCancel}}}));
 
-  Packets::SCNoticeSlt notice;
+  ERMJNOTICESLT notice;
   notice.m_nSltChrId = players[0]->m_User.m_nChrId;
-  notice.m_bCanDouble = Packets::SCNoticeSlt::kMayDouble;
-  table->showDoubleHint(&notice);
+  notice.m_bCanDouble = ERMJNOTICESLT::kMayDouble;
+  table->showDoubleHint(notice);
   ASSERT_TRUE(table->doubleHint()->isVisible());
   NetManager::Singleton()->Tick();
   table->controlLayer()->onKey(VKEY_BACK);
@@ -670,7 +702,7 @@ TEST_F(ScenePlayTest, TheBackKeyAnswersTheOffersItCloses) {
 
   // A hint that tells me of the other's choice is only hidden.
   notice.m_nSltChrId = players[1]->m_User.m_nChrId;
-  table->showDoubleHint(&notice);
+  table->showDoubleHint(notice);
   ASSERT_TRUE(table->doubleHint()->isVisible());
   NetManager::Singleton()->Tick();
   table->controlLayer()->onKey(VKEY_BACK);
@@ -709,20 +741,20 @@ TEST_F(ScenePlayTest, ADoublingHintAboutTheOtherPlayerLeavesNoButtonToPress) {
     return shown;
   };
 
-  Packets::SCNoticeSlt notice;
+  ERMJNOTICESLT notice;
   notice.m_nTatalTimes = 6;
   notice.m_nWinScore = 600;
   notice.m_nLostScore = 590;
   notice.m_nSltChrId = players[0]->m_User.m_nChrId;
-  notice.m_bCanDouble = Packets::SCNoticeSlt::kMayDouble;
-  table->showDoubleHint(&notice);
+  notice.m_bCanDouble = ERMJNOTICESLT::kMayDouble;
+  table->showDoubleHint(notice);
   for (VButton* button : buttons) {
     EXPECT_TRUE(button->isVisible());
   }
   EXPECT_EQ(shownFigures(), (std::vector<std::string>{"600"}));
 
   notice.m_nSltChrId = players[1]->m_User.m_nChrId;
-  table->showDoubleHint(&notice);
+  table->showDoubleHint(notice);
   ASSERT_TRUE(hint->isVisible());
   for (VButton* button : buttons) {
     EXPECT_FALSE(button->isVisible()) << "nothing of the earlier question stays to be pressed";
@@ -730,7 +762,7 @@ TEST_F(ScenePlayTest, ADoublingHintAboutTheOtherPlayerLeavesNoButtonToPress) {
   EXPECT_EQ(shownFigures(), (std::vector<std::string>{"590"})) << "only what I stand to lose";
 
   notice.m_nSltChrId = players[0]->m_User.m_nChrId;
-  table->showDoubleHint(&notice);
+  table->showDoubleHint(notice);
   for (VButton* button : buttons) {
     EXPECT_TRUE(button->isVisible()) << "a question to me brings them back";
   }

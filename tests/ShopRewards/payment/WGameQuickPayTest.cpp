@@ -5,6 +5,7 @@
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WRoomList.h"
+#include "Platform/scene/Node.h"
 #include "ShopRewards/GoodsTestEnvironment.h"
 #include "ShopRewards/payment/TableQuickPay.h"
 #include "ShopRewards/payment/WGameQuickPay.h"
@@ -137,6 +138,31 @@ TEST_F(WGameQuickPayTest, ClosingTheTableHidesThePanelAndForgetsTheCount) {
   closeQuickPay();
   EXPECT_FALSE(quickPay->isVisible());
   EXPECT_EQ(quickPay->getGamePlayNum(), 0);
+}
+
+TEST_F(WGameQuickPayTest, TheCheckAtTableOpenIsSkippedOnlyWhileAMatchRuns) {
+  struct Case {
+    std::uint16_t matchId;
+    std::uint8_t state;
+    bool scheduled;
+  };
+  const Case cases[] = {
+      {0, 0, true},
+      {100, 1, true},
+      {100, 3, true},
+      {100, SceneRoom::kMatchRunning, false},
+      {12, SceneRoom::kMatchRunning, false},
+  };
+  SceneRoom* room = SceneRoom::singleton();
+  for (const Case& c : cases) {
+    room->m_wMatchID = c.matchId;
+    room->m_btMatchState = c.state;
+    platform::Ref<platform::Node> table = platform::Node::create();
+    scheduleQuickPayCheck(table.get());
+    EXPECT_EQ(table->numberOfRunningActions() == 1, c.scheduled) << "match " << c.matchId << " state " << int(c.state);
+  }
+  room->m_wMatchID = 0;
+  room->m_btMatchState = 0;
 }
 
 }  // namespace

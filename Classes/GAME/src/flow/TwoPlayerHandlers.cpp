@@ -18,11 +18,12 @@ enum Decision : unsigned char {
 namespace Packets {
 
 int SCNoticeSltHandle::Execute(SCNoticeSlt* message, Player*) {
-  platform::Log::write("SCNoticeSltHandle total=%d win=%d lost=%d water=%d id=%d reason=%d", message->m_nTatalTimes,
-                       message->m_nWinScore, message->m_nLostScore, message->m_nWaterScore, message->m_nSltChrId,
-                       message->m_bCanDouble);
+  const ERMJNOTICESLT& notice = message->m_notice;
+  platform::Log::write("SCNoticeSltHandle total=%d win=%d lost=%d water=%d id=%d reason=%d", notice.m_nTatalTimes,
+                       notice.m_nWinScore, notice.m_nLostScore, notice.m_nWaterScore, notice.m_nSltChrId,
+                       notice.m_bCanDouble);
   if (ScenePlay* table = flow::scene()) {
-    table->showDoubleHint(message);
+    table->showDoubleHint(notice);
   }
   flow::endHold(SCNoticeSlt::kId);
   return EXECUTE_DONE;

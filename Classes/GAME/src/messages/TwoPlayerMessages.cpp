@@ -4,11 +4,7 @@
 #include "ClientCore/net/SocketOutputStream.h"
 #include "GAME/messages/TableReading.h"
 
-namespace Packets {
-
-bool SCTaskDouble::Read(SocketInputStream& in) { return tableread::readBytes(in, m_abtData, kMaxSize); }
-
-bool SCNoticeSlt::Read(SocketInputStream& in) {
+bool ERMJNOTICESLT::read(SocketInputStream& in) {
   in.ReadInt(m_nTatalTimes);
   in.ReadInt(m_nWinScore);
   in.ReadInt(m_nLostScore);
@@ -17,6 +13,12 @@ bool SCNoticeSlt::Read(SocketInputStream& in) {
   in.ReadByte(m_bCanDouble);
   return in.ok();
 }
+
+namespace Packets {
+
+bool SCTaskDouble::Read(SocketInputStream& in) { return tableread::readBytes(in, m_abtData, kMaxSize); }
+
+bool SCNoticeSlt::Read(SocketInputStream& in) { return m_notice.read(in); }
 
 bool SCSltSolve::Read(SocketInputStream& in) {
   in.ReadByte(m_btSltTag);

@@ -6,6 +6,27 @@
 #include "ClientCore/protocol/ClientRequest.h"
 #include "ClientCore/protocol/ServerMessage.h"
 
+// A player may win now: what a win and a doubling would be worth. The body
+// of the doubling offer, and what the table's doubling hint shows.
+struct ERMJNOTICESLT {
+  enum CanDouble : std::uint8_t {
+    kMayDouble = 1,
+    kLimitReached = 2,
+    kOpponentCannotWin = 3,
+    kWinExceedsGold = 4,
+    kOpponentClearedOut = 5,
+  };
+
+  std::int32_t m_nTatalTimes = 0;  // total fan
+  std::int32_t m_nWinScore = 0;    // what the asked player would win
+  std::int32_t m_nLostScore = 0;   // what the other would lose
+  std::int32_t m_nWaterScore = 0;  // service share
+  std::int32_t m_nSltChrId = 0;    // the player asked
+  std::uint8_t m_bCanDouble = 0;
+
+  bool read(SocketInputStream& in);
+};
+
 // Messages of the two-player game only: the doubling exchange. Ids 164 and
 // 168 name other messages in the four-seat game. The bodies are packed
 // little-endian records.
@@ -41,23 +62,10 @@ class SCTaskDouble : public ServerMessage<SCTaskDouble, SCTaskDoubleHandle, 164,
   bool Read(SocketInputStream& in) override;
 };
 
-// A player may win now: what a win and a doubling would be worth.
+// The doubling offer: its body is the record above.
 class SCNoticeSlt : public ServerMessage<SCNoticeSlt, SCNoticeSltHandle, 165, 21> {
  public:
-  enum CanDouble : std::uint8_t {
-    kMayDouble = 1,
-    kLimitReached = 2,
-    kOpponentCannotWin = 3,
-    kWinExceedsGold = 4,
-    kOpponentClearedOut = 5,
-  };
-
-  std::int32_t m_nTatalTimes = 0;  // total fan
-  std::int32_t m_nWinScore = 0;    // what the asked player would win
-  std::int32_t m_nLostScore = 0;   // what the other would lose
-  std::int32_t m_nWaterScore = 0;  // service share
-  std::int32_t m_nSltChrId = 0;    // the player asked
-  std::uint8_t m_bCanDouble = 0;
+  ERMJNOTICESLT m_notice;
 
   bool Read(SocketInputStream& in) override;
 };

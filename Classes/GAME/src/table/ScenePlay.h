@@ -29,6 +29,7 @@ class WMsgBox;
 class WNetBattery;
 class WPiao;
 struct ERMJGAMERESULT;
+struct ERMJNOTICESLT;
 struct GAMERESULT;
 
 namespace platform {
@@ -39,7 +40,6 @@ class Sprite;
 }  // namespace platform
 
 namespace Packets {
-class SCNoticeSlt;
 class SCReconnect;
 }  // namespace Packets
 
@@ -117,7 +117,7 @@ class ScenePlay : public SceneGame {
   int getMJCount(unsigned char tile);
   unsigned short getHuFan(unsigned short flags);
   void StartAnimotion(int kind, platform::Point at, int index);
-  void showDoubleHint(Packets::SCNoticeSlt* notice);
+  void showDoubleHint(const ERMJNOTICESLT& notice);
   void hideDoubleHint();
   void showOutcardHint(bool show);
   void showTingCardSprits(bool show, int unused = 0, int pos = -1);
@@ -185,6 +185,11 @@ class ScenePlay : public SceneGame {
   // the table's own buttons (my hand is reached through the back window).
   std::vector<VControl*> windowFocusGroup() const;
   std::vector<VControl*> tableFocusGroup() const;
+  // The table's button that holds the focus, or none; it takes the arrows
+  // and centre that no open window takes.
+  VControl* getCurFocusControl() const;
+  void CurFocusNavigate(VControl* current, int key);
+  bool handInPlay() const;
   void slideOrderListIn();
   void slideOrderListOut();
 

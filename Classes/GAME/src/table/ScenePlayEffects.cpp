@@ -222,13 +222,13 @@ void ScenePlay::onAnimationEvent(platform::KeyframeAnimation* animation, platfor
 
 void ScenePlay::hideDoubleHint() { setHidden(m_pDoubleHint); }
 
-void ScenePlay::showDoubleHint(Packets::SCNoticeSlt* notice) {
-  if (notice == nullptr || m_pDoubleHint == nullptr) {
+void ScenePlay::showDoubleHint(const ERMJNOTICESLT& notice) {
+  if (m_pDoubleHint == nullptr) {
     return;
   }
-  GamePlayer* asked = playerById(notice->m_nSltChrId);
+  GamePlayer* asked = playerById(notice.m_nSltChrId);
   if (asked != nullptr) {
-    asked->setTotalFan(notice->m_nTatalTimes);
+    asked->setTotalFan(notice.m_nTatalTimes);
   }
   m_pDoubleHint->setVisible(true);
   bool mine = isMe(asked);
@@ -239,27 +239,27 @@ void ScenePlay::showDoubleHint(Packets::SCNoticeSlt* notice) {
   showEach({m_pDoubleLost, m_pLbDoubleLostGold}, !mine);
   if (!mine) {
     if (m_pLbDoubleLostGold != nullptr) {
-      m_pLbDoubleLostGold->setIntCaption(notice->m_nLostScore);
+      m_pLbDoubleLostGold->setIntCaption(notice.m_nLostScore);
     }
     return;
   }
-  int winShown = notice->m_nWinScore;
+  int winShown = notice.m_nWinScore;
   const char* format = "合计%d番";
-  switch (notice->m_bCanDouble) {
-    case Packets::SCNoticeSlt::kMayDouble:
+  switch (notice.m_bCanDouble) {
+    case ERMJNOTICESLT::kMayDouble:
       format = "合计%d番，你要加倍吗？";
       break;
-    case Packets::SCNoticeSlt::kLimitReached:
+    case ERMJNOTICESLT::kLimitReached:
       format = "合计%d番，加倍次数已达上限，无法再加倍";
       break;
-    case Packets::SCNoticeSlt::kOpponentCannotWin:
+    case ERMJNOTICESLT::kOpponentCannotWin:
       format = "合计%d番，对方死听，无法再次加倍";
       break;
-    case Packets::SCNoticeSlt::kWinExceedsGold:
+    case ERMJNOTICESLT::kWinExceedsGold:
       format = "合计%d番，所赢手气超过自身手气，无法加倍";
       winShown = myself() != nullptr ? myself()->m_User.m_nGold : 0;
       break;
-    case Packets::SCNoticeSlt::kOpponentClearedOut:
+    case ERMJNOTICESLT::kOpponentClearedOut:
       format = "合计%d番，对手将被清光无法加倍";
       winShown = opponentGold();
       break;
@@ -270,10 +270,10 @@ void ScenePlay::showDoubleHint(Packets::SCNoticeSlt* notice) {
     m_pLbDoubleWinGold->setIntCaption(winShown);
   }
   if (m_pBtnDoubleInDoubleHint != nullptr) {
-    m_pBtnDoubleInDoubleHint->setEnabled(notice->m_bCanDouble == Packets::SCNoticeSlt::kMayDouble);
+    m_pBtnDoubleInDoubleHint->setEnabled(notice.m_bCanDouble == ERMJNOTICESLT::kMayDouble);
   }
   char text[160];
-  std::snprintf(text, sizeof text, format, notice->m_nTatalTimes);
+  std::snprintf(text, sizeof text, format, notice.m_nTatalTimes);
   if (m_pLbDoubleHint != nullptr) {
     m_pLbDoubleHint->setCaption(text);
   }

@@ -231,7 +231,7 @@ void ScenePlay::navigateByKey(int key) {
   std::vector<VControl*> table = tableFocusGroup();
   hookFocusTargets(table);
   GamePlayer* me = myself();
-  bool hand = me != nullptr && me->tilesInPlay() > 0 && tableState() == TABLE_PLAYING;
+  bool hand = handInPlay();
   if (focus == m_pBackWindow && hand) {
     // The hand takes left, right, up and centre; down leaves it.
     if (key != VKEY_DOWN && onWBackNavigate(m_pBackWindow, key)) {
@@ -249,7 +249,8 @@ void ScenePlay::navigateByKey(int key) {
     }
     return;
   }
-  if (!focusIsIn(table)) {
+  VControl* current = getCurFocusControl();
+  if (current == nullptr) {
     if (hand) {
       focusMyHand();
     } else if (!table.empty()) {
@@ -257,17 +258,32 @@ void ScenePlay::navigateByKey(int key) {
     }
     return;
   }
+  CurFocusNavigate(current, key);
+}
+
+bool ScenePlay::handInPlay() const {
+  GamePlayer* me = myself();
+  return me != nullptr && me->tilesInPlay() > 0 && tableState() == TABLE_PLAYING;
+}
+
+VControl* ScenePlay::getCurFocusControl() const {
+  VControl* focus = VControl::FocusControl.get();
+  std::vector<VControl*> table = tableFocusGroup();
+  return std::find(table.begin(), table.end(), focus) != table.end() ? focus : nullptr;
+}
+
+void ScenePlay::CurFocusNavigate(VControl* current, int key) {
   if (key == VKEY_CENTER) {
-    focus->onNavigate(VKEY_CENTER);
+    current->onNavigate(VKEY_CENTER);
     return;
   }
   // Up and down go between the table's buttons and my hand; left and right
   // walk the buttons.
-  if ((key == VKEY_UP || key == VKEY_DOWN) && hand) {
+  if ((key == VKEY_UP || key == VKEY_DOWN) && handInPlay()) {
     focusMyHand();
     return;
   }
-  stepThrough(table, focus, key)->setFocus();
+  stepThrough(tableFocusGroup(), current, key)->setFocus();
 }
 
 int ScenePlay::onTargetNavigate(VControl* node, int key) {
@@ -312,7 +328,7 @@ void ScenePlay::keepFocusVisible() {
   std::vector<VControl*> table = tableFocusGroup();
   hookFocusTargets(table);
   GamePlayer* me = myself();
-  bool hand = me != nullptr && me->tilesInPlay() > 0 && tableState() == TABLE_PLAYING;
+  bool hand = handInPlay();
   // My turn brings the focus to my hand once, as it starts.
   bool myTurn = hand && me == currentPlayer();
   bool turnStarts = myTurn && !m_bFocusSawMyTurn;
@@ -324,7 +340,7 @@ void ScenePlay::keepFocusVisible() {
   if (focus == m_pBackWindow && hand && me->hasRaisedTile()) {
     return;
   }
-  if (focusIsIn(table)) {
+  if (getCurFocusControl() != nullptr) {
     return;
   }
   // Nothing shown holds the focus: my hand on my turn, else the first of

@@ -16,8 +16,10 @@ constexpr int kOrdinaryBuild = 0;
 void scheduleQuickPayCheck(platform::Node* table) {
   WGameQuickPay* quickPay = WGameQuickPay::shared();
   SceneRoom* room = SceneRoom::singleton();
+  // A running match has no quick-pay offers; a match room before or after
+  // its match is a room like any other.
   if (table == nullptr || quickPay == nullptr || UIConfig::verType != kOrdinaryBuild ||
-      (room != nullptr && room->isMatchRoom())) {
+      (room != nullptr && room->isMatchRunning())) {
     return;
   }
   table->runAction(platform::Sequence::create(
