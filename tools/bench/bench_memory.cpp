@@ -8,9 +8,16 @@
 //   TableHands  table_over_window_mb: the table's peak over all hands less
 //               the empty window's (limit 100 MB); growth_mb: the peak of
 //               hands 101 to 1,000 less the resident size after hand 100
-//               (limit 2 MB); road_peak_mb: the peak before the table
+//               (limit 2 MB); road_peak_mb: the peak before the table;
+//               heap_hand_100_mb, heap_end_mb: the heap in use after hand
+//               100 and at the end (glibc only, else 0)
+// `--hands=N` plays N hands in place of 1,000, for a shorter look under a
+// heap profiler.
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,7 +40,8 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kFirstReading = 100;
-constexpr int kHands = 1000;
+constexpr int kDefaultHands = 1000;
+int handsToPlay = kDefaultHands;
 // Each frame moves the manual clock on by half a second: the hand's
 // animations and the service's waits are counted on the clock, so a hand
 // takes a fifteenth of the frames it takes at 30 a second.
@@ -69,6 +77,15 @@ void resetPeak() {
   clear << kResetPeak << std::flush;
 }
 double residentMegabytes() { return statusMegabytes("VmRSS:"); }
+
+// The heap's blocks in use, free space inside the heap not counted.
+double heapMegabytes() {
+#if defined(__GLIBC__)
+  return static_cast<double>(mallinfo2().uordblks) / (kKilobytesPerMegabyte * kKilobytesPerMegabyte);
+#else
+  return 0;
+#endif
+}
 
 // The empty window every figure is measured against.
 class EmptyWindow {
@@ -155,21 +172,23 @@ void TableHands(benchmark::State& state) {
     road.setExtraMsPerFrame(kExtraMsPerFrame);
     double firstHundred = 0;
     double residentAtHundred = 0;
+    double heapAtHundred = 0;
     auto started = std::chrono::steady_clock::now();
-    for (int hand = 1; hand <= kHands; ++hand) {
-      if (!road.untilSettlement() || (hand < kHands && !road.nextHand())) {
+    for (int hand = 1; hand <= handsToPlay; ++hand) {
+      if (!road.untilSettlement() || (hand < handsToPlay && !road.nextHand())) {
         state.SkipWithError(("hand " + std::to_string(hand) + " did not end in a settlement").c_str());
         return;
       }
       if (hand == kFirstReading) {
         firstHundred = peakMegabytes();
         residentAtHundred = residentMegabytes();
+        heapAtHundred = heapMegabytes();
         resetPeak();
       }
       if (hand % kFirstReading == 0) {
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::fprintf(stderr, "bench_memory: hand %d, peak %.1f MB, resident %.1f MB, %.0f s\n", hand, peakMegabytes(),
-                     residentMegabytes(), seconds);
+        std::fprintf(stderr, "bench_memory: hand %d, peak %.1f MB, resident %.1f MB, heap in use %.1f MB, %.0f s\n",
+                     hand, peakMegabytes(), residentMegabytes(), heapMegabytes(), seconds);
       }
     }
     double afterHundred = peakMegabytes();
@@ -179,13 +198,33 @@ void TableHands(benchmark::State& state) {
     state.counters["resident_hand_100_mb"] = residentAtHundred;
     state.counters["peak_after_100_mb"] = afterHundred;
     state.counters["resident_end_mb"] = residentMegabytes();
+    state.counters["heap_hand_100_mb"] = heapAtHundred;
+    state.counters["heap_end_mb"] = heapMegabytes();
     state.counters["table_over_window_mb"] = std::max(firstHundred, afterHundred) - empty;
     state.counters["growth_mb"] = afterHundred - residentAtHundred;
-    state.counters["hands"] = kHands;
+    state.counters["hands"] = handsToPlay;
     state.counters["frames_drawn"] = drawn;
     state.SetLabel(window.driver());
   }
 }
+// The one option of our own, left over once the benchmark library has
+// taken its flags.
+void readHands(int argc, char** argv) {
+  const std::string flag = "--hands=";
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg.rfind(flag, 0) != 0) {
+      continue;
+    }
+    int hands = std::atoi(arg.c_str() + flag.size());
+    if (hands > 0) {
+      handsToPlay = hands;
+    } else {
+      std::fprintf(stderr, "bench_memory: %s is not a number of hands; playing %d\n", arg.c_str(), handsToPlay);
+    }
+  }
+}
+
 BENCHMARK(TableHands)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
@@ -194,6 +233,7 @@ int main(int argc, char** argv) {
   platform::Log::setSink([](std::string_view) {});
   programPath = argv[0];
   benchmark::Initialize(&argc, argv);
+  readHands(argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -92,11 +92,19 @@ class SuitSearch {
   SuitTable& table_;
 };
 
+using SuitCache = std::unordered_map<std::uint32_t, SuitTable>;
+
 // The same suits come up again and again while bots weigh their discards, so
 // each suit's table is worked out once (per thread: tables may be played on
-// more than one).
-const SuitTable& suitTable(const SuitCounts& counts, bool runs) {
-  thread_local std::unordered_map<std::uint32_t, SuitTable> cache;
+// more than one). Hand after hand brings suits not seen before, so the cache
+// starts again when it holds kCachedSuitTables.
+SuitCache& suitCache() {
+  thread_local SuitCache cache;
+  return cache;
+}
+
+SuitTable suitTable(const SuitCounts& counts, bool runs) {
+  SuitCache& cache = suitCache();
   std::uint32_t key = runs ? 1 : 0;
   for (int point = 0; point < kPoints; ++point) {
     key = key * 5 + static_cast<std::uint32_t>(std::min(counts[point], 4));
@@ -111,7 +119,11 @@ const SuitTable& suitTable(const SuitCounts& counts, bool runs) {
   }
   SuitCounts work = counts;
   SuitSearch(runs, table).run(work);
-  return cache.emplace(key, table).first->second;
+  if (cache.size() >= kCachedSuitTables) {
+    cache.clear();
+  }
+  cache.emplace(key, table);
+  return table;
 }
 
 Counts countsOf(const std::vector<std::uint8_t>& tiles) {
@@ -140,7 +152,7 @@ int regularDistance(GameType game, const Counts& counts, int doneGroups) {
       part[point] = counts[suit * 10 + point + 1];
     }
     const bool runs = !(game == GameType::TwoPlayer && suit == 2);
-    const SuitTable& table = suitTable(part, runs);
+    const SuitTable table = suitTable(part, runs);
     int next[2][kGroupsInHand + 1];
     for (auto& row : next) {
       std::fill(std::begin(row), std::end(row), kNone);
@@ -196,6 +208,8 @@ int searchDistance(GameType game, const std::vector<std::uint8_t>& tiles, const 
 }
 
 }  // namespace
+
+std::size_t cachedSuitTables() { return suitCache().size(); }
 
 int handDistance(GameType game, const std::vector<std::uint8_t>& tiles, const std::vector<EATCARD>& melds) {
   if (!readyWaits(game, tiles, melds).empty()) {

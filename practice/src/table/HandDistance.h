@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,5 +21,10 @@ int handDistance(GameType game, const std::vector<std::uint8_t>& tiles, const st
 // many unseen tiles win.
 int usefulDraws(GameType game, const std::vector<std::uint8_t>& tiles, const std::vector<EATCARD>& melds,
                 const TileCounts& unseen);
+
+// The suits whose analysis the search keeps on this thread; it keeps at most
+// kCachedSuitTables.
+constexpr std::size_t kCachedSuitTables = 8192;
+std::size_t cachedSuitTables();
 
 }  // namespace practice

@@ -101,6 +101,21 @@ TEST_P(AudioEngineTest, EffectsGetDistinctIdsAndEveryPlayIsRecorded) {
   EXPECT_TRUE(audio.takePlayedSounds().empty());
 }
 
+// Nobody takes the record in a game played for hours: it keeps only the
+// latest sounds.
+TEST_P(AudioEngineTest, TheRecordOfPlayedSoundsStaysBounded) {
+  AudioEngine audio(GetParam());
+  const std::size_t plays = AudioEngine::kKeptSounds * 3;
+  for (std::size_t i = 0; i < plays; ++i) {
+    audio.playEffect("sound/click.wav");
+  }
+  audio.playBackgroundMusic("sound/bgm.wav", false);
+  std::vector<std::string> played = audio.takePlayedSounds();
+  ASSERT_EQ(played.size(), AudioEngine::kKeptSounds);
+  EXPECT_EQ(played.front(), "sound/click.wav");
+  EXPECT_EQ(played.back(), "sound/bgm.wav") << "the newest sound is the one kept last";
+}
+
 TEST_P(AudioEngineTest, AMissingSoundIsReportedOnceAndPlaysNothing) {
   AudioEngine audio(GetParam());
   // The registry remembers names for the whole run: each mode asks for its own.

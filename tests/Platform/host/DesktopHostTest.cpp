@@ -131,5 +131,19 @@ TEST_F(DesktopHostTest, CallsAreRecordedWithoutSecrets) {
   EXPECT_TRUE(HostCallLog::shared().takeAll().empty());
 }
 
+// The table asks for the battery level every few seconds for as long as it
+// is open; the log of host calls keeps only the latest.
+TEST_F(DesktopHostTest, TheLogOfHostCallsStaysBounded) {
+  DesktopHost host(settings_);
+  for (std::size_t i = 0; i < HostCallLog::kKeptCalls * 2; ++i) {
+    host.getBatteryLevel();
+  }
+  host.onPageStart("table");
+  std::vector<HostCallLog::Call> calls = HostCallLog::shared().takeAll();
+  ASSERT_EQ(calls.size(), HostCallLog::kKeptCalls);
+  EXPECT_EQ(calls.front().method, "getBatteryLevel");
+  EXPECT_EQ(calls.back().method, "onPageStart");
+}
+
 }  // namespace
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -70,6 +71,31 @@ TEST(HandDistance, UsefulDrawsOfAReadyHandAreItsUnseenWinningTiles) {
   EXPECT_EQ(usefulDraws(GameType::TwoPlayer, ready, {}, unseen), 2);
   const Tiles oneAway = {1, 2, 3, 4, 5, 6, 7, 8, 9, 21, 21, 22, 27};
   EXPECT_GT(usefulDraws(GameType::TwoPlayer, oneAway, {}, allUnseen(GameType::TwoPlayer, oneAway)), 0);
+}
+
+// Hand after hand brings suits the search has not seen; what it keeps of
+// them stays within its limit. Five to nine tiles of one suit come in far
+// more ways than the limit.
+TEST(HandDistance, TheKeptSuitAnalysesStayBounded) {
+  std::mt19937 random(7);
+  Tiles characters;
+  Tiles bamboos;
+  for (std::uint8_t point = 1; point <= 9; ++point) {
+    characters.insert(characters.end(), 4, point);
+    bamboos.insert(bamboos.end(), 4, static_cast<std::uint8_t>(point + 10));
+  }
+  std::uniform_int_distribution<int> split(5, 9);
+  for (int hand = 0; hand < 20000; ++hand) {
+    std::shuffle(characters.begin(), characters.end(), random);
+    std::shuffle(bamboos.begin(), bamboos.end(), random);
+    const int ofCharacters = split(random);
+    Tiles dealt(characters.begin(), characters.begin() + ofCharacters);
+    dealt.insert(dealt.end(), bamboos.begin(), bamboos.begin() + (13 - ofCharacters));
+    std::sort(dealt.begin(), dealt.end());
+    handDistance(GameType::FourSeat, dealt, {});
+    ASSERT_LE(cachedSuitTables(), kCachedSuitTables) << "after hand " << hand;
+  }
+  EXPECT_GT(cachedSuitTables(), 0u);
 }
 
 TEST(TableBot, DiscardsTheTileThatKeepsTheHandReady) {

@@ -95,17 +95,9 @@ std::string AudioEngine::resolve(std::string_view file) const {
   return path;
 }
 
-void AudioEngine::recordPlayed(std::string_view file) {
-  std::lock_guard lock(playedMutex_);
-  played_.emplace_back(file);
-}
+void AudioEngine::recordPlayed(std::string_view file) { played_.add(std::string(file)); }
 
-std::vector<std::string> AudioEngine::takePlayedSounds() {
-  std::lock_guard lock(playedMutex_);
-  std::vector<std::string> taken;
-  taken.swap(played_);
-  return taken;
-}
+std::vector<std::string> AudioEngine::takePlayedSounds() { return played_.takeAll(); }
 
 void AudioEngine::preloadBackgroundMusic(std::string_view file) {
   if (sounds_->musicFile == file && (sounds_->music != nullptr || !device_)) {

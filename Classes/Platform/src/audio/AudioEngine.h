@@ -2,22 +2,26 @@
 
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "Platform/core/RecentRecords.h"
 
 namespace platform {
 
 // Background music and sound effects (Ogg files, played by SDL_mixer).
 // Without an audio device everything still answers as if it played, in
 // silence (logged once). A sound file that is missing is logged once and
-// reported to MissingResources. Every sound asked to play is recorded for
-// the driver's "events". Frame thread only.
+// reported to MissingResources. The sounds asked to play lately (the
+// latest kKeptSounds) are recorded for the driver's "events". Frame thread
+// only.
 class AudioEngine {
  public:
   // Effect ids are never 0; 0 means nothing was played.
   using EffectId = unsigned;
+  // The sounds recorded between two takes; older ones are dropped.
+  static constexpr std::size_t kKeptSounds = 1024;
 
   static AudioEngine& shared();
   // With openDevice false the engine stays silent (for tests and tools).
@@ -52,7 +56,8 @@ class AudioEngine {
   void vibrate(int milliseconds) {}
 
   bool hasDevice() const { return device_; }
-  // The sounds asked to play since the previous call, in order.
+  // The sounds asked to play since the previous call, in order (at most
+  // the latest kKeptSounds).
   std::vector<std::string> takePlayedSounds();
 
  private:
@@ -70,8 +75,7 @@ class AudioEngine {
   float musicVolume_ = 1;
   float effectsVolume_ = 1;
   EffectId lastId_ = 0;
-  std::mutex playedMutex_;
-  std::vector<std::string> played_;
+  RecentRecords<std::string> played_{kKeptSounds};
 };
 
 }  // namespace platform

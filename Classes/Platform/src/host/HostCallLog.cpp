@@ -8,15 +8,9 @@ HostCallLog& HostCallLog::shared() {
 }
 
 void HostCallLog::record(std::string method, std::vector<std::string> args) {
-  std::lock_guard lock(mutex_);
-  calls_.push_back(Call{std::move(method), std::move(args)});
+  calls_.add(Call{std::move(method), std::move(args)});
 }
 
-std::vector<HostCallLog::Call> HostCallLog::takeAll() {
-  std::lock_guard lock(mutex_);
-  std::vector<Call> taken;
-  taken.swap(calls_);
-  return taken;
-}
+std::vector<HostCallLog::Call> HostCallLog::takeAll() { return calls_.takeAll(); }
 
 }  // namespace platform

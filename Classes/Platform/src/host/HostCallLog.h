@@ -1,31 +1,34 @@
 #pragma once
 
-#include <mutex>
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "Platform/core/RecentRecords.h"
+
 namespace platform {
 
-// Every call the client made of its host, in order, for the driver's
-// "events". Arguments are recorded only where they carry no secret:
-// passwords, tokens, launch arguments and kit commands are never kept, and
-// addresses are kept as host and path.
+// The calls the client made of its host lately (the latest kKeptCalls), in
+// order, for the driver's "events". Arguments are recorded only where they
+// carry no secret: passwords, tokens, launch arguments and kit commands are
+// never kept, and addresses are kept as host and path.
 class HostCallLog {
  public:
   struct Call {
     std::string method;
     std::vector<std::string> args;
   };
+  // The calls recorded between two takes; older ones are dropped.
+  static constexpr std::size_t kKeptCalls = 1024;
 
   static HostCallLog& shared();
 
   void record(std::string method, std::vector<std::string> args = {});
-  // The calls since the last take.
+  // The calls since the last take (at most the latest kKeptCalls).
   std::vector<Call> takeAll();
 
  private:
-  std::mutex mutex_;
-  std::vector<Call> calls_;
+  RecentRecords<Call> calls_{kKeptCalls};
 };
 
 }  // namespace platform
