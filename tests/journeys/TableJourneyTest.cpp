@@ -71,20 +71,10 @@ class TableJourneyTest : public journey::LobbyJourney {
     if (me == nullptr || table->currentPlayer() != me || me->tilesInPlay() != 14) {
       return;
     }
-    Json::Value shown = frame();
-    const Json::Value* right = nullptr;
-    for (const Json::Value& tile : shown["tiles"]) {
-      bool mine = tile["seat"].asInt() == 0 && tile["rect"][1].asFloat() < 60;
-      if (mine && (right == nullptr || tile["rect"][0].asFloat() > (*right)["rect"][0].asFloat())) {
-        right = &tile;
-      }
-    }
-    if (right == nullptr) {
+    std::string at = journey::myRightmostTileAt(frame());
+    if (at.empty()) {
       return;
     }
-    float x = (*right)["rect"][0].asFloat() + (*right)["rect"][2].asFloat() / 2;
-    float y = (*right)["rect"][1].asFloat() + (*right)["rect"][3].asFloat() / 2;
-    std::string at = std::to_string(x) + " " + std::to_string(y);
     run("tap " + at);
     run("tap " + at);
     ++discards;
