@@ -10,6 +10,7 @@
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/support/AppTestEnvironment.h"
 #include "AppFrame/support/ShownBoxes.h"
+#include "AppFrame/support/WindowTestSupport.h"
 #include "ClientCore/net/LoopbackServer.h"
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/players/Player.h"
@@ -114,14 +115,7 @@ class GoodsTestEnvironment : public apptest::AppTestEnvironment {
   }
 
   std::unique_ptr<CarrierHost> carrierHost;
-  static void clearPlayers() {
-    PlayerManager* players = PlayerManager::Singleton();
-    while (!players->players().empty()) {
-      players->delPlayer(players->players().back().get());
-    }
-    players->m_pMyself = nullptr;
-    players->m_apSeat = {};
-  }
+  static void clearPlayers() { apptest::clearPlayers(); }
 
   // Myself, with these balances.
   static Player* logIn(int gold, int silver, int love = 0) {
@@ -140,44 +134,20 @@ class GoodsTestEnvironment : public apptest::AppTestEnvironment {
   // A frame of that size with the design resolution the client gives it.
   void useScreen(float width, float height) {
     frameSize = platform::Size{width, height};
-    const float ratio = width / height;
-    const float designHeight = ratio < 1.4f ? 720.0f : (ratio < 1.6375f ? 640.0f : 540.0f);
-    platform::Director::shared().setFrameSize(frameSize);
-    platform::Director::shared().setDesignResolution(platform::Size{960, designHeight});
-    UIConfig::discardLoadedLists();
+    apptest::useScreen(frameSize);
   }
 
   // Connects the shared connection to the loopback server.
   bool connect() {
-    NetManager* net = NetManager::Singleton();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      net->ConnectToServer("127.0.0.1", server.port());
-      for (int round = 0; round < 100 && net->connState() != NetManager::kConnected; ++round) {
-        net->Tick();
-        net->waitSocketEvent(20);
-      }
-      for (int round = 0; round < 5; ++round) {
-        net->Tick();
-      }
-      if (net->connState() == NetManager::kConnected) {
-        // Replacing an earlier test's connection may report its loss.
-        apptest::takeShownBoxes();
-        return server.accept();
-      }
-    }
-    return false;
+    bool connected = apptest::connectTo(server);
+    // Replacing an earlier test's connection may report its loss.
+    apptest::takeShownBoxes();
+    return connected;
   }
 
   // The bodies of the requests with the id among the next frames sent.
   std::vector<LoopbackServer::Bytes> sent(std::uint16_t id, std::size_t frames = 1) {
-    NetManager::Singleton()->ProcessOutput();
-    std::vector<LoopbackServer::Bytes> bodies;
-    for (const LoopbackServer::Frame& frame : server.receiveFrames(frames)) {
-      if (frame.id == id) {
-        bodies.push_back(frame.body);
-      }
-    }
-    return bodies;
+    return apptest::sentTo(server, id, frames);
   }
 
   // Draws the control as one frame after its animations settle and, when
@@ -187,16 +157,7 @@ class GoodsTestEnvironment : public apptest::AppTestEnvironment {
       platform::ActionManager::shared().update(0.1f);
       clock.advance(100);
     }
-    platform::DrawList list;
-    platform::DrawContext::current().begin(&list);
-    control->visit();
-    platform::DrawContext::current().end();
-    if (const char* folder = std::getenv("MAHJONG_SHOTS")) {
-      platform::Size design = platform::Director::shared().designSize();
-      platform::captureFrame(list, design, static_cast<int>(frameSize.width), static_cast<int>(frameSize.height),
-                             std::string(folder) + "/" + name + ".png", platform::OffscreenTarget::Format::Png);
-    }
-    return list;
+    return apptest::drawAndShoot(control, frameSize, name);
   }
 
   static bool drewText(const platform::DrawList& list, std::string_view text) {

@@ -76,18 +76,9 @@ class LobbyJourney {
     practice::Accounts(session->service()->store())
         .create(practice::NewAccount{kAccount, practice::md5Hex(kPassword), "青竹", 1, 0});
     session->step(3000);
-    // An empty data directory opens the registration at the first start;
-    // this journey logs in with an account of its own.
-    if (WRegister* registration = WRegister::existing()) {
-      registration->onBtnReturnClicked(nullptr, {});
-    }
+    journey::closeFirstStartRegistration();
     WLogin* window = SceneLogin::singleton()->m_pLogin.get();
-    for (LOGINCONFIG& entry : window->m_vecLoginConfig) {
-      bool two = entry.type == 2;
-      entry.port = static_cast<std::int16_t>(two ? session->service()->twoPlayer().port()
-                                                 : session->service()->fourSeat().port());
-    }
-    window->m_wPort = session->service()->fourSeat().port();
+    journey::pointLoginAt(window, *session->service());
     window->m_nGameId = WLogin::kNoGameId;
     window->setAccountText(kAccount);
     window->setPasswordText(kPassword);

@@ -64,32 +64,11 @@ class LoginJourneyTest : public ::testing::Test {
     pointAtThisService();
   }
 
-  // The login window lives for the process and read its servers when this
-  // binary's first journey started; each journey's service has ports of its own.
   void pointAtThisService() {
     WLogin* window = SceneLogin::singleton()->m_pLogin.get();
-    for (LOGINCONFIG& entry : window->m_vecLoginConfig) {
-      bool two = entry.type == 2;
-      entry.port = static_cast<std::int16_t>(two ? session->service()->twoPlayer().port()
-                                                 : session->service()->fourSeat().port());
-    }
-    window->m_wPort = session->service()->fourSeat().port();
+    journey::pointLoginAt(window, *session->service());
     window->m_nGameId = WLogin::kNoGameId;
-    // An earlier journey's form may have logged in by itself: start over
-    // on the login scene, unconnected.
-    NetManager::Singleton()->Close();
-    session->step(100);
-    window->m_bConnected = false;
-    window->m_bLoggedIn = false;
-    if (SceneManager::singleton()->scene() != SceneLogin::singleton()) {
-      SceneManager::singleton()->changeScene(SceneLogin::singleton());
-      session->step(100);
-    }
-    // An empty data directory opens the registration at the first start;
-    // these journeys log in with an account of their own.
-    if (WRegister* registration = WRegister::existing()) {
-      registration->onBtnReturnClicked(nullptr, {});
-    }
+    journey::startOverAtLogin(*session, window);
     shownTexts();
   }
 

@@ -123,20 +123,10 @@ class MatchJourneyTest : public journey::LobbyJourney {
     if (me == nullptr || table == nullptr || table->currentPlayer() != me || me->tilesInPlay() != 14) {
       return;
     }
-    Json::Value shown = frame();
-    const Json::Value* right = nullptr;
-    for (const Json::Value& tile : shown["tiles"]) {
-      bool mine = tile["seat"].asInt() == 0 && tile["rect"][1].asFloat() < 60;
-      if (mine && (right == nullptr || tile["rect"][0].asFloat() > (*right)["rect"][0].asFloat())) {
-        right = &tile;
-      }
-    }
-    if (right == nullptr) {
+    std::string at = journey::myRightmostTileAt(frame());
+    if (at.empty()) {
       return;
     }
-    float x = (*right)["rect"][0].asFloat() + (*right)["rect"][2].asFloat() / 2;
-    float y = (*right)["rect"][1].asFloat() + (*right)["rect"][3].asFloat() / 2;
-    std::string at = std::to_string(x) + " " + std::to_string(y);
     run("tap " + at);
     run("tap " + at);
   }
@@ -166,6 +156,13 @@ class MatchJourneyTest : public journey::LobbyJourney {
   }
 
   void playWholeMatch(int width, int height);
+  // The stages of the whole match, in the order it takes them.
+  void signUpFromTheList();
+  void playAHandForMatchPoints();
+  void waitWithMyPoints(int& points);
+  void findMeFirstInTheRanking(int points);
+  void watchTheTablesInPlay();
+  void reliveThenReceiveTheDiploma();
   void shotAt(const std::string& name) { shot(name + suffix); }
   std::string suffix = ".png";
 
@@ -189,6 +186,18 @@ class MatchJourneyTest : public journey::LobbyJourney {
 void MatchJourneyTest::playWholeMatch(int width, int height) {
   logIn("match-" + std::to_string(width), width, height);
   suffix = "-" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+  ASSERT_NO_FATAL_FAILURE(signUpFromTheList());
+  ASSERT_NO_FATAL_FAILURE(playAHandForMatchPoints());
+  int points = 0;
+  ASSERT_NO_FATAL_FAILURE(waitWithMyPoints(points));
+  ASSERT_NO_FATAL_FAILURE(findMeFirstInTheRanking(points));
+  ASSERT_NO_FATAL_FAILURE(watchTheTablesInPlay());
+  ASSERT_NO_FATAL_FAILURE(reliveThenReceiveTheDiploma());
+}
+
+// The list with its countdowns, the match's information, the sign-up and
+// the queue in the match room.
+void MatchJourneyTest::signUpFromTheList() {
   openMatchList();
   Json::Value listed = frame();
   EXPECT_TRUE(shows(listed, "练习快赛"));
@@ -218,8 +227,10 @@ void MatchJourneyTest::playWholeMatch(int width, int height) {
   ASSERT_EQ(offered.size(), 1u) << "the fee sign-up offers sharing once";
   EXPECT_NE(offered.front().text.find("练习快赛"), std::string::npos);
   shotAt("match-room");
+}
 
-  // Bots fill the table and the match starts: a hand at the match table.
+// Bots fill the table and the match starts: a hand at the match table.
+void MatchJourneyTest::playAHandForMatchPoints() {
   ASSERT_TRUE(stepUntil([] { return SceneManager::singleton()->scene() == ScenePlay::singleton(); }, 15000));
   EXPECT_EQ(SceneRoom::singleton()->m_btMatchState, SceneRoom::kMatchRunning);
   Player* me = PlayerManager::Singleton()->Myself();
@@ -234,8 +245,12 @@ void MatchJourneyTest::playWholeMatch(int width, int height) {
   if (ScenePlay::singleton()->balance()->isVisible()) {
     session->tapControl("btnContinue");
   }
+}
 
-  // Back in the match room: the waiting panel, the ranking with me first.
+// Back in the match room: the waiting panel shows my points.
+void MatchJourneyTest::waitWithMyPoints(int& points) {
+  Player* me = PlayerManager::Singleton()->Myself();
+  ASSERT_NE(me, nullptr);
   ASSERT_TRUE(stepUntil([] { return SceneManager::singleton()->scene() == SceneRoom::singleton(); }, 20000));
   session->step(3000);
   for (const apptest::ShownBox& box : apptest::takeShownBoxes()) {
@@ -245,14 +260,19 @@ void MatchJourneyTest::playWholeMatch(int width, int height) {
   EXPECT_TRUE(waiting->isVisible()) << "the waiting panel";
   // The hand was played for match points: what the panel shows is my
   // points after it, never my gold.
-  const int points = me->m_nMatchScore;
+  points = me->m_nMatchScore;
   EXPECT_LT(std::abs(points - practice::MatchService::kStartPoints), practice::MatchService::kStartPoints) << points;
   EXPECT_NE(points, me->m_User.m_nGold);
   EXPECT_EQ(waiting->pointsLabel()->getCaption(), std::to_string(points));
   EXPECT_TRUE(shows(frame(), std::to_string(points)));
   shotAt("match-waiting");
   SceneRoom::singleton()->showMatchWaiting(false);
+}
 
+// The ranking, with me first and the points the waiting panel showed.
+void MatchJourneyTest::findMeFirstInTheRanking(int points) {
+  Player* me = PlayerManager::Singleton()->Myself();
+  ASSERT_NE(me, nullptr);
   WMatchPlayerList* ranking = WMatchPlayerList::singleton();
   ASSERT_TRUE(ranking->isVisible());
   ASSERT_TRUE(session->tapControl("cbxOrd"));
@@ -263,9 +283,12 @@ void MatchJourneyTest::playWholeMatch(int width, int height) {
   EXPECT_TRUE(shows(frame(), std::to_string(points)));
   EXPECT_GT(ranking->playerList()->getCount(), 4);
   shotAt("match-ranking");
+}
 
-  // The tables in play, watched by a tap on a row's picture and by its
-  // button.
+// The tables in play, watched by a tap on a row's picture and by its
+// button.
+void MatchJourneyTest::watchTheTablesInPlay() {
+  WMatchPlayerList* ranking = WMatchPlayerList::singleton();
   ASSERT_TRUE(session->tapControl("cbxTable"));
   session->step(2000);
   ASSERT_GT(ranking->tableList()->getCount(), 0);
@@ -279,8 +302,10 @@ void MatchJourneyTest::playWholeMatch(int width, int height) {
   ASSERT_TRUE(session->tapControl("btnLookOn"));
   watchAndComeBack("the row's button");
   shotAt("match-watching");
+}
 
-  // Knocked out: a paid relive, then the end and the diploma.
+// Knocked out: a paid relive, then the end and the diploma.
+void MatchJourneyTest::reliveThenReceiveTheDiploma() {
   ASSERT_TRUE(stepUntil(
       [] { return CommonLayout::singleton()->m_pRelive && CommonLayout::singleton()->m_pRelive->isVisible(); }, 90000));
   shotAt("match-relive");

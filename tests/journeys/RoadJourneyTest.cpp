@@ -60,24 +60,6 @@ class RoadJourneyTest : public journey::Journey {
 
   static GamePlayer* myself() { return dynamic_cast<GamePlayer*>(PlayerManager::Singleton()->Myself()); }
 
-  // The rightmost tile of my hand, as "X Y"; empty when none is drawn.
-  std::string rightmostTileOfMine() {
-    Json::Value shown = frame();
-    const Json::Value* right = nullptr;
-    for (const Json::Value& tile : shown["tiles"]) {
-      bool mine = tile["seat"].asInt() == 0 && tile["rect"][1].asFloat() < 60;
-      if (mine && (right == nullptr || tile["rect"][0].asFloat() > (*right)["rect"][0].asFloat())) {
-        right = &tile;
-      }
-    }
-    if (right == nullptr) {
-      return "";
-    }
-    float x = (*right)["rect"][0].asFloat() + (*right)["rect"][2].asFloat() / 2;
-    float y = (*right)["rect"][1].asFloat() + (*right)["rect"][3].asFloat() / 2;
-    return std::to_string(x) + " " + std::to_string(y);
-  }
-
   bool myTurnWithFullHand() {
     GamePlayer* me = myself();
     ScenePlay* table = ScenePlay::singleton();
@@ -95,7 +77,7 @@ class RoadJourneyTest : public journey::Journey {
     }
     ASSERT_TRUE(myTurnWithFullHand()) << "my turn never came";
     shot(name + "-my-turn.png");
-    std::string at = rightmostTileOfMine();
+    std::string at = journey::myRightmostTileAt(frame());
     ASSERT_FALSE(at.empty());
     ASSERT_TRUE(run("tap " + at));
     ASSERT_TRUE(run("tap " + at));

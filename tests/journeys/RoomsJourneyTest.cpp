@@ -72,9 +72,7 @@ class RoomsJourneyTest : public ::testing::Test {
     session->step(3000);
     // An empty data directory opens the registration at the first start;
     // this journey logs in with an account of its own.
-    if (WRegister* registration = WRegister::existing()) {
-      registration->onBtnReturnClicked(nullptr, {});
-    }
+    journey::closeFirstStartRegistration();
     pointAtThisService();
   }
 
@@ -96,25 +94,9 @@ class RoomsJourneyTest : public ::testing::Test {
 
   void pointAtThisService() {
     WLogin* window = SceneLogin::singleton()->m_pLogin.get();
-    for (LOGINCONFIG& entry : window->m_vecLoginConfig) {
-      bool two = entry.type == 2;
-      entry.port = static_cast<std::int16_t>(two ? session->service()->twoPlayer().port()
-                                                 : session->service()->fourSeat().port());
-    }
-    window->m_wPort = session->service()->fourSeat().port();
+    journey::pointLoginAt(window, *session->service());
     window->m_nGameId = WLogin::kNoGameId;
-    NetManager::Singleton()->Close();
-    session->step(100);
-    window->m_bConnected = false;
-    window->m_bLoggedIn = false;
-    if (SceneManager::singleton()->scene() != SceneLogin::singleton()) {
-      SceneManager::singleton()->changeScene(SceneLogin::singleton());
-      session->step(100);
-    }
-    // An empty data directory opens the registration at the first start.
-    if (WRegister* registration = WRegister::existing()) {
-      registration->onBtnReturnClicked(nullptr, {});
-    }
+    journey::startOverAtLogin(*session, window);
     apptest::takeShownBoxes();
   }
 

@@ -71,20 +71,10 @@ class TableJourneyTest : public journey::LobbyJourney {
     if (me == nullptr || table->currentPlayer() != me || me->tilesInPlay() != 14) {
       return;
     }
-    Json::Value shown = frame();
-    const Json::Value* right = nullptr;
-    for (const Json::Value& tile : shown["tiles"]) {
-      bool mine = tile["seat"].asInt() == 0 && tile["rect"][1].asFloat() < 60;
-      if (mine && (right == nullptr || tile["rect"][0].asFloat() > (*right)["rect"][0].asFloat())) {
-        right = &tile;
-      }
-    }
-    if (right == nullptr) {
+    std::string at = journey::myRightmostTileAt(frame());
+    if (at.empty()) {
       return;
     }
-    float x = (*right)["rect"][0].asFloat() + (*right)["rect"][2].asFloat() / 2;
-    float y = (*right)["rect"][1].asFloat() + (*right)["rect"][3].asFloat() / 2;
-    std::string at = std::to_string(x) + " " + std::to_string(y);
     run("tap " + at);
     run("tap " + at);
     ++discards;
@@ -441,6 +431,119 @@ class TableByKeysJourneyTest : public TableJourneyTest {
     }
   }
 
+  // The piao stake, chosen by keys on the dealt table.
+  void stakeByKeys() {
+    session->service()->module<practice::TableService>()->settings().piao = true;
+    sitDownAt(session->service()->fourSeat());
+    ScenePlay* table = nullptr;
+    bool staked = false;
+    for (int waited = 0; waited < 30000 && !staked; waited += 100) {
+      session->step(100);
+      table = ScenePlay::singleton();
+      if (table != nullptr && table->piaoChooser() != nullptr && table->piaoChooser()->isVisible()) {
+        session->step(static_cast<int>(WPiao::kPopMs) + kFrameMs);
+        EXPECT_TRUE(focusIsVisible()) << "a stake has the focus";
+        shot("table-keys-piao.png");
+        key("right");
+        key("centre");
+        staked = !table->piaoChooser()->isVisible();
+      }
+    }
+    ASSERT_TRUE(staked) << "the stake was chosen by keys";
+    ASSERT_TRUE(waitForDealtTable());
+    EXPECT_EQ(table::piaoStake(0), 2) << "the second stake, reached with right";
+  }
+
+  // The table's buttons and back: down leaves the hand, right walks the
+  // buttons, up comes back; the menu key shows how the remote plays the
+  // table and back hides that first; menu twice opens the control panel and
+  // back closes it.
+  void walkTheButtonsAndBack(ScenePlay* table) {
+    session->step(kStepMs);
+    VControl* before = VControl::FocusControl.get();
+    key("down");
+    EXPECT_NE(VControl::FocusControl.get(), before) << "down goes between my hand and the table's buttons";
+    if (VControl::FocusControl.get() == table->backWindow()) {
+      key("down");
+    }
+    ASSERT_NE(VControl::FocusControl.get(), table->backWindow());
+    for (int i = 0; i < 8; ++i) {
+      key("right");
+    }
+    shot("table-keys-buttons.png");
+    key("up");
+    key("menu");
+    WOPInstruction* help = CommonLayout::singleton()->m_pOPInstruction.get();
+    EXPECT_TRUE(help->isVisible()) << "the menu key shows the remote's picture";
+    EXPECT_FALSE(table->controlPanel()->isVisible());
+    session->step(kFrameMs);
+    shot("table-keys-instruction.png");
+    key("back");
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_EQ(SceneManager::singleton()->scene(), table) << "back hid the picture and stayed at the table";
+    key("menu");
+    key("menu");
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(table->controlPanel()->isVisible()) << "menu over the picture opens the control panel";
+    session->step(kFrameMs);
+    shot("table-keys-panel.png");
+    key("down");
+    key("back");
+    EXPECT_FALSE(table->controlPanel()->isVisible());
+    EXPECT_EQ(SceneManager::singleton()->scene(), table) << "back closed the panel and stayed at the table";
+  }
+
+  // The phrase chooser opens from its button by centre, holds the focus in
+  // its list, and back closes it.
+  void openThePhrasesByKeys(ScenePlay* table) {
+    if (VControl::FocusControl.get() == table->backWindow()) {
+      key("down");
+    }
+    for (int i = 0; i < 10 && VControl::FocusControl.get() != table->emotionButton(); ++i) {
+      key("right");
+    }
+    ASSERT_EQ(VControl::FocusControl.get(), table->emotionButton());
+    key("centre");
+    WEmotion* phrases = table::emotionPanel();
+    ASSERT_TRUE(phrases->isVisible());
+    EXPECT_EQ(VControl::FocusControl.get(), phrases->getList());
+    key("down");
+    key("back");
+    EXPECT_FALSE(phrases->isVisible());
+    EXPECT_EQ(SceneManager::singleton()->scene(), table);
+  }
+
+  // The hand played to its settlement by keys alone.
+  void playTheHandByKeys(ScenePlay* table) {
+    bool settled = false;
+    for (int waited = 0; waited < kHandMs && !settled; waited += kStepMs) {
+      session->step(kStepMs);
+      playByKeys();
+      if (discards == 1 && claims == 0) {
+        shot("table-keys-hand.png");
+      }
+      settled = table->balance()->isVisible();
+    }
+    ASSERT_TRUE(settled);
+    session->step(static_cast<int>(WBalance::kAppearMs) + kFrameMs);
+    EXPECT_GT(discards, 0) << "my discards were made by keys";
+    shot("table-keys-settlement.png");
+  }
+
+  // The settlement's buttons walked by keys, and Continue by centre.
+  void continueByKeys(ScenePlay* table) {
+    VControl* first = VControl::FocusControl.get();
+    key("right");
+    key("left");
+    EXPECT_EQ(VControl::FocusControl.get(), first) << "left undoes right";
+    for (int i = 0; i < 4 && VControl::FocusControl.get()->layoutKey() != "btnContinue"; ++i) {
+      key("right");
+    }
+    ASSERT_EQ(VControl::FocusControl.get()->layoutKey(), "btnContinue");
+    key("centre");
+    EXPECT_FALSE(table->balance()->isVisible()) << "Continue by centre";
+  }
+
   int keys = 0;
   int hiddenFocus = 0;
 };
@@ -476,104 +579,12 @@ TEST_F(TableByKeysJourneyTest, AWholeHandIsPlayedByKeysAlone) {
   options.channel = "tv";
   logIn(1280, 720);
   ASSERT_TRUE(VControl::AllowNavigate) << "the D-pad channel navigates";
-  session->service()->module<practice::TableService>()->settings().piao = true;
-  sitDownAt(session->service()->fourSeat());
-  ScenePlay* table = nullptr;
-  bool staked = false;
-  for (int waited = 0; waited < 30000 && !staked; waited += 100) {
-    session->step(100);
-    table = ScenePlay::singleton();
-    if (table != nullptr && table->piaoChooser() != nullptr && table->piaoChooser()->isVisible()) {
-      session->step(static_cast<int>(WPiao::kPopMs) + kFrameMs);
-      EXPECT_TRUE(focusIsVisible()) << "a stake has the focus";
-      shot("table-keys-piao.png");
-      key("right");
-      key("centre");
-      staked = !table->piaoChooser()->isVisible();
-    }
-  }
-  ASSERT_TRUE(staked) << "the stake was chosen by keys";
-  ASSERT_TRUE(waitForDealtTable());
-  EXPECT_EQ(table::piaoStake(0), 2) << "the second stake, reached with right";
-
-  // The table's buttons and back: down leaves the hand, right walks the
-  // buttons, up comes back; the menu key shows how the remote plays the
-  // table and back hides that first; menu twice opens the control panel and
-  // back closes it.
-  session->step(kStepMs);
-  VControl* before = VControl::FocusControl.get();
-  key("down");
-  EXPECT_NE(VControl::FocusControl.get(), before) << "down goes between my hand and the table's buttons";
-  if (VControl::FocusControl.get() == table->backWindow()) {
-    key("down");
-  }
-  ASSERT_NE(VControl::FocusControl.get(), table->backWindow());
-  for (int i = 0; i < 8; ++i) {
-    key("right");
-  }
-  shot("table-keys-buttons.png");
-  key("up");
-  key("menu");
-  WOPInstruction* help = CommonLayout::singleton()->m_pOPInstruction.get();
-  EXPECT_TRUE(help->isVisible()) << "the menu key shows the remote's picture";
-  EXPECT_FALSE(table->controlPanel()->isVisible());
-  session->step(kFrameMs);
-  shot("table-keys-instruction.png");
-  key("back");
-  EXPECT_FALSE(help->isVisible());
-  EXPECT_EQ(SceneManager::singleton()->scene(), table) << "back hid the picture and stayed at the table";
-  key("menu");
-  key("menu");
-  EXPECT_FALSE(help->isVisible());
-  EXPECT_TRUE(table->controlPanel()->isVisible()) << "menu over the picture opens the control panel";
-  session->step(kFrameMs);
-  shot("table-keys-panel.png");
-  key("down");
-  key("back");
-  EXPECT_FALSE(table->controlPanel()->isVisible());
-  EXPECT_EQ(SceneManager::singleton()->scene(), table) << "back closed the panel and stayed at the table";
-
-  // The phrase chooser opens from its button by centre, holds the focus in
-  // its list, and back closes it.
-  if (VControl::FocusControl.get() == table->backWindow()) {
-    key("down");
-  }
-  for (int i = 0; i < 10 && VControl::FocusControl.get() != table->emotionButton(); ++i) {
-    key("right");
-  }
-  ASSERT_EQ(VControl::FocusControl.get(), table->emotionButton());
-  key("centre");
-  WEmotion* phrases = table::emotionPanel();
-  ASSERT_TRUE(phrases->isVisible());
-  EXPECT_EQ(VControl::FocusControl.get(), phrases->getList());
-  key("down");
-  key("back");
-  EXPECT_FALSE(phrases->isVisible());
-  EXPECT_EQ(SceneManager::singleton()->scene(), table);
-
-  bool settled = false;
-  for (int waited = 0; waited < kHandMs && !settled; waited += kStepMs) {
-    session->step(kStepMs);
-    playByKeys();
-    if (discards == 1 && claims == 0) {
-      shot("table-keys-hand.png");
-    }
-    settled = table->balance()->isVisible();
-  }
-  ASSERT_TRUE(settled);
-  session->step(static_cast<int>(WBalance::kAppearMs) + kFrameMs);
-  EXPECT_GT(discards, 0) << "my discards were made by keys";
-  shot("table-keys-settlement.png");
-  VControl* first = VControl::FocusControl.get();
-  key("right");
-  key("left");
-  EXPECT_EQ(VControl::FocusControl.get(), first) << "left undoes right";
-  for (int i = 0; i < 4 && VControl::FocusControl.get()->layoutKey() != "btnContinue"; ++i) {
-    key("right");
-  }
-  ASSERT_EQ(VControl::FocusControl.get()->layoutKey(), "btnContinue");
-  key("centre");
-  EXPECT_FALSE(table->balance()->isVisible()) << "Continue by centre";
+  ASSERT_NO_FATAL_FAILURE(stakeByKeys());
+  ScenePlay* table = ScenePlay::singleton();
+  ASSERT_NO_FATAL_FAILURE(walkTheButtonsAndBack(table));
+  ASSERT_NO_FATAL_FAILURE(openThePhrasesByKeys(table));
+  ASSERT_NO_FATAL_FAILURE(playTheHandByKeys(table));
+  ASSERT_NO_FATAL_FAILURE(continueByKeys(table));
   EXPECT_EQ(hiddenFocus, 0) << "the focus was on something drawn after each of " << keys << " keys";
 }
 

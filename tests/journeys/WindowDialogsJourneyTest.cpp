@@ -30,8 +30,6 @@
 
 namespace {
 
-using journey::resourceRoot;
-
 constexpr int kConnectSteps = 50;
 
 // What the boxes hand to their callbacks, and taps that reach the scene.
@@ -51,17 +49,10 @@ class Recorder : public platform::Object {
 using journey::centreOfText;
 using journey::shows;
 
-class WindowDialogsJourneyTest : public ::testing::Test {
+class WindowDialogsJourneyTest : public journey::Journey {
  protected:
   void SetUp() override {
-    data = std::filesystem::temp_directory_path() / ("journey-dialogs-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(data);
-    options.dataDirectory = data.string();
-    options.width = 1280;
-    options.height = 720;
-    session = std::make_unique<drive::DriveSession>(options);
-    std::string error;
-    ASSERT_TRUE(session->start(resourceRoot(), error)) << error;
+    ASSERT_NO_FATAL_FAILURE(startClient("dialogs"));
     // Past the splash: the boxes show over the login scene.
     ASSERT_TRUE(run("step 2100"));
     // A picture behind the boxes, so that the screenshots show their veils.
@@ -81,23 +72,7 @@ class WindowDialogsJourneyTest : public ::testing::Test {
   }
   void TearDown() override {
     platform::Log::resetSink();
-    session.reset();
-    std::filesystem::remove_all(data);
-  }
-  bool run(const std::string& command) { return session->execute(command)["ok"].asBool(); }
-  Json::Value frame() { return session->execute("frame"); }
-  void shot(const std::string& name) {
-    std::string file = (screenshots() / name).string();
-    ASSERT_TRUE(run("shot " + file));
-    EXPECT_GT(std::filesystem::file_size(file), 1000u);
-  }
-  // MAHJONG_SHOTS names a folder that keeps the pictures for looking at;
-  // otherwise they go with the run's own directory.
-  std::filesystem::path screenshots() const {
-    const char* kept = std::getenv("MAHJONG_SHOTS");
-    std::filesystem::path folder = kept != nullptr && *kept != '\0' ? std::filesystem::path(kept) : data;
-    std::filesystem::create_directories(folder);
-    return folder;
+    Journey::TearDown();
   }
   bool logged(const std::string& text) const {
     for (const std::string& line : logLines) {
@@ -118,9 +93,6 @@ class WindowDialogsJourneyTest : public ::testing::Test {
     layout->m_pMsgBox->showMsg(text, ok, cancel, recorder.get(), &Recorder::answered, autoCloseMs);
   }
 
-  std::filesystem::path data;
-  desktop::Options options;
-  std::unique_ptr<drive::DriveSession> session;
   CommonLayout* layout = nullptr;
   platform::Ref<Recorder> recorder;
   platform::Ref<VImage> backdrop;

@@ -1,6 +1,5 @@
 #include "AccountWeb.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -20,10 +19,6 @@ constexpr std::size_t kPhoneMessagesKept = 100;
 enum RequestKind { kBindKind = 1, kCodeKind = 2, kByPhoneKind = 3, kBindWithCodeKind = 1001 };
 constexpr int kDeviceKind = 0;
 constexpr int kPlatform = 2;
-
-bool hasControlCharacters(const std::string& text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '|'; });
-}
 
 bool fitsForm(const std::string& text) {
   std::size_t bytes = toGbk(text).size();
@@ -178,7 +173,7 @@ WebReply AccountWeb::bindWithCode(const WebRequest& request) {
   if (integerParam(request, "kind") != kBindWithCodeKind || !id || nonce.empty()) {
     return failureReply("请求参数错误。");
   }
-  if (!firstUse(nonce)) {
+  if (!usedNonces_.firstUse(nonce)) {
     return failureReply("请求已失效，请重新获取验证码。");
   }
   auto pending = codes_.find(*id);
@@ -215,18 +210,6 @@ WebReply AccountWeb::pushBind(const WebRequest& request) {
   upsert.bind(4, integerParam(request, "build").value_or(0)).bind(5, integerParam(request, "ts").value_or(0));
   upsert.run();
   return successReply("ok");
-}
-
-bool AccountWeb::firstUse(const std::string& nonce) {
-  if (!usedNonces_.insert(nonce).second) {
-    return false;
-  }
-  nonceOrder_.push_back(nonce);
-  if (nonceOrder_.size() > kNoncesKept) {
-    usedNonces_.erase(nonceOrder_.front());
-    nonceOrder_.pop_front();
-  }
-  return true;
 }
 
 std::string AccountWeb::resetPassword(const Account& account) {

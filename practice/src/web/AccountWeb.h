@@ -1,16 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "../PracticeService.h"
 #include "../login/Accounts.h"
 #include "Secrets.h"
+#include "UsedNonces.h"
 
 namespace practice {
 
@@ -39,8 +38,6 @@ class AccountWeb : public ServiceModule {
   static constexpr std::uint64_t kCodeLifetimeMs = 300000;
   static constexpr std::size_t kCodeLength = 6;
   static constexpr std::size_t kNewPasswordLength = 8;
-  // Nonces remembered against replays; the oldest are forgotten first.
-  static constexpr std::size_t kNoncesKept = 4096;
 
   void install(PracticeService& service) override;
 
@@ -74,10 +71,8 @@ class AccountWeb : public ServiceModule {
   std::unique_ptr<Accounts> accounts_;
   std::string region_ = "湖南";
   std::map<std::int64_t, PendingCode> codes_;
-  bool firstUse(const std::string& nonce);
 
-  std::set<std::string> usedNonces_;
-  std::deque<std::string> nonceOrder_;
+  UsedNonces usedNonces_;
   std::vector<PhoneMessage> phoneMessages_;
 };
 

@@ -23,10 +23,6 @@ constexpr const char* kDeposit = "0";
 constexpr const char* kWithdraw = "1";
 constexpr const char* kQuery = "get";
 
-bool hasControlCharacters(const std::string& text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '|'; });
-}
-
 // Passwords are ASCII, so that the login digest and the typed text agree;
 // any printable character is allowed, "&" and "#" included.
 bool acceptablePassword(const std::string& text) {
@@ -67,18 +63,6 @@ void ProfileWeb::install(PracticeService& service) {
   web.get(kPasswordPath, [this](const WebRequest& request) { return password(request); });
   web.get(kBankPath, [this](const WebRequest& request) { return bank(request); });
   web.get(kFeedbackPath, [this](const WebRequest& request) { return feedbackBox(request); });
-}
-
-bool ProfileWeb::firstUse(const std::string& nonce) {
-  if (!usedNonces_.insert(nonce).second) {
-    return false;
-  }
-  nonceOrder_.push_back(nonce);
-  if (nonceOrder_.size() > kNoncesKept) {
-    usedNonces_.erase(nonceOrder_.front());
-    nonceOrder_.pop_front();
-  }
-  return true;
 }
 
 // --- pay points -----------------------------------------------------------------------------
@@ -168,7 +152,7 @@ WebReply ProfileWeb::sex(const WebRequest& request) {
   if (!wanted || (*wanted != 0 && *wanted != 1)) {
     return failureReply("性别有误。");
   }
-  if (!firstUse(request.param("nonce"))) {
+  if (!usedNonces_.firstUse(request.param("nonce"))) {
     return failureReply("请求已过期，请重试。");
   }
   Statement write = service_->store().prepare("UPDATE accounts SET sex = ? WHERE id = ?");
@@ -192,7 +176,7 @@ WebReply ProfileWeb::password(const WebRequest& request) {
   if (!found || integerParam(request, "kind") != kPasswordKind || integerParam(request, "platform") != kPlatform) {
     return failureReply("账号不存在");
   }
-  if (!firstUse(request.param("nonce"))) {
+  if (!usedNonces_.firstUse(request.param("nonce"))) {
     return failureReply("请求已过期，请重试。");
   }
   if (!sameDigest(found->passwordMd5, md5Hex(oldPassword))) {

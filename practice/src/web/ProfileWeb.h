@@ -1,15 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "../PracticeService.h"
 #include "../login/Accounts.h"
 #include "Secrets.h"
+#include "UsedNonces.h"
 
 namespace practice {
 
@@ -32,7 +31,6 @@ class ProfileWeb : public ServiceModule {
   static constexpr const char* kBankPath = "/bank";
   static constexpr const char* kFeedbackPath = "/feedback";
 
-  static constexpr std::size_t kNoncesKept = 4096;
   static constexpr std::size_t kFeedbackKept = 100;
   // Gold in the bank is reported in millions.
   static constexpr std::int64_t kBankUnit = 1000000;
@@ -64,13 +62,11 @@ class ProfileWeb : public ServiceModule {
 
   Bank bankOf(std::int64_t accountId);
   bool moveMoney(const Account& account, bool gold, bool deposit, std::int64_t amount);
-  bool firstUse(const std::string& nonce);
 
   PracticeService* service_ = nullptr;
   ServiceSecrets secrets_;
   std::unique_ptr<Accounts> accounts_;
-  std::set<std::string> usedNonces_;
-  std::deque<std::string> nonceOrder_;
+  UsedNonces usedNonces_;
   std::vector<FeedbackMessage> feedback_;
 };
 

@@ -1,5 +1,6 @@
 #include "WebReplies.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -46,6 +47,10 @@ std::optional<std::int64_t> integerParam(const WebRequest& request, const std::s
     return std::nullopt;
   }
   return value;
+}
+
+bool hasControlCharacters(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '|'; });
 }
 
 std::string xmlEscaped(std::string_view text) {

@@ -24,6 +24,10 @@ WebReply badSignatureReply(const WebRequest& request);
 // A decimal integer parameter; nothing when absent or not a number.
 std::optional<std::int64_t> integerParam(const WebRequest& request, const std::string& name);
 
+// Whether a text holds a control character or the "|" that joins the fields
+// of a reply.
+bool hasControlCharacters(const std::string& text);
+
 // Text put between XML tags.
 std::string xmlEscaped(std::string_view text);
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Platform/support/LoopbackListener.h"
+
 // The game server's end of a loopback connection, and frames written the way
 // the wire layout gives them: a 16-bit id, a 32-bit word of the body length
 // and the key in its top byte, then the body XORed with the key.
@@ -17,22 +17,7 @@ class LoopbackServer {
  public:
   using Bytes = std::vector<unsigned char>;
 
-  LoopbackServer() {
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(listener_, 4);
-    socklen_t length = sizeof address;
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-  }
-  ~LoopbackServer() {
-    dropClient();
-    ::close(listener_);
-  }
+  ~LoopbackServer() { dropClient(); }
 
   // A port nothing listens on.
   static int refusedPort() {
@@ -40,16 +25,16 @@ class LoopbackServer {
     return closed.port();
   }
 
-  int port() const { return port_; }
+  int port() const { return listener_.port(); }
 
   // Accepts the client's connection, waiting at most two seconds.
   bool accept() {
-    pollfd watched{listener_, POLLIN, 0};
+    pollfd watched{listener_.socket(), POLLIN, 0};
     if (::poll(&watched, 1, 2000) <= 0) {
       return false;
     }
     dropClient();
-    client_ = ::accept(listener_, nullptr, nullptr);
+    client_ = ::accept(listener_.socket(), nullptr, nullptr);
     return client_ >= 0;
   }
   void dropClient() {
@@ -133,8 +118,7 @@ class LoopbackServer {
     return true;
   }
 
-  int listener_ = -1;
+  platform::testing::LoopbackListener listener_{4};
   int client_ = -1;
-  int port_ = 0;
   Bytes pending_;
 };

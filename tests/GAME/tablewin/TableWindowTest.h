@@ -8,6 +8,7 @@
 
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/support/AppTestEnvironment.h"
+#include "AppFrame/support/WindowTestSupport.h"
 #include "ClientCore/net/LoopbackServer.h"
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/players/PlayerManager.h"
@@ -62,14 +63,7 @@ class TableWindowTest : public apptest::AppTestEnvironment {
   }
   static void recordEffect(const std::string& file) { effects().push_back(file); }
 
-  static void clearPlayers() {
-    PlayerManager* players = PlayerManager::Singleton();
-    while (!players->players().empty()) {
-      players->delPlayer(players->players().back().get());
-    }
-    players->m_pMyself = nullptr;
-    players->m_apSeat = {};
-  }
+  static void clearPlayers() { apptest::clearPlayers(); }
 
   // A player at the table; the first one made is myself.
   static Player* addPlayer(int id, const char* nickname) {
@@ -88,11 +82,7 @@ class TableWindowTest : public apptest::AppTestEnvironment {
   // A frame of that size with the design resolution the client gives it.
   void useScreen(float width, float height) {
     frameSize = platform::Size{width, height};
-    const float ratio = width / height;
-    const float designHeight = ratio < 1.4f ? 720.0f : (ratio < 1.6375f ? 640.0f : 540.0f);
-    platform::Director::shared().setFrameSize(frameSize);
-    platform::Director::shared().setDesignResolution(platform::Size{960, designHeight});
-    UIConfig::discardLoadedLists();
+    apptest::useScreen(frameSize);
   }
 
   static platform::Dictionary* layoutSection(const char* name) {
@@ -102,34 +92,11 @@ class TableWindowTest : public apptest::AppTestEnvironment {
 
   // Connects the shared connection to the loopback server. Events of an
   // earlier connection may still be queued; they are drained first.
-  bool connect() {
-    NetManager* net = NetManager::Singleton();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      net->ConnectToServer("127.0.0.1", server.port());
-      for (int round = 0; round < 100 && net->connState() != NetManager::kConnected; ++round) {
-        net->Tick();
-        net->waitSocketEvent(20);
-      }
-      for (int round = 0; round < 5; ++round) {
-        net->Tick();
-      }
-      if (net->connState() == NetManager::kConnected) {
-        return server.accept();
-      }
-    }
-    return false;
-  }
+  bool connect() { return apptest::connectTo(server); }
 
   // The bodies of the requests with the id among the next frames sent.
   std::vector<LoopbackServer::Bytes> sent(std::uint16_t id, std::size_t frames = 1) {
-    NetManager::Singleton()->ProcessOutput();
-    std::vector<LoopbackServer::Bytes> bodies;
-    for (const LoopbackServer::Frame& frame : server.receiveFrames(frames)) {
-      if (frame.id == id) {
-        bodies.push_back(frame.body);
-      }
-    }
-    return bodies;
+    return apptest::sentTo(server, id, frames);
   }
 
   // The ids of the next frames sent.
@@ -156,17 +123,7 @@ class TableWindowTest : public apptest::AppTestEnvironment {
     for (float t = 0; t < kSettleSeconds; t += kSettleStep) {
       platform::ActionManager::shared().update(kSettleStep);
     }
-    platform::DrawList list;
-    platform::DrawContext::current().begin(&list);
-    control->visit();
-    platform::DrawContext::current().end();
-    if (const char* folder = std::getenv("MAHJONG_SHOTS")) {
-      platform::Size design = platform::Director::shared().designSize();
-      platform::Size frame = frameSize;
-      platform::captureFrame(list, design, static_cast<int>(frame.width), static_cast<int>(frame.height),
-                             std::string(folder) + "/" + name + ".png", platform::OffscreenTarget::Format::Png);
-    }
-    return list;
+    return apptest::drawAndShoot(control, frameSize, name);
   }
 
   static bool drew(const platform::DrawList& list, std::string_view key) {

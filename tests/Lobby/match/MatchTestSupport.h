@@ -8,6 +8,7 @@
 
 #include "AppFrame/support/AppTestEnvironment.h"
 #include "AppFrame/support/ShownBoxes.h"
+#include "AppFrame/support/WindowTestSupport.h"
 #include "ClientCore/net/LoopbackServer.h"
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/players/Player.h"
@@ -108,12 +109,7 @@ class MatchTest : public apptest::AppTestEnvironment {
   }
   void TearDown() override {
     NetManager::Singleton()->Close();
-    PlayerManager* players = PlayerManager::Singleton();
-    while (!players->players().empty()) {
-      players->delPlayer(players->players().back().get());
-    }
-    players->m_pMyself = nullptr;
-    players->m_apSeat = {};
+    apptest::clearPlayers();
     AppTestEnvironment::TearDown();
   }
   Player* me(int gold = 0, const char* nickname = "青竹") {
@@ -127,33 +123,10 @@ class MatchTest : public apptest::AppTestEnvironment {
     players->Myself()->m_User.m_nGold = gold;
     return players->Myself();
   }
-  bool connect() {
-    NetManager* net = NetManager::Singleton();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      net->ConnectToServer("127.0.0.1", server.port());
-      for (int round = 0; round < 100 && net->connState() != NetManager::kConnected; ++round) {
-        net->Tick();
-        net->waitSocketEvent(20);
-      }
-      for (int round = 0; round < 5; ++round) {
-        net->Tick();
-      }
-      if (net->connState() == NetManager::kConnected) {
-        return server.accept();
-      }
-    }
-    return false;
-  }
+  bool connect() { return apptest::connectTo(server); }
   // The bodies of the requests with the id among the next frames sent.
   std::vector<LoopbackServer::Bytes> sent(std::uint16_t id, std::size_t frames = 1) {
-    NetManager::Singleton()->ProcessOutput();
-    std::vector<LoopbackServer::Bytes> bodies;
-    for (const LoopbackServer::Frame& frame : server.receiveFrames(frames)) {
-      if (frame.id == id) {
-        bodies.push_back(frame.body);
-      }
-    }
-    return bodies;
+    return apptest::sentTo(server, id, frames);
   }
   LoopbackServer server;
 };

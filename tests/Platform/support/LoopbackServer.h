@@ -1,7 +1,5 @@
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -12,6 +10,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "Platform/support/LoopbackListener.h"
 
 namespace platform::testing {
 
@@ -34,16 +34,6 @@ class LoopbackServer {
   using Handler = std::function<Reply(const Request&)>;
 
   explicit LoopbackServer(Handler handler) : handler_(std::move(handler)) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(listener_, 16);
-    socklen_t length = sizeof address;
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
     thread_ = std::thread([this] { run(); });
   }
   ~LoopbackServer() {
@@ -52,11 +42,10 @@ class LoopbackServer {
     for (int held : held_) {
       ::close(held);
     }
-    ::close(listener_);
   }
 
-  int port() const { return port_; }
-  std::string url(const std::string& target) const { return "http://127.0.0.1:" + std::to_string(port_) + target; }
+  int port() const { return listener_.port(); }
+  std::string url(const std::string& target) const { return "http://127.0.0.1:" + std::to_string(port()) + target; }
   std::vector<Request> requests() const {
     std::lock_guard lock(mutex_);
     return requests_;
@@ -65,11 +54,11 @@ class LoopbackServer {
  private:
   void run() {
     while (!stopping_) {
-      pollfd waiting{listener_, POLLIN, 0};
+      pollfd waiting{listener_.socket(), POLLIN, 0};
       if (::poll(&waiting, 1, 20) <= 0) {
         continue;
       }
-      int client = ::accept(listener_, nullptr, nullptr);
+      int client = ::accept(listener_.socket(), nullptr, nullptr);
       if (client >= 0) {
         serve(client);
       }
@@ -157,8 +146,7 @@ class LoopbackServer {
   }
 
   Handler handler_;
-  int listener_ = -1;
-  int port_ = 0;
+  LoopbackListener listener_{16};
   std::atomic<bool> stopping_{false};
   std::thread thread_;
   std::vector<int> held_;

@@ -54,6 +54,24 @@ inline std::string centreOfText(const Json::Value& frame, const std::string& wan
   return "";
 }
 
+// The centre of the rightmost tile of my hand (seat 0, along the bottom of
+// the screen) in a frame, as "x y"; empty when the frame shows none.
+inline std::string myRightmostTileAt(const Json::Value& frame) {
+  const Json::Value* right = nullptr;
+  for (const Json::Value& tile : frame["tiles"]) {
+    bool mine = tile["seat"].asInt() == 0 && tile["rect"][1].asFloat() < 60;
+    if (mine && (right == nullptr || tile["rect"][0].asFloat() > (*right)["rect"][0].asFloat())) {
+      right = &tile;
+    }
+  }
+  if (right == nullptr) {
+    return "";
+  }
+  float x = (*right)["rect"][0].asFloat() + (*right)["rect"][2].asFloat() / 2;
+  float y = (*right)["rect"][1].asFloat() + (*right)["rect"][3].asFloat() / 2;
+  return std::to_string(x) + " " + std::to_string(y);
+}
+
 // A fixture that starts the client at a screen size in a fresh directory
 // named after the journey, and removes the directory at the end.
 class Journey : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include "AppFrame/login/WLogin.h"
 #include "AppFrame/login/WRegister.h"
 #include "ClientCore/app/SceneManager.h"
+#include "ClientCore/net/NetManager.h"
 #include "Lobby/hall/SceneHall.h"
 #include "ShopRewards/notice/WNotice.h"
 #include "ShopRewards/share/WShareNotice.h"
@@ -48,6 +49,31 @@ inline bool closeFreeGiftWhenShown(drive::DriveSession& session) {
   return !notice->isVisible() && (share == nullptr || !share->isVisible());
 }
 
+// The login window lives for the process and read its servers when the
+// binary's first journey started; each journey's practice service has ports
+// of its own, and these become the window's servers.
+inline void pointLoginAt(WLogin* window, practice::PracticeService& service) {
+  for (LOGINCONFIG& entry : window->m_vecLoginConfig) {
+    bool two = entry.type == 2;
+    entry.port = static_cast<std::int16_t>(two ? service.twoPlayer().port() : service.fourSeat().port());
+  }
+  window->m_wPort = service.fourSeat().port();
+}
+
+// An earlier journey's form may have logged in by itself: starts over on
+// the login scene, unconnected, with the first start's registration closed.
+inline void startOverAtLogin(drive::DriveSession& session, WLogin* window) {
+  NetManager::Singleton()->Close();
+  session.step(100);
+  window->m_bConnected = false;
+  window->m_bLoggedIn = false;
+  if (SceneManager::singleton()->scene() != SceneLogin::singleton()) {
+    SceneManager::singleton()->changeScene(SceneLogin::singleton());
+    session.step(100);
+  }
+  closeFirstStartRegistration();
+}
+
 // A journey that starts with an account of its own logged in to the lobby.
 class LobbyJourney : public Journey {
  protected:
@@ -73,14 +99,7 @@ class LobbyJourney : public Journey {
   }
 
   // The login window's servers are this journey's practice servers.
-  void pointAtThisService(WLogin* window) {
-    for (LOGINCONFIG& entry : window->m_vecLoginConfig) {
-      bool two = entry.type == 2;
-      entry.port = static_cast<std::int16_t>(two ? session->service()->twoPlayer().port()
-                                                 : session->service()->fourSeat().port());
-    }
-    window->m_wPort = session->service()->fourSeat().port();
-  }
+  void pointAtThisService(WLogin* window) { pointLoginAt(window, *session->service()); }
 };
 
 }  // namespace journey

@@ -84,11 +84,7 @@ class WTiger : public VPopupWnd {
 
   // --- the final hand (SlotHand) -------------------------------------------
   void createFinalCard(int winType) { m_hand.createFinalCard(winType); }
-  void setFinalCardColor(bool oneColour, int from) { m_hand.setFinalCardColor(oneColour, from); }
-  int getCardPointNonrepeate() { return m_hand.getCardPointNonrepeate(); }
-  int getCardColorNonrepeate() { return m_hand.getCardColorNonrepeate(); }
   void createResidueCards() { m_hand.createResidueCards(); }
-  std::uint8_t getRandCard() { return m_hand.getRandCard(); }
 
   // --- reels ---------------------------------------------------------------
   void updateCardsPos();

@@ -37,4 +37,16 @@ void drawAt(platform::Sprite* sprite, platform::Point at) {
   sprite->visit();
 }
 
+void setGray(platform::Sprite* sprite, bool gray) {
+  if (sprite != nullptr) {
+    sprite->setGrayScale(gray);
+  }
+}
+
+void setTint(platform::Sprite* sprite, platform::Color3B color) {
+  if (sprite != nullptr) {
+    sprite->setColor(color);
+  }
+}
+
 }  // namespace vpicture

@@ -22,4 +22,8 @@ inline constexpr platform::Color3B kDarkened{192, 192, 192};
 // empty slot.
 void drawAt(platform::Sprite* sprite, platform::Point at);
 
+// Grays or tints a sprite slot; nothing for an empty slot.
+void setGray(platform::Sprite* sprite, bool gray);
+void setTint(platform::Sprite* sprite, platform::Color3B color);
+
 }  // namespace vpicture

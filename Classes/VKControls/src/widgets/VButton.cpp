@@ -6,24 +6,14 @@
 
 using platform::Point;
 using platform::Sprite;
+using vpicture::setGray;
+using vpicture::setTint;
 
 VFocusFrame VButton::m_defFocusImg;
 
 namespace {
 
 const Point kCorner{0, 0};
-
-void setGray(Sprite* sprite, bool gray) {
-  if (sprite != nullptr) {
-    sprite->setGrayScale(gray);
-  }
-}
-
-void setTint(Sprite* sprite, platform::Color3B color) {
-  if (sprite != nullptr) {
-    sprite->setColor(color);
-  }
-}
 
 }  // namespace
 

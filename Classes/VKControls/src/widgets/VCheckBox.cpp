@@ -8,6 +8,8 @@
 using platform::Point;
 using platform::Ref;
 using platform::Sprite;
+using vpicture::setGray;
+using vpicture::setTint;
 
 VFocusFrame VCheckBox::m_defFocusImg;
 
@@ -18,18 +20,6 @@ const Point kCorner{0, 0};
 constexpr float kLabelDrop = 4.0f;
 // The shared frame's margin around a check box.
 constexpr float kFrameMargin = 5.0f;
-
-void setGray(Sprite* sprite, bool gray) {
-  if (sprite != nullptr) {
-    sprite->setGrayScale(gray);
-  }
-}
-
-void setTint(Sprite* sprite, platform::Color3B color) {
-  if (sprite != nullptr) {
-    sprite->setColor(color);
-  }
-}
 
 }  // namespace
 
