@@ -19,6 +19,7 @@
 #include "ClientCore/time/TimeManager.h"
 #include "Lobby/casino/WEntertainment.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/match/KeptWindow.h"
 #include "Lobby/match/WMatchList.h"
 #include "Lobby/match/WMatchPlayerList.h"
 #include "Lobby/room/SceneRoom.h"
@@ -94,15 +95,7 @@ void sendQueueToggle() {
 
 }  // namespace
 
-WMatchInfo* WMatchInfo::singleton() {
-  // The reference from create's pool is taken over here for the process.
-  static WMatchInfo* window = [] {
-    WMatchInfo* made = create();
-    made->retain();
-    return made;
-  }();
-  return window;
-}
+WMatchInfo* WMatchInfo::singleton() { return keptWindow<WMatchInfo>(); }
 
 WMatchInfo* WMatchInfo::create() { return platform::createAutoreleased<WMatchInfo>(); }
 
