@@ -90,4 +90,18 @@ TEST(XmlText, TextOfTheFirstChildElementByName) {
   EXPECT_STREQ(getXmlItemText(nullptr, "a"), "");
 }
 
+TEST(XmlText, StringAndIntegerReadEmptyAndMissingElementsAsNothing) {
+  TiXmlDocument document;
+  document.Parse("<r><n>42</n><neg>-7</neg><word>x</word><empty/></r>");
+  TiXmlElement* root = document.RootElement();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(xmlItemString(root, "word"), "x");
+  EXPECT_EQ(xmlItemString(root, "empty"), "");
+  EXPECT_EQ(xmlItemString(root, "missing"), "");
+  EXPECT_EQ(xmlItemInt(root, "n"), 42);
+  EXPECT_EQ(xmlItemInt(root, "neg"), -7);
+  EXPECT_EQ(xmlItemInt(root, "empty"), 0);
+  EXPECT_EQ(xmlItemInt(nullptr, "n"), 0);
+}
+
 }  // namespace
