@@ -26,6 +26,7 @@
 #include "Lobby/room/SceneRoom.h"
 #include "Platform/core/Log.h"
 #include "ShopRewards/bag/WBag.h"
+#include "ShopRewards/payment/BoxesSection.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/lists/VListItem.h"
@@ -51,11 +52,6 @@ constexpr int kBlackJackGame = 1;
 unsigned now() { return TimeManager::singleton()->CurrentTime(); }
 
 std::int64_t epochNow() { return static_cast<std::int64_t>(TimeManager::singleton()->GetANSITime()); }
-
-platform::Dictionary* boxesSection() {
-  platform::Dictionary* layout = UIConfig::sharedDict();
-  return layout != nullptr ? layout->dictionary(CommonLayout::kBoxesSection) : nullptr;
-}
 
 std::string clockText(std::int64_t seconds) {
   int days = static_cast<int>(seconds / kSecondsPerDay);

@@ -13,6 +13,7 @@
 #include "ClientCore/text/StringUtils.h"
 #include "Platform/core/Log.h"
 #include "Platform/http/HttpClient.h"
+#include "ShopRewards/payment/BoxesSection.h"
 #include "ShopRewards/payment/ShopAPI.h"
 #include "ShopRewards/payment/WShop.h"
 #include "VKControls/lists/VLabelTTF.h"
@@ -43,11 +44,6 @@ std::string encoded(const std::string& text) {
 }
 
 WMsgBox* messageBox() { return CommonLayout::singleton()->m_pMsgBox.get(); }
-
-platform::Dictionary* boxesSection() {
-  platform::Dictionary* layout = UIConfig::sharedDict();
-  return layout != nullptr ? layout->dictionary(CommonLayout::kBoxesSection) : nullptr;
-}
 
 }  // namespace
 
