@@ -20,6 +20,7 @@
 #include "Platform/actions/TransformActions.h"
 #include "Platform/core/Log.h"
 #include "Platform/core/Random.h"
+#include "ShopRewards/payment/BoxesSection.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/lists/VListItem.h"
@@ -593,11 +594,10 @@ void WMyInfoBar::setVisible(bool visible) {
       return;
     }
     VPopupWnd::setVisible(true);
-    platform::Dictionary* layout = UIConfig::sharedDict();
+    platform::Dictionary* boxes = boxesSection();
     if (!m_bLayoutRead) {
-      readFromPlist(layout != nullptr ? layout->dictionary(CommonLayout::kBoxesSection) : nullptr, kSection);
+      readFromPlist(boxes, kSection);
     }
-    platform::Dictionary* boxes = layout != nullptr ? layout->dictionary(CommonLayout::kBoxesSection) : nullptr;
     m_pTitle->readFromPlist(getSectionByKey(boxes, kSection), m_bHelpMode ? "titlehelp" : "titlename");
     if (!m_bHelpMode) {
       setShown(m_pCbHelp.get(), false);
@@ -664,8 +664,7 @@ void WMyInfoBar::showDecoration() {
     m_pImgDecorate->setVisible(false);
     return;
   }
-  platform::Dictionary* layout = UIConfig::sharedDict();
-  platform::Dictionary* boxes = layout != nullptr ? layout->dictionary(CommonLayout::kBoxesSection) : nullptr;
+  platform::Dictionary* boxes = boxesSection();
   m_pImgDecorate->readFromPlist(getSectionByKey(getSectionByKey(boxes, kSection), "wBaseInfo"), "imgDecorate");
   m_pImgDecorate->setVisible(true);
   m_pImgDecorate->loadImage(file.c_str());
@@ -973,8 +972,7 @@ void WMyInfoBar::onCbHelpClick(VControl* sender, Point) {
   platform::Dictionary* strings = config != nullptr ? config->dictionary("strings") : nullptr;
   if (!m_bHelpLoaded && strings != nullptr) {
     m_bHelpLoaded = true;
-    platform::Dictionary* layout = UIConfig::sharedDict();
-    platform::Dictionary* boxes = layout != nullptr ? layout->dictionary(CommonLayout::kBoxesSection) : nullptr;
+    platform::Dictionary* boxes = boxesSection();
     platform::Dictionary* help = getSectionByKey(getSectionByKey(boxes, kSection), "wHelp");
     m_pRtHelp->readFromPlist(help, "rtHelp");
     m_pRtFAQ->readFromPlist(help, "rtHelp");

@@ -2,7 +2,6 @@
 // deposits and withdrawals confirmed with the second-level password.
 #include <optional>
 
-#include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/scene/GameScene.h"
@@ -16,6 +15,7 @@
 #include "Lobby/profile/WMyInfoBar.h"
 #include "Platform/core/Log.h"
 #include "Platform/http/HttpClient.h"
+#include "ShopRewards/payment/BoxesSection.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/richtext/VRichText.h"
 #include "VKControls/widgets/VButton.h"
@@ -91,8 +91,7 @@ void WMyInfoBar::onCbBankClick(VControl*, Point) {
 
 void WMyInfoBar::buildBankPane() {
   m_bBankBuilt = true;
-  platform::Dictionary* layout = UIConfig::sharedDict();
-  platform::Dictionary* boxes = layout != nullptr ? layout->dictionary(CommonLayout::kBoxesSection) : nullptr;
+  platform::Dictionary* boxes = boxesSection();
   platform::Dictionary* bank = getSectionByKey(getSectionByKey(boxes, kSection), "wBank");
   if (bank == nullptr) {
     platform::Log::write("WMyInfoBar: the layout has no bank pane");
