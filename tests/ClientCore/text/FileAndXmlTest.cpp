@@ -80,7 +80,7 @@ TEST(FileAPI, AFailedWriteLeavesTheOldFileAndNoCutOne) {
 
 TEST(XmlText, TextOfTheFirstChildElementByName) {
   TiXmlDocument document;
-  document.Parse("<r><a>one</a><a>two</a><empty/><b><c>in</c></b></r>");
+  document.Parse("<r><a>one</a><a>two</a><empty/><b><c>in</c></b><n>-7</n></r>");
   TiXmlElement* root = document.RootElement();
   ASSERT_NE(root, nullptr);
   EXPECT_STREQ(getXmlItemText(root, "a"), "one");
@@ -88,6 +88,12 @@ TEST(XmlText, TextOfTheFirstChildElementByName) {
   EXPECT_EQ(getXmlItemText(root, "empty"), nullptr);
   EXPECT_EQ(getXmlItemText(root, "b"), nullptr);
   EXPECT_STREQ(getXmlItemText(nullptr, "a"), "");
+  EXPECT_EQ(xmlItemString(root, "a"), "one");
+  EXPECT_EQ(xmlItemString(root, "empty"), "");
+  EXPECT_EQ(xmlItemString(root, "missing"), "");
+  EXPECT_EQ(xmlItemInt(root, "n"), -7);
+  EXPECT_EQ(xmlItemInt(root, "empty"), 0);
+  EXPECT_EQ(xmlItemInt(nullptr, "n"), 0);
 }
 
 }  // namespace

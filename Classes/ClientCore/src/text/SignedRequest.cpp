@@ -8,6 +8,7 @@
 #include "ClientCore/time/TimeManager.h"
 #include "Platform/core/Log.h"
 #include "Platform/core/Random.h"
+#include "Platform/storage/Deployment.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ std::string SignedRequest::localTimeNonce() {
                 time.minute, time.second, platform::Random::below(kNonceRandomBound));
   return text;
 }
+
+std::string SignedRequest::deployedSecret() { return platform::Deployment::shared().getOr("signingSecret", ""); }
 
 std::string SignedRequest::epochNonce() {
   char text[64];

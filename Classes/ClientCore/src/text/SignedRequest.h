@@ -20,6 +20,9 @@ class SignedRequest {
   static std::string localTimeNonce();
   // Epoch seconds, "_" and a random number below 1,000,000.
   static std::string epochNonce();
+  // The signing secret of the deployment's settings, empty when it has none.
+  // Never logged.
+  static std::string deployedSecret();
   // MD5 of the signing input followed by the secret.
   static std::string digest(std::string_view signingInput, std::string_view secret);
   // Appends "auth=<digest>" as a query parameter.

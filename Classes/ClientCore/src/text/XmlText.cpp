@@ -2,6 +2,8 @@
 
 #include <tinyxml.h>
 
+#include "ClientCore/text/NumberFormat.h"
+
 const char* getXmlItemText(TiXmlElement* parent, const char* name) {
   if (parent == nullptr || name == nullptr) {
     return "";
@@ -12,3 +14,10 @@ const char* getXmlItemText(TiXmlElement* parent, const char* name) {
   }
   return child->ToElement()->GetText();
 }
+
+std::string xmlItemString(TiXmlElement* parent, const char* name) {
+  const char* text = getXmlItemText(parent, name);
+  return text != nullptr ? text : "";
+}
+
+int xmlItemInt(TiXmlElement* parent, const char* name) { return strToInt(xmlItemString(parent, name).c_str()); }

@@ -38,4 +38,37 @@ void playFirst(platform::KeyframeAnimation* animation) {
   }
 }
 
+platform::KeyframeAnimation* createFocusMark(platform::Dictionary* section) {
+  platform::KeyframeAnimation* mark = create(section);
+  if (mark != nullptr) {
+    mark->setVisible(false);
+  }
+  return mark;
+}
+
+void showFocusMark(platform::KeyframeAnimation* mark, platform::Node* row) {
+  if (mark == nullptr || row == nullptr) {
+    return;
+  }
+  detachFocusMark(mark);
+  row->addChild(mark);
+  mark->setVisible(true);
+  mark->play(0);
+}
+
+void hideFocusMark(platform::KeyframeAnimation* mark) {
+  if (mark == nullptr) {
+    return;
+  }
+  mark->setVisible(false);
+  mark->stop();
+  detachFocusMark(mark);
+}
+
+void detachFocusMark(platform::KeyframeAnimation* mark) {
+  if (mark != nullptr && mark->getParent() != nullptr) {
+    mark->removeFromParent();
+  }
+}
+
 }  // namespace layoutanim

@@ -16,14 +16,13 @@
 #include "Platform/core/Random.h"
 #include "Platform/host/Host.h"
 #include "Platform/http/HttpClient.h"
-#include "Platform/storage/Deployment.h"
+#include "ShopRewards/rewards/WGiftBagCentre.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/richtext/VRichText.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VEditBox.h"
 #include "VKControls/widgets/VImage.h"
 #include "VKControls/windows/VWindow.h"
-#include "ShopRewards/rewards/WGiftBagCentre.h"
 
 namespace {
 
@@ -45,8 +44,6 @@ constexpr const char* kSuccess = "1";
 constexpr const char* kCountryPrefix = "+86";
 constexpr const char* kWaitText = "请稍后。。。";
 constexpr const char* kCountdownFormat = "获取验证码(%d)";
-
-std::string signingSecret() { return platform::Deployment::shared().getOr("signingSecret", ""); }
 
 }  // namespace
 
@@ -224,7 +221,7 @@ void SceneHall::HttpRequest(int bind) {
 void SceneHall::sendCodeRequest(const std::string& account, const std::string& phone) {
   SignedRequest signing;
   signing.add(kCodeKind).add(account);
-  std::string digest = signing.sign("", signingSecret());
+  std::string digest = signing.sign("", SignedRequest::deployedSecret());
   SignedRequest address;
   address.add(kCodeKind).add(account).add(phone).add(kPlatformCode);
   std::optional<std::string> url = address.url(m_sAuthCodeUrl, digest, kLongestUrl);
@@ -243,7 +240,7 @@ void SceneHall::sendBindRequest(const std::string& code, const std::string& phon
                       std::to_string(platform::Random::next() % SignedRequest::kNonceRandomBound);
   SignedRequest request;
   request.add(kBindKind).add(chrId).add(kPlatformCode).add(code).add(phone).add(nonce);
-  std::string digest = request.sign("|", signingSecret());
+  std::string digest = request.sign("|", SignedRequest::deployedSecret());
   std::optional<std::string> url = request.url(m_sBindUrl, digest, kLongestUrl);
   if (!url) {
     platform::Log::write("SceneHall: the binding address does not fit its format");

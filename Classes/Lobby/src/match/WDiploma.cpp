@@ -6,10 +6,11 @@
 #include "AppFrame/scene/GameScene.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/time/TimeManager.h"
-#include "Lobby/hall/SceneHall.h"
-#include "ShopRewards/share/Share.h"
 #include "Lobby/casino/WEntertainment.h"
+#include "Lobby/hall/SceneHall.h"
+#include "Lobby/match/KeptWindow.h"
 #include "Platform/core/Log.h"
+#include "ShopRewards/share/Share.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/richtext/VRichText.h"
 #include "VKControls/widgets/VButton.h"
@@ -24,14 +25,7 @@ unsigned now() { return TimeManager::singleton()->CurrentTime(); }
 
 }  // namespace
 
-WDiploma* WDiploma::singleton() {
-  static WDiploma* window = [] {
-    WDiploma* made = create();
-    made->retain();
-    return made;
-  }();
-  return window;
-}
+WDiploma* WDiploma::singleton() { return keptWindow<WDiploma>(); }
 
 WDiploma* WDiploma::create() { return platform::createAutoreleased<WDiploma>(); }
 

@@ -19,13 +19,14 @@
 #include "ClientCore/time/TimeManager.h"
 #include "Lobby/casino/WEntertainment.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/match/KeptWindow.h"
+#include "Lobby/match/MatchTopUp.h"
 #include "Lobby/match/WMatchList.h"
 #include "Lobby/match/WMatchPlayerList.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Platform/core/Log.h"
 #include "ShopRewards/bag/WBag.h"
-#include "ShopRewards/payment/QuickPayment.h"
-#include "ShopRewards/payment/WQuickPayMsgBox.h"
+#include "ShopRewards/payment/BoxesSection.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/lists/VListItem.h"
@@ -41,24 +42,16 @@ namespace {
 constexpr const char* kRowFont = "sans";
 constexpr const char* kEnteringText = "正在进入，请稍候...";
 constexpr const char* kTooPoorTitle = "您的手气不足，不能报名该场比赛。";
-constexpr const char* kTopUpOffer = "现在充<C=$00FCFF>%d元</>马上获得<C=$00FCFF>%s</>，再去为冠军冲刺吧。";
-constexpr const char* kTopUpText = "您的手气不足，请充值。";
 constexpr const char* kQuitQuestion =
     "您还有未领取的免费奖励呢，就走了？对战比赛如此精彩，继续战斗吧！您报名的比赛快开始了，真的狠心退出吗？";
 constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr std::int64_t kStartGraceSeconds = 3;
-constexpr int kFenPerYuan = 100;
 constexpr int kTigerGame = 0;
 constexpr int kBlackJackGame = 1;
 
 unsigned now() { return TimeManager::singleton()->CurrentTime(); }
 
 std::int64_t epochNow() { return static_cast<std::int64_t>(TimeManager::singleton()->GetANSITime()); }
-
-platform::Dictionary* boxesSection() {
-  platform::Dictionary* layout = UIConfig::sharedDict();
-  return layout != nullptr ? layout->dictionary(CommonLayout::kBoxesSection) : nullptr;
-}
 
 std::string clockText(std::int64_t seconds) {
   int days = static_cast<int>(seconds / kSecondsPerDay);
@@ -94,15 +87,7 @@ void sendQueueToggle() {
 
 }  // namespace
 
-WMatchInfo* WMatchInfo::singleton() {
-  // The reference from create's pool is taken over here for the process.
-  static WMatchInfo* window = [] {
-    WMatchInfo* made = create();
-    made->retain();
-    return made;
-  }();
-  return window;
-}
+WMatchInfo* WMatchInfo::singleton() { return keptWindow<WMatchInfo>(); }
 
 WMatchInfo* WMatchInfo::create() { return platform::createAutoreleased<WMatchInfo>(); }
 
@@ -548,7 +533,7 @@ void WMatchInfo::signUp(const TITLEMATCHINFO& match) {
   if (free) {
     fee = 0;
   } else if (match.m_asFeeName[fee] == firstCurrencyName() && myGold() < match.m_anFeeAmount[fee]) {
-    offerTopUp(match.m_anFeeAmount[fee]);
+    offerMatchTopUp(kSignUpQuickPayPoint, match.m_anFeeAmount[fee], kTooPoorTitle);
     return;
   }
   Packets::CSEnterforMatch request;
@@ -558,21 +543,6 @@ void WMatchInfo::signUp(const TITLEMATCHINFO& match) {
   m_bPendingSignUp = true;
   m_bShareOffer = true;
   afterRequest();
-}
-
-bool WMatchInfo::offerTopUp(int amount) {
-  PAYSHOPITEM* goods = nullptr;
-  WQuickPayMsgBox* box = WQuickPayMsgBox::shared();
-  if (UIConfig::useQuickPay && box != nullptr &&
-      QuickPayment::singleton()->selQuickPayGoods(kSignUpQuickPayPoint, amount, &goods)) {
-    char text[512];
-    std::snprintf(text, sizeof text, kTopUpOffer, goods->m_nPrice / kFenPerYuan, goods->m_sName.c_str());
-    box->showOffer(kTooPoorTitle, text, goods->m_sPic);
-    return true;
-  }
-  CommonLayout* common = CommonLayout::singleton();
-  common->m_pMsgBox->showMsg(kTopUpText, true, false, common, &CommonLayout::doChoosePay);
-  return false;
 }
 
 void WMatchInfo::afterRequest() { CommonLayout::singleton()->showWaiting(kEnteringText, true); }

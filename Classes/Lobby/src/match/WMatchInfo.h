@@ -129,7 +129,6 @@ class WMatchInfo : public VPopupWnd {
   void signUp(const TITLEMATCHINFO& match);
   void enterRound();
   void afterRequest();
-  bool offerTopUp(int amount);
   bool isRoomScene() const;
   void showMiniGameButtons();
 

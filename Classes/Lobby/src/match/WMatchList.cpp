@@ -5,10 +5,10 @@
 
 #include "ClientCore/text/CheckedFormat.h"
 #include "ClientCore/time/TimeManager.h"
+#include "Lobby/hall/LayoutAnimation.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/match/WMatchInfo.h"
 #include "Platform/actions/KeyframeAnimation.h"
-#include "Platform/actions/KeyframeData.h"
 #include "Platform/core/Log.h"
 #include "Platform/storage/FileUtils.h"
 #include "VKControls/layer/VUIManager.h"
@@ -87,7 +87,7 @@ void WMatchList::readFromPlist(platform::Dictionary* dict, const char* key) {
   m_pListView->readFromPlist(section, "list");
   readSetup(section);
   if (VControl::AllowNavigate) {
-    readFocusAnimation(section->dictionary("aniRoom"));
+    m_pAniRoom = layoutanim::createFocusMark(section->dictionary("aniRoom"));
   }
 }
 
@@ -106,19 +106,6 @@ void WMatchList::readSetup(platform::Dictionary* section) {
     }
     m_setup.nameColors.push_back(*color);
   }
-}
-
-void WMatchList::readFocusAnimation(platform::Dictionary* animation) {
-  if (animation == nullptr) {
-    return;
-  }
-  platform::KeyframeCache::shared().addFile(animation->string("csbFile"));
-  m_pAniRoom = platform::KeyframeAnimation::create(animation->string("name"));
-  if (!m_pAniRoom) {
-    return;
-  }
-  m_pAniRoom->setPosition(animation->point("pos").value_or(platform::Point{}));
-  m_pAniRoom->setVisible(false);
 }
 
 // --- records -----------------------------------------------------------------------------------
@@ -194,7 +181,7 @@ void WMatchList::showMatchList() {
   m_bListChanged = false;
   m_bStateChanged = true;
   if (VControl::AllowNavigate) {
-    detachFocusAnimation();
+    layoutanim::detachFocusMark(m_pAniRoom.get());
   }
   m_pListView->clean();
   m_apShown.clear();
@@ -380,30 +367,9 @@ void WMatchList::onBtnMatchEnterforClick(VControl* sender, platform::Point) {
   }
 }
 
-void WMatchList::detachFocusAnimation() {
-  if (m_pAniRoom && m_pAniRoom->getParent() != nullptr) {
-    m_pAniRoom->removeFromParent();
-  }
-}
+void WMatchList::setRoomFocusWithAniOn(VControl* control) { layoutanim::showFocusMark(m_pAniRoom.get(), control); }
 
-void WMatchList::setRoomFocusWithAniOn(VControl* control) {
-  if (!m_pAniRoom || control == nullptr) {
-    return;
-  }
-  detachFocusAnimation();
-  control->addChild(m_pAniRoom.get());
-  m_pAniRoom->setVisible(true);
-  m_pAniRoom->play(0);
-}
-
-void WMatchList::setRoomFocusWithAniOff(VControl*) {
-  if (!m_pAniRoom) {
-    return;
-  }
-  m_pAniRoom->setVisible(false);
-  m_pAniRoom->stop();
-  detachFocusAnimation();
-}
+void WMatchList::setRoomFocusWithAniOff(VControl*) { layoutanim::hideFocusMark(m_pAniRoom.get()); }
 
 // The lobby registers the list in its control layer as it creates it, in
 // every mode; only D-pad mode navigates by the name.

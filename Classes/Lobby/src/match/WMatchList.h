@@ -97,8 +97,6 @@ class WMatchList : public VWindow {
 
  private:
   void readSetup(platform::Dictionary* section);
-  void readFocusAnimation(platform::Dictionary* animation);
-  void detachFocusAnimation();
   std::string rowPicture(const TITLEMATCHINFO& info) const;
   VImage* rowPictureOf(int row) const;
   WMatchInfo* matchInfo() const;

@@ -15,6 +15,7 @@
 #include "ClientCore/protocol/RoomMessages.h"
 #include "ClientCore/time/TimeManager.h"
 #include "GAME/table/SceneGame.h"
+#include "Lobby/match/KeptWindow.h"
 #include "Lobby/match/WMatchWaiting.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Platform/core/Log.h"
@@ -47,14 +48,7 @@ void showRoomCaptionAfterEmptyList(SceneRoom* room) {
 
 }  // namespace
 
-WMatchPlayerList* WMatchPlayerList::singleton() {
-  static WMatchPlayerList* window = [] {
-    WMatchPlayerList* made = create();
-    made->retain();
-    return made;
-  }();
-  return window;
-}
+WMatchPlayerList* WMatchPlayerList::singleton() { return keptWindow<WMatchPlayerList>(); }
 
 WMatchPlayerList* WMatchPlayerList::create() { return platform::createAutoreleased<WMatchPlayerList>(); }
 

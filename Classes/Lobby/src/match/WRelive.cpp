@@ -4,7 +4,6 @@
 
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
-#include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/scene/GameScene.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/net/NetManager.h"
@@ -13,10 +12,9 @@
 #include "ClientCore/protocol/MatchMessages.h"
 #include "ClientCore/text/CheckedFormat.h"
 #include "ClientCore/time/TimeManager.h"
+#include "Lobby/match/MatchTopUp.h"
 #include "Platform/core/Log.h"
 #include "ShopRewards/bag/WBag.h"
-#include "ShopRewards/payment/QuickPayment.h"
-#include "ShopRewards/payment/WQuickPayMsgBox.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/lists/VListItem.h"
@@ -37,9 +35,6 @@ constexpr const char* kDefaultHint =
     "<C=$ffffff>您还可以复活</><C=$00ffcf>%d</><C=$ffffff>次,复活后可以继续比赛。\n请于</><TIME=-%d "
     "C=$00ffcf><C=$ffffff>内复活！</>";
 constexpr const char* kTooPoorTitle = "您的手气不足，不能复活。";
-constexpr const char* kTopUpOffer = "现在充<C=$00FCFF>%d元</>马上获得<C=$00FCFF>%s</>，再去为冠军冲刺吧。";
-constexpr const char* kTopUpText = "您的手气不足，请充值。";
-constexpr int kFenPerYuan = 100;
 constexpr float kRowGap = 8.0f;
 
 unsigned now() { return TimeManager::singleton()->CurrentTime(); }
@@ -266,26 +261,11 @@ void WRelive::onBtnClicked(VControl* sender, platform::Point) {
     Player* myself = PlayerManager::Singleton()->Myself();
     int cost = m_anCosts[static_cast<std::size_t>(chosen)];
     if (myself == nullptr || myself->m_User.m_nGold < cost) {
-      offerTopUp(cost);
+      offerMatchTopUp(kQuickPayPoint, cost, kTooPoorTitle);
       return;
     }
   }
   answer(chosen + 1);
-}
-
-bool WRelive::offerTopUp(int cost) {
-  PAYSHOPITEM* goods = nullptr;
-  WQuickPayMsgBox* box = WQuickPayMsgBox::shared();
-  if (UIConfig::useQuickPay && box != nullptr &&
-      QuickPayment::singleton()->selQuickPayGoods(kQuickPayPoint, cost, &goods)) {
-    char text[512];
-    std::snprintf(text, sizeof text, kTopUpOffer, goods->m_nPrice / kFenPerYuan, goods->m_sName.c_str());
-    box->showOffer(kTooPoorTitle, text, goods->m_sPic);
-    return true;
-  }
-  CommonLayout* common = CommonLayout::singleton();
-  common->m_pMsgBox->showMsg(kTopUpText, true, false, common, &CommonLayout::doChoosePay);
-  return false;
 }
 
 void WRelive::answer(int choice) {

@@ -64,7 +64,6 @@ class WRelive : public VPopupWnd {
   void addOptionRow(int index, bool usable);
   int checkedRow() const;
   void answer(int choice);
-  bool offerTopUp(int cost);
   bool isFirstCurrency(const std::string& name) const;
 
   platform::Ref<VWindow> m_pWBack;

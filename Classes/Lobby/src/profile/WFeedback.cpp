@@ -14,6 +14,7 @@
 #include "ClientCore/text/StringUtils.h"
 #include "Platform/core/Log.h"
 #include "Platform/http/HttpClient.h"
+#include "ShopRewards/payment/BoxesSection.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/lists/VListItem.h"
 #include "VKControls/lists/VListView.h"
@@ -52,8 +53,7 @@ bool WFeedback::init() {
   if (!VPopupWnd::init()) {
     return false;
   }
-  platform::Dictionary* layout = UIConfig::sharedDict();
-  readFromPlist(layout != nullptr ? layout->dictionary(CommonLayout::kBoxesSection) : nullptr, kSection);
+  readFromPlist(boxesSection(), kSection);
   return true;
 }
 

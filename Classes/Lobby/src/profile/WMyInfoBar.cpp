@@ -20,6 +20,7 @@
 #include "Platform/actions/TransformActions.h"
 #include "Platform/core/Log.h"
 #include "Platform/core/Random.h"
+#include "ShopRewards/payment/BoxesSection.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/lists/VListItem.h"
@@ -308,6 +309,27 @@ void WMyInfoBar::readBaseInfo(platform::Dictionary* section) {
   m_pSexBox->clearItems();
   m_pSexBox->addItem("男");
   m_pSexBox->addItem("女");
+  readAvatar(base);
+  readBuff(base);
+  readPictureButtons(base);
+  m_pBtnPay->readFromPlist(base, "btnPay");
+  m_pBtnBuy->readFromPlist(base, "btnBuy");
+  double scale = base->real("scaleBtnPayAndBuy");
+  if (scale != 0) {
+    m_pBtnPay->setScale(static_cast<float>(scale));
+    m_pBtnBuy->setScale(static_cast<float>(scale));
+  }
+  if (!accountChangesHidden()) {
+    m_pBaseInfo->addChild(m_pBtnPsdModi.get());
+    m_pBtnPsdModi->readFromPlist(base, "btnPsdModi");
+    m_pBtnChangeAccount->readFromPlist(base, "btnChangeAccount");
+  }
+  m_pImgDecorate->readFromPlist(base, "imgDecorate");
+  readPayPointRow(base);
+}
+
+// The avatar, its frame and, outside review builds, the ways to change it.
+void WMyInfoBar::readAvatar(platform::Dictionary* base) {
   m_pImgAvater->readFromPlist(base, "imgAvater");
   if (base->integer("boHasFrame") == 1) {
     m_pImgHeadPicFrame = VImage::create();
@@ -329,14 +351,22 @@ void WMyInfoBar::readBaseInfo(platform::Dictionary* section) {
       hint->readFromPlist(base, "avaterHint");
     }
   }
-  if (base->dictionary("wBuffBack") != nullptr) {
-    m_pBuffBack = VWindow::create();
-    m_pBaseInfo->addChild(m_pBuffBack.get());
-    m_pBuffBack->readFromPlist(base, "wBuffBack");
-    m_pImgBuff = VImage::create();
-    m_pBuffBack->addChild(m_pImgBuff.get());
-    m_pImgBuff->readFromPlist(base->dictionary("wBuffBack"), "imgBuff");
+}
+
+void WMyInfoBar::readBuff(platform::Dictionary* base) {
+  if (base->dictionary("wBuffBack") == nullptr) {
+    return;
   }
+  m_pBuffBack = VWindow::create();
+  m_pBaseInfo->addChild(m_pBuffBack.get());
+  m_pBuffBack->readFromPlist(base, "wBuffBack");
+  m_pImgBuff = VImage::create();
+  m_pBuffBack->addChild(m_pImgBuff.get());
+  m_pImgBuff->readFromPlist(base->dictionary("wBuffBack"), "imgBuff");
+}
+
+// The box of picture sources; each one is still to come.
+void WMyInfoBar::readPictureButtons(platform::Dictionary* base) {
   m_pBtnBox->readFromPlist(base, "wbtnbox");
   platform::Dictionary* box = base->dictionary("wbtnbox");
   for (const char* name : {"btndropup", "btnHeadPic", "btnPhoto", "btnPicAlbum"}) {
@@ -347,20 +377,6 @@ void WMyInfoBar::readBaseInfo(platform::Dictionary* section) {
     m_pBtnBox->addChild(button);
     button->readFromPlist(box, name);
   }
-  m_pBtnPay->readFromPlist(base, "btnPay");
-  m_pBtnBuy->readFromPlist(base, "btnBuy");
-  double scale = base->real("scaleBtnPayAndBuy");
-  if (scale != 0) {
-    m_pBtnPay->setScale(static_cast<float>(scale));
-    m_pBtnBuy->setScale(static_cast<float>(scale));
-  }
-  if (!accountChangesHidden()) {
-    m_pBaseInfo->addChild(m_pBtnPsdModi.get());
-    m_pBtnPsdModi->readFromPlist(base, "btnPsdModi");
-    m_pBtnChangeAccount->readFromPlist(base, "btnChangeAccount");
-  }
-  m_pImgDecorate->readFromPlist(base, "imgDecorate");
-  readPayPointRow(base);
 }
 
 void WMyInfoBar::readRowBacks(platform::Dictionary* base) {
@@ -593,11 +609,10 @@ void WMyInfoBar::setVisible(bool visible) {
       return;
     }
     VPopupWnd::setVisible(true);
-    platform::Dictionary* layout = UIConfig::sharedDict();
+    platform::Dictionary* boxes = boxesSection();
     if (!m_bLayoutRead) {
-      readFromPlist(layout != nullptr ? layout->dictionary(CommonLayout::kBoxesSection) : nullptr, kSection);
+      readFromPlist(boxes, kSection);
     }
-    platform::Dictionary* boxes = layout != nullptr ? layout->dictionary(CommonLayout::kBoxesSection) : nullptr;
     m_pTitle->readFromPlist(getSectionByKey(boxes, kSection), m_bHelpMode ? "titlehelp" : "titlename");
     if (!m_bHelpMode) {
       setShown(m_pCbHelp.get(), false);
@@ -664,8 +679,7 @@ void WMyInfoBar::showDecoration() {
     m_pImgDecorate->setVisible(false);
     return;
   }
-  platform::Dictionary* layout = UIConfig::sharedDict();
-  platform::Dictionary* boxes = layout != nullptr ? layout->dictionary(CommonLayout::kBoxesSection) : nullptr;
+  platform::Dictionary* boxes = boxesSection();
   m_pImgDecorate->readFromPlist(getSectionByKey(getSectionByKey(boxes, kSection), "wBaseInfo"), "imgDecorate");
   m_pImgDecorate->setVisible(true);
   m_pImgDecorate->loadImage(file.c_str());
@@ -973,8 +987,7 @@ void WMyInfoBar::onCbHelpClick(VControl* sender, Point) {
   platform::Dictionary* strings = config != nullptr ? config->dictionary("strings") : nullptr;
   if (!m_bHelpLoaded && strings != nullptr) {
     m_bHelpLoaded = true;
-    platform::Dictionary* layout = UIConfig::sharedDict();
-    platform::Dictionary* boxes = layout != nullptr ? layout->dictionary(CommonLayout::kBoxesSection) : nullptr;
+    platform::Dictionary* boxes = boxesSection();
     platform::Dictionary* help = getSectionByKey(getSectionByKey(boxes, kSection), "wHelp");
     m_pRtHelp->readFromPlist(help, "rtHelp");
     m_pRtFAQ->readFromPlist(help, "rtHelp");

@@ -172,6 +172,9 @@ class WMyInfoBar : public VPopupWnd {
   // Layout.
   void readWindowParts(platform::Dictionary* section);
   void readBaseInfo(platform::Dictionary* section);
+  void readAvatar(platform::Dictionary* base);
+  void readBuff(platform::Dictionary* base);
+  void readPictureButtons(platform::Dictionary* base);
   void readRowBacks(platform::Dictionary* base);
   void readLights(platform::Dictionary* base);
   void readPayPointRow(platform::Dictionary* base);

@@ -60,8 +60,6 @@ bool noResponse(const platform::HttpResponse& response) {
   return response.status == 0 || response.status == platform::kHttpRefusedUrl;
 }
 
-std::string signingSecret() { return platform::Deployment::shared().getOr("signingSecret", ""); }
-
 // The account web server: its own setting, else the base of every web
 // service.
 std::string accountWebBase() {
@@ -103,7 +101,7 @@ void WMyInfoBar::infoHttpRequest(int kind, bool showWaiting) {
   if (own == nullptr) {
     return;
   }
-  std::string secret = signingSecret();
+  std::string secret = SignedRequest::deployedSecret();
   if (kind == kInfoPayPoint) {
     SignedRequest data;
     data.add(0).add(static_cast<long long>(own->m_dwChrDBID)).add(AppDelegate::getIMEI()).add(kGameId).add(kPlatform);
@@ -164,7 +162,7 @@ void WMyInfoBar::psdHttpRequest(VControl*, Point) {
   SignedRequest fields;
   fields.add(kPasswordKind).add(static_cast<long long>(own->m_dwChrDBID)).add(kPlatform);
   fields.add(oldPassword).add(newPassword).add(SignedRequest::epochNonce());
-  std::string digest = fields.sign("|", signingSecret());
+  std::string digest = fields.sign("|", SignedRequest::deployedSecret());
   sendInfoRequest(fields.url(m_sPsdUrl, digest, kLongestUrl).value_or(""), kPasswordTag, true);
 }
 

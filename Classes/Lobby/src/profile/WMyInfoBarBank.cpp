@@ -2,7 +2,6 @@
 // deposits and withdrawals confirmed with the second-level password.
 #include <optional>
 
-#include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/scene/GameScene.h"
@@ -16,7 +15,7 @@
 #include "Lobby/profile/WMyInfoBar.h"
 #include "Platform/core/Log.h"
 #include "Platform/http/HttpClient.h"
-#include "Platform/storage/Deployment.h"
+#include "ShopRewards/payment/BoxesSection.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/richtext/VRichText.h"
 #include "VKControls/widgets/VButton.h"
@@ -92,8 +91,7 @@ void WMyInfoBar::onCbBankClick(VControl*, Point) {
 
 void WMyInfoBar::buildBankPane() {
   m_bBankBuilt = true;
-  platform::Dictionary* layout = UIConfig::sharedDict();
-  platform::Dictionary* boxes = layout != nullptr ? layout->dictionary(CommonLayout::kBoxesSection) : nullptr;
+  platform::Dictionary* boxes = boxesSection();
   platform::Dictionary* bank = getSectionByKey(getSectionByKey(boxes, kSection), "wBank");
   if (bank == nullptr) {
     platform::Log::write("WMyInfoBar: the layout has no bank pane");
@@ -172,7 +170,7 @@ void WMyInfoBar::refreshBankInfo(bool) {
   m_sBankAccount = account;
   // The bank service checks a digest of the tag alone; the account is not
   // part of what it signs.
-  std::string digest = SignedRequest::digest(kQueryTag, platform::Deployment::shared().getOr("signingSecret", ""));
+  std::string digest = SignedRequest::digest(kQueryTag, SignedRequest::deployedSecret());
   SignedRequest fields;
   fields.add(kQueryTag).add(account).add("").add(kGoldKind).add("").add("0");
   std::optional<std::string> url = fields.url(m_sBankUrl, digest, kLongestUrl);
@@ -212,7 +210,7 @@ void WMyInfoBar::onBtnBankOkClick(VControl* sender, Point) {
   std::string direction = sender != nullptr && sender == m_pBtnBankLoad.get() ? kWithdraw : kDeposit;
   std::string kind = gold >= 1 ? kGoldKind : kSilverKind;
   std::string amount = gold >= 1 ? goldText : silverText;
-  std::string secret = platform::Deployment::shared().getOr("signingSecret", "");
+  std::string secret = SignedRequest::deployedSecret();
   // Signed over the values as typed; the address carries them
   // percent-encoded, so "&" or "#" in a password cannot cut the query.
   std::string digest = SignedRequest::digest(password + kind + direction + amount, secret);

@@ -1,10 +1,9 @@
 #include "Lobby/profile/WOPInstruction.h"
 
-#include "AppFrame/config/UIConfig.h"
-#include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/scene/GameScene.h"
 #include "ClientCore/app/SceneManager.h"
 #include "Platform/core/Log.h"
+#include "ShopRewards/payment/BoxesSection.h"
 #include "VKControls/layer/VUIManager.h"
 
 WOPInstruction* WOPInstruction::create() { return platform::createAutoreleased<WOPInstruction>(); }
@@ -20,8 +19,7 @@ bool WOPInstruction::init() {
   setLayoutName(kNavigateLayout);
   m_pBack = platform::Ref<VWindow>(VWindow::create());
   addChild(m_pBack.get());
-  platform::Dictionary* layout = UIConfig::sharedDict();
-  readFromPlist(layout != nullptr ? layout->dictionary(CommonLayout::kBoxesSection) : nullptr, kSection);
+  readFromPlist(boxesSection(), kSection);
   VControl::setVisible(false);
   return true;
 }

@@ -11,9 +11,9 @@
 #include "ClientCore/protocol/RoomMessages.h"
 #include "ClientCore/text/CheckedFormat.h"
 #include "ClientCore/text/NumberFormat.h"
+#include "Lobby/hall/LayoutAnimation.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Platform/actions/KeyframeAnimation.h"
-#include "Platform/actions/KeyframeData.h"
 #include "Platform/core/Log.h"
 #include "Platform/storage/FileUtils.h"
 #include "VKControls/layer/VUIManager.h"
@@ -111,7 +111,7 @@ void WRoomList::readFromPlist(platform::Dictionary* dict, const char* key) {
   platform::Dictionary* list = section->dictionary("list");
   readButtonSetup(list != nullptr ? list->dictionary("btnRoom") : nullptr);
   if (VControl::AllowNavigate) {
-    readFocusAnimation(section->dictionary("aniRoom"));
+    m_pAniRoom = layoutanim::createFocusMark(section->dictionary("aniRoom"));
   }
 }
 
@@ -138,19 +138,6 @@ void WRoomList::readButtonSetup(platform::Dictionary* button) {
   m_btnSetup.roomFlagPath = button->string("roomFlagPath");
   m_btnSetup.ccpRoomFlag = button->point("ccpRoomFlag").value_or(platform::Point{});
   m_btnSetup.rateBMFontName = button->string("rateBMFontName");
-}
-
-void WRoomList::readFocusAnimation(platform::Dictionary* animation) {
-  if (animation == nullptr) {
-    return;
-  }
-  platform::KeyframeCache::shared().addFile(animation->string("csbFile"));
-  m_pAniRoom = platform::KeyframeAnimation::create(animation->string("name"));
-  if (!m_pAniRoom) {
-    return;
-  }
-  m_pAniRoom->setPosition(animation->point("pos").value_or(platform::Point{}));
-  m_pAniRoom->setVisible(false);
 }
 
 // --- rooms and hours ---------------------------------------------------------------------
@@ -282,7 +269,7 @@ void WRoomList::visit() {
 
 void WRoomList::showRoomList() {
   if (VControl::AllowNavigate) {
-    detachFocusAnimation();
+    layoutanim::detachFocusMark(m_pAniRoom.get());
   }
   m_pListView->clean();
   m_navigateRow.clear();
@@ -351,30 +338,9 @@ void WRoomList::flushNavigateRow() {
   }
 }
 
-void WRoomList::detachFocusAnimation() {
-  if (m_pAniRoom && m_pAniRoom->getParent() != nullptr) {
-    m_pAniRoom->removeFromParent();
-  }
-}
+void WRoomList::onRoomFocusOn(VControl* sender) { layoutanim::showFocusMark(m_pAniRoom.get(), sender); }
 
-void WRoomList::onRoomFocusOn(VControl* sender) {
-  if (!m_pAniRoom || sender == nullptr) {
-    return;
-  }
-  detachFocusAnimation();
-  sender->addChild(m_pAniRoom.get());
-  m_pAniRoom->setVisible(true);
-  m_pAniRoom->play(0);
-}
-
-void WRoomList::onRoomFocusOff(VControl*) {
-  if (!m_pAniRoom) {
-    return;
-  }
-  m_pAniRoom->setVisible(false);
-  m_pAniRoom->stop();
-  detachFocusAnimation();
-}
+void WRoomList::onRoomFocusOff(VControl*) { layoutanim::hideFocusMark(m_pAniRoom.get()); }
 
 std::string WRoomList::roomPicture(const ROOMINFO* room) const {
   if (!m_btnSetup.iconPath.empty()) {

@@ -102,9 +102,7 @@ class WRoomList : public VWindow {
 
  private:
   void readButtonSetup(platform::Dictionary* list);
-  void readFocusAnimation(platform::Dictionary* section);
   void addRoomItem(int index, const ROOMINFO* room, const ROOMTIME* hours);
-  void detachFocusAnimation();
   // D-pad: one navigation row per list row, handed to the list view when
   // the row is complete.
   void flushNavigateRow();

@@ -11,7 +11,6 @@
 #include "ClientCore/text/CharsetConvert.h"
 #include "ClientCore/text/CheckedFormat.h"
 #include "ClientCore/text/MD5.h"
-#include "ClientCore/text/NumberFormat.h"
 #include "ClientCore/text/StringUtils.h"
 #include "ClientCore/text/XmlText.h"
 #include "Lobby/casino/WebAddress.h"
@@ -41,16 +40,6 @@ const char* const kCarriers[] = {"中国移动", "中国联通", "中国电信"}
 // Words an activity may not show while the app is in review.
 const char* const kReviewWords[] = {"话费",   "电话卡",  "房子", "汽车",   "购物卡",
                                     "iphone", "android", "安卓", "送手机", "手机疯狂大派送"};
-
-int integerText(TiXmlElement* parent, const char* name) {
-  const char* text = getXmlItemText(parent, name);
-  return text != nullptr ? strToInt(text) : 0;
-}
-
-std::string textOf(TiXmlElement* parent, const char* name) {
-  const char* text = getXmlItemText(parent, name);
-  return text != nullptr ? text : "";
-}
 
 std::string lowerAscii(std::string text) {
   for (char& c : text) {
@@ -214,15 +203,15 @@ bool WActivity::loadGoodsListFromXML(TiXmlDocument* document) {
   }
   for (TiXmlElement* act = root->FirstChildElement("act"); act != nullptr; act = act->NextSiblingElement("act")) {
     ACTINFO info;
-    info.id = integerText(act, "id");
-    info.title = textOf(act, "title");
-    info.tdate = textOf(act, "tdate");
-    info.desc = textOf(act, "desc");
-    info.op = integerText(act, "op");
-    info.pic = textOf(act, "pic");
-    info.status = integerText(act, "status");
-    info.url = textOf(act, "url");
-    info.isbest = integerText(act, "isbest");
+    info.id = xmlItemInt(act, "id");
+    info.title = xmlItemString(act, "title");
+    info.tdate = xmlItemString(act, "tdate");
+    info.desc = xmlItemString(act, "desc");
+    info.op = xmlItemInt(act, "op");
+    info.pic = xmlItemString(act, "pic");
+    info.status = xmlItemInt(act, "status");
+    info.url = xmlItemString(act, "url");
+    info.isbest = xmlItemInt(act, "isbest");
     std::string cached = CommonLayout::getLocalPathByUrl(info.pic.c_str(), kPicturePrefix);
     if (!cached.empty() && !platform::FileUtils::shared().isFileExist(cached)) {
       CommonLayout::singleton()->loadImgFromUrl(info.pic.c_str());

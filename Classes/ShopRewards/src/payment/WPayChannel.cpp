@@ -13,6 +13,7 @@
 #include "ClientCore/text/StringUtils.h"
 #include "Platform/core/Log.h"
 #include "Platform/http/HttpClient.h"
+#include "ShopRewards/payment/BoxesSection.h"
 #include "ShopRewards/payment/ShopAPI.h"
 #include "ShopRewards/payment/WShop.h"
 #include "VKControls/lists/VLabelTTF.h"
@@ -43,11 +44,6 @@ std::string encoded(const std::string& text) {
 }
 
 WMsgBox* messageBox() { return CommonLayout::singleton()->m_pMsgBox.get(); }
-
-platform::Dictionary* boxesSection() {
-  platform::Dictionary* layout = UIConfig::sharedDict();
-  return layout != nullptr ? layout->dictionary(CommonLayout::kBoxesSection) : nullptr;
-}
 
 }  // namespace
 
@@ -161,15 +157,7 @@ void WPayChannel::addChannelCell(int index, int position, int group, int entry, 
   if (cells == nullptr) {
     cells = section;
   }
-  int columns = std::max(1, m_pList->getColumnCount());
-  VListItem* row = nullptr;
-  if (index % columns == 0) {
-    row = VListItem::create();
-    row->setContentSize(Size{m_listContentSize.width, cell.height});
-    m_pList->addChild(row, 0, index / columns);
-  } else {
-    row = dynamic_cast<VListItem*>(m_pList->getChildByTag(index / columns));
-  }
+  VListItem* row = rowForCell(index, cell);
   if (row == nullptr) {
     return;
   }
@@ -195,11 +183,29 @@ void WPayChannel::addChannelCell(int index, int position, int group, int entry, 
     float x = static_cast<float>(index) * cell.width + (cell.width - button->getContentSize().width) / 2;
     button->setPosition(x, button->getPositionY());
   }
+  addCellParts(button, cells, *channel, *goods);
+}
+
+// The row of a cell: made at the first cell of each row.
+VListItem* WPayChannel::rowForCell(int index, Size cell) {
+  int columns = std::max(1, m_pList->getColumnCount());
+  if (index % columns != 0) {
+    return dynamic_cast<VListItem*>(m_pList->getChildByTag(index / columns));
+  }
+  VListItem* row = VListItem::create();
+  row->setContentSize(Size{m_listContentSize.width, cell.height});
+  m_pList->addChild(row, 0, index / columns);
+  return row;
+}
+
+// The channel's icon, the goods' description and price, over the button.
+void WPayChannel::addCellParts(VButton* button, platform::Dictionary* cells, const PAYCHANNEL& channel,
+                               const PAYSHOPITEM& goods) {
   VImage* icon = made(VImage::create(), button);
   if (cells != nullptr) {
     icon->readFromPlist(cells, "icon");
   }
-  if (!icon->loadImage(channel->m_sUpFile.c_str())) {
+  if (!icon->loadImage(channel.m_sUpFile.c_str())) {
     icon->loadImage(kDefaultIcon);
   }
 
@@ -208,7 +214,7 @@ void WPayChannel::addChannelCell(int index, int position, int group, int entry, 
     desc->readFromPlist(cells, "rtDesc");
   }
   desc->setClipped(false);
-  desc->setCaption(goods->m_sDesc);
+  desc->setCaption(goods.m_sDesc);
   float boxHeight = desc->getContentSize().height;
   if (desc->getTextHeight() < boxHeight) {
     desc->setPosition(desc->getPositionX(),
@@ -219,7 +225,7 @@ void WPayChannel::addChannelCell(int index, int position, int group, int entry, 
     price->readFromPlist(cells, "lbPrice");
   }
   char text[32];
-  std::snprintf(text, sizeof text, "￥%.2f", goods->m_nPrice / 100.0);
+  std::snprintf(text, sizeof text, "￥%.2f", goods.m_nPrice / 100.0);
   price->setCaption(text);
   for (VControl* part : {static_cast<VControl*>(icon), static_cast<VControl*>(desc), static_cast<VControl*>(price)}) {
     part->setCanTouch(false);

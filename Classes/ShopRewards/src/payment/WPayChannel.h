@@ -10,8 +10,11 @@ class VButton;
 class VEditBox;
 class VImage;
 class VLabelTTF;
+class VListItem;
 class VListView;
 class VRichText;
+struct PAYCHANNEL;
+struct PAYSHOPITEM;
 
 // The pop-up in which the player picks how to pay for one goods group: one
 // cell per loaded pay channel that sells it, with the channel's icon, the
@@ -62,6 +65,8 @@ class WPayChannel : public VPopupWnd {
 
  private:
   void addChannelCell(int index, int position, int group, int entry, platform::Size cell);
+  VListItem* rowForCell(int index, platform::Size cell);
+  void addCellParts(VButton* button, platform::Dictionary* cells, const PAYCHANNEL& channel, const PAYSHOPITEM& goods);
   void buildCardPanel(platform::Dictionary* section);
 
   platform::Ref<VWindow> m_pBack;

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/scene/GameScene.h"
 #include "ClientCore/app/SceneManager.h"
@@ -11,6 +10,7 @@
 #include "ClientCore/text/NumberFormat.h"
 #include "Platform/core/Log.h"
 #include "Platform/host/Host.h"
+#include "ShopRewards/payment/BoxesSection.h"
 #include "ShopRewards/payment/ShopAPI.h"
 #include "ShopRewards/payment/WPayChannel.h"
 #include "ShopRewards/payment/WShopPopupLayer.h"
@@ -96,8 +96,7 @@ void WShop::createControls() {
 }
 
 platform::Dictionary* WShop::shopSection() const {
-  platform::Dictionary* layout = UIConfig::sharedDict();
-  platform::Dictionary* boxes = layout != nullptr ? layout->dictionary(CommonLayout::kBoxesSection) : nullptr;
+  platform::Dictionary* boxes = boxesSection();
   return boxes != nullptr ? boxes->dictionary(kSection) : nullptr;
 }
 
@@ -106,8 +105,7 @@ void WShop::loadUI() {
     return;
   }
   m_bUILoaded = true;
-  platform::Dictionary* layout = UIConfig::sharedDict();
-  platform::Dictionary* boxes = layout != nullptr ? layout->dictionary(CommonLayout::kBoxesSection) : nullptr;
+  platform::Dictionary* boxes = boxesSection();
   if (boxes == nullptr || boxes->dictionary(kSection) == nullptr) {
     platform::Log::write("WShop: the layout has no \"%s\" section", kSection);
     return;

@@ -7,7 +7,7 @@
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "ClientCore/text/CheckedFormat.h"
-#include "ClientCore/text/MD5.h"
+#include "ClientCore/text/SignedRequest.h"
 #include "ClientCore/text/SplitReply.h"
 #include "ClientCore/text/StringUtils.h"
 #include "ClientCore/time/TimeManager.h"
@@ -42,8 +42,6 @@ std::string encoded(const std::string& text) {
   URLEncode(text, out);
   return out;
 }
-
-std::string signingSecret() { return platform::Deployment::shared().getOr("signingSecret", ""); }
 
 WMsgBox* messageBox() { return CommonLayout::singleton()->m_pMsgBox.get(); }
 
@@ -113,7 +111,7 @@ void WShop::onCmccGetAuthCode() {
   char input[1024];
   std::snprintf(input, sizeof input, "%s%d%s%d%s", m_sRememberedPhone.c_str(), yuan, channel->m_sSoftcode.c_str(),
                 kCarrierSigningKind, nonce);
-  std::string signature = MD5(std::string(input) + signingSecret()).toString();
+  std::string signature = SignedRequest::digest(input, SignedRequest::deployedSecret());
   std::optional<std::string> url =
       checkedFormatOf(channel->m_sCreateOrderUrl, encoded(m_pEdAcc->getInputText()), encoded(m_sRememberedPhone), yuan,
                       channel->m_sSoftcode, nonce, signature);
@@ -134,7 +132,7 @@ void WShop::onUnicomGetAuthCode() {
   char input[1024];
   std::snprintf(input, sizeof input, "%s%s%d%d%s", orderNo.c_str(), m_sRememberedPhone.c_str(), goods->m_nId, yuan,
                 channel->m_sSoftcode.c_str());
-  std::string signature = MD5(std::string(input) + signingSecret()).toString();
+  std::string signature = SignedRequest::digest(input, SignedRequest::deployedSecret());
   std::optional<std::string> url =
       checkedFormatOf(channel->m_sCreateOrderUrl, orderNo, encoded(m_pEdAcc->getInputText()),
                       encoded(m_sRememberedPhone), goods->m_nId, yuan, channel->m_sSoftcode, signature);

@@ -3,6 +3,7 @@
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "Platform/core/Log.h"
+#include "ShopRewards/payment/BoxesSection.h"
 #include "ShopRewards/payment/ShopAPI.h"
 #include "ShopRewards/payment/WShop.h"
 #include "ShopRewards/shop/WExchange.h"
@@ -64,8 +65,7 @@ bool WShopCentre::init() {
   createPanel(m_pWTicket, m_pLbTicket, m_pTicketIcon);
   m_pBtnClose = made(VButton::create(this, &WShopCentre::onBtnCloseClick), m_pBack.get());
   setFitScreen(true);
-  platform::Dictionary* layout = UIConfig::sharedDict();
-  platform::Dictionary* boxes = layout != nullptr ? layout->dictionary(CommonLayout::kBoxesSection) : nullptr;
+  platform::Dictionary* boxes = boxesSection();
   if (boxes != nullptr && boxes->dictionary(kSection) != nullptr) {
     readFromPlist(boxes, kSection);
   } else {

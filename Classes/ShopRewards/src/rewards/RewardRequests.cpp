@@ -7,13 +7,10 @@
 #include "ClientCore/text/StringUtils.h"
 #include "Platform/core/Log.h"
 #include "Platform/http/HttpClient.h"
-#include "Platform/storage/Deployment.h"
 
 namespace rewards {
 
 int myChrId() { return PlayerManager::Singleton()->m_nChrDBID; }
-
-std::string signingSecret() { return platform::Deployment::shared().getOr("signingSecret", ""); }
 
 bool sendGet(const std::string& url, const std::string& tag, platform::HttpCallback callback, const char* waitText) {
   CommonLayout* common = CommonLayout::singleton();

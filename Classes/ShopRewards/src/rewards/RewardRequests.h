@@ -6,16 +6,13 @@
 #include "Platform/http/HttpRequest.h"
 
 // What the reward windows' web requests share: the game and platform ids,
-// my character id, the signing secret from the deployment's settings, and
-// sending a request behind the waiting box.
+// my character id, and sending a request behind the waiting box.
 namespace rewards {
 
 constexpr int kGameId = 4;
 constexpr int kPlatform = 2;
 
 int myChrId();
-// Never logged.
-std::string signingSecret();
 // Sends a GET. With a wait text the modal waiting box shows it until the
 // answer; when the request cannot be queued the box goes again at once and
 // false is returned.

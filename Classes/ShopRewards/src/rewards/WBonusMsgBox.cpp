@@ -68,7 +68,7 @@ bool WBonusMsgBox::httpRequest(int op, bool showWait) {
   int chrId = rewards::myChrId();
   SignedRequest signing;
   signing.add(op).add(rewards::kGameId).add(kBonusKind).add(chrId).add(nonce);
-  std::string digest = signing.sign("", rewards::signingSecret());
+  std::string digest = signing.sign("", SignedRequest::deployedSecret());
   SignedRequest fields;
   fields.add(op).add(rewards::kGameId).add(kBonusKind).add(chrId).add(nonce).add(digest);
   std::optional<std::string> url = fields.url(m_sUrl, "", kMaxUrlLength);

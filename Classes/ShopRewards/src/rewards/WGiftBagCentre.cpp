@@ -77,7 +77,7 @@ std::string WGiftBagCentre::address(platform::Dictionary* section, int op, int b
     url += "&bagid=" + std::to_string(bagId);
   }
   signing.add(nonce);
-  url += "&rnd=" + rewards::encoded(nonce) + "&auth=" + signing.sign("", rewards::signingSecret());
+  url += "&rnd=" + rewards::encoded(nonce) + "&auth=" + signing.sign("", SignedRequest::deployedSecret());
   return url;
 }
 

@@ -88,7 +88,7 @@ std::string WLoginGift::address(platform::Dictionary* section, int op) const {
     signing.add(imei);
     url += "&mac=" + rewards::encoded(imei);
   }
-  return url + "&auth=" + signing.sign("", rewards::signingSecret());
+  return url + "&auth=" + signing.sign("", SignedRequest::deployedSecret());
 }
 
 bool WLoginGift::httpRequest(int op, bool showWaiting) {

@@ -82,7 +82,7 @@ std::string WLottery::address(int op) const {
   std::string nonce = SignedRequest::localTimeNonce();
   SignedRequest signing;
   signing.add(op).add(rewards::myChrId()).add(rewards::kGameId).add(rewards::kPlatform).add(nonce);
-  std::string digest = signing.sign("|", rewards::signingSecret(), true);
+  std::string digest = signing.sign("|", SignedRequest::deployedSecret(), true);
   return base + signing.signingInput("|") + "&auth=" + digest;
 }
 

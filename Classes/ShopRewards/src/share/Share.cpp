@@ -8,7 +8,6 @@
 #include "AppFrame/scene/GameScene.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/text/CheckedFormat.h"
-#include "ClientCore/text/NumberFormat.h"
 #include "ClientCore/text/StringUtils.h"
 #include "ClientCore/text/XmlText.h"
 #include "ClientCore/time/TimeManager.h"
@@ -34,16 +33,6 @@ constexpr const char* kImageLocal = "imageLocalUrl";
 constexpr const char* kImageUrl = "imageUrl";
 constexpr int kTimelineScene = 1;
 constexpr int kChatScene = 2;
-
-int integerText(TiXmlElement* parent, const char* name) {
-  const char* text = getXmlItemText(parent, name);
-  return text != nullptr ? strToInt(text) : 0;
-}
-
-std::string textOf(TiXmlElement* parent, const char* name) {
-  const char* text = getXmlItemText(parent, name);
-  return text != nullptr ? text : "";
-}
 
 bool parseCount(const std::string& text, int& value) {
   if (text.empty()) {
@@ -305,21 +294,21 @@ bool Share::readConfigXml(const std::string& body) {
   m_configs.clear();
   TiXmlElement* first = root->FirstChildElement("share");
   for (TiXmlElement* element = first; element != nullptr; element = element->NextSiblingElement()) {
-    int cid = integerText(element, "cid");
-    int toid = integerText(element, "toid");
+    int cid = xmlItemInt(element, "cid");
+    int toid = xmlItemInt(element, "toid");
     ShareConfigByPoint* list = configsOf(cid, toid);
     if (list == nullptr) {
       m_configs.push_back({cid, toid, {}});
       list = &m_configs.back();
     }
     ShareConfig entry;
-    entry.name = textOf(element, "name");
-    entry.title = textOf(element, "title");
-    entry.desc = textOf(element, "desc");
-    entry.pic = textOf(element, "pic");
-    entry.url = textOf(element, "url");
-    entry.gold = integerText(element, "gold");
-    entry.love = integerText(element, "love");
+    entry.name = xmlItemString(element, "name");
+    entry.title = xmlItemString(element, "title");
+    entry.desc = xmlItemString(element, "desc");
+    entry.pic = xmlItemString(element, "pic");
+    entry.url = xmlItemString(element, "url");
+    entry.gold = xmlItemInt(element, "gold");
+    entry.love = xmlItemInt(element, "love");
     list->entries.push_back(std::move(entry));
   }
   return true;

@@ -18,7 +18,6 @@
 #include "ClientCore/text/SignedRequest.h"
 #include "Platform/core/Log.h"
 #include "Platform/http/HttpClient.h"
-#include "Platform/storage/Deployment.h"
 #include "ShopRewards/payment/BoxesSection.h"
 #include "ShopRewards/share/Share.h"
 #include "VKControls/lists/VListItem.h"
@@ -201,7 +200,7 @@ std::string WShareActivity::requestAddress(int type, long long chrId, const std:
   SignedRequest request;
   request.add(type).add(chrId).add(imei).add(code).add(nonce);
   // The fields run together and end in a "|" before the secret.
-  std::string secret = platform::Deployment::shared().getOr("signingSecret", "");
+  std::string secret = SignedRequest::deployedSecret();
   std::string digest = SignedRequest::digest(request.signingInput("") + "|", secret);
   return request.url(m_sUrlFormat, digest, kLongestUrl).value_or("");
 }

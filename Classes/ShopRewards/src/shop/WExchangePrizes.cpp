@@ -14,7 +14,6 @@
 #include "ClientCore/text/SignedRequest.h"
 #include "Platform/core/Log.h"
 #include "Platform/http/HttpClient.h"
-#include "Platform/storage/Deployment.h"
 #include "ShopRewards/payment/BoxesSection.h"
 #include "ShopRewards/shop/WExchange.h"
 #include "ShopRewards/shop/WExchangeOrder.h"
@@ -93,7 +92,7 @@ bool WExchange::sendPrizeRequest(const char* key, const SignedRequest& fields, c
   platform::Dictionary* config = UIConfig::sharedConfig();
   platform::Dictionary* prizes = config != nullptr ? config->dictionary(kConfigSection) : nullptr;
   std::string format = prizes != nullptr ? prizes->string(key) : std::string();
-  std::string digest = fields.sign("|", platform::Deployment::shared().getOr("signingSecret", ""));
+  std::string digest = fields.sign("|", SignedRequest::deployedSecret());
   std::optional<std::string> url = fields.url(format, digest, kLongestAddress);
   if (!url || !isWebPage(*url)) {
     platform::Log::write("WExchange: the prize service address \"%s\" does not fit its fields", key);
