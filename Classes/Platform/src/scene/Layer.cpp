@@ -15,7 +15,7 @@ void Layer::registerTouch() {
   TouchDispatcher& dispatcher = TouchDispatcher::shared();
   dispatcher.removeDelegate(this);
   if (touchEnabled_ && isRunning()) {
-    dispatcher.addTargetedDelegate(this, this, touchPriority_, swallows_);
+    dispatcher.addTargetedDelegate(this, this, touchPriority_, true);
   }
 }
 
@@ -37,13 +37,6 @@ void Layer::setTouchEnabled(bool enabled) {
 void Layer::setTouchPriority(int priority) {
   if (priority != touchPriority_) {
     touchPriority_ = priority;
-    registerTouch();
-  }
-}
-
-void Layer::setSwallowsTouches(bool swallows) {
-  if (swallows != swallows_) {
-    swallows_ = swallows;
     registerTouch();
   }
 }
