@@ -326,21 +326,23 @@ void MahjongTable::resolveClaims() {
   }
   if (pungSeat >= 0) {
     takeDiscard(pungSeat, EATCARD{kEatPung, tile, tile}, 2);
-    current_ = pungSeat;
-    phase_ = TablePhase::Turn;
-    turnByDraw_ = false;
-    drawnOnKong_ = false;
+    turnAfterClaim(pungSeat);
     return;
   }
   if (chowSeat >= 0) {
     takeDiscard(chowSeat, EATCARD{kEatChow, answers_[chowSeat].chowLow, tile}, 0);
-    current_ = chowSeat;
-    phase_ = TablePhase::Turn;
-    turnByDraw_ = false;
-    drawnOnKong_ = false;
+    turnAfterClaim(chowSeat);
     return;
   }
   drawFor(nextSeat(lastDiscarder_), false);
+}
+
+// A pung or chow gives its seat the turn without a draw: it discards next.
+void MahjongTable::turnAfterClaim(int seat) {
+  current_ = seat;
+  phase_ = TablePhase::Turn;
+  turnByDraw_ = false;
+  drawnOnKong_ = false;
 }
 
 bool MahjongTable::kong(int seat, std::uint8_t tile) {

@@ -79,6 +79,7 @@ class MahjongTable {
   void openClaims();
   void resolveClaims();
   void takeDiscard(int seat, const EATCARD& meld, int fromHand);
+  void turnAfterClaim(int seat);
   void finishWin(const std::vector<int>& winners, int discarder, std::uint8_t tile, bool onKong, bool robbed = false);
   void scoreTwoPlayerWin(const WinFacts& facts);
   void scoreFourSeatWin(const WinFacts& facts);
