@@ -103,8 +103,6 @@ bool Store::execute(std::string_view sql) {
   return true;
 }
 
-std::int64_t Store::lastInsertId() const { return database_ != nullptr ? sqlite3_last_insert_rowid(database_) : 0; }
-
 bool Store::createSchema() {
   constexpr std::string_view kValues =
       "CREATE TABLE IF NOT EXISTS service_values ("

@@ -48,7 +48,6 @@ class Store {
   // Runs fixed SQL (schema); never pass outside input here.
   bool execute(std::string_view sql);
   Statement prepare(std::string_view sql) { return Statement(database_, sql); }
-  std::int64_t lastInsertId() const;
 
   // A small key-value table for service state.
   std::optional<std::string> value(std::string_view key);

@@ -57,7 +57,6 @@ class RewardsService : public ServiceModule {
 
   // Switches for tests.
   void setReliefRules(const ReliefRules& rules) { rules_ = rules; }
-  const ReliefRules& reliefRules() const { return rules_; }
   // How the web services answer from now on: normally, with 500, with an
   // empty body or with garbage.
   enum class Failure { none, status500, empty, garbage };

@@ -1,6 +1,7 @@
 // Entering and leaving rooms, quick start and match sign-up: every one of
 // them is answered with the enter-room reply.
 #include <cstdio>
+#include <string_view>
 
 #include "../login/LoginState.h"
 #include "RoomService.h"
@@ -10,6 +11,8 @@ namespace {
 
 // The client's recommendation needs one and a half times a room's minimum.
 constexpr double kQuickStartMargin = 1.5;
+// Sent to a player who enters a room.
+constexpr std::string_view kWelcomeMarquee = "欢迎来到练习场，祝您游戏愉快！";
 
 }  // namespace
 
@@ -92,9 +95,7 @@ void RoomService::enter(Floor& floor, GameSession& session, int roomId) {
   }
   session.send(kMsgEnterRoomResult, enterRoomSuccess(roomId, 0));
   announcePlayerCount(floor, roomId);
-  if (!marquee_.empty()) {
-    session.send(kMsgSay, sayMessage(SayKind::marquee, marquee_));
-  }
+  session.send(kMsgSay, sayMessage(SayKind::marquee, kWelcomeMarquee));
 }
 
 void RoomService::leave(Floor& floor, GameSession& session) {

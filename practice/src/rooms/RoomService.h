@@ -34,8 +34,6 @@ class RoomService : public ServiceModule {
   // lobby as far as the service is concerned.
   void setRooms(GameServer& server, std::vector<PracticeRoom> rooms);
   std::vector<PracticeRoom> rooms(GameServer& server);
-  // The marquee text sent to a player who enters a room; empty: none.
-  void setMarquee(std::string text) { marquee_ = std::move(text); }
   // Sends the texts, in order, as marquee messages to every player logged in
   // on the server; the lobby shows them one after another.
   void announce(GameServer& server, const std::vector<std::string>& texts);
@@ -90,7 +88,6 @@ class RoomService : public ServiceModule {
   TableService* tables_ = nullptr;
   std::unique_ptr<Accounts> accounts_;
   std::vector<Floor> floors_;
-  std::string marquee_ = "欢迎来到练习场，祝您游戏愉快！";
 };
 
 }  // namespace practice

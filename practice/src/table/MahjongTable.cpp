@@ -326,21 +326,23 @@ void MahjongTable::resolveClaims() {
   }
   if (pungSeat >= 0) {
     takeDiscard(pungSeat, EATCARD{kEatPung, tile, tile}, 2);
-    current_ = pungSeat;
-    phase_ = TablePhase::Turn;
-    turnByDraw_ = false;
-    drawnOnKong_ = false;
+    turnAfterClaim(pungSeat);
     return;
   }
   if (chowSeat >= 0) {
     takeDiscard(chowSeat, EATCARD{kEatChow, answers_[chowSeat].chowLow, tile}, 0);
-    current_ = chowSeat;
-    phase_ = TablePhase::Turn;
-    turnByDraw_ = false;
-    drawnOnKong_ = false;
+    turnAfterClaim(chowSeat);
     return;
   }
   drawFor(nextSeat(lastDiscarder_), false);
+}
+
+// A pung or chow gives its seat the turn without a draw: it discards next.
+void MahjongTable::turnAfterClaim(int seat) {
+  current_ = seat;
+  phase_ = TablePhase::Turn;
+  turnByDraw_ = false;
+  drawnOnKong_ = false;
 }
 
 bool MahjongTable::kong(int seat, std::uint8_t tile) {
@@ -442,26 +444,39 @@ void MahjongTable::finishWin(const std::vector<int>& winners, int discarder, std
     facts.hand = &hand;
     record(EventKind::Won, winner, tile);
     if (game_ == GameType::TwoPlayer) {
-      settlement_.items = twoPlayerItems(facts);
-      settlement_.baseFan = sumOfItems(settlement_.items);
-      settlement_.seats[winner].fan = settlement_.baseFan;
-      settlement_.seats[winner].score += settlement_.baseFan;
-      settlement_.seats[nextSeat(winner)].score -= settlement_.baseFan;
-      continue;
-    }
-    SeatResult& result = settlement_.seats[winner];
-    result.winWord = fourSeatWinWord(facts);
-    result.fan = fourSeatFan(result.winWord, winner == banker_ || discarder == banker_);
-    for (int payer = 0; payer < seats(); ++payer) {
-      if (payer == winner || (!selfDrawn && payer != discarder)) {
-        continue;
-      }
-      const int fan = fourSeatFan(result.winWord, winner == banker_ || payer == banker_);
-      result.score += fan;
-      settlement_.seats[payer].score -= fan;
+      scoreTwoPlayerWin(facts);
+    } else {
+      scoreFourSeatWin(facts);
     }
   }
   phase_ = TablePhase::Over;
+}
+
+// The other player pays the fan of the itemised win.
+void MahjongTable::scoreTwoPlayerWin(const WinFacts& facts) {
+  settlement_.items = twoPlayerItems(facts);
+  settlement_.baseFan = sumOfItems(settlement_.items);
+  settlement_.seats[facts.winner].fan = settlement_.baseFan;
+  settlement_.seats[facts.winner].score += settlement_.baseFan;
+  settlement_.seats[nextSeat(facts.winner)].score -= settlement_.baseFan;
+}
+
+// A self-drawn win is paid by every other seat, a discard by its discarder;
+// each pays the fan counted with or without the banker on its side.
+void MahjongTable::scoreFourSeatWin(const WinFacts& facts) {
+  const int winner = facts.winner;
+  const int discarder = facts.discarder;
+  SeatResult& result = settlement_.seats[winner];
+  result.winWord = fourSeatWinWord(facts);
+  result.fan = fourSeatFan(result.winWord, winner == banker_ || discarder == banker_);
+  for (int payer = 0; payer < seats(); ++payer) {
+    if (payer == winner || (discarder >= 0 && payer != discarder)) {
+      continue;
+    }
+    const int fan = fourSeatFan(result.winWord, winner == banker_ || payer == banker_);
+    result.score += fan;
+    settlement_.seats[payer].score -= fan;
+  }
 }
 
 void MahjongTable::finishDrawn() {

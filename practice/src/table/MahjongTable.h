@@ -10,6 +10,8 @@
 
 namespace practice {
 
+struct WinFacts;
+
 // One hand of mahjong at a practice table, from the deal to the settlement.
 // A plain state machine: the caller (the game server, a test, the bots)
 // offers actions, each is checked against the rules and either refused
@@ -77,7 +79,10 @@ class MahjongTable {
   void openClaims();
   void resolveClaims();
   void takeDiscard(int seat, const EATCARD& meld, int fromHand);
+  void turnAfterClaim(int seat);
   void finishWin(const std::vector<int>& winners, int discarder, std::uint8_t tile, bool onKong, bool robbed = false);
+  void scoreTwoPlayerWin(const WinFacts& facts);
+  void scoreFourSeatWin(const WinFacts& facts);
   bool openRobbing(int seat, std::uint8_t tile);
   void completeAddedKong();
   void finishDrawn();

@@ -169,7 +169,6 @@ class PracticeTable {
   void broadcastExcept(int seat, std::uint16_t id, const WireWriter& body);
   void sendSeatingTo(int seat);
   void sendReadyMask();
-  std::uint64_t holdOf(std::uint16_t id, const WireWriter& body) const;
   std::int32_t userIdOf(int seat) const;
 
   // The start of a hand.

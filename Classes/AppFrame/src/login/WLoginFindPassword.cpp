@@ -1,7 +1,9 @@
 // The login window's find-password windows: the service resets the password
 // of an account known to this device and shows the new one, or sends the
 // password to the account's bound phone; a third button opens the web page.
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
@@ -61,6 +63,33 @@ T* optionalPart(VControl* parent, platform::Dictionary* section, const char* key
   return part;
 }
 
+// The numbered notes of the find window, when its layout has them.
+void addFindNotes(VWindow* window, platform::Dictionary* find) {
+  if (find == nullptr || find->dictionary("wfPsdDi1") == nullptr) {
+    return;
+  }
+  for (int i = 0; i < kNoteCount; ++i) {
+    std::string picture = "wfPsdDi" + std::to_string(i);
+    std::string note = "lfPsdNote" + std::to_string(i);
+    optionalPart<VImage>(window, find, picture.c_str());
+    if (VRichText* text = optionalPart<VRichText>(window, find, note.c_str())) {
+      text->setCaption(VControl::readPListString(find, note.c_str(), "note"));
+    }
+  }
+}
+
+// Gives the controls the names the D-pad navigation finds them by, on a
+// device with keys.
+void registerForKeys(std::initializer_list<std::pair<const char*, VControl*>> controls) {
+  GameScene* scene = SceneLogin::singleton();
+  if (!UIConfig::keyboard || scene == nullptr || scene->controlLayer() == nullptr) {
+    return;
+  }
+  for (const auto& [name, control] : controls) {
+    scene->controlLayer()->RegisterControl(name, control);
+  }
+}
+
 }  // namespace
 
 void WLogin::readFindFrame(VWindow* window, platform::Dictionary* section, const char* const* keys, std::size_t count,
@@ -104,16 +133,7 @@ void WLogin::buildFindPassword() {
   if (find != nullptr) {
     m_pFindHint->readFromPlist(find, "lbophint");
   }
-  if (find != nullptr && find->dictionary("wfPsdDi1") != nullptr) {
-    for (int i = 0; i < kNoteCount; ++i) {
-      std::string picture = "wfPsdDi" + std::to_string(i);
-      std::string note = "lfPsdNote" + std::to_string(i);
-      optionalPart<VImage>(m_pFindPwd.get(), find, picture.c_str());
-      if (VRichText* text = optionalPart<VRichText>(m_pFindPwd.get(), find, note.c_str())) {
-        text->setCaption(readPListString(find, note.c_str(), "note"));
-      }
-    }
-  }
+  addFindNotes(m_pFindPwd.get(), find);
   m_pBtnByDevice = addButton(m_pFindPwd.get(), find, "btnByDevice", &WLogin::onBtnFindPwdClick);
   m_pBtnByWeb = addButton(m_pFindPwd.get(), find, "btnByGW", &WLogin::onBtnFindPwdClick);
   m_pBtnByPhone = addButton(m_pFindPwd.get(), find, "btnByPhone", &WLogin::onBtnFindPwdClick);
@@ -121,15 +141,11 @@ void WLogin::buildFindPassword() {
   buildPhoneWindow(find);
   m_pFindPwd->VControl::setVisible(false);
   m_pFindAccount->setVisible(false, false);
-  GameScene* scene = SceneLogin::singleton();
-  if (UIConfig::keyboard && scene != nullptr && scene->controlLayer() != nullptr) {
-    VUIManager* layer = scene->controlLayer();
-    layer->RegisterControl("web", m_pBtnByWeb.get());
-    layer->RegisterControl("device", m_pBtnByDevice.get());
-    layer->RegisterControl("phone", m_pBtnByPhone.get());
-    layer->RegisterControl("closeget", m_pBtnFindClose.get());
-    layer->RegisterControl("inputget", m_pFindAccount.get());
-  }
+  registerForKeys({{"web", m_pBtnByWeb.get()},
+                   {"device", m_pBtnByDevice.get()},
+                   {"phone", m_pBtnByPhone.get()},
+                   {"closeget", m_pBtnFindClose.get()},
+                   {"inputget", m_pFindAccount.get()}});
 }
 
 void WLogin::buildPhoneWindow(platform::Dictionary* find) {

@@ -34,11 +34,6 @@ class FrameReader {
   void reset() { discardLeft_ = 0; }
   void setRegistry(PacketFactoryManager* registry) { registry_ = registry; }
 
-  // The ids of the last messages received intact, oldest slot first, and
-  // the next slot.
-  const std::array<std::uint16_t, kRecentCount>& recentIds() const { return recent_; }
-  unsigned recentIndex() const { return recentIndex_; }
-
  private:
   bool discardPending(SocketInputStream& in);
   // Skips a frame, now or as its bytes arrive, without buffering it whole.
@@ -50,6 +45,8 @@ class FrameReader {
 
   PacketFactoryManager* registry_;
   unsigned discardLeft_ = 0;
+  // The ids of the last messages received intact, for the receive error
+  // logs, and the slot the next one goes in.
   std::array<std::uint16_t, kRecentCount> recent_{};
   unsigned recentIndex_ = 0;
 };

@@ -96,8 +96,6 @@ class SCMatchInfo : public ServerMessage<SCMatchInfo, SCMatchInfoHandle, 190, 50
 // The ranking: the whole list, one changed player, or one removal.
 class SCMatchPlayerList : public ServerMessage<SCMatchPlayerList, SCMatchPlayerListHandle, 191, 194008> {
  public:
-  static constexpr std::uint16_t kRemovePlayer = 0xFFFF;  // as my rank: remove the first entry's player
-
   bool Read(SocketInputStream& in) override;
 
   std::uint16_t m_wMyRank = 0;

@@ -135,7 +135,6 @@ class SCEnterRoom : public ServerMessage<SCEnterRoom, SCEnterRoomHandle, 8, 509>
  public:
   static constexpr unsigned kMaxTables = 502;
   static constexpr std::int16_t kBackToLobby = -1;
-  static constexpr std::uint16_t kFlagHideNicknames = 4;
   enum : std::uint8_t {
     kResultEntered = 0,
     kResultFull = 2,

@@ -44,7 +44,6 @@ class TimeManager {
   static void LongTimeToStr(int seconds, std::string& out);
 
   const LocalTime& localTime() const { return local_; }
-  std::time_t storedTime() const { return stored_; }
   unsigned currentTick() const { return tick_; }
 
  private:

@@ -24,7 +24,6 @@ class FiniteTimeAction : public Action {
 
  protected:
   explicit FiniteTimeAction(float duration) : duration_(duration > 0 ? duration : 0) {}
-  void setDuration(float duration) { duration_ = duration > 0 ? duration : 0; }
 
  private:
   float duration_;
@@ -38,7 +37,6 @@ class ActionInterval : public FiniteTimeAction {
   void startWithTarget(Node* target) override;
   bool isDone() const override;
   void step(float dt) override;
-  float getElapsed() const { return elapsed_; }
 
  protected:
   explicit ActionInterval(float duration) : FiniteTimeAction(duration) {}

@@ -17,7 +17,6 @@ class Animation : public Object {
   void addFrame(SpriteFrame* frame) { frames_.add(frame); }
   const Array<SpriteFrame>& frames() const { return frames_; }
   void setDelayPerUnit(float seconds) { delay_ = seconds > 0 ? seconds : 0; }
-  float getDelayPerUnit() const { return delay_; }
   // Passes over the frames in one run; at least 1.
   void setLoops(unsigned loops) { loops_ = loops > 0 ? loops : 1; }
   unsigned getLoops() const { return loops_; }
@@ -42,7 +41,6 @@ class Animate : public ActionInterval {
   void startWithTarget(Node* target) override;
   void update(float progress) override;
   void stop() override;
-  Animation* getAnimation() const { return animation_.get(); }
 
  private:
   Ref<Animation> animation_;

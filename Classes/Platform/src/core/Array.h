@@ -24,11 +24,6 @@ class Array {
     items_.erase(found);
     return true;
   }
-  void removeAt(std::size_t index) {
-    if (index < items_.size()) {
-      items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
-    }
-  }
   void clear() { items_.clear(); }
 
   bool contains(const T* object) const { return indexOf(object) >= 0; }

@@ -43,7 +43,7 @@ std::int64_t SystemClock::epochSeconds() const {
 }
 
 std::tm ManualClock::localTime() const {
-  std::time_t seconds = static_cast<std::time_t>(epochSeconds() + zoneOffset_);
+  std::time_t seconds = static_cast<std::time_t>(epochSeconds());
   std::tm calendar{};
   gmtime_r(&seconds, &calendar);
   return calendar;

@@ -29,8 +29,8 @@ class SystemClock : public Clock {
   std::int64_t epochSeconds() const override;
 };
 
-// A clock that moves only when told to. Its calendar is UTC unless a time
-// zone offset is set, so that tests do not depend on the machine's zone.
+// A clock that moves only when told to. Its calendar is UTC, so that tests
+// do not depend on the machine's zone.
 class ManualClock : public Clock {
  public:
   explicit ManualClock(std::int64_t epochSeconds = 1767225600, std::uint64_t monotonicMs = 0)
@@ -46,12 +46,10 @@ class ManualClock : public Clock {
   }
   // Moves the calendar alone, as a user changing the time of day would.
   void setEpochSeconds(std::int64_t seconds) { epochMs_ = seconds * 1000; }
-  void setZoneOffsetSeconds(int seconds) { zoneOffset_ = seconds; }
 
  private:
   std::uint64_t monotonicMs_;
   std::int64_t epochMs_;
-  int zoneOffset_ = 0;
 };
 
 // Installs a clock for the life of a scope.

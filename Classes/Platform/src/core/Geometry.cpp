@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <vector>
 
 namespace platform {
@@ -122,19 +121,6 @@ std::optional<Color3B> parseColor(std::string_view text) {
   }
   auto component = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f)); };
   return Color3B{component((*numbers)[0]), component((*numbers)[1]), component((*numbers)[2])};
-}
-
-std::string formatPoint(Point point) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "{%g,%g}", point.x, point.y);
-  return buffer;
-}
-
-std::string formatRect(const Rect& rect) {
-  char buffer[128];
-  std::snprintf(buffer, sizeof buffer, "{{%g,%g},{%g,%g}}", rect.origin.x, rect.origin.y, rect.size.width,
-                rect.size.height);
-  return buffer;
 }
 
 }  // namespace platform

@@ -75,7 +75,4 @@ std::optional<Size> parseSize(std::string_view text);
 std::optional<Rect> parseRect(std::string_view text);
 std::optional<Color3B> parseColor(std::string_view text);
 
-std::string formatPoint(Point point);
-std::string formatRect(const Rect& rect);
-
 }  // namespace platform

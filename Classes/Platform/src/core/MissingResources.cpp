@@ -40,10 +40,4 @@ std::vector<std::string> MissingResources::takeAll() {
   return taken;
 }
 
-bool MissingResources::wasReported(std::string_view name) {
-  Registry& state = registry();
-  std::lock_guard lock(state.mutex);
-  return state.everReported.contains(name);
-}
-
 }  // namespace platform

@@ -14,8 +14,6 @@ class MissingResources {
   static void report(std::string_view name);
   // The names reported since the previous call, in order, each once.
   static std::vector<std::string> takeAll();
-  // True once the name has been reported (since the process started).
-  static bool wasReported(std::string_view name);
 };
 
 }  // namespace platform

@@ -96,6 +96,45 @@ struct Answer {
   HttpResponse response;
 };
 
+// The address, the schemes and redirects allowed, the limits and the
+// certificate checks of one transfer, and where its reply goes.
+void setTransferOptions(Transfer& transfer, const HttpClient::Limits& limits, const std::string& certificateFile) {
+  CURL* easy = transfer.easy;
+  curl_easy_setopt(easy, CURLOPT_URL, transfer.request.url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedSchemes);
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedSchemes);
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.largestReply));
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!certificateFile.empty()) {
+    curl_easy_setopt(easy, CURLOPT_CAINFO, certificateFile.c_str());
+  }
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+}
+
+// The request's own headers and, for a POST, its content type and body.
+void setRequestContent(Transfer& transfer) {
+  CURL* easy = transfer.easy;
+  const HttpRequest& queued = transfer.request;
+  for (const std::string& header : queued.headers) {
+    transfer.headers = curl_slist_append(transfer.headers, header.c_str());
+  }
+  if (queued.method == HttpRequest::Method::Post) {
+    std::string contentType = "Content-Type: " + queued.contentType;
+    transfer.headers = curl_slist_append(transfer.headers, contentType.c_str());
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(queued.body.size()));
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, queued.body.data());
+  }
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+}
+
 }  // namespace
 
 struct HttpClient::Impl {
@@ -168,36 +207,9 @@ bool HttpClient::send(HttpRequest request) {
   transfer->address = address;
   transfer->largest = limits_.largestReply;
   transfer->request = std::move(request);
-  CURL* easy = transfer->easy;
-  const HttpRequest& queued = transfer->request;
-  curl_easy_setopt(easy, CURLOPT_URL, queued.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedSchemes);
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedSchemes);
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, limits_.totalTimeoutMs);
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.largestReply));
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!certificateFile_.empty()) {
-    curl_easy_setopt(easy, CURLOPT_CAINFO, certificateFile_.c_str());
-  }
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-  for (const std::string& header : queued.headers) {
-    transfer->headers = curl_slist_append(transfer->headers, header.c_str());
-  }
-  if (queued.method == HttpRequest::Method::Post) {
-    std::string contentType = "Content-Type: " + queued.contentType;
-    transfer->headers = curl_slist_append(transfer->headers, contentType.c_str());
-    curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(queued.body.size()));
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, queued.body.data());
-  }
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-  if (curl_multi_add_handle(impl_->multi, easy) != CURLM_OK) {
+  setTransferOptions(*transfer, limits_, certificateFile_);
+  setRequestContent(*transfer);
+  if (curl_multi_add_handle(impl_->multi, transfer->easy) != CURLM_OK) {
     Log::write("web request to %s not queued", address.c_str());
     return false;
   }

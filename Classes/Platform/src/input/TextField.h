@@ -26,9 +26,7 @@ class TextField : public LabelTTF, public TextInputTarget {
   void setPlaceHolder(std::string_view text);
   const std::string& getPlaceHolder() const { return placeholder_; }
   void setColorSpaceHolder(Color3B color);
-  Color3B getColorSpaceHolder() const { return placeholderColor_; }
   void setKeyboardType(KeyboardType type) { keyboardType_ = type; }
-  KeyboardType getKeyboardType() const { return keyboardType_; }
   // 0: no limit; counted in characters.
   void setMaxLength(int characters) { maxLength_ = characters; }
 

@@ -69,9 +69,6 @@ void TouchDispatcher::touchBegan(int id, Point location) {
   if (active.active) {
     touchCancelled(id);  // a begin without an end: the old touch is over
   }
-  if (!enabled_) {
-    return;
-  }
   active.active = true;
   active.touch = Touch{id, location, location, location};
   // Delegates may register or leave while they are called: walk a copy and

@@ -20,9 +20,6 @@ class TouchDispatcher {
   void removeDelegate(TouchDelegate* delegate);
   void removeAll();
   bool isRegistered(TouchDelegate* delegate) const;
-  // Switched off, touches go nowhere (a modal host dialog, the background).
-  void setDispatchEvents(bool enabled) { enabled_ = enabled; }
-  bool isDispatchingEvents() const { return enabled_; }
 
   // Design points.
   void touchBegan(int id, Point location);
@@ -52,7 +49,6 @@ class TouchDispatcher {
   std::vector<Handler> handlers_;
   std::vector<ActiveTouch> touches_;
   std::uint64_t nextOrder_ = 0;
-  bool enabled_ = true;
 };
 
 }  // namespace platform

@@ -19,10 +19,8 @@ class ClippingNode : public Node {
   static ClippingNode* create(Node* stencil);
 
   void setStencil(Node* stencil) { stencil_ = stencil; }
-  Node* getStencil() const { return stencil_.get(); }
   // 0..1; a stencil pixel shows the children when its alpha is above it.
   void setAlphaThreshold(float threshold) { threshold_ = threshold; }
-  float getAlphaThreshold() const { return threshold_; }
 
   void visit() override;
 

@@ -10,7 +10,6 @@ namespace platform {
 LabelAtlas* LabelAtlas::create(std::string_view text, std::string_view charMapFile, int itemWidth, int itemHeight,
                                char startChar) {
   LabelAtlas* label = createAutoreleased<LabelAtlas>();
-  label->file_ = std::string(charMapFile);
   label->texture_ = TextureCache::shared().addImage(charMapFile);
   label->itemWidth_ = std::max(itemWidth, 0);
   label->itemHeight_ = std::max(itemHeight, 0);

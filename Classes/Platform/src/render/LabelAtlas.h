@@ -25,7 +25,6 @@ class LabelAtlas : public Node {
 
  private:
   std::string text_;
-  std::string file_;
   Ref<Texture> texture_;
   int itemWidth_ = 0;
   int itemHeight_ = 0;

@@ -23,7 +23,6 @@ class LabelBMFont : public Node {
   const std::string& getString() const { return text_; }
   // A font that cannot be read leaves the label empty (reported missing).
   void setFntFile(std::string_view fontFile);
-  const std::string& getFntFile() const { return fontFile_; }
   void setAlignment(TextAlignment alignment);
   void setGrayScale(bool gray) { gray_ = gray; }
   bool isGrayScale() const { return gray_; }

@@ -35,12 +35,9 @@ class LabelTTF : public Node {
   void setDimensions(Size dimensions);
   Size getDimensions() const { return dimensions_; }
   void setHorizontalAlignment(TextAlignment alignment);
-  TextAlignment getHorizontalAlignment() const { return horizontal_; }
   void setVerticalAlignment(VerticalAlignment alignment);
-  VerticalAlignment getVerticalAlignment() const { return vertical_; }
   // An outline one point wide in the colour; nothing switches it off.
   void setStrokeColor(std::optional<Color3B> color) { stroke_ = color; }
-  std::optional<Color3B> getStrokeColor() const { return stroke_; }
   void setGrayScale(bool gray) { gray_ = gray; }
   bool isGrayScale() const { return gray_; }
 

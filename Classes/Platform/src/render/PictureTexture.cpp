@@ -18,8 +18,6 @@ constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1
 // could otherwise ask for gigabytes.
 constexpr int kLargestSide = 4096;
 
-int decodes = 0;
-
 std::uint32_t bigEndian32(const unsigned char* bytes) {
   return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
          std::uint32_t{bytes[3]};
@@ -93,8 +91,6 @@ std::optional<PictureTexture::PixelSize> PictureTexture::readHeaderSize(std::str
   return jpegSize(data, bytes.size());
 }
 
-int PictureTexture::decodeCount() { return decodes; }
-
 PictureTexture* PictureTexture::create(std::string_view name) {
   std::optional<std::string> bytes = FileUtils::shared().readFile(name);
   if (!bytes) {
@@ -135,7 +131,6 @@ bool PictureTexture::realise(float, Pixels& out) {
 }
 
 bool decodePicture(std::string_view bytes, Pixels& out) {
-  ++decodes;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (stream == nullptr) {
     return false;

@@ -22,8 +22,6 @@ class PictureTexture : public Texture {
 
   Size size() const override { return size_; }
   const std::string& name() const override { return name_; }
-  int pixelWidth() const { return pixelWidth_; }
-  int pixelHeight() const { return pixelHeight_; }
   bool realise(float pixelsPerPoint, Pixels& out) override;
 
   // Pixel size from a PNG or JPEG header; nothing for anything else.
@@ -32,8 +30,6 @@ class PictureTexture : public Texture {
     int height = 0;
   };
   static std::optional<PixelSize> readHeaderSize(std::string_view bytes);
-  // How many pictures were decoded so far (tests and benchmarks).
-  static int decodeCount();
 
  private:
   PictureTexture(std::string name, PixelSize pixels);

@@ -22,19 +22,15 @@ class ProgressTimer : public Node {
   void setSprite(Sprite* sprite);
   Sprite* getSprite() const { return sprite_.get(); }
   void setType(Type type) { type_ = type; }
-  Type getType() const { return type_; }
   // Clamped to 0..100.
   void setPercentage(float percentage);
   float getPercentage() const { return percentage_; }
   // Normalised point of the sprite (0..1, origin bottom left): where a bar
   // grows from and the centre of a radial sweep.
   void setMidpoint(Point midpoint);
-  Point getMidpoint() const { return midpoint_; }
   // For bars: (1,0) grows sideways only, (0,1) upwards only, (1,1) both.
   void setBarChangeRate(Point rate) { changeRate_ = rate; }
-  Point getBarChangeRate() const { return changeRate_; }
   void setReverseDirection(bool reverse) { reverse_ = reverse; }
-  bool isReverseDirection() const { return reverse_; }
 
   void draw() override;
 

@@ -72,6 +72,22 @@ std::size_t textureBytes(SDL_Texture* texture) {
   return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 
+// The texels an axis-aligned quad shows, in the texture's pixels, whichever
+// way round its corners' coordinates run.
+SDL_Rect sourceRect(const DrawVertex& bottomLeft, const DrawVertex& topRight, SDL_Texture* texture) {
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  float u0 = std::min(bottomLeft.u, topRight.u);
+  float u1 = std::max(bottomLeft.u, topRight.u);
+  float v0 = std::min(bottomLeft.v, topRight.v);
+  float v1 = std::max(bottomLeft.v, topRight.v);
+  return SDL_Rect{static_cast<int>(std::lround(u0 * static_cast<float>(width))),
+                  static_cast<int>(std::lround(v0 * static_cast<float>(height))),
+                  static_cast<int>(std::lround((u1 - u0) * static_cast<float>(width))),
+                  static_cast<int>(std::lround((v1 - v0) * static_cast<float>(height)))};
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target) : target_(target), releaseSeen_(TextureCache::shared().lastRelease().serial) {
@@ -282,17 +298,7 @@ void Renderer::copyRectangle(const DrawQuad& quad, SDL_Texture* texture) {
     SDL_RenderFillRectF(target_, &area);
     return;
   }
-  int width = 0;
-  int height = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-  float u0 = std::min(bottomLeft.u, topRight.u);
-  float u1 = std::max(bottomLeft.u, topRight.u);
-  float v0 = std::min(bottomLeft.v, topRight.v);
-  float v1 = std::max(bottomLeft.v, topRight.v);
-  SDL_Rect source{static_cast<int>(std::lround(u0 * static_cast<float>(width))),
-                  static_cast<int>(std::lround(v0 * static_cast<float>(height))),
-                  static_cast<int>(std::lround((u1 - u0) * static_cast<float>(width))),
-                  static_cast<int>(std::lround((v1 - v0) * static_cast<float>(height)))};
+  SDL_Rect source = sourceRect(bottomLeft, topRight, texture);
   if (source.w <= 0 || source.h <= 0) {
     return;
   }

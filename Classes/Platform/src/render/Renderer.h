@@ -30,9 +30,6 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   void render(const DrawList& list, Size design, Color4B background = {0, 0, 0, 255});
-  // Output pixels per design point (the larger of the two axes): the scale
-  // text is rasterised at.
-  float pixelScale() const { return pixelScale_; }
   // Textures realised so far (tests, benchmarks).
   int realiseCount() const { return realised_; }
   std::size_t uploadCount() const { return uploads_.size(); }
@@ -91,6 +88,8 @@ class Renderer {
   float scaleX_ = 1;
   float scaleY_ = 1;
   float outputHeight_ = 0;
+  // Output pixels per design point (the larger of the two axes): the scale
+  // text is rasterised at.
   float pixelScale_ = 1;
   std::uint64_t frame_ = 0;
   int realised_ = 0;

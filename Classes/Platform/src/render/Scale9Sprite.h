@@ -28,9 +28,6 @@ class Scale9Sprite : public Node {
   bool initWithFile(std::string_view file, Rect rect, Rect capInsets);
   bool initWithTexture(Texture* texture, Rect rect, Rect capInsets);
   void setPreferredSize(Size size) { setContentSize(size); }
-  Size getPreferredSize() const { return getContentSize(); }
-  Size getOriginalSize() const { return rect_.size; }
-  Rect getCapInsets() const { return insets_; }
   void setBlendMode(BlendMode blend) { blend_ = blend; }
   void setGrayScale(bool gray) { gray_ = gray; }
   bool isGrayScale() const { return gray_; }

@@ -37,8 +37,6 @@ class Sprite : public Node {
 
   void setFlipX(bool flip) { flipX_ = flip; }
   void setFlipY(bool flip) { flipY_ = flip; }
-  bool isFlipX() const { return flipX_; }
-  bool isFlipY() const { return flipY_; }
   void setBlendMode(BlendMode blend) { blend_ = blend; }
   BlendMode getBlendMode() const { return blend_; }
   void setGrayScale(bool gray) { gray_ = gray; }

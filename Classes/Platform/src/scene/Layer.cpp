@@ -3,6 +3,12 @@
 #include "Platform/input/TouchDispatcher.h"
 
 namespace platform {
+namespace {
+
+// A layer hides from the delegates after it every touch it claims.
+constexpr bool kSwallowsClaimedTouches = true;
+
+}  // namespace
 
 Layer* Layer::create() { return createAutoreleased<Layer>(); }
 
@@ -15,7 +21,7 @@ void Layer::registerTouch() {
   TouchDispatcher& dispatcher = TouchDispatcher::shared();
   dispatcher.removeDelegate(this);
   if (touchEnabled_ && isRunning()) {
-    dispatcher.addTargetedDelegate(this, this, touchPriority_, swallows_);
+    dispatcher.addTargetedDelegate(this, this, touchPriority_, kSwallowsClaimedTouches);
   }
 }
 
@@ -37,13 +43,6 @@ void Layer::setTouchEnabled(bool enabled) {
 void Layer::setTouchPriority(int priority) {
   if (priority != touchPriority_) {
     touchPriority_ = priority;
-    registerTouch();
-  }
-}
-
-void Layer::setSwallowsTouches(bool swallows) {
-  if (swallows != swallows_) {
-    swallows_ = swallows;
     registerTouch();
   }
 }

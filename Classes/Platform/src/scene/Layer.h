@@ -7,22 +7,18 @@
 namespace platform {
 
 // A node that takes touches and keys. With touch enabled it is a targeted
-// touch delegate (priority and swallowing as set) while it is in the running
-// scene; with keypad enabled it hears back, menu and the D-pad likewise.
+// touch delegate at its priority, swallowing the touches it claims, while it
+// is in the running scene; with keypad enabled it hears back, menu and the
+// D-pad likewise.
 class Layer : public Node, public TouchDelegate, public KeypadDelegate {
  public:
   static Layer* create();
   ~Layer() override;
 
   void setTouchEnabled(bool enabled);
-  bool isTouchEnabled() const { return touchEnabled_; }
   // Lower numbers are asked first; takes effect at the next registration.
   void setTouchPriority(int priority);
-  int getTouchPriority() const { return touchPriority_; }
-  void setSwallowsTouches(bool swallows);
-  bool isSwallowsTouches() const { return swallows_; }
   void setKeypadEnabled(bool enabled);
-  bool isKeypadEnabled() const { return keypadEnabled_; }
 
   void onEnter() override;
   void onExit() override;
@@ -36,7 +32,6 @@ class Layer : public Node, public TouchDelegate, public KeypadDelegate {
 
   bool touchEnabled_ = false;
   bool keypadEnabled_ = false;
-  bool swallows_ = true;
   int touchPriority_ = 0;
 };
 

@@ -109,8 +109,6 @@ void Node::removeChild(Node* child, bool cleanupChild) {
   }
 }
 
-void Node::removeChildByTag(int tag, bool cleanupChild) { removeChild(getChildByTag(tag), cleanupChild); }
-
 void Node::removeAllChildren(bool cleanupChildren) {
   std::vector<Ref<Node>> leaving;
   leaving.swap(children_);

@@ -78,7 +78,6 @@ class Node : public Object {
   virtual void addChild(Node* child, int z) { addChild(child, z, kNoTag); }
   virtual void addChild(Node* child, int z, int tag);
   virtual void removeChild(Node* child, bool cleanup = true);
-  void removeChildByTag(int tag, bool cleanup = true);
   void removeAllChildren(bool cleanup = true);
   void removeFromParent(bool cleanup = true);
   void reorderChild(Node* child, int z);

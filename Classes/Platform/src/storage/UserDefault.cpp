@@ -82,8 +82,6 @@ void UserDefault::setStringForKey(std::string_view key, std::string_view value) 
 
 bool UserDefault::hasKey(std::string_view key) { return stored(key) != nullptr; }
 
-void UserDefault::removeKey(std::string_view key) { store().remove(key); }
-
 bool UserDefault::flush() { return PropertyList::writeDictionary(filePath(), store()); }
 
 }  // namespace platform

@@ -36,7 +36,6 @@ class UserDefault {
   void setDoubleForKey(std::string_view key, double value);
   void setStringForKey(std::string_view key, std::string_view value);
   bool hasKey(std::string_view key);
-  void removeKey(std::string_view key);
 
   // False, with a log line, when the file could not be written.
   bool flush();
