@@ -20,6 +20,7 @@
 #include "Lobby/room/WRoomList.h"
 #include "Platform/scene/Director.h"
 #include "VKControls/layer/VUIManager.h"
+#include "VKControls/widgets/VCheckBox.h"
 #include "VKControls/windows/VWindow.h"
 #include "WindowChecker.h"
 #include "src/PracticeService.h"
@@ -73,7 +74,7 @@ bool WindowTour::run(const Visitor& visit, std::string& error) {
   setFrameRunner([this](int milliseconds) { session_.step(milliseconds); });
   bool reachedAll = true;
   for (Stage stage :
-       {Stage::Splash, Stage::Login, Stage::Lobby, Stage::FourSeatTable, Stage::TwoPlayerTable, Stage::Room}) {
+       {Stage::Splash, Stage::Login, Stage::Lobby, Stage::Room, Stage::FourSeatTable, Stage::TwoPlayerTable}) {
     if (!reach(stage, error)) {
       error = std::string("cannot reach the ") + stageName(stage) + ": " + error;
       reachedAll = false;
@@ -97,7 +98,7 @@ bool WindowTour::reach(Stage stage, std::string& error) {
     case Stage::Lobby:
       return logIn(error);
     case Stage::Room:
-      return switchGame(table::kGameFourSeat, error) && enterRoom(error);
+      return enterRoom(error) && leaveQueue(error);
     case Stage::FourSeatTable:
       return sitDown(session_.service()->fourSeat(), error);
     case Stage::TwoPlayerTable:
@@ -135,6 +136,21 @@ bool WindowTour::enterRoom(std::string& error) {
   list->enterRoom(list->autoGetRoomId());
   error = "the room scene did not open";
   return stepUntil([] { return isCurrent(SceneRoom::singleton()); }, kSceneMs);
+}
+
+// Entering a room puts the player in its queue, and the service seats a
+// queue that waits too long with bots. The tour leaves the queue by its box,
+// as the player would, and waits for the service's answer, so the room stays
+// on the screen while its windows are looked at.
+bool WindowTour::leaveQueue(std::string& error) {
+  SceneRoom* room = SceneRoom::singleton();
+  error = "the service did not answer the room's queue";
+  if (!stepUntil([room] { return room->m_bQueued; }, kSceneMs)) {
+    return false;
+  }
+  room->onChkQueueClick(room->queueBox(), {});
+  error = "the service did not take the player out of the queue";
+  return stepUntil([room] { return !room->m_bQueued; }, kSceneMs);
 }
 
 bool WindowTour::sitDown(practice::GameServer& server, std::string& error) {
