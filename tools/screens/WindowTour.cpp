@@ -100,7 +100,7 @@ bool WindowTour::reach(Stage stage, std::string& error) {
     case Stage::Room:
       return enterRoom(error) && leaveQueue(error);
     case Stage::FourSeatTable:
-      return sitDown(session_.service()->fourSeat(), error);
+      return leaveRoom(error) && sitDown(session_.service()->fourSeat(), error);
     case Stage::TwoPlayerTable:
       return switchGame(table::kGameTwoPlayer, error) && sitDown(session_.service()->twoPlayer(), error);
   }
@@ -153,6 +153,14 @@ bool WindowTour::leaveQueue(std::string& error) {
   return stepUntil([room] { return !room->m_bQueued; }, kSceneMs);
 }
 
+// Back to the lobby by the room's return button, as the player goes; the
+// service answers by taking the player out of the room.
+bool WindowTour::leaveRoom(std::string& error) {
+  SceneRoom::singleton()->onToHallClick(nullptr, {});
+  error = "the room did not lead back to the lobby";
+  return stepUntil([] { return isCurrent(SceneHall::singleton()); }, kSceneMs);
+}
+
 bool WindowTour::sitDown(practice::GameServer& server, std::string& error) {
   practice::GameSession* mine = nullptr;
   server.forEachSession([&mine](practice::GameSession& each) { mine = &each; });
@@ -176,13 +184,19 @@ bool WindowTour::sitDown(practice::GameServer& server, std::string& error) {
 
 bool WindowTour::switchGame(int type, std::string& error) {
   WLogin::shared()->changeGameByType(static_cast<unsigned char>(type), "");
-  error = "the lobby of game type " + std::to_string(type) + " did not open";
-  return stepUntil(
+  bool switched = stepUntil(
       [type] {
         return isCurrent(SceneHall::singleton()) && SceneHall::singleton()->m_nGameType == type &&
                WLogin::shared()->m_bLoggedIn;
       },
       kSwitchMs);
+  platform::Scene* scene = platform::Director::shared().getRunningScene();
+  error = "the lobby of game type " + std::to_string(type) + " did not open (scene " +
+          (scene != nullptr ? scene->getName() : std::string("none")) + ", lobby game type " +
+          std::to_string(SceneHall::singleton()->m_nGameType) + ", connected " +
+          std::to_string(WLogin::shared()->m_bConnected) + ", logged in " +
+          std::to_string(WLogin::shared()->m_bLoggedIn) + ")";
+  return switched;
 }
 
 void WindowTour::visitStage(Stage stage, const Visitor& visit) {

@@ -41,6 +41,7 @@ class WindowTour {
   bool logIn(std::string& error);
   bool enterRoom(std::string& error);
   bool leaveQueue(std::string& error);
+  bool leaveRoom(std::string& error);
   bool sitDown(practice::GameServer& server, std::string& error);
   bool switchGame(int type, std::string& error);
   template <class Done>
