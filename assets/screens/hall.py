@@ -77,7 +77,11 @@ def declare(ui):
 
 
 def declare_top_bar(ui, hall):
-    top = hall.add(window("bgAccCenter", art.bar(960, TOP_H, "bottom"), anchor=("left", "top")))
+    # The D-pad hides the second balance's pill, a button the remote does not
+    # reach; its coin and amount then stand on a pill drawn into the bar.
+    top_bar = art.bar_with_pill(960, TOP_H, (SILVER_X, PILL_TOP), (PILL_W, PILL_H)) if ui.dpad else art.bar(
+        960, TOP_H, "bottom")
+    top = hall.add(window("bgAccCenter", top_bar, anchor=("left", "top")))
     top.add(image("headFrame", art.avatar_frame(66), anchor=("left", "top"), at=(15, 7)))
     head = top.add(picture_button("headbg", widgets.avatar("jade", False, 60), anchor=("left", "top"), at=(18, 10)))
     head.add(Control("headPic", (60, 60), (0, 0), ("left", "bottom"), {}))

@@ -45,9 +45,22 @@ def bar(w, h, edge):
     return Picture(f"{FOLDER}/bar_{edge}_{w}x{h}.png", w, h, body)
 
 
+def pill_body(x, y, w, h):
+    return rect(x + 1, y + 1, w - 2, h - 2, "#04181c", h / 2 - 1,
+                f'fill-opacity=".62" stroke="{p.GOLD}" stroke-opacity=".3"')
+
+
 def pill(w=176, h=36):
-    body = rect(1, 1, w - 2, h - 2, "#04181c", h / 2 - 1, f'fill-opacity=".62" stroke="{p.GOLD}" stroke-opacity=".3"')
-    return Picture(f"{FOLDER}/pill_{w}x{h}.png", w, h, body)
+    return Picture(f"{FOLDER}/pill_{w}x{h}.png", w, h, pill_body(0, 0, w, h))
+
+
+def bar_with_pill(w, h, pill_at, pill_size):
+    """The top bar with a balance pill drawn into it, for a balance whose own pill
+    is a button that the build hides."""
+    x, y = pill_at
+    pw, ph = pill_size
+    body = bar(w, h, "bottom").body + pill_body(x, y, pw, ph)
+    return Picture(f"{FOLDER}/bar_bottom_{w}x{h}_pill_{x}_{y}_{pw}x{ph}.png", w, h, body)
 
 
 def name_plate(w=150, h=36):

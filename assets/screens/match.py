@@ -158,7 +158,7 @@ def declare_match_info(section, w, h):
     rounds_h = (ph - 90) / 2
     section.value("wMatchRooms", nested((right_x, top - rounds_h), (RIGHT_W, rounds_h),
                                         filename=matchart.ivory_frame(RIGHT_W, rounds_h, "rounds")))
-    heading = matchart.heading(("比赛场次",), RIGHT_W - 24, 34)
+    heading = matchart.section_title("比赛场次", RIGHT_W - 24, 34)
     section.value("imgMatchRoomsTitle", nested((12, rounds_h - 44), (RIGHT_W - 24, 34), filename=heading))
     # The rounds stand on dark bars, so that the open round's yellow reads.
     section.value("lvMatchRooms", list_values((12, 10), (RIGHT_W - 24, rounds_h - 60), 48,
@@ -174,7 +174,7 @@ def declare_match_info(section, w, h):
     prize_h = prize_top - (py + 24)
     section.value("box9JL", nested((right_x, py + 24), (RIGHT_W, prize_h),
                                    filename=matchart.ivory_frame(RIGHT_W, prize_h, "prizes")))
-    prize_title = matchart.heading(("比赛奖励",), RIGHT_W - 24, 34)
+    prize_title = matchart.section_title("比赛奖励", RIGHT_W - 24, 34)
     section.value("bgrighttitle", nested((right_x + 12, prize_top - 44), (RIGHT_W - 24, 34), filename=prize_title))
     section.value("listJL", list_values((right_x + 12, py + 34), (RIGHT_W - 24, prize_h - 66), 36,
                                         wbg=nested((0, 0), (RIGHT_W - 24, 34)),

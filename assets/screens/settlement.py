@@ -179,7 +179,13 @@ def _two_player(ui):
     face = Ui(ui.screen)
     section = face.section("balanceERMJ")
     width, height = ui.screen.width, ui.screen.height
-    section.add(window("wBack", size=(width, height), anchor=("left", "bottom")))
+    # One glass plate behind the fan items, the winning tiles and the totals,
+    # between the winner's panel and the other player's face; the table under
+    # the shade cannot be read through it.
+    plate_top = 138
+    plate = (240, plate_top, 558, height - plate_top - 132)
+    section.add(window("wBack", art.screen_with_plate(width, height, plate), size=(width, height),
+                       anchor=("left", "bottom")))
     section.add(window("wWinInfo", size=(width, height), anchor=("left", "bottom")))
     top = ("centre", "top")
     section.add(window("imgWin", art.banner("胜利", "red", 26), anchor=top, at=(0, 8)))
@@ -194,7 +200,7 @@ def _two_player(ui):
     section.add(list_view("lvHuType", (540, rows), 30, [(270, 0, 1), (270, 0, 1)], anchor=("left", "bottom"),
                           at=(260, 310), lbHuTypeName={"pos": point(14, 1), "size": point(176, 28), "fontsize": "20",
                                                         "fontcolor": "{251,245,230}", "align": "0"},
-                          lbHuTimes={"pos": point(192, 1), "size": point(70, 28), "fontsize": "20",
+                          lbHuTimes={"pos": point(184, 1), "size": point(70, 28), "fontsize": "20",
                                      "fontcolor": "{240,200,105}", "align": "2"},
                           cell={"size": point(270, 30)}))
     left = ("left", "bottom")

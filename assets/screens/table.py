@@ -25,10 +25,19 @@ GOLD_TEXT = (240, 200, 105)
 FOLDER = "pic/game/"
 
 
+# The cloth's inner rim, drawn this wide: the discards of every seat stand inside it.
+RIM_X, RIM_HALF_H, RIM_STROKE = 170, 176, 2
+
+
+def rim(h):
+    """(x, y, w, h) of the cloth's inner rim, centred on the table's middle."""
+    return RIM_X, h / 2 - RIM_HALF_H, WIDTH - 2 * RIM_X, 2 * RIM_HALF_H
+
+
 def felt(h):
     """The table cloth, with a faint inner rim where the discards lie."""
     body = rect(0, 0, WIDTH, h, "url(#felt)")
-    body += rect(170, h / 2 - 170, WIDTH - 340, 340, "none", 28, f'stroke="{p.PAPER}" stroke-opacity=".16" stroke-width="2"')
+    body += rect(*rim(h), "none", 28, f'stroke="{p.PAPER}" stroke-opacity=".16" stroke-width="{RIM_STROKE}"')
     return Picture(f"{FOLDER}table_felt_{int(h)}.jpg", WIDTH, h, body)
 
 

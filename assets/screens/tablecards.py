@@ -87,7 +87,9 @@ def _seat_positions(seat, height, two_player, frames):
     # kept one tile wider.
     per_row = 8
     widest = per_row + 1
-    gap = 40
+    # Clear of the turn clock (76 high) in the middle; three rows then end
+    # inside the cloth's rim.
+    gap = 38
     if two_player and seat in (0, 2):
         hand, down, melds, _, _ = _seat_positions(seat, height, False, frames)
         return hand, down, melds, _two_player_discards(seat, height, out_w, out_h), _two_player_show(seat, height)

@@ -49,6 +49,14 @@ def heading(words, w, h, size=18):
     return Picture(f"{MATCH}/heading_{slug}_{_size(w, h)}_{size}.png", w, h, body)
 
 
+def section_title(word, w, h, size=20):
+    """The title of a part of an ivory panel: paper words on a red ribbon with a gold rim."""
+    body = rect(1.5, 1.5, w - 3, h - 3, "url(#red)", (h - 3) / 2, f'stroke="{p.GOLD}" stroke-width="1.5"')
+    body += text(w / 2, h / 2, word, size, p.PAPER, p.BRUSH, weight=700)
+    slug = "_".join(format(ord(c), "x") for c in word)
+    return Picture(f"{MATCH}/section_{slug}_{_size(w, h)}_{size}.png", w, h, body)
+
+
 def dark_frame(w, h, name):
     body = rect(1, 1, w - 2, h - 2, "#04181c", 12, f'fill-opacity=".55" stroke="{p.GOLD}" stroke-opacity=".4"')
     return Picture(f"{MATCH}/{name}_{_size(w, h)}.png", w, h, body)

@@ -32,6 +32,14 @@ def glass_plate(w, h):
     return Picture(f"{FOLDER}plate_{int(w)}x{int(h)}.png", w, h, body)
 
 
+def screen_with_plate(w, h, plate):
+    """A picture of the whole screen, clear but for one solid glass plate at
+    (x, y, w, h), y from the top."""
+    x, y, pw, ph = plate
+    body = rect(x + 1, y + 1, pw - 2, ph - 2, "url(#night)", 14, f'stroke="{p.GOLD}" stroke-opacity=".55" stroke-width="1.5"')
+    return Picture(f"{FOLDER}screen_plate_{int(w)}x{int(h)}_{int(x)}_{int(y)}_{int(pw)}x{int(ph)}.png", w, h, body)
+
+
 def title_band(w, h):
     """The settlement's top line: solid night with a gold rim, so the table under it
     cannot be read through."""

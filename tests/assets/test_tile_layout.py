@@ -10,7 +10,7 @@ sys.path.insert(0, ASSETS)
 
 from layout.model import HEIGHTS, Screen, Ui, resolve  # noqa: E402
 from screens import table, tablecards, tablesocial  # noqa: E402
-from theme import widgets  # noqa: E402
+from theme import tableart, widgets  # noqa: E402
 
 POINT = re.compile(r"^\{(-?[\d.]+),(-?[\d.]+)\}$")
 RECT = re.compile(r"^\{\{(-?[\d.]+),(-?[\d.]+)\},\{([\d.]+),([\d.]+)\}\}$")
@@ -90,6 +90,19 @@ class TileLayoutTest(unittest.TestCase):
                         continue
                     with self.subTest(list=name, section=section, a=a[:3], b=b[:3]):
                         self.assertFalse(overlap(a, b))
+
+    def test_discards_lie_inside_the_cloths_rim_and_clear_of_the_clock(self):
+        for name, height, section, tiles in self.sections():
+            x, y, w, h = table.rim(height)
+            edge = table.RIM_STROKE / 2
+            left, bottom, right, top = x + edge, y + edge, x + w - edge, y + h - edge
+            side = tableart.TIMER
+            clock = (None, "clock", 0, (960 - side) / 2, (height - side) / 2, side, side)
+            for tile in (t for t in tiles if t[1] == "out"):
+                with self.subTest(list=name, section=section, tile=tile[:3]):
+                    self.assertTrue(left < tile[3] and tile[3] + tile[5] < right)
+                    self.assertTrue(bottom < tile[4] and tile[4] + tile[6] < top)
+                    self.assertFalse(overlap(tile, clock))
 
     def test_no_tile_in_the_show_slot_covers_a_seat_face(self):
         for name, height in HEIGHTS.items():

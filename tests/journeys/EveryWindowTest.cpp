@@ -80,12 +80,6 @@ std::string listName(const ::testing::TestParamInfo<ScreenShape>& info) {
   return name;
 }
 
-// Not run by default yet: the tour visits the room scene after the four-seat
-// table while the player is still seated there, so logging in again takes
-// the player back to that hand, and the auto-play panel that the service's
-// timeout brings up is caught half-way through sliding out over the room's
-// windows. Which lists see it depends on timing. Run it with
-// --gtest_also_run_disabled_tests until the tour can leave the table first.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Lists, EveryWindowTest, ::testing::ValuesIn(screens::screenShapes()), listName);
+INSTANTIATE_TEST_SUITE_P(Lists, EveryWindowTest, ::testing::ValuesIn(screens::screenShapes()), listName);
 
 }  // namespace

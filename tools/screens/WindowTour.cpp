@@ -20,6 +20,7 @@
 #include "Lobby/room/WRoomList.h"
 #include "Platform/scene/Director.h"
 #include "VKControls/layer/VUIManager.h"
+#include "VKControls/widgets/VCheckBox.h"
 #include "VKControls/windows/VWindow.h"
 #include "WindowChecker.h"
 #include "src/PracticeService.h"
@@ -73,7 +74,7 @@ bool WindowTour::run(const Visitor& visit, std::string& error) {
   setFrameRunner([this](int milliseconds) { session_.step(milliseconds); });
   bool reachedAll = true;
   for (Stage stage :
-       {Stage::Splash, Stage::Login, Stage::Lobby, Stage::FourSeatTable, Stage::TwoPlayerTable, Stage::Room}) {
+       {Stage::Splash, Stage::Login, Stage::Lobby, Stage::Room, Stage::FourSeatTable, Stage::TwoPlayerTable}) {
     if (!reach(stage, error)) {
       error = std::string("cannot reach the ") + stageName(stage) + ": " + error;
       reachedAll = false;
@@ -97,9 +98,9 @@ bool WindowTour::reach(Stage stage, std::string& error) {
     case Stage::Lobby:
       return logIn(error);
     case Stage::Room:
-      return switchGame(table::kGameFourSeat, error) && enterRoom(error);
+      return enterRoom(error) && leaveQueue(error);
     case Stage::FourSeatTable:
-      return sitDown(session_.service()->fourSeat(), error);
+      return leaveRoom(error) && sitDown(session_.service()->fourSeat(), error);
     case Stage::TwoPlayerTable:
       return switchGame(table::kGameTwoPlayer, error) && sitDown(session_.service()->twoPlayer(), error);
   }
@@ -137,6 +138,29 @@ bool WindowTour::enterRoom(std::string& error) {
   return stepUntil([] { return isCurrent(SceneRoom::singleton()); }, kSceneMs);
 }
 
+// Entering a room puts the player in its queue, and the service seats a
+// queue that waits too long with bots. The tour leaves the queue by its box,
+// as the player would, and waits for the service's answer, so the room stays
+// on the screen while its windows are looked at.
+bool WindowTour::leaveQueue(std::string& error) {
+  SceneRoom* room = SceneRoom::singleton();
+  error = "the service did not answer the room's queue";
+  if (!stepUntil([room] { return room->m_bQueued; }, kSceneMs)) {
+    return false;
+  }
+  room->onChkQueueClick(room->queueBox(), {});
+  error = "the service did not take the player out of the queue";
+  return stepUntil([room] { return !room->m_bQueued; }, kSceneMs);
+}
+
+// Back to the lobby by the room's return button, as the player goes; the
+// service answers by taking the player out of the room.
+bool WindowTour::leaveRoom(std::string& error) {
+  SceneRoom::singleton()->onToHallClick(nullptr, {});
+  error = "the room did not lead back to the lobby";
+  return stepUntil([] { return isCurrent(SceneHall::singleton()); }, kSceneMs);
+}
+
 bool WindowTour::sitDown(practice::GameServer& server, std::string& error) {
   practice::GameSession* mine = nullptr;
   server.forEachSession([&mine](practice::GameSession& each) { mine = &each; });
@@ -160,13 +184,19 @@ bool WindowTour::sitDown(practice::GameServer& server, std::string& error) {
 
 bool WindowTour::switchGame(int type, std::string& error) {
   WLogin::shared()->changeGameByType(static_cast<unsigned char>(type), "");
-  error = "the lobby of game type " + std::to_string(type) + " did not open";
-  return stepUntil(
+  bool switched = stepUntil(
       [type] {
         return isCurrent(SceneHall::singleton()) && SceneHall::singleton()->m_nGameType == type &&
                WLogin::shared()->m_bLoggedIn;
       },
       kSwitchMs);
+  platform::Scene* scene = platform::Director::shared().getRunningScene();
+  error = "the lobby of game type " + std::to_string(type) + " did not open (scene " +
+          (scene != nullptr ? scene->getName() : std::string("none")) + ", lobby game type " +
+          std::to_string(SceneHall::singleton()->m_nGameType) + ", connected " +
+          std::to_string(WLogin::shared()->m_bConnected) + ", logged in " +
+          std::to_string(WLogin::shared()->m_bLoggedIn) + ")";
+  return switched;
 }
 
 void WindowTour::visitStage(Stage stage, const Visitor& visit) {

@@ -19,8 +19,9 @@ class GameServer;
 namespace screens {
 
 // Takes the client in a driver session through every stage, from the splash
-// to both tables, and opens there each window of the table of windows and
-// each further window it finds hidden in the scene's control tree. After a
+// through the lobby and a room to both tables, and opens there each window
+// of the table of windows and each further window it finds hidden in the
+// scene's control tree. After a
 // window is opened and a few frames are drawn, the visitor looks at it: the
 // window's name and the faults the checker found that no window before it
 // at this stage showed. The scene itself is looked at first, under the
@@ -39,6 +40,8 @@ class WindowTour {
   bool reach(Stage stage, std::string& error);
   bool logIn(std::string& error);
   bool enterRoom(std::string& error);
+  bool leaveQueue(std::string& error);
+  bool leaveRoom(std::string& error);
   bool sitDown(practice::GameServer& server, std::string& error);
   bool switchGame(int type, std::string& error);
   template <class Done>
