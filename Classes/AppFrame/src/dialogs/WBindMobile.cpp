@@ -112,6 +112,7 @@ void WBindMobile::layOutOnFirstShow() {
 
 void WBindMobile::setVisible(bool visible) {
   Ref<VControl> keep(this);
+  bool showing = visible && !isVisible();
   if (visible && !m_bLaidOut) {
     layOutOnFirstShow();
   }
@@ -123,6 +124,20 @@ void WBindMobile::setVisible(bool visible) {
     }
   }
   m_nShownAt = TimeManager::singleton()->CurrentTime();
+  if (showing && VControl::AllowNavigate) {
+    registerWithNavigation();
+  }
+}
+
+void WBindMobile::registerWithNavigation() {
+  VUIManager* layer = currentSceneControlLayer();
+  if (layer == nullptr) {
+    return;
+  }
+  layer->RegisterControl("bindbtnClose", m_pBtnClose.get());
+  layer->RegisterControl("edMobile", m_pMobile.get());
+  layer->RegisterControl("bindbtnOk", m_pBtnOk.get());
+  layer->useLayout(getLayoutName());
 }
 
 bool WBindMobile::isValidNumber(const std::string& number) {

@@ -78,6 +78,20 @@ void WMsgBoxInput::showMsg(const char* prompt, VSenderCallback callback) {
   m_pMsg->setCaption(prompt != nullptr ? prompt : "");
   attachFieldToScene();
   showModal();
+  if (VControl::AllowNavigate) {
+    registerWithNavigation();
+  }
+}
+
+void WMsgBoxInput::registerWithNavigation() {
+  VUIManager* layer = currentSceneControlLayer();
+  if (layer == nullptr) {
+    return;
+  }
+  layer->RegisterControl("inputTxt", m_pInputTxt.get());
+  layer->RegisterControl("inputbtnCancel", m_pBtnCancel.get());
+  layer->RegisterControl("inputbtnOK", m_pBtnOK.get());
+  layer->useLayout(getLayoutName());
 }
 
 void WMsgBoxInput::attachFieldToScene() {
