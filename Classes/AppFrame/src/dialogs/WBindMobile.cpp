@@ -130,14 +130,8 @@ void WBindMobile::setVisible(bool visible) {
 }
 
 void WBindMobile::registerWithNavigation() {
-  VUIManager* layer = currentSceneControlLayer();
-  if (layer == nullptr) {
-    return;
-  }
-  layer->RegisterControl("bindbtnClose", m_pBtnClose.get());
-  layer->RegisterControl("edMobile", m_pMobile.get());
-  layer->RegisterControl("bindbtnOk", m_pBtnOk.get());
-  layer->useLayout(getLayoutName());
+  registerAndUseLayout(
+      {{"bindbtnClose", m_pBtnClose.get()}, {"edMobile", m_pMobile.get()}, {"bindbtnOk", m_pBtnOk.get()}});
 }
 
 bool WBindMobile::isValidNumber(const std::string& number) {

@@ -84,14 +84,8 @@ void WMsgBoxInput::showMsg(const char* prompt, VSenderCallback callback) {
 }
 
 void WMsgBoxInput::registerWithNavigation() {
-  VUIManager* layer = currentSceneControlLayer();
-  if (layer == nullptr) {
-    return;
-  }
-  layer->RegisterControl("inputTxt", m_pInputTxt.get());
-  layer->RegisterControl("inputbtnCancel", m_pBtnCancel.get());
-  layer->RegisterControl("inputbtnOK", m_pBtnOK.get());
-  layer->useLayout(getLayoutName());
+  registerAndUseLayout(
+      {{"inputTxt", m_pInputTxt.get()}, {"inputbtnCancel", m_pBtnCancel.get()}, {"inputbtnOK", m_pBtnOK.get()}});
 }
 
 void WMsgBoxInput::attachFieldToScene() {
