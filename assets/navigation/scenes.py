@@ -51,11 +51,14 @@ HALL = [
     Layout("wLeavehall", [["btnDontLeaveHall", "btnLeaveHall"]], first="btnDontLeaveHall"),
     windows.MORE_GAMES,
     windows.PROFILE,
+    windows.BIND_MOBILE,
+    windows.MSG_BOX_INPUT,
 ] + windows.SHARED
 
 ROOM = [
     Layout("Main", [["btntohall"], ["btnqueue"]], first="btnqueue",
            notes=["The room: the way back at the top left, the queue button at the bottom."]),
+    windows.MSG_BOX_INPUT,
 ] + windows.SHARED
 
 # The table walks my hand and its own buttons itself; the layout holds the back window,

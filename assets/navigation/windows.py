@@ -8,6 +8,10 @@ from navigation.grid import Layout
 
 MSG_BOX = Layout("WMsgBox", [["msgbox"], ["btnOk", "btnCancel"]], first="btnOk")
 MERCHANT = Layout("WMerchantDlg", [["btnCancel"]])
+# The input box: its field under the prompt, Cancel and OK side by side under it.
+MSG_BOX_INPUT = Layout("WMsgBoxInput", [["inputTxt"], ["inputbtnCancel", "inputbtnOK"]], first="inputTxt")
+# The phone binding: the close button at the top right, the number field, the bind button.
+BIND_MOBILE = Layout("WBindMobile", [["bindbtnClose"], ["edMobile"], ["bindbtnOk"]], first="edMobile")
 SETUP = Layout("WSetup", [["btnSetUpClose"], ["cbxVibrat", "cbxMute", "cbxFunctionPrompt"], ["btnHelp"]],
                first="cbxMute")
 HELP = Layout("WHelp", [["cbxRules", "cbxFAQ", "WHelpbtnClose"], ["rtRules", "rtFAQ"]], first="cbxRules")

@@ -16,6 +16,8 @@ CALL = re.compile(r"RegisterControl\(\s*([^,]+?)\s*,")
 LITERAL = re.compile(r'^"([^"]*)"$')
 NUMBERED = re.compile(r'^"([^"]*)"\s*\+\s*std::to_string\(')
 PAIR_NAME = re.compile(r'\{\s*"([^"]+)"\s*,\s*m_p')
+# A pop-up's helper that registers (name, control) pairs and applies its own layout.
+HELPER = re.compile(r"registerAndUseLayout\(\s*\{(.*?)\}\s*\);", re.S)
 
 
 def constant(name, sources):
@@ -36,8 +38,12 @@ def registered_names():
     for path in glob.glob(os.path.join(ROOT, "Classes", "**", "*.cpp"), recursive=True):
         with open(path, encoding="utf-8") as source:
             text = source.read()
+        if "/VKControls/" in path:
+            continue
+        for pairs in HELPER.findall(text):
+            names.update(PAIR_NAME.findall(pairs))
         calls = CALL.findall(text)
-        if not calls or "/VKControls/" in path:
+        if not calls:
             continue
         sources = [text]
         header = os.path.splitext(path)[0] + ".h"
@@ -73,8 +79,8 @@ class ShippedLayoutsTest(unittest.TestCase):
 
     def test_the_scan_finds_the_windows_names(self):
         # One name of each kind the scan reads: a literal, a constant, a constant array,
-        # a numbered name and a table of pairs.
-        for name in ("btnOk", "roomlist", "btnPiao2", "btnPickFree1", "WCPGBarbtnHu"):
+        # a numbered name, a table of pairs and a pair handed to the pop-up's helper.
+        for name in ("btnOk", "roomlist", "btnPiao2", "btnPickFree1", "WCPGBarbtnHu", "edMobile"):
             self.assertTrue(is_registered(name, self.names, self.prefixes), name)
 
     def test_every_laid_out_name_is_registered(self):

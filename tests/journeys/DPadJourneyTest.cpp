@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WBindMobile.h"
+#include "AppFrame/dialogs/WMsgBoxInput.h"
 #include "AppFrame/dialogs/WSetup.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
@@ -17,6 +20,7 @@
 #include "ClientCore/app/SceneManager.h"
 #include "GAME/messages/TableContext.h"
 #include "GAME/settlement/WBalance.h"
+#include "GAME/table/SceneGame.h"
 #include "GAME/table/ScenePlay.h"
 #include "GAME/widgets/WCPGBar.h"
 #include "Lobby/hall/SceneHall.h"
@@ -31,6 +35,7 @@
 #include "ShopRewards/payment/WShop.h"
 #include "ShopRewards/rewards/WGiftBagCentre.h"
 #include "VKControls/layer/VUIManager.h"
+#include "VKControls/widgets/VEditBox.h"
 #include "journeys/support/DPadJourney.h"
 
 namespace {
@@ -50,6 +55,16 @@ const Tiles kNorth = {6, 7, 8, 9, 13, 16, 18, 19, 23, 26, 28, 29, 5};
 // Two players: my pair of 1 meets the opponent's first discard.
 const Tiles kMineOfTwo = {1, 1, 5, 5, 5, 7, 8, 21, 21, 23, 23, 26, 27};
 const Tiles kOpponent = {2, 2, 3, 4, 4, 6, 6, 22, 24, 25, 26, 27, 9};
+
+// Keeps what the input box handed back.
+class TypedText : public platform::Object {
+ public:
+  void answered(VControl* sender) {
+    auto* box = static_cast<WMsgBoxInput*>(sender);
+    answers.push_back(box->m_bOk ? box->getInputText() : "<cancelled>");
+  }
+  std::vector<std::string> answers;
+};
 
 class DPadJourneyTest : public journey::DPadJourney {
  protected:
@@ -180,6 +195,53 @@ class DPadJourneyTest : public journey::DPadJourney {
     expectLayoutInUse();
     key("back");
     EXPECT_FALSE(SceneHall::singleton()->leavePopup()->isVisible());
+  }
+
+  // The phone binding by keys: the field takes the first focus, the arrows
+  // reach the bind and close buttons, back closes it.
+  void walkThePhoneBinding() {
+    WBindMobile* bind = SceneHall::singleton()->bindMobile();
+    bind->setVisible(true);
+    session->step(500);
+    EXPECT_EQ(layoutName(), WBindMobile::kNavigateLayout);
+    expectLayoutInUse();
+    EXPECT_EQ(VControl::FocusControl.get(), bind->numberField());
+    key("down");
+    EXPECT_EQ(VControl::FocusControl.get(), named("bindbtnOk"));
+    key("up");
+    key("up");
+    EXPECT_EQ(VControl::FocusControl.get(), named("bindbtnClose"));
+    shot("dpad-bindmobile-" + size + ".png");
+    key("back");
+    session->step(500);
+    EXPECT_FALSE(bind->isVisible()) << "back closes the phone binding";
+    EXPECT_EQ(layoutName(), GameScene::kNavigateLayoutMain);
+  }
+
+  // The input box by keys: centre on the field types into it, down and
+  // right reach OK, whose centre hands the text back.
+  void walkTheInputBox() {
+    platform::Ref<TypedText> typed(new TypedText());
+    typed->release();
+    WMsgBoxInput* box = CommonLayout::singleton()->m_pMsgBoxInput.get();
+    ASSERT_NE(box, nullptr);
+    box->showMsg("请输入赠送人昵称：", typed.get(), &TypedText::answered);
+    session->step(500);
+    EXPECT_EQ(layoutName(), WMsgBoxInput::kNavigateLayout);
+    expectLayoutInUse();
+    EXPECT_EQ(VControl::FocusControl.get(), box->editBox());
+    key("centre");
+    ASSERT_TRUE(run("type 青竹"));
+    key("down");
+    EXPECT_EQ(VControl::FocusControl.get(), box->cancelButton());
+    key("right");
+    EXPECT_EQ(VControl::FocusControl.get(), box->okButton());
+    shot("dpad-inputbox-" + size + ".png");
+    key("centre");
+    session->step(500);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(typed->answers, (std::vector<std::string>{"青竹"}));
+    EXPECT_EQ(layoutName(), GameScene::kNavigateLayoutMain);
   }
 
   // Each tab of the chooser brings its own layout; the four-seat tab comes
@@ -315,6 +377,8 @@ TEST_F(DPadJourneyTest, FromTheFirstStartThroughTwoTablesBackToTheLoginPageByKey
   stackHands(practice::stackedWall({kMine, kSouth, kWest, kNorth}, 19, {15, 22, 13, 14, 6, 3, 11, 12}, {15, 1}));
   registerByKeys();
   openAndCloseTheLobbyWindows();
+  walkThePhoneBinding();
+  walkTheInputBox();
 
   enterTheFourSeatRoom();
   playAHandByKeys("dpad-table-" + size + ".png");
@@ -340,6 +404,39 @@ TEST_F(DPadJourneyTest, TheFocusShowsOnAFourByThreeScreen) {
   session->step(kPollMs * 3);
   shot("dpad-table-" + size + ".png");
   EXPECT_EQ(hiddenFocus, 0);
+}
+
+// Every pop-up a scene's control layer holds finds the layout it names in
+// that scene's navigation file, so none falls back to the scene's own.
+TEST_F(DPadJourneyTest, EveryPopUpOfAScenesLayerHasItsLayoutInTheScenesFile) {
+  startOnTheDpad("dpad-layouts", 1280, 720);
+  ASSERT_TRUE(stepUntil([] { return dynamic_cast<SceneLogin*>(current()) != nullptr; }, kSceneMs));
+  // These windows name a layout but register no controls for the remote.
+  const std::set<std::string> unwalked = {"WTreasureBox", "WShareNotice", "WShareActivity"};
+  const std::pair<const char*, GameScene*> scenes[] = {{"login", SceneLogin::singleton()},
+                                                       {"lobby", SceneHall::singleton()},
+                                                       {"room", SceneRoom::singleton()},
+                                                       {"table", SceneGame::singleton()}};
+  // A frame lets go of what the scenes' builds handed to the frame's pool.
+  session->step(kPollMs);
+  std::set<std::string> checked;
+  for (const auto& [title, scene] : scenes) {
+    SCOPED_TRACE(title);
+    ASSERT_NE(scene, nullptr);
+    VUIManager* layer = scene->controlLayer();
+    ASSERT_NE(layer->getLayout(GameScene::kNavigateLayoutMain), nullptr) << "the scene's file is read";
+    for (std::size_t i = 1; i < layer->getControlCount(); ++i) {
+      auto* popup = dynamic_cast<VPopupWnd*>(layer->getControl(i));
+      if (popup == nullptr || popup->getLayoutName().empty() || unwalked.count(popup->getLayoutName()) == 1) {
+        continue;
+      }
+      EXPECT_NE(layer->getLayout(popup->getLayoutName()), nullptr) << popup->getLayoutName();
+      checked.insert(popup->getLayoutName());
+    }
+  }
+  for (const char* name : {WMsgBoxInput::kNavigateLayout, WBindMobile::kNavigateLayout, "WMsgBox", "WMerchantDlg"}) {
+    EXPECT_EQ(checked.count(name), 1u) << name << " is among the pop-ups found";
+  }
 }
 
 }  // namespace

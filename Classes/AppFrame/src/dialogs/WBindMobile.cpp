@@ -112,6 +112,7 @@ void WBindMobile::layOutOnFirstShow() {
 
 void WBindMobile::setVisible(bool visible) {
   Ref<VControl> keep(this);
+  bool showing = visible && !isVisible();
   if (visible && !m_bLaidOut) {
     layOutOnFirstShow();
   }
@@ -123,6 +124,14 @@ void WBindMobile::setVisible(bool visible) {
     }
   }
   m_nShownAt = TimeManager::singleton()->CurrentTime();
+  if (showing && VControl::AllowNavigate) {
+    registerWithNavigation();
+  }
+}
+
+void WBindMobile::registerWithNavigation() {
+  registerAndUseLayout(
+      {{"bindbtnClose", m_pBtnClose.get()}, {"edMobile", m_pMobile.get()}, {"bindbtnOk", m_pBtnOk.get()}});
 }
 
 bool WBindMobile::isValidNumber(const std::string& number) {

@@ -38,6 +38,7 @@ class WBindMobile : public VPopupWnd {
 
  private:
   void layOutOnFirstShow();
+  void registerWithNavigation();
   void bindOnWeb(const std::string& number);
   void bindOnServer(const std::string& number);
 

@@ -78,6 +78,14 @@ void WMsgBoxInput::showMsg(const char* prompt, VSenderCallback callback) {
   m_pMsg->setCaption(prompt != nullptr ? prompt : "");
   attachFieldToScene();
   showModal();
+  if (VControl::AllowNavigate) {
+    registerWithNavigation();
+  }
+}
+
+void WMsgBoxInput::registerWithNavigation() {
+  registerAndUseLayout(
+      {{"inputTxt", m_pInputTxt.get()}, {"inputbtnCancel", m_pBtnCancel.get()}, {"inputbtnOK", m_pBtnOK.get()}});
 }
 
 void WMsgBoxInput::attachFieldToScene() {

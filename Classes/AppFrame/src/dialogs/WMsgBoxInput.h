@@ -45,6 +45,7 @@ class WMsgBoxInput : public VPopupWnd {
  private:
   void buildControls();
   void attachFieldToScene();
+  void registerWithNavigation();
 
   platform::Ref<VWindow> m_pBack;
   platform::Ref<VButton> m_pBtnOK;

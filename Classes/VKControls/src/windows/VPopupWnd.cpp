@@ -21,6 +21,17 @@ void VPopupWnd::setVisible(bool visible) {
   }
 }
 
+void VPopupWnd::registerAndUseLayout(std::initializer_list<std::pair<const char*, VControl*>> controls) {
+  VUIManager* layer = currentSceneControlLayer();
+  if (layer == nullptr) {
+    return;
+  }
+  for (const auto& [name, control] : controls) {
+    layer->RegisterControl(name, control);
+  }
+  layer->useLayout(m_sLayoutName);
+}
+
 void VPopupWnd::onClose() { setVisible(false); }
 
 bool VPopupWnd::onSceneTouchBack() {

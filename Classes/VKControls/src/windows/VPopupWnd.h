@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "VKControls/windows/VWindow.h"
 
@@ -22,6 +24,10 @@ class VPopupWnd : public VWindow {
   void setLayoutName(std::string name) { m_sLayoutName = std::move(name); }
 
  protected:
+  // Registers each control under its navigation name with the current
+  // scene's control layer, then applies the pop-up's own layout there.
+  void registerAndUseLayout(std::initializer_list<std::pair<const char*, VControl*>> controls);
+
   // Empty: the pop-up has no navigation layout of its own.
   std::string m_sLayoutName;
 };
