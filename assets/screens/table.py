@@ -21,6 +21,10 @@ FACE_W, FACE_H = 104, 126
 AVATAR = 64
 LEFT_BAND = 62     # x of the band between the left hand and the left discards
 RIGHT_BAND = 796   # x of the band between the right discards and the right hand
+# The table line hangs just under the top hand, so that the jackpot under it
+# clears the top seat's third row of discards on the 3:2 screen.
+INFO_TOP = 66
+TING_AT, TING_SIDE = (660, 92), 54  # the ting seal's lower left corner and its box
 GOLD_TEXT = (240, 200, 105)
 FOLDER = "pic/game/"
 
@@ -136,7 +140,7 @@ def _info(game, h):
     """The table line under the top hand. Its labels are children of the table's back
     window, so they are placed on the screen, over the line's back; all keep their
     distance from the top edge."""
-    x0, top = (WIDTH - 400) / 2, 74
+    x0, top = (WIDTH - 400) / 2, INFO_TOP
     info = _sub(game, "tableInfo", x0, h - top - 30, 400, 30)
     # The line's back is the table's second background picture, always shown.
     game.add(image("backimg2", line_back(), anchor=TL, at=(x0, top)))
@@ -150,7 +154,7 @@ def _buttons(game, h):
     game.add(button("btnReady", "gold", (170, 58), "准备", caption_size=26, anchor=("centre", "centre"), at=(0, -70)))
     game.add(seal_button("btnEmotion", "聊", "jade", r=20, anchor=("left", "bottom"), at=(LEFT_BAND + 4, 96)))
     game.add(seal_button("btnAutoOutCard", "托", "blue", r=20, anchor=("left", "bottom"), at=(LEFT_BAND + 58, 96)))
-    game.add(seal_button("btnting", "听", "red", r=22, anchor=("left", "bottom"), at=(660, 92)))
+    game.add(seal_button("btnting", "听", "red", r=22, anchor=("left", "bottom"), at=TING_AT))
     # The ranking, the slot machine and quick pay stand in a column at the right, between
     # my show slot and the right hand, under the right seat's face.
     game.add(seal_button("btnOrdList", "榜", "slate", r=16, anchor=BL, at=(RIGHT_BAND + 70, 100)))

@@ -7,7 +7,7 @@ so no two kinds of tile share a place at any of the three design heights. A meld
 covers hand slots 3m to 3m+2; its fourth tile rests on the middle one.
 """
 from layout.model import number, point
-from screens import tablesocial
+from screens import table, tablesocial
 from theme import tileframes as tf
 
 WIDTH = 960
@@ -124,7 +124,10 @@ def _seat_positions(seat, height, two_player, frames):
             down = [(x, y0 + dy) for dy in _slot_offsets(step)]
             melds = _melds(down, (-12, 0))
             column_x = [650 + c * (out_w + 2) for c in range(3)]
-            outs = [(column_x[r], mid - 144 + c * out_h) for r, c in _rows(OUT_SLOTS, 8)]
+            # On a short screen the columns start above the ting seal under them.
+            ting_top = table.TING_AT[1] + table.TING_SIDE + JACKPOT_CLEARANCE
+            start = max(mid - 144, ting_top)
+            outs = [(column_x[r], start + c * out_h) for r, c in _rows(OUT_SLOTS, 8)]
             # Over the far end of its own hand, clear of the faces in the band.
             show = (WIDTH - 64, height - 116)
         else:
@@ -166,7 +169,7 @@ def _two_player_discards(seat, height, out_w, out_h):
 def _two_player_show(seat, height):
     """My tile shows right of my hand; the other player's just under its own
     hand, between the jackpot and its face."""
-    return (790, 100) if seat == 0 else (700, height - 156)
+    return (790, 100) if seat == 0 else (700, height - tablesocial.POT_TOP - 50)
 
 
 def _seat_section(seat, height, two_player):

@@ -18,7 +18,7 @@ CLASSES = ("问候", "催促", "夸奖", "调侃")
 GIFT_ITEM = (84, 100)
 GIFT_STRIP = (500, 120)
 POT = (230, 48)
-POT_TOP = 106
+POT_TOP = 98
 # The auto-bet switch stands right of the plate, the two a little right of the
 # middle: clear of the table line, the left seat's discards, the top seat's
 # discards, the bonus pool and the control panel.

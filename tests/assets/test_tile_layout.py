@@ -19,6 +19,10 @@ EXTRA_DISCARDS = 2  # a long hand's 24th and 25th discards carry on along the la
 # claim bar, the ting panel, the dice and the pop-ups come and go over it.
 STANDING = ("backimg2", "time", "netBattery", "btnEmotion", "btnAutoOutCard", "btnting", "btnOrdList",
             "btnMiniTiger", "btnNewQuickPay", "timer")
+# On the 16:9 screen the four-seat cloth has no room left for the jackpot
+# beside the top seat's three rows of discards; its third row still runs
+# under the jackpot and the auto-bet switch there.
+CROWDED = {("iphone.plist", "MJCard", "wPot"), ("iphone.plist", "MJCard", "chAutoBet")}
 SIZE = re.compile(r"_(\d+)x(\d+)\.png$")
 
 
@@ -131,37 +135,43 @@ class TileLayoutTest(unittest.TestCase):
                             self.assertFalse(overlap(a, b))
 
     @staticmethod
-    def standing_controls(height):
-        """(name, x, y, w, h) of the two-player table's labels, buttons, faces and
-        jackpot, the auto-bet switch with its caption."""
+    def standing_controls(height, scene):
+        """(name, x, y, w, h) of a table's labels, buttons, faces and jackpot, the
+        auto-bet switch with its caption."""
         ui = Ui(Screen("list", "", 960, height))
         table.declare(ui)
         tablesocial.declare(ui)
         resolved = resolve(ui)
         boxes = [(p.key, p.x, p.y, p.w, p.h) for p in resolved.placements
-                 if (p.section == "gameERMJ" and p.key in STANDING) or p.section == "gameERMJ/tableInfo"
+                 if (p.section == scene and p.key in STANDING) or p.section == f"{scene}/tableInfo"
                  and p.key != "matchHint" or (p.section == "CommonBox/WJackPot" and p.key == "wPot")]
         for p in resolved.placements:
             if p.section == "CommonBox/WJackPot" and p.key == "chAutoBet":
                 caption = widgets.caption("自动下注", "slate", 18)
                 boxes.append((p.key, p.x, p.y, p.w + 6 + caption.width, p.h))
-        for seat in range(2):
-            face = resolved.tree["gameERMJ"][f"playerFace{seat}"]
+        seats = 2 if scene == "gameERMJ" else 4
+        for seat in range(seats):
+            face = resolved.tree[scene][f"playerFace{seat}"]
             (x, y), (w, h) = parse_point(face["pos"]), parse_point(face["size"])
             boxes.append((f"playerFace{seat}", x, y, w, h))
         return boxes
 
-    def test_two_player_discards_keep_clear_of_the_tables_controls(self):
+    def test_discards_keep_clear_of_the_tables_controls(self):
         for name, height in HEIGHTS.items():
             ui = Ui(Screen(name, "", 960, height))
             tablecards.declare(ui)
-            tiles = [b for b in boxes(resolve(ui).tree["MJCardERMJ"]) if b[0] in (0, 2) and b[1] in ("out", "show")]
-            self.assertEqual(len([t for t in tiles if t[1] == "out"]), 2 * (23 + EXTRA_DISCARDS))
-            for key, x, y, w, h in self.standing_controls(height):
-                control = (None, key, 0, x, y, w, h)
-                for tile in tiles:
-                    with self.subTest(list=name, control=key, tile=tile[:3]):
-                        self.assertFalse(overlap(tile, control))
+            tree = resolve(ui).tree
+            for scene, section, seats in (("game", "MJCard", (0, 1, 2, 3)), ("gameMatch", "MJCard", (0, 1, 2, 3)),
+                                          ("gameERMJ", "MJCardERMJ", (0, 2))):
+                tiles = [b for b in boxes(tree[section]) if b[0] in seats and b[1] in ("out", "show")]
+                self.assertEqual(len([t for t in tiles if t[1] == "out"]), len(seats) * (23 + EXTRA_DISCARDS))
+                for key, x, y, w, h in self.standing_controls(height, scene):
+                    if (name, section, key) in CROWDED:
+                        continue
+                    control = (None, key, 0, x, y, w, h)
+                    for tile in tiles:
+                        with self.subTest(list=name, scene=scene, control=key, tile=tile[:3]):
+                            self.assertFalse(overlap(tile, control))
 
     def test_the_ting_panel_opens_under_the_turn_clock(self):
         for name, height in HEIGHTS.items():
