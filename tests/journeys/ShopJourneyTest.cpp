@@ -28,6 +28,7 @@
 namespace {
 
 constexpr int kSmallPackGold = 10000;
+constexpr int kSecondPackGold = 60000;
 
 class ShopJourneyTest : public journey::LobbyJourney {
  protected:
@@ -78,15 +79,20 @@ class ShopJourneyTest : public journey::LobbyJourney {
     }
     return nullptr;
   }
-  void buyFirstPackOn(const std::string& key) {
-    VButton* buy = buyButton(0);
+  void buyFirstPackOn(const std::string& key) { buyPackOn(0, key); }
+  void buyPackOn(int index, const std::string& key) {
+    startBuying(index, key);
+    session->step(1500);
+  }
+  // Taps the goods card and the channel, and steps no frame.
+  void startBuying(int index, const std::string& key) {
+    VButton* buy = buyButton(index);
     ASSERT_NE(buy, nullptr);
     shop()->onBtnBuyPayItemClick(buy, {});
     ASSERT_TRUE(chooser()->isVisible());
     VButton* cell = channelCell(key);
     ASSERT_NE(cell, nullptr) << key;
     chooser()->onChannelGoodsClick(cell, {});
-    session->step(1500);
   }
   std::string shownBox() {
     WMsgBox* box = CommonLayout::singleton()->m_pMsgBox.get();
@@ -125,6 +131,32 @@ TEST_F(ShopJourneyTest, HostPayCreditsTheGoldOnceAndOnlyWhenTheGameServerSaysSo)
   closeBox();
   session->step(2000);
   EXPECT_EQ(gold(), before + kSmallPackGold);
+}
+
+// Each pack is answered at once and credited at its own size, on both
+// channels that make an order.
+TEST_F(ShopJourneyTest, EachPackIsAnsweredAtOnceAndCreditedAtItsOwnSize) {
+  openShop("shop-each-pack");
+  int before = gold();
+  std::int64_t paid = 0;
+  struct Case {
+    int index;
+    const char* key;
+    int gold;
+  };
+  for (const Case& buy : {Case{0, "practice", kSmallPackGold}, Case{1, "practice", kSecondPackGold},
+                          Case{1, "practicekit", kSecondPackGold}}) {
+    SCOPED_TRACE(std::string(buy.key) + " " + std::to_string(buy.index));
+    startBuying(buy.index, buy.key);
+    EXPECT_TRUE(CommonLayout::singleton()->isWaitingShown()) << "the order is being created";
+    session->step(1500);
+    paid += buy.gold;
+    EXPECT_FALSE(CommonLayout::singleton()->isWaitingShown());
+    EXPECT_EQ(credited(), paid);
+    EXPECT_EQ(gold(), before + paid);
+    EXPECT_NE(shownBox().find(std::to_string(buy.gold)), std::string::npos) << shownBox();
+    closeBox();
+  }
 }
 
 TEST_F(ShopJourneyTest, TheKitMakesTheOrderAndPaysIt) {
