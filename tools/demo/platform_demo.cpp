@@ -157,9 +157,8 @@ class DemoScene : public Scene {
     title->setStrokeColor(Color3B{90, 40, 0});
     title->setColor({255, 230, 120});
     addChild(title);
-    LabelTTF* body =
-        LabelTTF::create("二五八做将，摸到自摸胡牌，或者牌墙摸完为止。Mahjong at 30 frames a second.", "sans",
-                         20, Size{360, 0}, TextAlignment::Center);
+    LabelTTF* body = LabelTTF::create("二五八做将，摸到自摸胡牌，或者牌墙摸完为止。Mahjong at 30 frames a second.",
+                                      "sans", 20, Size{360, 0}, TextAlignment::Center);
     body->setPosition(480, 300);
     addChild(body);
     LabelTTF* brush = LabelTTF::create("好运连连", "楷体", 34);

@@ -5,8 +5,8 @@
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/DialogTestSupport.h"
 #include "AppFrame/dialogs/WMsgBox.h"
-#include "ClientCore/protocol/LoginMessages.h"
 #include "AppFrame/login/WLogin.h"
+#include "ClientCore/protocol/LoginMessages.h"
 #include "VKControls/widgets/VButton.h"
 
 namespace {

@@ -18,9 +18,9 @@
 #include "ClientCore/players/PlayerTestSupport.h"
 #include "GAME/table/SceneGame.h"
 #include "Lobby/hall/SceneHall.h"
-#include "ShopRewards/share/Share.h"
 #include "Platform/core/Log.h"
 #include "ShopRewards/payment/WShop.h"
+#include "ShopRewards/share/Share.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "practice/tablenet/TableHarness.h"
 #include "src/login/LoginMessages.h"
-#include "src/rooms/RoomMessages.h"
 #include "src/rewards/RewardsService.h"
+#include "src/rooms/RoomMessages.h"
 #include "src/rooms/RoomService.h"
 #include "src/web/Signature.h"
 

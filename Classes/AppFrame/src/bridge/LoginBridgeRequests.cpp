@@ -11,13 +11,13 @@
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/text/SignedRequest.h"
 #include "ClientCore/text/StringUtils.h"
-#include "ShopRewards/share/Share.h"
-#include "ShopRewards/share/WShareActivity.h"
 #include "Platform/core/Clock.h"
 #include "Platform/core/Log.h"
 #include "Platform/core/Random.h"
 #include "Platform/http/HttpClient.h"
 #include "Platform/storage/Deployment.h"
+#include "ShopRewards/share/Share.h"
+#include "ShopRewards/share/WShareActivity.h"
 
 namespace {
 

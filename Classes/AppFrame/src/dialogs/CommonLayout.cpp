@@ -110,8 +110,7 @@ bool CommonLayout::init() {
     return false;
   }
   return initShopWindows() && initGoodsWindows() && initMatchWindows() && initCasinoWindows() && initSocialWindows() &&
-         initProfileWindows() &&
-         initRewardWindows() && initShareWindows();
+         initProfileWindows() && initRewardWindows() && initShareWindows();
 }
 
 std::vector<VControl*> CommonLayout::sharedWindows() const {

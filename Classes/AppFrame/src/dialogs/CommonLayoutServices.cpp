@@ -26,12 +26,12 @@
 #include "ClientCore/text/StringUtils.h"
 #include "GAME/widgets/WEmotion.h"
 #include "Lobby/hall/WMsgBanner.h"
-#include "ShopRewards/share/Share.h"
 #include "Platform/core/Log.h"
 #include "Platform/host/Host.h"
 #include "Platform/http/HttpClient.h"
 #include "Platform/storage/FileUtils.h"
 #include "ShopRewards/bag/WBag.h"
+#include "ShopRewards/share/Share.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/widgets/VImage.h"
 

@@ -17,8 +17,6 @@
 #include "ClientCore/text/XmlText.h"
 #include "ClientCore/time/TimeManager.h"
 #include "Lobby/hall/SceneHall.h"
-#include "ShopRewards/notice/WNotice.h"
-#include "ShopRewards/share/WShareActivity.h"
 #include "Platform/core/Log.h"
 #include "Platform/host/Host.h"
 #include "Platform/http/HttpClient.h"
@@ -26,7 +24,9 @@
 #include "Platform/storage/FileUtils.h"
 #include "Platform/storage/PropertyList.h"
 #include "ShopRewards/bag/WBag.h"
+#include "ShopRewards/notice/WNotice.h"
 #include "ShopRewards/payment/WShop.h"
+#include "ShopRewards/share/WShareActivity.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "AppFrame/bridge/StatisticalData.h"
 #include "AppFrame/config/UIConfig.h"
+#include "AppFrame/login/SceneLogin.h"
+#include "AppFrame/login/WLogin.h"
 #include "ClientCore/app/AppDelegate.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/time/TimeManager.h"
-#include "AppFrame/login/SceneLogin.h"
-#include "AppFrame/login/WLogin.h"
 #include "Platform/actions/ColorActions.h"
 #include "Platform/core/Clock.h"
 #include "Platform/core/Log.h"

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "AppFrame/config/ScreenShape.h"
+#include "AppFrame/login/SceneLogin.h"
+#include "AppFrame/login/WLogin.h"
 #include "AppFrame/scene/SceneSplash.h"
 #include "ClientCore/app/HostBridge.h"
 #include "ClientCore/app/SceneManager.h"
@@ -11,8 +13,6 @@
 #include "ClientCore/protocol/CommonPackets.h"
 #include "ClientCore/text/StringUtils.h"
 #include "GAME/messages/GamePackets.h"
-#include "AppFrame/login/SceneLogin.h"
-#include "AppFrame/login/WLogin.h"
 #include "Platform/core/Clock.h"
 #include "Platform/core/Log.h"
 #include "Platform/core/Random.h"

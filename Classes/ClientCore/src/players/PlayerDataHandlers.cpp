@@ -13,8 +13,8 @@
 #include "ClientCore/players/PlayerManager.h"
 #include "ClientCore/protocol/LoginMessages.h"
 #include "ClientCore/protocol/SocialMessages.h"
-#include "ShopRewards/rewards/LoginRewards.h"
 #include "Platform/core/Log.h"
+#include "ShopRewards/rewards/LoginRewards.h"
 
 namespace Packets {
 namespace {

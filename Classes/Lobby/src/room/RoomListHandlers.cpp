@@ -1,7 +1,7 @@
 // The room records and opening hours the server sends after login.
 #include "ClientCore/protocol/RoomMessages.h"
-#include "Lobby/room/WRoomList.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/room/WRoomList.h"
 
 namespace Packets {
 
