@@ -16,7 +16,7 @@ FONTS = (
     # The fan count of a waiting tile.
     BitmapFont("tingfan", DIGITS + "+番", 22, Style("url(#red)", palette.PAPER, 2)),
     # Plain white digits for counters on dark glass.
-    BitmapFont("whiteFont", DIGITS + "/:", 24, Style(palette.PAPER, palette.INK, 1.2), monospace=True),
+    BitmapFont("whiteFont", DIGITS + "/:,", 24, Style(palette.PAPER, palette.INK, 1.2), monospace=True),
     # The money shop's prices on their red plates.
     BitmapFont("priceFont", DIGITS + "$.", 30, Style(palette.PAPER, palette.BROWN, 1.6)),
 )

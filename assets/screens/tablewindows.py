@@ -1,4 +1,4 @@
-"""The table's own windows: the piao chooser ("game"/"Piao"), the bonus pool
+"""The table's own windows: the piao chooser ("game" and "gameMatch"/"Piao"), the bonus pool
 ("game"/"WHandselPool"), the network and battery indicator ("game"/"netBattery"), the
 control panel ("CommonBox"/"ctrlPnl") and the auto-play overlay ("CommonBox"/"wAutoOutCard").
 
@@ -21,7 +21,9 @@ SEAL_R = 24
 
 def declare(ui):
     game = ui.section("game")
-    _piao(ui, game.section("Piao"))
+    # Piao is played at four seats only: the ordinary and the match table.
+    for scene in ("game", "gameMatch"):
+        _piao(ui, ui.section(scene).section("Piao"))
     _pool(ui, game.section("WHandselPool"))
     _net_battery(ui, game)
     boxes = ui.section("CommonBox")
