@@ -1,5 +1,5 @@
 """The table's own windows: the piao chooser ("game" and "gameMatch"/"Piao"), the bonus pool
-("game"/"WHandselPool"), the network and battery indicator ("game"/"netBattery"), the
+(each table's "WHandselPool"), the network and battery indicator ("game"/"netBattery"), the
 control panel ("CommonBox"/"ctrlPnl") and the auto-play overlay ("CommonBox"/"wAutoOutCard").
 
 The pool, the indicator and the control panel are small windows on the table; their
@@ -24,7 +24,8 @@ def declare(ui):
     # Piao is played at four seats only: the ordinary and the match table.
     for scene in ("game", "gameMatch"):
         _piao(ui, ui.section(scene).section("Piao"))
-    _pool(ui, game.section("WHandselPool"))
+    for scene in ("game", "gameMatch", "gameERMJ"):
+        _pool(ui, ui.section(scene).section("WHandselPool"))
     _net_battery(ui, game)
     boxes = ui.section("CommonBox")
     _control_panel(ui, boxes.section("ctrlPnl"))
