@@ -211,7 +211,7 @@ class GeneratedTree(unittest.TestCase):
                 self.assertTrue(max(edge) > 0, f"{name} {character} box starts above its ink")
                 self.assertLessEqual(y_offset + h, font["lineHeight"])
         timer = load_json(os.path.join(self.out, "fonts", "numFont.fnt"))
-        self.assertEqual(len({glyph[6] for glyph in timer["glyphs"].values()}), 1, "timer digits must not shift")
+        self.assertEqual(len({timer["glyphs"][digit][6] for digit in "0123456789"}), 1, "timer digits must not shift")
 
     def test_animation_parts_exist_and_keys_run_forward(self):
         animation = load_json(os.path.join(self.out, "pic/anim/aniDuiju.anim"))
