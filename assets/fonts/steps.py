@@ -8,7 +8,8 @@ DARK_OUTLINE = "#3a1f05"
 
 FONTS = (
     # The table's countdown, gold as in the look's centre dial.
-    BitmapFont("numFont", DIGITS, 40, Style(palette.GOLD, DARK_OUTLINE, 1.5), monospace=True),
+    # The prize counts of the treasure box ("x3") use it too.
+    BitmapFont("numFont", DIGITS + "x", 40, Style(palette.GOLD, DARK_OUTLINE, 1.5), monospace=True),
     # Scores and winnings: gold with a dark rim so they read over felt and panels alike.
     BitmapFont("scoreFont", DIGITS + "+-,.W", 30, Style("url(#gold)", DARK_OUTLINE, 2.4), monospace=True),
     # How many of a waiting tile are left.
@@ -16,7 +17,7 @@ FONTS = (
     # The fan count of a waiting tile.
     BitmapFont("tingfan", DIGITS + "+番", 22, Style("url(#red)", palette.PAPER, 2)),
     # Plain white digits for counters on dark glass.
-    BitmapFont("whiteFont", DIGITS + "/:", 24, Style(palette.PAPER, palette.INK, 1.2), monospace=True),
+    BitmapFont("whiteFont", DIGITS + "/:,", 24, Style(palette.PAPER, palette.INK, 1.2), monospace=True),
     # The money shop's prices on their red plates.
     BitmapFont("priceFont", DIGITS + "$.", 30, Style(palette.PAPER, palette.BROWN, 1.6)),
 )

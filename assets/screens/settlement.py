@@ -39,7 +39,7 @@ def font_label(key, size, font, at, anchor=("left", "bottom"), align=1):
 
 
 def declare(ui):
-    for scene in ("game", "gameERMJ"):
+    for scene in ("game", "gameMatch", "gameERMJ"):
         _declare_balance(ui, ui.section(scene).section("balance"))
     for row, (value, names) in enumerate(_fan_rows()):
         for code, words in enumerate(names):

@@ -65,6 +65,14 @@ def ready_flag():
     return Picture(f"{FOLDER}ready_flag.png", 56, 28, body)
 
 
+def drawn_hand_frame():
+    """The one frame of the drawn-hand banner: "流局" on a dark band."""
+    w, h = 300, 96
+    body = rect(4, 6, w - 8, h - 12, "#2b2118", 18, f'stroke="{p.GOLD}" stroke-width="3"')
+    body += text(w / 2, h / 2, "流局", 48, p.PAPER, weight=700)
+    return Picture("pic/anim/liuju_0.png", w, h, body)
+
+
 def double_back():
     w, h = 420, 210
     return Picture(f"{FOLDER}double_hint.png", w, h, lifted(rect(2, 2, w - 4, h - 8, "url(#paper)", 18, f'stroke="{p.GOLD}" stroke-width="2"')))
@@ -192,7 +200,8 @@ def _windows(game, h, two_player):
     # The hint's words sit over my discards, the hand rising on their left.
     hand_w, text_w = tableart.HINT_HAND[0], tableart.HINT_TEXT[0]
     game.value("outcardHint", tableart.outcard_hint_values((WIDTH - text_w + hand_w) / 2, h / 2 - 120))
-    game.value("aniLiuju", {"pos": point(WIDTH / 2, h / 2), "path": "pic/anim/duiju_", "frames": number(1)})
+    # The drawn hand's banner is a frame sequence: the code adds the frame number and ".png".
+    game.value("aniLiuju", {"pos": point(WIDTH / 2, h / 2), "path": "pic/anim/liuju_", "frames": number(1)})
     hint = game.section("doubleHint")
     w, h2 = 420, 210
     pop = _sub(hint, "wDoubleHint", (WIDTH - w) / 2, (h - h2) / 2, w, h2, double_back())
@@ -271,6 +280,7 @@ def _declare_table(ui, name, two_player):
     game.value("dice", tableart.dice_values(WIDTH / 2, h / 2))
     for picture in tableart.all_pictures():
         ui.picture(picture)
+    ui.picture(drawn_hand_frame())
 
 
 def declare(ui):

@@ -1,5 +1,5 @@
-"""The table's own windows: the piao chooser ("game"/"Piao"), the bonus pool
-("game"/"WHandselPool"), the network and battery indicator ("game"/"netBattery"), the
+"""The table's own windows: the piao chooser ("game" and "gameMatch"/"Piao"), the bonus pool
+(each table's "WHandselPool"), the network and battery indicator ("game"/"netBattery"), the
 control panel ("CommonBox"/"ctrlPnl") and the auto-play overlay ("CommonBox"/"wAutoOutCard").
 
 The pool, the indicator and the control panel are small windows on the table; their
@@ -21,8 +21,11 @@ SEAL_R = 24
 
 def declare(ui):
     game = ui.section("game")
-    _piao(ui, game.section("Piao"))
-    _pool(ui, game.section("WHandselPool"))
+    # Piao is played at four seats only: the ordinary and the match table.
+    for scene in ("game", "gameMatch"):
+        _piao(ui, ui.section(scene).section("Piao"))
+    for scene in ("game", "gameMatch", "gameERMJ"):
+        _pool(ui, ui.section(scene).section("WHandselPool"))
     _net_battery(ui, game)
     boxes = ui.section("CommonBox")
     _control_panel(ui, boxes.section("ctrlPnl"))

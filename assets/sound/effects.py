@@ -39,6 +39,12 @@ EFFECTS = {
                  "remix", "-", "lowpass", "5000", "fade", "0", "0.4", "0.15", "norm", "-6"]),
     # A bird flies to its tile: a quick rising chirp.
     "bird": (1, ["synth", "0.25", "sine", "1800-3200", "fade", "0", "0.25", "0.12", "norm", "-8"]),
+    # The ting button slides in: a short rising shimmer before its chime.
+    "ting": (2, ["synth", "0.3", "sine", "1200-2400", "pluck", "E6", "remix", "-", "fade", "0", "0.3", "0.18",
+                 "norm", "-8"]),
+    # A tile drawn while ready: the draw's knock with a faint bell over it.
+    "tingget": (2, ["synth", "0.22", "pluck", "A5", "pluck", "E7", "delay", "0", "0.04", "remix", "-",
+                    "fade", "0", "0.22", "0.16", "norm", "-7"]),
     # Ready declared: one clear chime.
     "star_1": (1, ["synth", "0.45", "pluck", "A6", "fade", "0", "0.45", "0.3", "reverb", "25", "norm", "-6"]),
     # A drawn hand, no winner: a low falling pair.

@@ -15,8 +15,18 @@ from buildkit import png  # noqa: E402
 from layout.collect import collect  # noqa: E402
 from layout.controls import button, window  # noqa: E402
 from layout.model import SCREENS, point  # noqa: E402
+from sound.effects import EFFECTS, effect_path  # noqa: E402
+from sound.music import LOOPS, music_path  # noqa: E402
+from sound.voices import SEAT_EFFECTS, SPEAKERS, VOICE_TABLE, voice_path  # noqa: E402
 
+CLASSES = os.path.join(ASSETS, "..", "Classes")
 GROUPS = "layout,config,fonts,anim"
+# A call that plays "sound/" + name + ".ogg": the table's and the scene's effects and the casino's sounds
+# (one argument); the names are every literal between the call's brackets, so both arms of a choice count.
+EFFECT_CALL = re.compile(r"\b(?:playEffect|playTableEffect|playSound)\(([^;]*?)\);")
+# A seat's own voice: Player::playSound(name, chat) plays "sound/0/<speaker>/" + name + ".ogg".
+VOICE_CALL = re.compile(r"\bplaySound\(\"([^\"]+)\",")
+LITERAL = re.compile(r"\"([^\"]*)\"")
 RESOURCE = re.compile(r"^(pic|pic2|fonts|sound)/.+\.(png|jpg|anim|fnt|ogg)$")
 
 
@@ -41,6 +51,45 @@ def strings_in(value):
             yield from strings_in(item)
     elif isinstance(value, str):
         yield value
+
+
+def client_sources():
+    for folder, _, files in os.walk(CLASSES):
+        for name in files:
+            if name.endswith((".cpp", ".h")):
+                with open(os.path.join(folder, name), encoding="utf-8") as source:
+                    yield os.path.relpath(os.path.join(folder, name), CLASSES), source.read()
+
+
+def played_sounds():
+    """(source, path) for every sound the client plays by a literal name."""
+    for where, text in client_sources():
+        for call in EFFECT_CALL.finditer(text):
+            # A call that builds its path ("sound/" + name + ".ogg") is the player itself.
+            if VOICE_CALL.match(call.group(0)) or "+" in call.group(1):
+                continue
+            for name in LITERAL.findall(call.group(1)):
+                if name:
+                    yield where, effect_path(name)
+        for name in VOICE_CALL.findall(text):
+            for speaker in SPEAKERS:
+                yield where, voice_path(speaker, name)
+
+
+def made_sounds():
+    made = {effect_path(name) for name in EFFECTS} | {music_path(name) for name in LOOPS}
+    for speaker in SPEAKERS:
+        made |= {voice_path(speaker, name) for name in (*VOICE_TABLE, *SEAT_EFFECTS)}
+    return made
+
+
+class PlayedSounds(unittest.TestCase):
+    def test_every_sound_played_by_name_is_made(self):
+        made = made_sounds()
+        played = list(played_sounds())
+        self.assertGreater(len(played), 20, "the scan of the client's sources found too few sounds")
+        for where, path in played:
+            self.assertTrue(path in made, f"{where} plays {path}, which the asset build does not make")
 
 
 class AnchoredFixture:
@@ -162,7 +211,7 @@ class GeneratedTree(unittest.TestCase):
                 self.assertTrue(max(edge) > 0, f"{name} {character} box starts above its ink")
                 self.assertLessEqual(y_offset + h, font["lineHeight"])
         timer = load_json(os.path.join(self.out, "fonts", "numFont.fnt"))
-        self.assertEqual(len({glyph[6] for glyph in timer["glyphs"].values()}), 1, "timer digits must not shift")
+        self.assertEqual(len({timer["glyphs"][digit][6] for digit in "0123456789"}), 1, "timer digits must not shift")
 
     def test_animation_parts_exist_and_keys_run_forward(self):
         animation = load_json(os.path.join(self.out, "pic/anim/aniDuiju.anim"))

@@ -343,7 +343,10 @@ void ScenePlay::readSectionControls(platform::Dictionary* dict) {
   readControl(m_pCPGBar, dict, "CPGBar");
   readControl(m_pTingPanel, dict, "wting");
   readControl(m_pOrdListFrame, dict, "wOrdListFrame");
-  readControl(m_pPiao, dict, "Piao");
+  // The two-player game plays no piao, so its layout has no chooser.
+  if (m_btGameType != table::kGameTwoPlayer) {
+    readControl(m_pPiao, dict, "Piao");
+  }
   readControl(m_pCallBoard, dict, "callBoard");
   readControl(m_pBalance, dict, "balance");
   readControl(m_pPlayerInfo, dict, "playerInfo");
