@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "AppFrame/dialogs/CommonLayout.h"
-#include "AppFrame/login/SceneLogin.h"
-#include "AppFrame/login/WLogin.h"
 #include "AppFrame/support/ShownBoxes.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/players/Player.h"
@@ -54,12 +52,7 @@ class CasinoJourneyTest : public journey::LobbyJourney {
     ASSERT_TRUE(give.run());
     accountId = made->id;
     session->step(3000);
-    journey::closeFirstStartRegistration();
-    WLogin* window = SceneLogin::singleton()->m_pLogin.get();
-    pointAtThisService(window);
-    window->setAccountText(name);
-    window->setPasswordText(kPassword);
-    ASSERT_TRUE(session->tapControl("btnStart"));
+    ASSERT_TRUE(submitLogin(name, kPassword));
     session->step(3000);
     ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton());
     journey::closeFreeGiftWhenShown(*session);

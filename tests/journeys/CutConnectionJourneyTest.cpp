@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "AppFrame/dialogs/CommonLayout.h"
-#include "AppFrame/login/SceneLogin.h"
-#include "AppFrame/login/WLogin.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/net/NetManager.h"
 #include "ClientCore/players/PlayerManager.h"
@@ -78,12 +76,7 @@ class CutConnectionJourneyTest : public journey::StackedTableJourney {
     practice::Accounts(session->service()->store())
         .create(practice::NewAccount{name, practice::md5Hex(kPassword), "青竹", 1, 0});
     session->step(3000);
-    journey::closeFirstStartRegistration();
-    WLogin* window = SceneLogin::singleton()->m_pLogin.get();
-    pointAtThisService(window);
-    window->setAccountText(name);
-    window->setPasswordText(kPassword);
-    ASSERT_TRUE(session->tapControl("btnStart"));
+    ASSERT_TRUE(submitLogin(name, kPassword));
     ASSERT_TRUE(stepUntil([] { return table() != nullptr && table()->dealDone() && me() != nullptr; }, kDealWaitMs));
   }
 

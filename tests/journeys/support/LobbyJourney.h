@@ -85,17 +85,23 @@ class LobbyJourney : public Journey {
     practice::Accounts(session->service()->store())
         .create(practice::NewAccount{account, practice::md5Hex(password), "青竹", 1, 0});
     session->step(3000);
-    closeFirstStartRegistration();
-    WLogin* window = SceneLogin::singleton()->m_pLogin.get();
-    pointAtThisService(window);
-    window->setAccountText(account);
-    window->setPasswordText(password);
-    ASSERT_TRUE(session->tapControl("btnStart"));
+    ASSERT_TRUE(submitLogin(account, password));
     session->step(3000);
     ASSERT_EQ(SceneManager::singleton()->scene(), SceneHall::singleton());
     if (WNotice::shared()->isVisible()) {
       ASSERT_TRUE(closeFreeGiftWhenShown(*session)) << "the free-gift tab closes by its button";
     }
+  }
+
+  // Closes the first start's registration and logs in through the login
+  // form at this journey's service; false when the start button was not there.
+  bool submitLogin(const std::string& account, const std::string& password) {
+    closeFirstStartRegistration();
+    WLogin* window = SceneLogin::singleton()->m_pLogin.get();
+    pointAtThisService(window);
+    window->setAccountText(account);
+    window->setPasswordText(password);
+    return session->tapControl("btnStart");
   }
 
   // The login window's servers are this journey's practice servers.
