@@ -13,6 +13,7 @@
 #include "ShopRewards/payment/BoxesSection.h"
 #include "ShopRewards/payment/ShopAPI.h"
 #include "ShopRewards/payment/WPayChannel.h"
+#include "ShopRewards/payment/WShopCentre.h"
 #include "ShopRewards/payment/WShopPopupLayer.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelBMFont.h"
@@ -241,7 +242,7 @@ void WShop::onBtnCloseClick(VControl*, Point) {
 void WShop::registeControls(VUIManager* layer) {
   layer->RegisterControl("closeshop", m_pBtnClose.get());
   layer->RegisterControl("shopitem", m_pList.get());
-  layer->useLayout(kNavigateLayout);
+  WShopCentre::useShopLayout(this, layer, kNavigateLayout);
 }
 
 void WShop::onBtnBuyPayItemClick(VControl* sender, Point) {

@@ -8,6 +8,7 @@
 #include "ShopRewards/payment/WShop.h"
 #include "ShopRewards/shop/WExchange.h"
 #include "ShopRewards/shop/WGameShop.h"
+#include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VCheckBox.h"
@@ -187,6 +188,15 @@ WShopCentre* WShopCentre::holderOf(const VControl* shop) {
   CommonLayout* common = CommonLayout::singleton();
   WShopCentre* centre = common != nullptr ? common->m_pShopCentre.get() : nullptr;
   return centre != nullptr && centre->holds(shop) ? centre : nullptr;
+}
+
+void WShopCentre::useShopLayout(const VControl* shop, VUIManager* layer, const char* layout) {
+  if (WShopCentre* centre = holderOf(shop)) {
+    centre->setLayoutName(layout);
+  }
+  if (layer != nullptr) {
+    layer->useLayout(layout);
+  }
 }
 
 void WShopCentre::onBtnCloseClick(VControl*, Point) {

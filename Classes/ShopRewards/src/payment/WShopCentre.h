@@ -5,6 +5,7 @@
 #include "VKControls/windows/VPopupWnd.h"
 
 class VButton;
+class VUIManager;
 class VCheckBox;
 class VImage;
 class VLabelTTF;
@@ -37,6 +38,10 @@ class WShopCentre : public VPopupWnd {
   bool holds(const VControl* shop) const;
   // The centre that holds the shop, or null when it stands alone.
   static WShopCentre* holderOf(const VControl* shop);
+  // Applies a shop's navigation layout. The centre is the pop-up the control
+  // layer sees, so it carries the open shop's layout: a box shown over the
+  // shop hands the remote back to the shop when it closes.
+  static void useShopLayout(const VControl* shop, VUIManager* layer, const char* layout);
   // The window the three shops are placed in.
   VWindow* contentWindow() const { return m_pContent.get(); }
   VCheckBox* shopTab() const { return m_pChShop.get(); }

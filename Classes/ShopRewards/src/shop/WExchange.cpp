@@ -273,7 +273,7 @@ void WExchange::registeControls(VUIManager* layer) {
   layer->RegisterControl("cbMyPrize", m_pCbMyPrize.get());
   layer->RegisterControl("listExchange", m_pListExchange.get());
   layer->RegisterControl("listGuide", m_pListGuide.get());
-  layer->useLayout(kNavigateLayout);
+  WShopCentre::useShopLayout(this, layer, kNavigateLayout);
 }
 
 void WExchange::showBalance() { m_pLbCoupon->setCaption(formatMoney(lovePoints(), true)); }

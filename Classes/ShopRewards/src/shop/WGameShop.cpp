@@ -273,12 +273,17 @@ void WGameShop::setVisible(bool visible) {
   m_pChannelBack->setVisible(m_columns.size() != 1);
   if (!m_tabs.empty()) {
     m_tabs[0]->setChecked(true);
-    onCbxChannelClick(m_tabs[0].get(), {});
+    showBuyItems(0);
   }
-  if (VControl::AllowNavigate) {
-    if (VUIManager* layer = currentSceneControlLayer()) {
-      registeControls(layer);
-    }
+  registerInScene();
+}
+
+void WGameShop::registerInScene() {
+  if (!VControl::AllowNavigate || !isVisible()) {
+    return;
+  }
+  if (VUIManager* layer = currentSceneControlLayer()) {
+    registeControls(layer);
   }
 }
 
@@ -290,7 +295,16 @@ void WGameShop::registeControls(VUIManager* layer) {
   if (m_tabs.size() > 1) {
     layer->RegisterControl("cbChannels2", m_tabs[1].get());
   }
-  layer->RegisterControl("lvItems", m_pPlaceholder.get());
+  // The remote reaches the goods in the list of the open tab; the placeholder
+  // stands in while no column has come.
+  layer->RegisterControl("lvItems", shownGoodsList());
+  WShopCentre::useShopLayout(this, layer, kNavigateLayout);
+}
+
+VListView* WGameShop::shownGoodsList() const {
+  int position = getSelectedChannelIdx();
+  VListView* list = goodsList(position);
+  return list != nullptr ? list : m_pPlaceholder.get();
 }
 
 GAMESHOPCHANNEL* WGameShop::getGameShopChannel(int columnId) {
@@ -391,6 +405,8 @@ void WGameShop::onCbxChannelClick(VControl* sender, Point) {
     return;
   }
   showBuyItems(position);
+  // The open tab's list is the one the remote walks.
+  registerInScene();
 }
 
 void WGameShop::showBuyItems(int position) {

@@ -24,6 +24,7 @@ class SCShopItem;
 class WGameShop : public VWindow {
  public:
   static constexpr const char* kSection = "gameShop";
+  static constexpr const char* kNavigateLayout = "WGameShop";
   static constexpr int kGoldPerSilver = 20000;
 
   static WGameShop* create();
@@ -74,6 +75,8 @@ class WGameShop : public VWindow {
   void buildControls();
   void readColumns(platform::Dictionary* section);
   void addGoodsRow(VListView* list, const SHOPITEM& goods, int index);
+  void registerInScene();
+  VListView* shownGoodsList() const;
   void askGoldShortfall(const SHOPITEM& goods);
   void sendBuy(std::uint16_t goodsId);
   const SHOPITEM* rememberedGoods() const;
