@@ -65,13 +65,15 @@ class WMsgBox : public VPopupWnd {
   // Takes the shown message down without an answer: its callback is not
   // run, and the next queued message, if any, comes up.
   void dismissShownMessage();
+  // Names the box's controls for the remote and applies its layout; a box
+  // with other buttons names its own.
+  virtual void registerWithNavigation();
 
  private:
   void buildControls();
   void displayFirst();
   void applyCaptions(const msgInfo& info);
   void placeOkButton(bool alone);
-  void registerWithNavigation();
   void rememberNavigateLayout(VUIManager* layer);
   void answer(int result);
   void autoClose();

@@ -45,6 +45,8 @@ bool WReliefMsgBox::init() {
   if (!WMsgBox::init()) {
     return false;
   }
+  // The box keeps the message box's looks but has buttons of its own.
+  setLayoutName(kNavigateLayout);
   buildButtons();
   readFromPlistNew(boxesSection(), kSection);
   VControl::setVisible(false);
@@ -105,17 +107,24 @@ VControl* WReliefMsgBox::messageText() const {
 void WReliefMsgBox::showMsg(const char* text, bool showBuy, bool showPick, bool showNewCancel, VSenderCallback callback,
                             int autoCloseMs, bool quickPay) {
   m_reliefCallback = std::move(callback);
+  bool shownAlready = isVisible();
+  // The buttons are set first, so that the remote's focus, placed when the
+  // message comes up, lands on one that is shown.
+  setButtons(showBuy, showPick, showNewCancel);
+  m_bQuickPay = quickPay;
   WMsgBox::showMsg(text, false, false, VSenderCallback{}, autoCloseMs);
+  if (shownAlready && VControl::AllowNavigate) {
+    registerWithNavigation();
+  }
+}
+
+void WReliefMsgBox::setButtons(bool showBuy, bool showPick, bool showNewCancel) {
   bool offersChoice = showBuy || showPick;
   m_pBtnBuy->setVisible(showBuy);
   m_pBtnPick->setVisible(showPick);
   m_pBtnDontShare->setVisible(!offersChoice);
   m_pBtnShare->setVisible(m_bShareOpen && !offersChoice);
   m_pBtnNewCancel->setVisible(showNewCancel);
-  m_bQuickPay = quickPay;
-  if (VControl::AllowNavigate) {
-    registerWithNavigation();
-  }
 }
 
 void WReliefMsgBox::showReliefMsg(const char* text, bool showBuy, bool showPick, bool showNewCancel) {
@@ -129,7 +138,13 @@ void WReliefMsgBox::registerWithNavigation() {
   }
   layer->RegisterControl("btnshare", m_pBtnShare.get());
   layer->RegisterControl("btngetrelief", m_pBtnDontShare.get());
+  // A box that offers buying or the gift centre shows neither of the two
+  // above: without these the remote could not answer it.
+  layer->RegisterControl(kBuyName, m_pBtnBuy.get());
+  layer->RegisterControl(kPickName, m_pBtnPick.get());
+  layer->RegisterControl(kNewCancelName, m_pBtnNewCancel.get());
   layer->useLayout(kNavigateLayout);
+  keepFocusShown({m_pBtnDontShare.get(), m_pBtnNewCancel.get(), m_pBtnShare.get(), m_pBtnBuy.get(), m_pBtnPick.get()});
 }
 
 void WReliefMsgBox::onReliefBtnClicked(VControl* sender, platform::Point) {
@@ -213,11 +228,4 @@ void WReliefMsgBox::setButtonCounts(int buy, int pick, int newCancel) {
   m_nButtonNewCancel = newCancel;
 }
 
-void WReliefMsgBox::showButton() {
-  bool offersChoice = m_nButtonBuy > 0 || m_nButtonPick > 0;
-  m_pBtnBuy->setVisible(m_nButtonBuy > 0);
-  m_pBtnPick->setVisible(m_nButtonPick > 0);
-  m_pBtnDontShare->setVisible(!offersChoice);
-  m_pBtnShare->setVisible(m_bShareOpen && !offersChoice);
-  m_pBtnNewCancel->setVisible(m_nButtonNewCancel > 0);
-}
+void WReliefMsgBox::showButton() { setButtons(m_nButtonBuy > 0, m_nButtonPick > 0, m_nButtonNewCancel > 0); }

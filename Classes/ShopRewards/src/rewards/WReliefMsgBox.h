@@ -18,6 +18,9 @@ class WReliefMsgBox : public WMsgBox {
   enum Choice : int { kChoiceNone = 0, kChoiceBuy = 1, kChoicePick = 2, kChoiceDontShare = 3, kChoiceShare = 4 };
   static constexpr const char* kSection = "wReliefMsgBox";
   static constexpr const char* kNavigateLayout = "Share";
+  static constexpr const char* kBuyName = "reliefbtnBuy";
+  static constexpr const char* kPickName = "reliefbtnPick";
+  static constexpr const char* kNewCancelName = "reliefbtnNewCancel";
   static constexpr int kReliefSharePoint = 2;
 
   static WReliefMsgBox* create();
@@ -82,7 +85,8 @@ class WReliefMsgBox : public WMsgBox {
 
  private:
   void buildButtons();
-  void registerWithNavigation();
+  void setButtons(bool showBuy, bool showPick, bool showNewCancel);
+  void registerWithNavigation() override;
 
   VSenderCallback m_reliefCallback;
   platform::Ref<VButton> m_pBtnBuy;

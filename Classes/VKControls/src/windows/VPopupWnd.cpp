@@ -1,6 +1,7 @@
 #include "VKControls/windows/VPopupWnd.h"
 
 #include "VKControls/layer/VUIManager.h"
+#include "VKControls/navigation/FocusTarget.h"
 
 VPopupWnd* VPopupWnd::create() { return platform::createAutoreleased<VPopupWnd>(); }
 
@@ -30,6 +31,18 @@ void VPopupWnd::registerAndUseLayout(std::initializer_list<std::pair<const char*
     layer->RegisterControl(name, control);
   }
   layer->useLayout(m_sLayoutName);
+}
+
+void VPopupWnd::keepFocusShown(std::initializer_list<VControl*> candidates) {
+  if (canTakeFocus(VControl::FocusControl.get())) {
+    return;
+  }
+  for (VControl* candidate : candidates) {
+    if (canTakeFocus(candidate)) {
+      candidate->setFocus();
+      return;
+    }
+  }
 }
 
 void VPopupWnd::onClose() { setVisible(false); }

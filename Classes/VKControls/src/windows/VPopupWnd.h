@@ -27,6 +27,9 @@ class VPopupWnd : public VWindow {
   // Registers each control under its navigation name with the current
   // scene's control layer, then applies the pop-up's own layout there.
   void registerAndUseLayout(std::initializer_list<std::pair<const char*, VControl*>> controls);
+  // A layout's first focus may be a control this showing hides: the focus
+  // then goes to the first of the candidates the player can see.
+  static void keepFocusShown(std::initializer_list<VControl*> candidates);
 
   // Empty: the pop-up has no navigation layout of its own.
   std::string m_sLayoutName;
