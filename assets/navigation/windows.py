@@ -50,7 +50,10 @@ BAG = Layout("WBag", [["closebag"], ["bagitem"]], first="bagitem")
 LOGIN_GIFT = Layout("WLoginGift", [["btncloseLoginGift"], ["btnGetLoginGift", "btnGiftToPlay"]],
                     first="btnGetLoginGift")
 GIFT_CENTRE = Layout("WGiftBagCentre", [["closeGiftBag"], ["giftBagitem"]], first="giftBagitem")
-RELIEF = Layout("Share", [["btnshare", "btngetrelief"]], first="btngetrelief")
+# The relief box: don't share or the claim on the left, share, buy or the gift centre on the
+# right; each box shows one of the left pair and at most one of the right three.
+RELIEF = Layout("Share", [["btngetrelief", "reliefbtnNewCancel", "btnshare", "reliefbtnBuy", "reliefbtnPick"]],
+                first="btngetrelief")
 SHOP = Layout("WShop", [["closeshop"], ["shopitem"]], first="shopitem")
 GAME_SHOP = Layout("WGameShop", [["cbChannels1", "cbChannels2", "btnClose"], ["lvItems"]], first="lvItems")
 EXCHANGE = Layout("WExchange", [
@@ -63,9 +66,18 @@ NOTICE = Layout("WNotice", [
     ["btnToActivity", "btnOPNotice"],
 ], first="btncloseNotice")
 ACTIVITY = Layout("WActivity", [["btncloseActivity"], ["activityList"]], first="activityList")
+# The welfare code: the close button over the panel, then the code, its claim button and the
+# share button along one line.
+SHARE_ACTIVITY = Layout("WShareActivity", [["shareActClose"], ["shareActCode", "shareActReceive", "shareActShare"]],
+                        first="shareActCode")
+# The featured activity's picture with the close button on its top right corner.
+SHARE_NOTICE = Layout("WShareNotice", [["shareNoticeClose"], ["shareNoticeOK"]], first="shareNoticeOK")
+TREASURE_BOX = Layout("WTreasureBox", [["treasureClose"], ["treasureBox0", "treasureBox1", "treasureBox2"]],
+                      first="treasureBox1")
 MATCH_PLAYERS = Layout("WMatchPlayerList", [["cbxOrdList", "cbxTableList"], ["lvPlayers", "lvTables"]],
                        first="cbxOrdList")
 
 # The shared pop-ups every scene after the login can show.
 SHARED = [MSG_BOX, MERCHANT, SETUP, HELP, INSTRUCTION, RELIVE, DIPLOMA, MATCH_INFO, MATCH_PLAYERS, BLACKJACK,
-          TIGER, LEADERBOARD, BAG, LOGIN_GIFT, GIFT_CENTRE, RELIEF, SHOP, GAME_SHOP, EXCHANGE, NOTICE, ACTIVITY]
+          TIGER, LEADERBOARD, BAG, LOGIN_GIFT, GIFT_CENTRE, RELIEF, SHOP, GAME_SHOP, EXCHANGE, NOTICE, ACTIVITY,
+          SHARE_ACTIVITY, SHARE_NOTICE, TREASURE_BOX]

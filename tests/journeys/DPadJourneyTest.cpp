@@ -12,6 +12,7 @@
 
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WBindMobile.h"
+#include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/dialogs/WMsgBoxInput.h"
 #include "AppFrame/dialogs/WSetup.h"
 #include "AppFrame/login/SceneLogin.h"
@@ -25,6 +26,7 @@
 #include "GAME/widgets/WCPGBar.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/leaderboard/WLeaderboard.h"
+#include "Lobby/match/WDiploma.h"
 #include "Lobby/profile/WHelp.h"
 #include "Lobby/profile/WMyInfoBar.h"
 #include "Lobby/room/SceneRoom.h"
@@ -33,13 +35,20 @@
 #include "ShopRewards/notice/WActivity.h"
 #include "ShopRewards/notice/WNotice.h"
 #include "ShopRewards/payment/WShop.h"
+#include "ShopRewards/payment/WShopCentre.h"
 #include "ShopRewards/rewards/WGiftBagCentre.h"
+#include "ShopRewards/rewards/WReliefMsgBox.h"
+#include "ShopRewards/share/WShareActivity.h"
+#include "ShopRewards/share/WShareNotice.h"
+#include "ShopRewards/shop/WGameShop.h"
 #include "VKControls/layer/VUIManager.h"
+#include "VKControls/lists/VListView.h"
 #include "VKControls/widgets/VEditBox.h"
 #include "journeys/support/DPadJourney.h"
 
 namespace {
 
+using journey::focusIsShown;
 using practice::Tiles;
 
 constexpr int kPollMs = 100;
@@ -369,6 +378,47 @@ class DPadJourneyTest : public journey::DPadJourney {
     EXPECT_EQ(layoutName(), GameScene::kNavigateLayoutMain);
   }
 
+  // Whether the focus lies inside the pop-up, not on the scene under it.
+  static bool focusInside(const VControl* popup) {
+    for (const platform::Node* up = VControl::FocusControl.get(); up != nullptr; up = up->getParent()) {
+      if (up == popup) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Shows a pop-up as its own opener does: the two share windows name their
+  // controls when they are opened, the others when they are shown.
+  static void open(VPopupWnd* popup) {
+    if (auto* notice = dynamic_cast<WShareNotice*>(popup)) {
+      notice->show();
+    } else if (auto* activity = dynamic_cast<WShareActivity*>(popup)) {
+      activity->show();
+    } else if (auto* diploma = dynamic_cast<WDiploma*>(popup)) {
+      diploma->show("第一名");
+    } else if (auto* relief = dynamic_cast<WReliefMsgBox*>(popup)) {
+      relief->showReliefMsg("是否现在领取？", false, true, true);
+    } else if (auto* input = dynamic_cast<WMsgBoxInput*>(popup)) {
+      input->showMsg("请输入赠送人昵称：", VSenderCallback{});
+    } else if (auto* box = dynamic_cast<WMsgBox*>(popup)) {
+      box->showMsg("一个问题", true, true, VSenderCallback{});
+    } else {
+      popup->setVisible(true);
+    }
+  }
+
+  // Every arrow a few times over: the focus stays on something shown inside
+  // the pop-up for as long as the pop-up is up.
+  void walkAround(VPopupWnd* popup) {
+    for (const char* arrow : {"right", "down", "left", "up", "right", "down"}) {
+      for (int i = 0; i < 3 && popup->isVisible(); ++i) {
+        key(arrow);
+        EXPECT_TRUE(!popup->isVisible() || focusInside(popup)) << "after " << arrow << " the focus left the pop-up";
+      }
+    }
+  }
+
   std::string size;
 };
 
@@ -411,8 +461,6 @@ TEST_F(DPadJourneyTest, TheFocusShowsOnAFourByThreeScreen) {
 TEST_F(DPadJourneyTest, EveryPopUpOfAScenesLayerHasItsLayoutInTheScenesFile) {
   startOnTheDpad("dpad-layouts", 1280, 720);
   ASSERT_TRUE(stepUntil([] { return dynamic_cast<SceneLogin*>(current()) != nullptr; }, kSceneMs));
-  // These windows name a layout but register no controls for the remote.
-  const std::set<std::string> unwalked = {"WTreasureBox", "WShareNotice", "WShareActivity"};
   const std::pair<const char*, GameScene*> scenes[] = {{"login", SceneLogin::singleton()},
                                                        {"lobby", SceneHall::singleton()},
                                                        {"room", SceneRoom::singleton()},
@@ -427,7 +475,7 @@ TEST_F(DPadJourneyTest, EveryPopUpOfAScenesLayerHasItsLayoutInTheScenesFile) {
     ASSERT_NE(layer->getLayout(GameScene::kNavigateLayoutMain), nullptr) << "the scene's file is read";
     for (std::size_t i = 1; i < layer->getControlCount(); ++i) {
       auto* popup = dynamic_cast<VPopupWnd*>(layer->getControl(i));
-      if (popup == nullptr || popup->getLayoutName().empty() || unwalked.count(popup->getLayoutName()) == 1) {
+      if (popup == nullptr || popup->getLayoutName().empty()) {
         continue;
       }
       EXPECT_NE(layer->getLayout(popup->getLayoutName()), nullptr) << popup->getLayoutName();
@@ -437,6 +485,118 @@ TEST_F(DPadJourneyTest, EveryPopUpOfAScenesLayerHasItsLayoutInTheScenesFile) {
   for (const char* name : {WMsgBoxInput::kNavigateLayout, WBindMobile::kNavigateLayout, "WMsgBox", "WMerchantDlg"}) {
     EXPECT_EQ(checked.count(name), 1u) << name << " is among the pop-ups found";
   }
+}
+
+// Every pop-up of the lobby that has a layout of its own, shown over the
+// lobby: its layout takes over, the focus rests inside it on something shown
+// whatever the arrows do, and when it goes the lobby's layout comes back.
+TEST_F(DPadJourneyTest, EveryLobbyPopUpHoldsAShownFocusAndGivesTheLobbyBack) {
+  options.channel = "tv";
+  logInToLobby("dpad-popups", 1280, 720, "remote01", "secret1");
+  ASSERT_TRUE(VControl::AllowNavigate);
+  ASSERT_TRUE(
+      stepUntil([] { return layoutName() == GameScene::kNavigateLayoutMain && !leaderboardShown(); }, kSceneMs));
+  // Taken first: a pop-up that shows moves to the top of the layer.
+  std::vector<platform::Ref<VPopupWnd>> popups;
+  VUIManager* lobby = layer();
+  for (std::size_t i = 1; i < lobby->getControlCount(); ++i) {
+    auto* popup = dynamic_cast<VPopupWnd*>(lobby->getControl(i));
+    if (popup != nullptr && !popup->getLayoutName().empty() && !popup->isVisible()) {
+      popups.emplace_back(popup);
+    }
+  }
+  std::set<std::string> walked;
+  for (const platform::Ref<VPopupWnd>& each : popups) {
+    VPopupWnd* popup = each.get();
+    const std::string name = popup->getLayoutName();
+    SCOPED_TRACE(name);
+    open(popup);
+    session->step(500);
+    if (!popup->isVisible()) {
+      continue;  // nothing to show yet, as with the share notice before its picture
+    }
+    walked.insert(name);
+    EXPECT_EQ(layoutName(), name);
+    EXPECT_TRUE(focusIsShown() && focusInside(popup)) << "the first focus is on the pop-up";
+    walkAround(popup);
+    popup->setVisible(false);
+    session->step(500);
+    EXPECT_EQ(layoutName(), GameScene::kNavigateLayoutMain) << "the lobby's layout is back";
+    EXPECT_TRUE(focusIsShown());
+    // What a walk opened on the way (a tab's list, a box) goes too.
+    for (int back = 0; back < 4 && layoutName() != GameScene::kNavigateLayoutMain; ++back) {
+      key("back");
+      session->step(500);
+    }
+  }
+  for (const char* name : {"WMsgBoxInput", "WBag", "WGiftBagCentre", "WActivity", "WNotice", "WTreasureBox",
+                           "WShareActivity", "Share", "WMsgBox"}) {
+    EXPECT_EQ(walked.count(name), 1u) << name << " was walked";
+  }
+  EXPECT_EQ(hiddenFocus, 0);
+}
+
+// A box over the game shop hands the remote back to the shop, not to the
+// lobby under it; the shop's goods are reached in the open tab's list.
+TEST_F(DPadJourneyTest, TheGameShopGetsTheRemoteBackFromABoxOverIt) {
+  options.channel = "tv";
+  logInToLobby("dpad-gameshop", 1280, 720, "remote02", "secret1");
+  ASSERT_TRUE(
+      stepUntil([] { return layoutName() == GameScene::kNavigateLayoutMain && !leaderboardShown(); }, kSceneMs));
+  CommonLayout* common = CommonLayout::singleton();
+  common->onBtnGameShopClick(nullptr, {});
+  WGameShop* shop = WGameShop::shared();
+  ASSERT_TRUE(stepUntil([shop] { return shop->isVisible() && !shop->loadedColumns().empty(); }, kSceneMs));
+  session->step(500);
+  EXPECT_EQ(layoutName(), WGameShop::kNavigateLayout);
+  VControl* goods = named("lvItems");
+  ASSERT_NE(goods, nullptr);
+  EXPECT_TRUE(goods->isVisible()) << "the remote walks the list it sees";
+  EXPECT_EQ(goods, shop->goodsList(shop->getSelectedChannelIdx()));
+  EXPECT_TRUE(focusIsShown());
+
+  common->m_pMsgBox->showMsg("一个问题", true, true, VSenderCallback{});
+  session->step(500);
+  EXPECT_EQ(layoutName(), WMsgBox::kNavigateLayout);
+  key("back");
+  session->step(500);
+  EXPECT_FALSE(common->m_pMsgBox->isVisible());
+  EXPECT_EQ(layoutName(), WGameShop::kNavigateLayout) << "the shop has the remote again";
+  EXPECT_TRUE(focusInside(common->m_pShopCentre.get()));
+  key("back");
+  session->step(500);
+  EXPECT_FALSE(common->m_pShopCentre->isVisible());
+  EXPECT_EQ(layoutName(), GameScene::kNavigateLayoutMain);
+  EXPECT_EQ(hiddenFocus, 0);
+}
+
+// The relief box that offers buying shows neither share button: the remote
+// still lands on a button it shows, and the shared message box keeps its
+// own names.
+TEST_F(DPadJourneyTest, TheReliefBoxIsAnsweredByTheButtonsItShows) {
+  options.channel = "tv";
+  logInToLobby("dpad-relief", 1280, 720, "remote03", "secret1");
+  ASSERT_TRUE(
+      stepUntil([] { return layoutName() == GameScene::kNavigateLayoutMain && !leaderboardShown(); }, kSceneMs));
+  CommonLayout* common = CommonLayout::singleton();
+  common->m_pMsgBox->showMsg("垫底的消息", true, false, VSenderCallback{});
+  WReliefMsgBox* relief = WReliefMsgBox::singleton();
+  relief->showMsg("您的手气值已不足以进行下一场游戏，是否购买手气？", true, false, true, VSenderCallback{});
+  session->step(500);
+  ASSERT_TRUE(relief->isVisible());
+  EXPECT_EQ(layoutName(), WReliefMsgBox::kNavigateLayout);
+  EXPECT_TRUE(focusIsShown() && focusInside(relief));
+  key("right");
+  EXPECT_EQ(VControl::FocusControl.get(), relief->buyButton());
+  key("left");
+  EXPECT_EQ(VControl::FocusControl.get(), relief->newCancelButton());
+  EXPECT_EQ(named("btnOk"), common->m_pMsgBox->okButton()) << "the shared box's names stay its own";
+  relief->setVisible(false);
+  session->step(500);
+  EXPECT_EQ(layoutName(), WMsgBox::kNavigateLayout) << "the box under it has the remote again";
+  EXPECT_TRUE(focusInside(common->m_pMsgBox.get()));
+  common->m_pMsgBox->setVisible(false);
+  EXPECT_EQ(hiddenFocus, 0);
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ WShareActivity* WShareActivity::shared() {
   return common != nullptr ? common->m_pShareActivity.get() : nullptr;
 }
 
-WShareActivity::WShareActivity() { m_sLayoutName = "WShareActivity"; }
+WShareActivity::WShareActivity() { m_sLayoutName = kNavigateLayout; }
 
 WShareActivity::~WShareActivity() = default;
 
@@ -159,6 +159,12 @@ void WShareActivity::show() {
   }
   m_pEdCode->setVisible(true, false);
   m_pListWinners->setVisible(false);
+  if (VControl::AllowNavigate) {
+    registerAndUseLayout({{"shareActClose", m_pBtnClose.get()},
+                          {"shareActCode", m_pEdCode.get()},
+                          {"shareActReceive", m_pBtnReceive.get()},
+                          {"shareActShare", m_pBtnShare.get()}});
+  }
   httpRequest(kListWinners, false);
 }
 

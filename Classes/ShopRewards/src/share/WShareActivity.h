@@ -23,6 +23,7 @@ struct ShareAwardWinner {
 class WShareActivity : public VPopupWnd {
  public:
   static constexpr const char* kSection = "WShareActivity";
+  static constexpr const char* kNavigateLayout = "WShareActivity";
   static constexpr const char* kWaitText = "正在连接。。。。。";
   static constexpr std::size_t kLongestCode = 31;
   static constexpr std::size_t kShortestTypedCode = 6;

@@ -20,7 +20,7 @@ WShareNotice* WShareNotice::shared() {
   return common != nullptr ? common->m_pShareNotice.get() : nullptr;
 }
 
-WShareNotice::WShareNotice() { m_sLayoutName = "WShareNotice"; }
+WShareNotice::WShareNotice() { m_sLayoutName = kNavigateLayout; }
 
 WShareNotice::~WShareNotice() = default;
 
@@ -76,6 +76,9 @@ void WShareNotice::show() {
   m_pBtnOK->setPosition({0, 0});
   m_pBack->setPosition({(design.width - button.width) / 2, (design.height - button.height) / 2});
   m_pBtnClose->setPosition({button.width - kCloseInset, button.height - kCloseInset});
+  if (VControl::AllowNavigate) {
+    registerAndUseLayout({{"shareNoticeOK", m_pBtnOK.get()}, {"shareNoticeClose", m_pBtnClose.get()}});
+  }
 }
 
 void WShareNotice::onBtnOKClicked(VControl*, Point) {

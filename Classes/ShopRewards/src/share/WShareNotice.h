@@ -13,6 +13,7 @@ class WShareNotice : public VPopupWnd {
   static constexpr const char* kSection = "WShareNotice";
   static constexpr const char* kPageTitle = "首次关注墨竹湾官方微信送10万手气";
   static constexpr float kCloseInset = 20;
+  static constexpr const char* kNavigateLayout = "WShareNotice";
 
   static WShareNotice* create();
   static WShareNotice* shared();

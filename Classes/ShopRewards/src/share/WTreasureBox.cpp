@@ -69,7 +69,7 @@ WTreasureBox* WTreasureBox::shared() {
   return common != nullptr ? common->m_pTreasureBox.get() : nullptr;
 }
 
-WTreasureBox::WTreasureBox() { m_sLayoutName = "WTreasureBox"; }
+WTreasureBox::WTreasureBox() { m_sLayoutName = kNavigateLayout; }
 
 WTreasureBox::~WTreasureBox() = default;
 
@@ -188,6 +188,12 @@ void WTreasureBox::setVisible(bool visible) {
   readFromPlist(boxesSection(), kSection);
   resetBoxes();
   m_pImgHint->setVisible(true);
+  if (VControl::AllowNavigate) {
+    registerAndUseLayout({{"treasureClose", m_pBtnClose.get()},
+                          {"treasureBox0", m_pCbBox[0].get()},
+                          {"treasureBox1", m_pCbBox[1].get()},
+                          {"treasureBox2", m_pCbBox[2].get()}});
+  }
 }
 
 void WTreasureBox::resetBoxes() {

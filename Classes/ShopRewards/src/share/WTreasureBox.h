@@ -23,6 +23,7 @@ struct Pixels;
 class WTreasureBox : public VPopupWnd {
  public:
   static constexpr const char* kSection = "wTreasureBox";
+  static constexpr const char* kNavigateLayout = "WTreasureBox";
   static constexpr int kBoxes = 3;
   static constexpr int kPrizeKinds = 5;
   static constexpr int kPhoneCardKind = 4;
