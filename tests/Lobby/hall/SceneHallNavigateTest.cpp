@@ -90,11 +90,18 @@ TEST_F(SceneHallNavigateTest, TheFocusedButtonGrowsWithItsLightAndShrinksBack) {
   EXPECT_FALSE(light->isVisible()) << "the quick start has its own animation";
   EXPECT_TRUE(lobby->quickStartAnimation()->isVisible());
   EXPECT_LT(quick->getPosition().x, rest.x);
-  named("btnbag")->setFocus();
+  VControl* bag = named("btnbag");
+  float bagX = bag->getPosition().x;
+  float shift = bag->getContentSize().width * (SceneHall::kFocusScale - 1.0f) * 0.5f;
+  bag->setFocus();
   EXPECT_FALSE(lobby->quickStartAnimation()->isVisible());
   EXPECT_FLOAT_EQ(quick->getScale(), 1.0f);
   EXPECT_EQ(quick->getPosition().x, rest.x) << "back at its remembered place";
   EXPECT_TRUE(light->isVisible());
+  EXPECT_FLOAT_EQ(bag->getPosition().x, bagX - shift) << "the grown button keeps its middle";
+  named("btnshop")->setFocus();
+  EXPECT_FLOAT_EQ(bag->getPosition().x, bagX);
+  EXPECT_FLOAT_EQ(bag->getScale(), 1.0f);
 }
 
 TEST_F(SceneHallNavigateTest, AFocusedCardGlowsWhileTheOthersDim) {
