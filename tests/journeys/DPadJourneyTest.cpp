@@ -378,6 +378,16 @@ class DPadJourneyTest : public journey::DPadJourney {
     EXPECT_EQ(layoutName(), GameScene::kNavigateLayoutMain);
   }
 
+  // Logs in on the D-pad channel through the form and waits until the
+  // lobby's own layout holds the focus.
+  void logInByRemote(const std::string& name, const std::string& account) {
+    options.channel = "tv";
+    logInToLobby(name, 1280, 720, account, "secret1");
+    ASSERT_TRUE(VControl::AllowNavigate);
+    ASSERT_TRUE(
+        stepUntil([] { return layoutName() == GameScene::kNavigateLayoutMain && !leaderboardShown(); }, kSceneMs));
+  }
+
   // Whether the focus lies inside the pop-up, not on the scene under it.
   static bool focusInside(const VControl* popup) {
     for (const platform::Node* up = VControl::FocusControl.get(); up != nullptr; up = up->getParent()) {
@@ -491,11 +501,7 @@ TEST_F(DPadJourneyTest, EveryPopUpOfAScenesLayerHasItsLayoutInTheScenesFile) {
 // lobby: its layout takes over, the focus rests inside it on something shown
 // whatever the arrows do, and when it goes the lobby's layout comes back.
 TEST_F(DPadJourneyTest, EveryLobbyPopUpHoldsAShownFocusAndGivesTheLobbyBack) {
-  options.channel = "tv";
-  logInToLobby("dpad-popups", 1280, 720, "remote01", "secret1");
-  ASSERT_TRUE(VControl::AllowNavigate);
-  ASSERT_TRUE(
-      stepUntil([] { return layoutName() == GameScene::kNavigateLayoutMain && !leaderboardShown(); }, kSceneMs));
+  logInByRemote("dpad-popups", "remote01");
   // Taken first: a pop-up that shows moves to the top of the layer.
   std::vector<platform::Ref<VPopupWnd>> popups;
   VUIManager* lobby = layer();
@@ -539,10 +545,7 @@ TEST_F(DPadJourneyTest, EveryLobbyPopUpHoldsAShownFocusAndGivesTheLobbyBack) {
 // A box over the game shop hands the remote back to the shop, not to the
 // lobby under it; the shop's goods are reached in the open tab's list.
 TEST_F(DPadJourneyTest, TheGameShopGetsTheRemoteBackFromABoxOverIt) {
-  options.channel = "tv";
-  logInToLobby("dpad-gameshop", 1280, 720, "remote02", "secret1");
-  ASSERT_TRUE(
-      stepUntil([] { return layoutName() == GameScene::kNavigateLayoutMain && !leaderboardShown(); }, kSceneMs));
+  logInByRemote("dpad-gameshop", "remote02");
   CommonLayout* common = CommonLayout::singleton();
   common->onBtnGameShopClick(nullptr, {});
   WGameShop* shop = WGameShop::shared();
@@ -574,10 +577,7 @@ TEST_F(DPadJourneyTest, TheGameShopGetsTheRemoteBackFromABoxOverIt) {
 // still lands on a button it shows, and the shared message box keeps its
 // own names.
 TEST_F(DPadJourneyTest, TheReliefBoxIsAnsweredByTheButtonsItShows) {
-  options.channel = "tv";
-  logInToLobby("dpad-relief", 1280, 720, "remote03", "secret1");
-  ASSERT_TRUE(
-      stepUntil([] { return layoutName() == GameScene::kNavigateLayoutMain && !leaderboardShown(); }, kSceneMs));
+  logInByRemote("dpad-relief", "remote03");
   CommonLayout* common = CommonLayout::singleton();
   common->m_pMsgBox->showMsg("垫底的消息", true, false, VSenderCallback{});
   WReliefMsgBox* relief = WReliefMsgBox::singleton();
