@@ -24,6 +24,8 @@
 #include "GAME/table/SceneGame.h"
 #include "GAME/table/ScenePlay.h"
 #include "GAME/widgets/WCPGBar.h"
+#include "Lobby/casino/WBlackJack.h"
+#include "Lobby/casino/WTiger.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/leaderboard/WLeaderboard.h"
 #include "Lobby/match/WDiploma.h"
@@ -418,6 +420,40 @@ class DPadJourneyTest : public journey::DPadJourney {
     }
   }
 
+  // The pop-ups of the open scene's layer that have a layout and are hidden;
+  // taken first, since a pop-up that shows moves to the top of the layer.
+  static std::vector<platform::Ref<VPopupWnd>> hiddenPopUps() {
+    std::vector<platform::Ref<VPopupWnd>> popups;
+    VUIManager* scene = layer();
+    for (std::size_t i = 1; i < scene->getControlCount(); ++i) {
+      auto* popup = dynamic_cast<VPopupWnd*>(scene->getControl(i));
+      if (popup != nullptr && !popup->getLayoutName().empty() && !popup->isVisible()) {
+        popups.emplace_back(popup);
+      }
+    }
+    return popups;
+  }
+
+  // Opens a pop-up, walks it by the arrows and hides it: its layout takes
+  // over, the focus rests inside it on something shown, and the scene's
+  // layout comes back. False when it did not show (the share notice before
+  // its picture is fetched, say).
+  bool walkPopUp(const std::function<VPopupWnd*()>& opener) {
+    VPopupWnd* popup = opener();
+    session->step(500);
+    if (popup == nullptr || !popup->isVisible()) {
+      return false;
+    }
+    EXPECT_EQ(layoutName(), popup->getLayoutName());
+    EXPECT_TRUE(focusIsShown() && focusInside(popup)) << "the first focus is on the pop-up";
+    walkAround(popup);
+    popup->setVisible(false);
+    session->step(500);
+    EXPECT_EQ(layoutName(), GameScene::kNavigateLayoutMain) << "the scene's layout is back";
+    EXPECT_TRUE(focusIsShown());
+    return true;
+  }
+
   // Every arrow a few times over: the focus stays on something shown inside
   // the pop-up for as long as the pop-up is up.
   void walkAround(VPopupWnd* popup) {
@@ -502,43 +538,31 @@ TEST_F(DPadJourneyTest, EveryPopUpOfAScenesLayerHasItsLayoutInTheScenesFile) {
 // whatever the arrows do, and when it goes the lobby's layout comes back.
 TEST_F(DPadJourneyTest, EveryLobbyPopUpHoldsAShownFocusAndGivesTheLobbyBack) {
   logInByRemote("dpad-popups", "remote01");
-  // Taken first: a pop-up that shows moves to the top of the layer.
-  std::vector<platform::Ref<VPopupWnd>> popups;
-  VUIManager* lobby = layer();
-  for (std::size_t i = 1; i < lobby->getControlCount(); ++i) {
-    auto* popup = dynamic_cast<VPopupWnd*>(lobby->getControl(i));
-    if (popup != nullptr && !popup->getLayoutName().empty() && !popup->isVisible()) {
-      popups.emplace_back(popup);
-    }
-  }
   std::set<std::string> walked;
-  for (const platform::Ref<VPopupWnd>& each : popups) {
+  for (const platform::Ref<VPopupWnd>& each : hiddenPopUps()) {
     VPopupWnd* popup = each.get();
-    const std::string name = popup->getLayoutName();
-    SCOPED_TRACE(name);
-    open(popup);
-    session->step(500);
-    if (!popup->isVisible()) {
-      continue;  // nothing to show yet, as with the share notice before its picture
-    }
-    walked.insert(name);
-    EXPECT_EQ(layoutName(), name);
-    EXPECT_TRUE(focusIsShown() && focusInside(popup)) << "the first focus is on the pop-up";
-    walkAround(popup);
-    popup->setVisible(false);
-    session->step(500);
-    EXPECT_EQ(layoutName(), GameScene::kNavigateLayoutMain) << "the lobby's layout is back";
-    EXPECT_TRUE(focusIsShown());
-    // What a walk opened on the way (a tab's list, a box) goes too.
-    for (int back = 0; back < 4 && layoutName() != GameScene::kNavigateLayoutMain; ++back) {
-      key("back");
-      session->step(500);
+    SCOPED_TRACE(popup->getLayoutName());
+    if (walkPopUp([popup] {
+          open(popup);
+          return popup;
+        })) {
+      walked.insert(popup->getLayoutName());
     }
   }
   for (const char* name : {"WMsgBoxInput", "WBag", "WGiftBagCentre", "WActivity", "WNotice", "WTreasureBox",
                            "WShareActivity", "Share", "WMsgBox"}) {
     EXPECT_EQ(walked.count(name), 1u) << name << " was walked";
   }
+  // The two casino games are made on first use, inside the mini-game window.
+  CommonLayout* common = CommonLayout::singleton();
+  EXPECT_TRUE(walkPopUp([common] {
+    common->showTiger();
+    return common->m_pTiger.get();
+  }));
+  EXPECT_TRUE(walkPopUp([common] {
+    common->showBlackJack();
+    return common->m_pBlackJack.get();
+  }));
   EXPECT_EQ(hiddenFocus, 0);
 }
 
