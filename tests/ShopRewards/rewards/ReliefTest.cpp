@@ -143,6 +143,20 @@ TEST_F(ReliefTest, TheShareOfferShowsShareButtonsOrThePickButton) {
   EXPECT_FALSE(WReliefMsgBox::showWithShare()) << "no claims left";
 }
 
+// A build that cannot share leaves the share button out of the box: an
+// armed share bonus must not mark it shown, or the remote could focus it.
+TEST_F(ReliefTest, ABuildWithoutSharingNeverShowsTheShareButton) {
+  UIConfig::closeShare = true;
+  platform::Ref<WReliefMsgBox> noShare(WReliefMsgBox::create());
+  UIConfig::closeShare = false;
+  ASSERT_TRUE(noShare);
+  noShare->armShare("手气", 1000);
+  noShare->showReliefMsg("是否分享？", false, false, false);
+  EXPECT_FALSE(noShare->shareButton()->isVisible());
+  EXPECT_TRUE(noShare->dontShareButton()->isVisible());
+  noShare->setVisible(false);
+}
+
 TEST_F(ReliefTest, TheSharePrizeMessageArmsTheReliefShareOrTheDiploma) {
   WDiploma* diploma = CommonLayout::singleton()->m_pDiploma.get();
   ASSERT_NE(diploma, nullptr);

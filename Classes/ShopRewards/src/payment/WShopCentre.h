@@ -5,10 +5,10 @@
 #include "VKControls/windows/VPopupWnd.h"
 
 class VButton;
-class VUIManager;
 class VCheckBox;
 class VImage;
 class VLabelTTF;
+class VUIManager;
 
 // The tabbed frame around the three shops (the money shop, the game shop
 // and the prize exchange) with the player's balances. Each shop draws its

@@ -123,7 +123,9 @@ void WReliefMsgBox::setButtons(bool showBuy, bool showPick, bool showNewCancel) 
   m_pBtnBuy->setVisible(showBuy);
   m_pBtnPick->setVisible(showPick);
   m_pBtnDontShare->setVisible(!offersChoice);
-  m_pBtnShare->setVisible(m_bShareOpen && !offersChoice);
+  // A build that cannot share never put the share button in the box.
+  bool canShare = m_pBtnShare->getParent() != nullptr;
+  m_pBtnShare->setVisible(m_bShareOpen && !offersChoice && canShare);
   m_pBtnNewCancel->setVisible(showNewCancel);
 }
 
