@@ -29,6 +29,7 @@
 #include "ShopRewards/payment/WPayChannel.h"
 #include "ShopRewards/payment/WQuickPayMsgBox.h"
 #include "ShopRewards/rewards/WBonusMsgBox.h"
+#include "ShopRewards/rewards/WLottery.h"
 #include "ShopRewards/rewards/WReliefMsgBox.h"
 #include "ShopRewards/share/WShareNotice.h"
 #include "VKControls/base/VControl.h"
@@ -50,6 +51,14 @@ FrameRunner& frameRunner() {
 CommonLayout* shared() { return CommonLayout::singleton(); }
 
 VControl* shownOrNull(VControl* window) { return window != nullptr && window->isVisible() ? window : nullptr; }
+
+// New notices open the notice window by themselves when the lobby comes up
+// from the login; the player shuts it before pressing anything else.
+void shutAutoNotice() {
+  if (WNotice* notice = WNotice::shared()) {
+    notice->setVisible(false);
+  }
+}
 
 // --- the login scene ---------------------------------------------------------
 
@@ -87,6 +96,7 @@ VControl* openWaiting() {
 void closeWaiting(VControl*) { shared()->hideWaiting(); }
 
 VControl* openSettings() {
+  shutAutoNotice();
   shared()->onBtnSetupClick(nullptr, {});
   return shownOrNull(shared()->m_pSetup.get());
 }
@@ -117,6 +127,7 @@ std::vector<platform::Weak<VControl>>& openedByPress() {
 // it opened none).
 template <class Press>
 VControl* openByPress(Press press) {
+  shutAutoNotice();
   std::vector<VControl*> before = shownWindows();
   press();
   if (frameRunner()) {
@@ -152,18 +163,13 @@ VControl* showShared() {
 
 // The more-games list opens inside the lobby's own window.
 VControl* openMoreGames() {
+  shutAutoNotice();
   SceneHall::singleton()->onbtnGameClick(nullptr, {});
   return shownOrNull(SceneHall::singleton()->moreGames());
 }
 
-// New notices open the notice window by themselves when the lobby comes up
-// from the login; it is shut first, so that the press is what opens it.
-VControl* openNotices() {
-  if (WNotice* notice = WNotice::shared()) {
-    notice->setVisible(false);
-  }
-  return pressInLobby<&SceneHall::onNoticeClick>();
-}
+// The press, not the notices' own opening, is what opens it here.
+VControl* openNotices() { return pressInLobby<&SceneHall::onNoticeClick>(); }
 
 // --- windows that a server message or a web reply fills -----------------------
 //
@@ -320,6 +326,16 @@ void closeRoomDesc(VControl* window) {
   }
 }
 
+// The lottery deals its cards face down when it is shown its own way.
+VControl* openLottery() {
+  WLottery* lottery = WLottery::shared();
+  if (lottery == nullptr) {
+    return nullptr;
+  }
+  lottery->show();
+  return lottery;
+}
+
 // The share notice shows the best activity's picture once it is downloaded.
 VControl* openShareNotice() {
   WShareNotice* notice = WShareNotice::shared();
@@ -412,6 +428,10 @@ const std::vector<WindowRow>& windowRows() {
       {Stage::Lobby, "slots", showShared<&CommonLayout::showTiger>, closeOpened},
       {Stage::Lobby, "blackjack", showShared<&CommonLayout::showBlackJack>, closeOpened},
       {Stage::Lobby, "WMsgBanner", openBanner, closeBanner},
+      {Stage::Lobby, "wLottery", openLottery},
+      {Stage::Room, "wLottery", openLottery},
+      {Stage::FourSeatTable, "wLottery", openLottery},
+      {Stage::TwoPlayerTable, "wLottery", openLottery},
       {Stage::Lobby, "WShareNotice", openShareNotice},
       {Stage::Lobby, "wBonusMsgBox", openBonusBox},
       {Stage::Lobby, "inputMsgBox", openInputBox},
