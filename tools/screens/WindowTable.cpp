@@ -178,8 +178,7 @@ VControl* openNotices() { return pressInLobby<&SceneHall::onNoticeClick>(); }
 
 constexpr const char* kMerchantSender = "墨竹湾客服";
 constexpr const char* kMerchantText =
-    "亲爱的玩家：新春对局赛已经开始，每日对局满<C=$2E3BC2>10局</>即送<C=$2E3BC2>5000手气</>，"
-    "祝您游戏愉快！";
+    "亲爱的玩家：新春对局赛正在进行，每日对局满<C=$2E3BC2>10局</>\n即送<C=$2E3BC2>5000手气</>，祝您游戏愉快！";
 constexpr const char* kQuickPayTitle = "手气不足";
 // The lobby's own offer text, in its colours.
 constexpr const char* kQuickPayText =
@@ -430,8 +429,6 @@ const std::vector<WindowRow>& windowRows() {
       {Stage::Lobby, "WMsgBanner", openBanner, closeBanner},
       {Stage::Lobby, "wLottery", openLottery},
       {Stage::Room, "wLottery", openLottery},
-      {Stage::FourSeatTable, "wLottery", openLottery},
-      {Stage::TwoPlayerTable, "wLottery", openLottery},
       {Stage::Lobby, "WShareNotice", openShareNotice},
       {Stage::Lobby, "wBonusMsgBox", openBonusBox},
       {Stage::Lobby, "inputMsgBox", openInputBox},
@@ -450,8 +447,6 @@ const std::vector<WindowRow>& windowRows() {
       {Stage::Room, "wMerchantDlg", openMerchantDialog, closeMerchantDialog},
       {Stage::Room, "wQuickPayMsgBox", openQuickPay},
       {Stage::Room, "WPayChannel", openPayChannel, closePayChannel},
-      {Stage::FourSeatTable, "WPayChannel", openPayChannel, closePayChannel},
-      {Stage::TwoPlayerTable, "WPayChannel", openPayChannel, closePayChannel},
   };
   return rows;
 }

@@ -16,6 +16,10 @@ namespace {
 
 enum ListTag : int { kListMatch = 1, kListOrdinary = 2, kListCasino = 4 };
 constexpr float kFullTurn = 360.0f;
+// While the jump list is open the carousel is drawn over the lobby's panels,
+// which would otherwise hide the list's lower buttons; the depth is under
+// the room chooser's.
+constexpr int kOpenListDepth = 98;
 
 }  // namespace
 
@@ -272,7 +276,7 @@ void WHallCircular::showBtnList() {
     return;
   }
   if (m_pBtnList->isVisible()) {
-    m_pBtnList->setVisible(false);
+    showJumpList(false);
     m_pImgDown->setVisible(true);
     m_pImgUp->setVisible(false);
     return;
@@ -280,10 +284,23 @@ void WHallCircular::showBtnList() {
   m_pImgDown->setVisible(false);
   m_pImgUp->setVisible(true);
   placeListButtons();
-  m_pBtnList->setVisible(true);
+  showJumpList(true);
 }
 
-void WHallCircular::hideBtnList() { m_pBtnList->setVisible(false); }
+void WHallCircular::hideBtnList() { showJumpList(false); }
+
+void WHallCircular::showJumpList(bool shown) {
+  platform::Node* parent = getParent();
+  if (shown && !m_pBtnList->isVisible()) {
+    m_nRestDepth = getZOrder();
+    if (parent != nullptr) {
+      parent->reorderChild(this, kOpenListDepth);
+    }
+  } else if (!shown && m_pBtnList->isVisible() && parent != nullptr) {
+    parent->reorderChild(this, m_nRestDepth);
+  }
+  m_pBtnList->setVisible(shown);
+}
 
 void WHallCircular::onbtnListClick(VControl* sender, platform::Point) {
   if (sender == nullptr) {
