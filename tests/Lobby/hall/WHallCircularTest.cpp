@@ -77,23 +77,18 @@ TEST_F(WHallCircularTest, TurningBackShowsTheContentAtOnceAndLiftsTheListAway) {
 
 TEST_F(WHallCircularTest, TheJumpListPlacesItsButtonsAndWaitsForTheMatchWindow) {
   turnTo(kHallMatchList);
-  int restDepth = carousel->getZOrder();
   WMatchInfo::singleton()->setVisible(true);
   carousel->onbtnTitlteClick(carousel->titleButton(kHallMatchList), {});
   EXPECT_FALSE(carousel->jumpList()->isVisible());
   WMatchInfo::singleton()->setVisible(false);
   carousel->onbtnTitlteClick(carousel->titleButton(kHallMatchList), {});
   ASSERT_TRUE(carousel->jumpList()->isVisible());
-  // The open list is drawn over the lobby's panels, and goes back under them when it closes.
-  int panelsDepth = hall->panel(kHallContent)->getParent()->getZOrder();
-  EXPECT_GT(carousel->getZOrder(), panelsDepth);
   EXPECT_TRUE(carousel->upPicture()->isVisible());
   EXPECT_FALSE(carousel->downPicture()->isVisible());
   // On the match list the match button takes the third place and the casino the first.
   EXPECT_GT(carousel->listButton(3)->getPositionY(), carousel->listButton(1)->getPositionY());
   carousel->onbtnListClick(carousel->listButton(2), {});
   EXPECT_FALSE(carousel->jumpList()->isVisible()) << "a turn hides the list";
-  EXPECT_EQ(carousel->getZOrder(), restDepth);
   runFor(1100);
   EXPECT_EQ(carousel->currentIndex(), kHallRoomList) << "btn2 names the room list";
 }

@@ -16,10 +16,6 @@ namespace {
 
 enum ListTag : int { kListMatch = 1, kListOrdinary = 2, kListCasino = 4 };
 constexpr float kFullTurn = 360.0f;
-// While the jump list is open the carousel is drawn over the lobby's panels,
-// which would otherwise hide the list's lower buttons; the depth is under
-// the room chooser's.
-constexpr int kOpenListDepth = 98;
 
 }  // namespace
 
@@ -276,7 +272,7 @@ void WHallCircular::showBtnList() {
     return;
   }
   if (m_pBtnList->isVisible()) {
-    showJumpList(false);
+    m_pBtnList->setVisible(false);
     m_pImgDown->setVisible(true);
     m_pImgUp->setVisible(false);
     return;
@@ -284,23 +280,10 @@ void WHallCircular::showBtnList() {
   m_pImgDown->setVisible(false);
   m_pImgUp->setVisible(true);
   placeListButtons();
-  showJumpList(true);
+  m_pBtnList->setVisible(true);
 }
 
-void WHallCircular::hideBtnList() { showJumpList(false); }
-
-void WHallCircular::showJumpList(bool shown) {
-  platform::Node* parent = getParent();
-  if (shown && !m_pBtnList->isVisible()) {
-    m_nRestDepth = getZOrder();
-    if (parent != nullptr) {
-      parent->reorderChild(this, kOpenListDepth);
-    }
-  } else if (!shown && m_pBtnList->isVisible() && parent != nullptr) {
-    parent->reorderChild(this, m_nRestDepth);
-  }
-  m_pBtnList->setVisible(shown);
-}
+void WHallCircular::hideBtnList() { m_pBtnList->setVisible(false); }
 
 void WHallCircular::onbtnListClick(VControl* sender, platform::Point) {
   if (sender == nullptr) {

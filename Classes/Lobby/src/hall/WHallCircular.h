@@ -62,9 +62,6 @@ class WHallCircular : public VWindow {
   platform::Ref<VImage> m_pImgMoreGameName;
 
  private:
-  // Shows or hides the jump list, raising the carousel over the panels
-  // while it is open.
-  void showJumpList(bool shown);
   VImage* addDiscPicture(bool visible);
   VButton* addTitleButton();
   void placeListButtons();
@@ -96,8 +93,6 @@ class WHallCircular : public VWindow {
   platform::Point m_ptPos3;
   platform::Point m_ptBtnPos;
   int m_nAngle = 0;
-  // The carousel's depth in its parent while the jump list is closed.
-  int m_nRestDepth = 0;
   int m_nTargetIndex = kHallContent;
   bool m_bTurning = false;
   platform::Ref<VImage> m_pImgDown;
