@@ -22,6 +22,7 @@
 #include "Lobby/match/WMatchPlayerList.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WRoomDesc.h"
+#include "ShopRewards/bag/WBag.h"
 #include "ShopRewards/notice/WNotice.h"
 #include "ShopRewards/payment/PAYSHOPITEM.h"
 #include "ShopRewards/payment/QuickPayment.h"
@@ -178,7 +179,7 @@ VControl* openNotices() { return pressInLobby<&SceneHall::onNoticeClick>(); }
 
 constexpr const char* kMerchantSender = "墨竹湾客服";
 constexpr const char* kMerchantText =
-    "亲爱的玩家：新春对局赛正在进行，每日对局满<C=$2E3BC2>10局</>\n即送<C=$2E3BC2>5000手气</>，祝您游戏愉快！";
+    "亲爱的玩家：\n新春对局赛正在进行，每日对局满<C=$2E3BC2>10局</>\n即送<C=$2E3BC2>5000手气</>，祝您游戏愉快！";
 constexpr const char* kQuickPayTitle = "手气不足";
 // The lobby's own offer text, in its colours.
 constexpr const char* kQuickPayText =
@@ -325,12 +326,19 @@ void closeRoomDesc(VControl* window) {
   }
 }
 
-// The lottery deals its cards face down when it is shown its own way.
+// The lottery as the gift centre opens it: with the bag's lottery cards, the
+// drawn prize and the recent winners from the service.
 VControl* openLottery() {
   WLottery* lottery = WLottery::shared();
   if (lottery == nullptr) {
     return nullptr;
   }
+  lottery->m_llCardItemId = WBag::singleton()->getItemId(WLottery::kCardItemName);
+  if (VControl* opened = openByPress([] { shared()->showLottery(); })) {
+    return opened;
+  }
+  // The service answers a further draw of the visit with nothing new; the
+  // window then shows the cards of the draw it holds, as at a second look.
   lottery->show();
   return lottery;
 }
@@ -427,8 +435,8 @@ const std::vector<WindowRow>& windowRows() {
       {Stage::Lobby, "slots", showShared<&CommonLayout::showTiger>, closeOpened},
       {Stage::Lobby, "blackjack", showShared<&CommonLayout::showBlackJack>, closeOpened},
       {Stage::Lobby, "WMsgBanner", openBanner, closeBanner},
-      {Stage::Lobby, "wLottery", openLottery},
-      {Stage::Room, "wLottery", openLottery},
+      {Stage::Lobby, "wLottery", openLottery, closeOpened},
+      {Stage::Room, "wLottery", openLottery, closeOpened},
       {Stage::Lobby, "WShareNotice", openShareNotice},
       {Stage::Lobby, "wBonusMsgBox", openBonusBox},
       {Stage::Lobby, "inputMsgBox", openInputBox},
