@@ -342,6 +342,10 @@ VControl* openLottery() {
   lottery->show();
   return lottery;
 }
+void closeLottery(VControl* window) {
+  closeOpened(window);
+  window->setVisible(false);
+}
 
 // The share notice shows the best activity's picture once it is downloaded.
 VControl* openShareNotice() {
@@ -435,8 +439,8 @@ const std::vector<WindowRow>& windowRows() {
       {Stage::Lobby, "slots", showShared<&CommonLayout::showTiger>, closeOpened},
       {Stage::Lobby, "blackjack", showShared<&CommonLayout::showBlackJack>, closeOpened},
       {Stage::Lobby, "WMsgBanner", openBanner, closeBanner},
-      {Stage::Lobby, "wLottery", openLottery, closeOpened},
-      {Stage::Room, "wLottery", openLottery, closeOpened},
+      {Stage::Lobby, "wLottery", openLottery, closeLottery},
+      {Stage::Room, "wLottery", openLottery, closeLottery},
       {Stage::Lobby, "WShareNotice", openShareNotice},
       {Stage::Lobby, "wBonusMsgBox", openBonusBox},
       {Stage::Lobby, "inputMsgBox", openInputBox},
