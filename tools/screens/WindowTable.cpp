@@ -53,6 +53,19 @@ CommonLayout* shared() { return CommonLayout::singleton(); }
 
 VControl* shownOrNull(VControl* window) { return window != nullptr && window->isVisible() ? window : nullptr; }
 
+// The control of a layout key under a window, or null.
+VControl* findByKey(VControl* under, const std::string& key) {
+  if (under == nullptr || under->layoutKey() == key) {
+    return under;
+  }
+  for (const platform::Ref<platform::Node>& child : under->getChildren()) {
+    if (VControl* found = findByKey(dynamic_cast<VControl*>(child.get()), key)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
 // New notices open the notice window by themselves when the lobby comes up
 // from the login; the player shuts it before pressing anything else.
 void shutAutoNotice() {
@@ -278,18 +291,6 @@ void closeBanner(VControl*) {
 
 // A match room's description panel, with the prize lines and the state its
 // match messages bring, in place of the waiting panel it stands over.
-VControl* findByKey(VControl* under, const std::string& key) {
-  if (under == nullptr || under->layoutKey() == key) {
-    return under;
-  }
-  for (const platform::Ref<platform::Node>& child : under->getChildren()) {
-    if (VControl* found = findByKey(dynamic_cast<VControl*>(child.get()), key)) {
-      return found;
-    }
-  }
-  return nullptr;
-}
-
 VControl* loadingPanel() {
   std::vector<VControl*> shown = shownWindows();
   for (VControl* window : shown) {
@@ -344,6 +345,21 @@ VControl* openLottery() {
 }
 void closeLottery(VControl* window) {
   closeOpened(window);
+  window->setVisible(false);
+}
+
+// The phone binding as the personal centre's button opens it, which fills
+// the account and the code button's caption; the panel stands in for that
+// button. Its close button takes the edit fields off the scene again.
+VControl* openBindPhone() {
+  SceneHall* hall = SceneHall::singleton();
+  hall->onBtnBindClick(hall->bindPanel(), {});
+  return shownOrNull(hall->bindPanel());
+}
+void closeBindPhone(VControl* window) {
+  if (VControl* close = findByKey(window, "btnclose")) {
+    SceneHall::singleton()->onWBindClick(close, {});
+  }
   window->setVisible(false);
 }
 
@@ -440,6 +456,7 @@ const std::vector<WindowRow>& windowRows() {
       {Stage::Lobby, "blackjack", showShared<&CommonLayout::showBlackJack>, closeOpened},
       {Stage::Lobby, "WMsgBanner", openBanner, closeBanner},
       {Stage::Lobby, "wLottery", openLottery, closeLottery},
+      {Stage::Lobby, "wBindPhone", openBindPhone, closeBindPhone},
       {Stage::Room, "wLottery", openLottery, closeLottery},
       {Stage::Lobby, "WShareNotice", openShareNotice},
       {Stage::Lobby, "wBonusMsgBox", openBonusBox},
