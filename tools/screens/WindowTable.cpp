@@ -423,15 +423,11 @@ void closeRanking(VControl* window) {
   window->setVisible(false);
 }
 
-}  // namespace
-
 // Windows the tour cannot find hidden in a scene's control tree, or that
 // show something only when opened their own way. Add a row for a new window
 // of that kind; a window the scene keeps hidden in its tree needs none.
-void setFrameRunner(FrameRunner runner) { frameRunner() = std::move(runner); }
-
-const std::vector<WindowRow>& windowRows() {
-  static const std::vector<WindowRow> rows = {
+std::vector<WindowRow> makeRows() {
+  std::vector<WindowRow> rows = {
       {Stage::Login, "registration", openRegistration, closeRegistration},
       {Stage::Login, "findpassword", openFindPassword, closeFindPassword},
       {Stage::Login, "messagebox", openMessageBox, closeMessageBox},
@@ -455,14 +451,9 @@ const std::vector<WindowRow>& windowRows() {
       {Stage::Lobby, "slots", showShared<&CommonLayout::showTiger>, closeOpened},
       {Stage::Lobby, "blackjack", showShared<&CommonLayout::showBlackJack>, closeOpened},
       {Stage::Lobby, "WMsgBanner", openBanner, closeBanner},
-      {Stage::Lobby, "wLottery", openLottery, closeLottery},
       {Stage::Lobby, "wBindPhone", openBindPhone, closeBindPhone},
-      {Stage::Room, "wLottery", openLottery, closeLottery},
       {Stage::Lobby, "WShareNotice", openShareNotice},
       {Stage::Lobby, "wBonusMsgBox", openBonusBox},
-      {Stage::Lobby, "inputMsgBox", openInputBox},
-      {Stage::Lobby, "wMerchantDlg", openMerchantDialog, closeMerchantDialog},
-      {Stage::Lobby, "wQuickPayMsgBox", openQuickPay},
       {Stage::FourSeatTable, "settlement", openSettlement},
       {Stage::FourSeatTable, "autoplay", openAutoPlay, closeAutoPlay},
       {Stage::FourSeatTable, "orderlist", openOrderList, closeOrderList},
@@ -472,11 +463,27 @@ const std::vector<WindowRow>& windowRows() {
       {Stage::Room, "ranking", openRanking, closeRanking},
       {Stage::Room, "imgDesc", openRoomDesc, closeRoomDesc},
       {Stage::Room, "reliefbox", openReliefBox},
-      {Stage::Room, "inputMsgBox", openInputBox},
-      {Stage::Room, "wMerchantDlg", openMerchantDialog, closeMerchantDialog},
-      {Stage::Room, "wQuickPayMsgBox", openQuickPay},
       {Stage::Room, "WPayChannel", openPayChannel, closePayChannel},
   };
+  // The boxes that a message, a reply or the gift centre fills, in the lobby
+  // and in the room.
+  for (Stage stage : {Stage::Lobby, Stage::Room}) {
+    rows.insert(rows.end(), {
+                                {stage, "wLottery", openLottery, closeLottery},
+                                {stage, "inputMsgBox", openInputBox},
+                                {stage, "wMerchantDlg", openMerchantDialog, closeMerchantDialog},
+                                {stage, "wQuickPayMsgBox", openQuickPay},
+                            });
+  }
+  return rows;
+}
+
+}  // namespace
+
+void setFrameRunner(FrameRunner runner) { frameRunner() = std::move(runner); }
+
+const std::vector<WindowRow>& windowRows() {
+  static const std::vector<WindowRow> rows = makeRows();
   return rows;
 }
 
