@@ -90,6 +90,20 @@ VControl* openFindPassword() {
 }
 void closeFindPassword(VControl*) { WLogin::shared()->closeFindPassword(); }
 
+// Finding the password by phone opens from the find-password window's button.
+VControl* openFindByPhone() {
+  WLogin* login = WLogin::shared();
+  if (openFindPassword() == nullptr) {
+    return nullptr;
+  }
+  login->onBtnFindPwdClick(findByKey(login->findWindow(), "btnByPhone"), {});
+  return shownOrNull(login->phoneWindow());
+}
+void closeFindByPhone(VControl* window) {
+  WLogin::shared()->onBtnCloseClick(findByKey(window, "btninputclose"), {});
+  closeFindPassword(window);
+}
+
 // --- the shared dialogs ----------------------------------------------------------
 
 VControl* openMessageBox() {
@@ -430,6 +444,7 @@ std::vector<WindowRow> makeRows() {
   std::vector<WindowRow> rows = {
       {Stage::Login, "registration", openRegistration, closeRegistration},
       {Stage::Login, "findpassword", openFindPassword, closeFindPassword},
+      {Stage::Login, "wInputPhone", openFindByPhone, closeFindByPhone},
       {Stage::Login, "messagebox", openMessageBox, closeMessageBox},
       {Stage::Login, "waiting", openWaiting, closeWaiting},
       {Stage::Lobby, "settings", openSettings},
