@@ -6,7 +6,7 @@ edit boxes lie over them. The account panel ("login") is built hidden and holds 
 login button and the auto-login box.
 """
 from anim.keyframes import Animation, Key, Movement
-from layout.controls import button, check_box, image, label, window
+from layout.controls import button, check_box, image, label, rich_text, window
 from layout.model import Control, point
 from theme import palette as p
 from theme import widgets
@@ -207,10 +207,13 @@ def declare(ui):
 
 def declare_account_panel(section):
     panel = section.add(window("login", widgets.panel(480, 330)))
-    panel.add(window("winNameBack", widgets.ribbon(180, 46), anchor=("centre", "top"), at=(0, -22)))
+    # The ribbon is the panel's top frame part.
+    panel.add(window("wtop", widgets.ribbon(180, 46), anchor=("centre", "top"), at=(0, -22)))
     panel.add(image("imgBack", widgets.separator(420), anchor=("centre", "top"), at=(0, 100)))
     panel.add(image("title", widgets.title("我的账号"), anchor=("centre", "top"), at=(0, -18)))
-    panel.add(label("hintMsg", (420, 34), font_size=20, colour=TEXT_DARK, anchor=("centre", "top"), at=(0, 60)))
+    # The status hint over the service line, both above the separator.
+    panel.add(label("hintMsg", (420, 30), font_size=20, colour=TEXT_DARK, anchor=("centre", "top"), at=(0, 34)))
+    panel.add(rich_text("rtService", (420, 28), font_size=18, colour=TEXT_DARK, anchor=("centre", "top"), at=(0, 66)))
     # No account yet: the hint and the way to register, above the auto-login box.
     panel.add(label("lbregister", (240, 32), font_size=18, colour=TEXT_DARK, align=0, anchor=("left", "bottom"),
                     at=(50, 170)))

@@ -9,8 +9,8 @@ from layout.controls import button, close_button, image, label, list_view, rich_
 from layout.model import point
 from theme import shopart, widgets
 
-PANEL_W, PANEL_H = 660, 340
-LIST_W, CELL_W, CELL_H = 600, 150, 176
+PANEL_W, PANEL_H = 800, 340
+LIST_W, CELL_W, CELL_H = 744, 186, 176
 INK = (16, 36, 43)
 PAPER = (251, 245, 230)
 # The pay channels of the practice build and their icons.

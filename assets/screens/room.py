@@ -22,6 +22,7 @@ QUEUE_W, QUEUE_H = 220, 62
 ROAD_W, ROAD_H = 460, 110
 LOADING_W, LOADING_H = 480, 172
 DESC_W = 420
+PRIZE_ROW = 26
 ROAD_BOTTOM = 118
 TEXT_LIGHT = (251, 245, 230)
 PANEL_X, PANEL_H = 90, 64
@@ -127,12 +128,15 @@ def placed(picture, x=0, y=0):
 def desc_parts(desc_h):
     """The description panel reads its parts from its own section, in its own points."""
     title = roomart.prize_title()
+    list_top = desc_h - 120
+    list_h = max(1, int((list_top - 16) // PRIZE_ROW)) * PRIZE_ROW
     return {"bg": placed(roomart.side_panel(DESC_W, desc_h)),
             "box9right": {"pos": point(0, 0), "size": point(DESC_W, desc_h)},
             "imgArticle": placed(title, (DESC_W - title.width) / 2, desc_h - title.height - 14),
-            # The prize lines, one a row, under the match caption.
-            "listJL": {"pos": point(16, 16), "size": point(DESC_W - 32, max(desc_h - 136, 30)), "ItemHeight": "30",
-                       "columns": "1", "fontsize": "18",
+            # The prize lines, one a row, under the match caption: whole rows only, so that
+            # no line is cut at the panel's foot.
+            "listJL": {"pos": point(16, list_top - list_h), "size": point(DESC_W - 32, list_h),
+                       "ItemHeight": str(PRIZE_ROW), "columns": "1", "fontsize": "18",
                        "column0": {"Width": str(DESC_W - 32), "HorzAlign": "0", "VertAlign": "1"}}}
 
 

@@ -117,7 +117,8 @@ TEST_F(ShareJourneyTest, AWelfareCodeIsClaimedAndSharingOnesOwnCodePaysOnceADay)
 
   activity->httpRequest(WShareActivity::kListWinners, false);
   session->step(1000);
-  ASSERT_EQ(activity->winners().size(), 1u);
+  // The claim heads the list, over the practice world's earlier winners.
+  ASSERT_GT(activity->winners().size(), 1u);
   EXPECT_EQ(activity->winners()[0].name, "青竹");
   EXPECT_TRUE(journey::shows(frame(), "青竹"));
 

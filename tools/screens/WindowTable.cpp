@@ -1,8 +1,10 @@
 #include "WindowTable.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMerchantDlg.h"
 #include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/dialogs/WMsgBoxInput.h"
 #include "AppFrame/dialogs/WSetup.h"
@@ -16,10 +18,24 @@
 #include "GAME/tablewin/WAutoOutCard.h"
 #include "Lobby/casino/WOtherGame.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/hall/WMsgBanner.h"
 #include "Lobby/match/WMatchPlayerList.h"
+#include "Lobby/room/SceneRoom.h"
+#include "Lobby/room/WRoomDesc.h"
+#include "ShopRewards/bag/WBag.h"
 #include "ShopRewards/notice/WNotice.h"
+#include "ShopRewards/payment/PAYSHOPITEM.h"
+#include "ShopRewards/payment/QuickPayment.h"
+#include "ShopRewards/payment/ShopAPI.h"
+#include "ShopRewards/payment/WPayChannel.h"
+#include "ShopRewards/payment/WQuickPayMsgBox.h"
+#include "ShopRewards/rewards/WBonusMsgBox.h"
+#include "ShopRewards/rewards/WLottery.h"
+#include "ShopRewards/rewards/WReliefMsgBox.h"
+#include "ShopRewards/share/WShareNotice.h"
 #include "VKControls/base/VControl.h"
 #include "VKControls/layer/VUIManager.h"
+#include "VKControls/lists/VLabelTTF.h"
 #include "VKControls/widgets/VButton.h"
 
 namespace screens {
@@ -37,6 +53,27 @@ CommonLayout* shared() { return CommonLayout::singleton(); }
 
 VControl* shownOrNull(VControl* window) { return window != nullptr && window->isVisible() ? window : nullptr; }
 
+// The control of a layout key under a window, or null.
+VControl* findByKey(VControl* under, const std::string& key) {
+  if (under == nullptr || under->layoutKey() == key) {
+    return under;
+  }
+  for (const platform::Ref<platform::Node>& child : under->getChildren()) {
+    if (VControl* found = findByKey(dynamic_cast<VControl*>(child.get()), key)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+// New notices open the notice window by themselves when the lobby comes up
+// from the login; the player shuts it before pressing anything else.
+void shutAutoNotice() {
+  if (WNotice* notice = WNotice::shared()) {
+    notice->setVisible(false);
+  }
+}
+
 // --- the login scene ---------------------------------------------------------
 
 // An empty data directory opens the registration at the first start.
@@ -52,6 +89,20 @@ VControl* openFindPassword() {
   return shownOrNull(WLogin::shared()->findWindow());
 }
 void closeFindPassword(VControl*) { WLogin::shared()->closeFindPassword(); }
+
+// Finding the password by phone opens from the find-password window's button.
+VControl* openFindByPhone() {
+  WLogin* login = WLogin::shared();
+  if (openFindPassword() == nullptr) {
+    return nullptr;
+  }
+  login->onBtnFindPwdClick(findByKey(login->findWindow(), "btnByPhone"), {});
+  return shownOrNull(login->phoneWindow());
+}
+void closeFindByPhone(VControl* window) {
+  WLogin::shared()->onBtnCloseClick(findByKey(window, "btninputclose"), {});
+  closeFindPassword(window);
+}
 
 // --- the shared dialogs ----------------------------------------------------------
 
@@ -73,6 +124,7 @@ VControl* openWaiting() {
 void closeWaiting(VControl*) { shared()->hideWaiting(); }
 
 VControl* openSettings() {
+  shutAutoNotice();
   shared()->onBtnSetupClick(nullptr, {});
   return shownOrNull(shared()->m_pSetup.get());
 }
@@ -103,6 +155,7 @@ std::vector<platform::Weak<VControl>>& openedByPress() {
 // it opened none).
 template <class Press>
 VControl* openByPress(Press press) {
+  shutAutoNotice();
   std::vector<VControl*> before = shownWindows();
   press();
   if (frameRunner()) {
@@ -138,17 +191,200 @@ VControl* showShared() {
 
 // The more-games list opens inside the lobby's own window.
 VControl* openMoreGames() {
+  shutAutoNotice();
   SceneHall::singleton()->onbtnGameClick(nullptr, {});
   return shownOrNull(SceneHall::singleton()->moreGames());
 }
 
-// New notices open the notice window by themselves when the lobby comes up
-// from the login; it is shut first, so that the press is what opens it.
-VControl* openNotices() {
-  if (WNotice* notice = WNotice::shared()) {
-    notice->setVisible(false);
+// The press, not the notices' own opening, is what opens it here.
+VControl* openNotices() { return pressInLobby<&SceneHall::onNoticeClick>(); }
+
+// --- windows that a server message or a web reply fills -----------------------
+//
+// These boxes show nothing of their own: each is opened here through the call
+// its message or reply makes, with the kind of text the player reads there.
+
+constexpr const char* kMerchantSender = "墨竹湾客服";
+constexpr const char* kMerchantText =
+    "亲爱的玩家：\n新春对局赛正在进行，每日对局满<C=$2E3BC2>10局</>\n即送<C=$2E3BC2>5000手气</>，祝您游戏愉快！";
+constexpr const char* kQuickPayTitle = "手气不足";
+// The lobby's own offer text, in its colours.
+constexpr const char* kQuickPayText =
+    "  现在充<C=$00FCFF>%d元</>马上获得<C=$00FCFF>%s</>，然后再进去杀他们个片甲不留吧。";
+constexpr int kFenPerYuan = 100;
+constexpr const char* kBannerText = "恭喜玩家 雀神小白 在中级房胡出清一色，赢得 12,000 手气！";
+constexpr const char* kBonusText = "系统赠送给您2000手气值";
+constexpr const char* kReliefText = "您今日还可以领取 2 / 3 次救济，是否现在领取？";
+constexpr const char* kGivePrompt = "请输入赠送人昵称：";
+
+VControl* openMerchantDialog() {
+  WMerchantDlg* dialog = shared()->m_pMerchantDlg.get();
+  dialog->merchantSay(kMerchantSender, kMerchantText);
+  return dialog;
+}
+void closeMerchantDialog(VControl*) { shared()->m_pMerchantDlg->hide(); }
+
+// The goods a quick-pay offer names: the one the service's configuration
+// picks for a room the player cannot afford, else the catalogue's first.
+PAYSHOPITEM* offeredGoods() {
+  PAYSHOPITEM* goods = nullptr;
+  if (QuickPayment::singleton()->selQuickPayGoods(QuickPayment::kRoomTooPoor, 0, &goods) && goods != nullptr) {
+    return goods;
   }
-  return pressInLobby<&SceneHall::onNoticeClick>();
+  ShopAPI* catalogue = ShopAPI::singleton();
+  for (int group = 0; group < catalogue->groupCount(); ++group) {
+    TGOODSLIST* list = catalogue->group(group);
+    if (list != nullptr && !list->m_goods.empty()) {
+      return list->m_goods.front().get();
+    }
+  }
+  return nullptr;
+}
+
+VControl* openQuickPay() {
+  WQuickPayMsgBox* box = WQuickPayMsgBox::shared();
+  PAYSHOPITEM* goods = offeredGoods();
+  if (box == nullptr || goods == nullptr) {
+    return nullptr;
+  }
+  char text[512];
+  std::snprintf(text, sizeof text, kQuickPayText, goods->m_nPrice / kFenPerYuan, goods->m_sName.c_str());
+  box->showOffer(kQuickPayTitle, text, goods->m_sPic);
+  return shownOrNull(box);
+}
+
+// The pay channels of the catalogue's first group, as its buy button opens them.
+VControl* openPayChannel() {
+  WPayChannel* chooser = WPayChannel::shared();
+  if (chooser == nullptr || ShopAPI::singleton()->groupCount() == 0) {
+    return nullptr;
+  }
+  chooser->showPayChannel(0);
+  return shownOrNull(chooser);
+}
+void closePayChannel(VControl*) { WPayChannel::shared()->hide(); }
+
+VControl* openBonusBox() {
+  WBonusMsgBox* box = WBonusMsgBox::shared();
+  if (box == nullptr) {
+    return nullptr;
+  }
+  box->showMsg(kBonusText, true, true);
+  return box;
+}
+
+VControl* openReliefBox() {
+  WReliefMsgBox* box = WReliefMsgBox::singleton();
+  if (box == nullptr) {
+    return nullptr;
+  }
+  box->showReliefMsg(kReliefText, false, true, true);
+  return box;
+}
+
+VControl* openInputBox() {
+  WMsgBoxInput* box = shared()->m_pMsgBoxInput.get();
+  box->showMsg(kGivePrompt, VSenderCallback());
+  return box;
+}
+
+VControl* openBanner() {
+  WMsgBanner* banner = shared()->msgBanner();
+  if (banner == nullptr) {
+    return nullptr;
+  }
+  banner->addMsg(kBannerText);
+  banner->setVisible(true);
+  return banner;
+}
+void closeBanner(VControl*) {
+  WMsgBanner* banner = shared()->msgBanner();
+  banner->clearMsg();
+  banner->setVisible(false);
+}
+
+// A match room's description panel, with the prize lines and the state its
+// match messages bring, in place of the waiting panel it stands over.
+VControl* loadingPanel() {
+  std::vector<VControl*> shown = shownWindows();
+  for (VControl* window : shown) {
+    if (VControl* found = findByKey(window, "wLoadingBack")) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+VControl* openRoomDesc() {
+  SceneRoom* room = SceneRoom::singleton();
+  WRoomDesc* desc = room != nullptr ? room->descPanel() : nullptr;
+  if (desc == nullptr) {
+    return nullptr;
+  }
+  desc->showMatchPrize({{1, 1, {{"手气", 50000}}}, {2, 3, {{"手气", 20000}}}, {4, 10, {{"话费券", 1}}}});
+  room->matchStateLabel()->setCaption("距离开赛:");
+  room->matchStateLabel()->setVisible(true);
+  room->clockLabel()->setCaption("00:12:30");
+  room->clockLabel()->setVisible(true);
+  if (VControl* loading = loadingPanel()) {
+    loading->setVisible(false);
+  }
+  desc->setVisible(true);
+  return desc;
+}
+void closeRoomDesc(VControl* window) {
+  SceneRoom* room = SceneRoom::singleton();
+  room->matchStateLabel()->setVisible(false);
+  window->setVisible(false);
+  if (VControl* loading = loadingPanel()) {
+    loading->setVisible(true);
+  }
+}
+
+// The lottery as the gift centre opens it: with the bag's lottery cards, the
+// drawn prize and the recent winners from the service.
+VControl* openLottery() {
+  WLottery* lottery = WLottery::shared();
+  if (lottery == nullptr) {
+    return nullptr;
+  }
+  lottery->m_llCardItemId = WBag::singleton()->getItemId(WLottery::kCardItemName);
+  if (VControl* opened = openByPress([] { shared()->showLottery(); })) {
+    return opened;
+  }
+  // The service answers a further draw of the visit with nothing new; the
+  // window then shows the cards of the draw it holds, as at a second look.
+  lottery->show();
+  return lottery;
+}
+void closeLottery(VControl* window) {
+  closeOpened(window);
+  window->setVisible(false);
+}
+
+// The phone binding as the personal centre's button opens it, which fills
+// the account and the code button's caption; the panel stands in for that
+// button. Its close button takes the edit fields off the scene again.
+VControl* openBindPhone() {
+  SceneHall* hall = SceneHall::singleton();
+  hall->onBtnBindClick(hall->bindPanel(), {});
+  return shownOrNull(hall->bindPanel());
+}
+void closeBindPhone(VControl* window) {
+  if (VControl* close = findByKey(window, "btnclose")) {
+    SceneHall::singleton()->onWBindClick(close, {});
+  }
+  window->setVisible(false);
+}
+
+// The share notice shows the best activity's picture once it is downloaded.
+VControl* openShareNotice() {
+  WShareNotice* notice = WShareNotice::shared();
+  if (notice == nullptr) {
+    return nullptr;
+  }
+  notice->show();
+  return shownOrNull(notice);
 }
 
 // --- the table ---------------------------------------------------------------
@@ -201,17 +437,14 @@ void closeRanking(VControl* window) {
   window->setVisible(false);
 }
 
-}  // namespace
-
 // Windows the tour cannot find hidden in a scene's control tree, or that
 // show something only when opened their own way. Add a row for a new window
 // of that kind; a window the scene keeps hidden in its tree needs none.
-void setFrameRunner(FrameRunner runner) { frameRunner() = std::move(runner); }
-
-const std::vector<WindowRow>& windowRows() {
-  static const std::vector<WindowRow> rows = {
+std::vector<WindowRow> makeRows() {
+  std::vector<WindowRow> rows = {
       {Stage::Login, "registration", openRegistration, closeRegistration},
       {Stage::Login, "findpassword", openFindPassword, closeFindPassword},
+      {Stage::Login, "wInputPhone", openFindByPhone, closeFindByPhone},
       {Stage::Login, "messagebox", openMessageBox, closeMessageBox},
       {Stage::Login, "waiting", openWaiting, closeWaiting},
       {Stage::Lobby, "settings", openSettings},
@@ -232,6 +465,10 @@ const std::vector<WindowRow>& windowRows() {
       {Stage::Lobby, "notices", openNotices, closeOpened},
       {Stage::Lobby, "slots", showShared<&CommonLayout::showTiger>, closeOpened},
       {Stage::Lobby, "blackjack", showShared<&CommonLayout::showBlackJack>, closeOpened},
+      {Stage::Lobby, "WMsgBanner", openBanner, closeBanner},
+      {Stage::Lobby, "wBindPhone", openBindPhone, closeBindPhone},
+      {Stage::Lobby, "WShareNotice", openShareNotice},
+      {Stage::Lobby, "wBonusMsgBox", openBonusBox},
       {Stage::FourSeatTable, "settlement", openSettlement},
       {Stage::FourSeatTable, "autoplay", openAutoPlay, closeAutoPlay},
       {Stage::FourSeatTable, "orderlist", openOrderList, closeOrderList},
@@ -239,7 +476,29 @@ const std::vector<WindowRow>& windowRows() {
       {Stage::TwoPlayerTable, "autoplay", openAutoPlay, closeAutoPlay},
       {Stage::TwoPlayerTable, "orderlist", openOrderList, closeOrderList},
       {Stage::Room, "ranking", openRanking, closeRanking},
+      {Stage::Room, "imgDesc", openRoomDesc, closeRoomDesc},
+      {Stage::Room, "reliefbox", openReliefBox},
+      {Stage::Room, "WPayChannel", openPayChannel, closePayChannel},
   };
+  // The boxes that a message, a reply or the gift centre fills, in the lobby
+  // and in the room.
+  for (Stage stage : {Stage::Lobby, Stage::Room}) {
+    rows.insert(rows.end(), {
+                                {stage, "wLottery", openLottery, closeLottery},
+                                {stage, "inputMsgBox", openInputBox},
+                                {stage, "wMerchantDlg", openMerchantDialog, closeMerchantDialog},
+                                {stage, "wQuickPayMsgBox", openQuickPay},
+                            });
+  }
+  return rows;
+}
+
+}  // namespace
+
+void setFrameRunner(FrameRunner runner) { frameRunner() = std::move(runner); }
+
+const std::vector<WindowRow>& windowRows() {
+  static const std::vector<WindowRow> rows = makeRows();
   return rows;
 }
 

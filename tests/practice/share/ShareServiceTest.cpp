@@ -74,6 +74,9 @@ TEST_F(ShareServiceTest, TheShareTextsNameEveryPlace) {
 }
 
 TEST_F(ShareServiceTest, AWelfareCodeIsClaimedOnceADeviceAndNeverByItsOwner) {
+  std::string earlier = code(0, owner, "dev-a", "null");
+  EXPECT_NE(earlier.find("雀神阿强"), std::string::npos) << "earlier winners before any claim";
+  EXPECT_EQ(earlier.find("朋友"), std::string::npos);
   EXPECT_NE(code(1, owner, "dev-a", "null", "wrong").find("0|"), std::string::npos) << "a bad signature";
   std::string own = code(1, owner, "dev-a", "null");
   std::string ownCode = share->codeOf(owner);
@@ -88,6 +91,7 @@ TEST_F(ShareServiceTest, AWelfareCodeIsClaimedOnceADeviceAndNeverByItsOwner) {
   EXPECT_EQ(goldOf(friendId), before + ShareService::kCodeGold);
   std::string winners = code(0, owner, "dev-a", "null");
   EXPECT_NE(winners.find("朋友"), std::string::npos);
+  EXPECT_LT(winners.find("朋友"), winners.find("雀神阿强")) << "the real claim before the earlier winners";
   EXPECT_NE(winners.find(R"("rxgold":"20000")"), std::string::npos);
 }
 
