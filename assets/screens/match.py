@@ -27,6 +27,8 @@ PANEL_W = 900
 LEFT_W = 380
 RIGHT_W = 440
 RANK_W = 360
+# From one mini-game seal of the match information to the next.
+SEAL_STEP = 52
 # Windows that fit the screen stretch their own background by the fit rates (1 across,
 # height / 540 up): such a picture is drawn for the base height.
 BASE_H = 540
@@ -145,15 +147,15 @@ def declare_match_info(section, w, h):
     section.value("listCheckroom", widgets.radio(True))
     section.value("listUncheckroom", widgets.radio(False))
     section.value("itemFocusFile", widgets.check_box(True))
-    # The sign-up box between the mini-game seals at the left and the promotion seal at the right.
-    box_w = 180
+    # The sign-up box between the mini-game seals at the left and the promotion seal at the right, clear of both.
+    seal_w = widgets.seal("虎", "red", 22).width
+    box_w = 160
+    box_x = left_x + (SEAL_STEP + seal_w + LEFT_W - seal_w - box_w) / 2
     up = caption_button("报名参赛", "gold", box_w, 60, 24)
     down = caption_button("进入比赛", "jade", box_w, 60, 24)
     quit_up = caption_button("退出比赛", "slate", box_w, 60, 24)
-    section.value("chkEnterfor", nested((left_x + (LEFT_W - box_w) / 2, py + 28), (box_w, 60), upfile=up,
-                                        downfile=down))
-    section.value("chkQuit", nested((left_x + (LEFT_W - box_w) / 2, py + 28), (box_w, 60), upfile=quit_up,
-                                    downfile=quit_up))
+    section.value("chkEnterfor", nested((box_x, py + 28), (box_w, 60), upfile=up, downfile=down))
+    section.value("chkQuit", nested((box_x, py + 28), (box_w, 60), upfile=quit_up, downfile=quit_up))
     right_x = px + PANEL_W - 30 - RIGHT_W
     rounds_h = (ph - 90) / 2
     section.value("wMatchRooms", nested((right_x, top - rounds_h), (RIGHT_W, rounds_h),
@@ -183,7 +185,7 @@ def declare_match_info(section, w, h):
                                         cbx=nested((10, 7), (32, 32)),
                                         bmType=text_item((56, 6), (LEFT_W - 70, 34), 22, INK)))
     # The mini-games, shown when the casino offers them.
-    for key, glyph, dx in (("btnTiger", "虎", 0), ("btnBlackJack", "21", 52)):
+    for key, glyph, dx in (("btnTiger", "虎", 0), ("btnBlackJack", "21", SEAL_STEP)):
         seal = widgets.seal(glyph, "red", 22)
         section.value(key, nested((left_x + dx, py + 34), (seal.width, seal.height), filename=seal))
     promo = widgets.seal("惠", "red", 22)
