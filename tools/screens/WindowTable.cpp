@@ -179,6 +179,19 @@ VControl* openNotices() {
 
 // --- the table ---------------------------------------------------------------
 
+// Auto-play as the player asks for it, by the table's button. The button
+// asks for a stop while the table is not yet in play, so a press that the
+// service does not answer with the overlay is made again.
+void startAutoPlay(ScenePlay* table) {
+  WAutoOutCard* overlay = shared()->m_pAutoOutCard.get();
+  for (int press = 0; press < 2 && overlay != nullptr; ++press) {
+    table->onBtnAutoOutCardClick(nullptr, {});
+    if (runUntil([overlay] { return overlay->isShown(); }, kReplyMs)) {
+      return;
+    }
+  }
+}
+
 // The settlement of a hand played to its end: the service plays the hand
 // for the player on auto-play, and the settlement is looked at once its
 // amounts stand. Auto-play is turned off again for the next hand.
@@ -188,7 +201,7 @@ VControl* openSettlement() {
     return nullptr;
   }
   WBalance* balance = table->balance();
-  table->onBtnAutoOutCardClick(nullptr, {});
+  startAutoPlay(table);
   if (!runUntil([balance] { return balance->isVisible(); }, kHandMs)) {
     return nullptr;
   }
@@ -296,7 +309,13 @@ VControl* openDoubleHint() {
   table->showDoubleHint(notice);
   return table->doubleHint();
 }
-void closeDoubleHint(VControl*) { ScenePlay::singleton()->hideDoubleHint(); }
+// The answer takes the hint away, and the fan count off the player's face.
+void closeDoubleHint(VControl*) {
+  ScenePlay::singleton()->hideDoubleHint();
+  if (GamePlayer* me = flow::myself()) {
+    me->setTotalFan(0);
+  }
+}
 
 // The first match the service announced, opened by its row's button; the
 // lobby hears of the matches a moment after it opens.
