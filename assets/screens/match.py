@@ -309,7 +309,8 @@ def declare_diploma(section, w, h):
     close = widgets.close_button()
     section.value("btnCancel", nested((pw - 46, ph - 46), (close.width, close.height), filename=close,
                                       filedown=widgets.close_button("pressed")))
-    section.value("Msg", nested((60, 130), (pw - 120, 200), fontsize="24", color=colour(INK)))
+    # The award's lines stand in the middle of the certificate, between its title and its buttons.
+    section.value("Msg", nested((60, 140), (pw - 120, 150), fontsize="28", color=colour(INK)))
     section.value("btnShareAndPick", nested(((pw - 200) / 2, 44), (200, 56),
                                             filename=caption_button("分享领奖", "red", 200, 56, 24)))
     section.value("btnShare", nested(((pw - 200) / 2, 44), (200, 56), filename=caption_button("分享", "gold", 200, 56, 24)))
