@@ -69,7 +69,7 @@ def declare(ui):
     w, h = ui.screen.width, ui.screen.height
     declare_match_list(ui, ui.section("hall").section("matchlist"), w, h)
     box = ui.section("CommonBox")
-    declare_match_info(box.section("wMatchInfo"), w, h)
+    declare_match_info(box.section("wMatchInfo"), w, h, ui.dpad)
     declare_ranking(ui.section("wPlayerList"), w, h)
     declare_waiting(ui.section("roomMatch").section("wMatchWaiting"), w, h)
     declare_relive(ui.section("wRelive"), w, h)
@@ -111,7 +111,7 @@ def panel_bottom(h):
     return max(16, (h - TOP_BAR - 12 - panel_height(h)) / 2)
 
 
-def declare_match_info(section, w, h):
+def declare_match_info(section, w, h, dpad):
     ph = panel_height(h)
     px, py = (w - PANEL_W) / 2, panel_bottom(h)
     section.value("pos", point(0, 0))
@@ -148,9 +148,12 @@ def declare_match_info(section, w, h):
     section.value("listUncheckroom", widgets.radio(False))
     section.value("itemFocusFile", widgets.check_box(True))
     # The sign-up box between the mini-game seals at the left and the promotion seal at the right, clear of both.
+    # The D-pad shows no seals: there it stands in the middle of the column.
     seal_w = widgets.seal("虎", "red", 22).width
     box_w = 160
     box_x = left_x + (SEAL_STEP + seal_w + LEFT_W - seal_w - box_w) / 2
+    if dpad:
+        box_x = left_x + (LEFT_W - box_w) / 2
     up = caption_button("报名参赛", "gold", box_w, 60, 24)
     down = caption_button("进入比赛", "jade", box_w, 60, 24)
     quit_up = caption_button("退出比赛", "slate", box_w, 60, 24)
