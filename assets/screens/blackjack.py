@@ -52,7 +52,8 @@ def declare(ui):
     back.add(button("btnStart", "red", (190, 72), "发 牌", caption_size=30, anchor=BL, at=(640, 18)))
     back.add(button("btnHit", "jade", (150, 60), "要牌", caption_size=26, anchor=BL, at=(480, 22)))
     back.add(button("btnStand", "red", (150, 60), "停牌", caption_size=26, anchor=BL, at=(660, 22)))
-    back.add(image("imgHintBet", art.hint_bubble("请先押注"), anchor=BL, at=(40, 150)))
+    # Beside the bet caption, its arrow on the bet field.
+    back.add(image("imgHintBet", art.hint_bubble("请先押注"), anchor=BL, at=(76, 150)))
     bet = back.add(window("wBetBack", size=(190, 40), anchor=TL, at=(26, BACK_H - 142)))
     bet.add(label("lbBetGold", (180, 36), font_size=22, colour=INK, anchor=CENTRE))
     for key, label_key, spot, words in (("wPointBackJQ", "lbPointJQ", DEALER_SPOT, "庄家"),

@@ -43,7 +43,7 @@ def declare(ui):
     section.value("arrowUpfile", arrow(True))
     section.value("arrowDownfile", arrow(False))
     ui.picture(hint_point())
-    section.add(rich_text("detail", (160, 24), font_size=16, colour=(251, 245, 230), anchor=("left", "bottom")))
+    section.add(rich_text("detail", (200, 24), font_size=16, colour=(251, 245, 230), anchor=("left", "bottom")))
     for scene, hints in HINTS.items():
         hints_section = section.section(scene)
         for index, (tag, words) in enumerate(hints):

@@ -27,6 +27,8 @@ PANEL_W = 900
 LEFT_W = 380
 RIGHT_W = 440
 RANK_W = 360
+# From one mini-game seal of the match information to the next.
+SEAL_STEP = 52
 # Windows that fit the screen stretch their own background by the fit rates (1 across,
 # height / 540 up): such a picture is drawn for the base height.
 BASE_H = 540
@@ -67,7 +69,7 @@ def declare(ui):
     w, h = ui.screen.width, ui.screen.height
     declare_match_list(ui, ui.section("hall").section("matchlist"), w, h)
     box = ui.section("CommonBox")
-    declare_match_info(box.section("wMatchInfo"), w, h)
+    declare_match_info(box.section("wMatchInfo"), w, h, ui.dpad)
     declare_ranking(ui.section("wPlayerList"), w, h)
     declare_waiting(ui.section("roomMatch").section("wMatchWaiting"), w, h)
     declare_relive(ui.section("wRelive"), w, h)
@@ -109,7 +111,7 @@ def panel_bottom(h):
     return max(16, (h - TOP_BAR - 12 - panel_height(h)) / 2)
 
 
-def declare_match_info(section, w, h):
+def declare_match_info(section, w, h, dpad):
     ph = panel_height(h)
     px, py = (w - PANEL_W) / 2, panel_bottom(h)
     section.value("pos", point(0, 0))
@@ -145,15 +147,18 @@ def declare_match_info(section, w, h):
     section.value("listCheckroom", widgets.radio(True))
     section.value("listUncheckroom", widgets.radio(False))
     section.value("itemFocusFile", widgets.check_box(True))
-    # The sign-up box between the mini-game seals at the left and the promotion seal at the right.
-    box_w = 180
+    # The sign-up box between the mini-game seals at the left and the promotion seal at the right, clear of both.
+    # The D-pad shows no seals: there it stands in the middle of the column.
+    seal_w = widgets.seal("虎", "red", 22).width
+    box_w = 160
+    box_x = left_x + (SEAL_STEP + seal_w + LEFT_W - seal_w - box_w) / 2
+    if dpad:
+        box_x = left_x + (LEFT_W - box_w) / 2
     up = caption_button("报名参赛", "gold", box_w, 60, 24)
     down = caption_button("进入比赛", "jade", box_w, 60, 24)
     quit_up = caption_button("退出比赛", "slate", box_w, 60, 24)
-    section.value("chkEnterfor", nested((left_x + (LEFT_W - box_w) / 2, py + 28), (box_w, 60), upfile=up,
-                                        downfile=down))
-    section.value("chkQuit", nested((left_x + (LEFT_W - box_w) / 2, py + 28), (box_w, 60), upfile=quit_up,
-                                    downfile=quit_up))
+    section.value("chkEnterfor", nested((box_x, py + 28), (box_w, 60), upfile=up, downfile=down))
+    section.value("chkQuit", nested((box_x, py + 28), (box_w, 60), upfile=quit_up, downfile=quit_up))
     right_x = px + PANEL_W - 30 - RIGHT_W
     rounds_h = (ph - 90) / 2
     section.value("wMatchRooms", nested((right_x, top - rounds_h), (RIGHT_W, rounds_h),
@@ -183,7 +188,7 @@ def declare_match_info(section, w, h):
                                         cbx=nested((10, 7), (32, 32)),
                                         bmType=text_item((56, 6), (LEFT_W - 70, 34), 22, INK)))
     # The mini-games, shown when the casino offers them.
-    for key, glyph, dx in (("btnTiger", "虎", 0), ("btnBlackJack", "21", 52)):
+    for key, glyph, dx in (("btnTiger", "虎", 0), ("btnBlackJack", "21", SEAL_STEP)):
         seal = widgets.seal(glyph, "red", 22)
         section.value(key, nested((left_x + dx, py + 34), (seal.width, seal.height), filename=seal))
     promo = widgets.seal("惠", "red", 22)
@@ -307,7 +312,8 @@ def declare_diploma(section, w, h):
     close = widgets.close_button()
     section.value("btnCancel", nested((pw - 46, ph - 46), (close.width, close.height), filename=close,
                                       filedown=widgets.close_button("pressed")))
-    section.value("Msg", nested((60, 130), (pw - 120, 200), fontsize="24", color=colour(INK)))
+    # The award's lines stand in the middle of the certificate, between its title and its buttons.
+    section.value("Msg", nested((60, 140), (pw - 120, 150), fontsize="28", color=colour(INK)))
     section.value("btnShareAndPick", nested(((pw - 200) / 2, 44), (200, 56),
                                             filename=caption_button("分享领奖", "red", 200, 56, 24)))
     section.value("btnShare", nested(((pw - 200) / 2, 44), (200, 56), filename=caption_button("分享", "gold", 200, 56, 24)))

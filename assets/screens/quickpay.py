@@ -46,11 +46,12 @@ def declare_box(box, w, h):
 
 def declare_table_offer(offer, w, h):
     """The table's own offer panel: it comes up beside the quick-pay box, at the screen's
-    right edge, so it is narrow and its two buttons stand one above the other."""
-    pw, ph = 190, 224
-    offer.value("pos", point(w - pw - 10, (h - ph) / 2))
+    right edge, so it is narrow and its two buttons stand one above the other. It keeps
+    clear of the box, which stands centred."""
+    pw, ph = 150, 224
+    offer.value("pos", point(w - pw - 8, (h - ph) / 2))
     offer.value("size", point(pw, ph))
-    button_w, button_h = 140, 44
+    button_w, button_h = 124, 44
     sure = widgets.button("gold", button_w, button_h)
     later = widgets.button("slate", button_w, button_h)
     x = (pw - button_w) / 2

@@ -78,6 +78,13 @@ def double_back():
     return Picture(f"{FOLDER}double_hint.png", w, h, lifted(rect(2, 2, w - 4, h - 8, "url(#paper)", 18, f'stroke="{p.GOLD}" stroke-width="2"')))
 
 
+def double_caption(words, colour):
+    """The words of the doubling hint's win or loss part, at the left of the amount."""
+    w, h = 380, 60
+    return Picture(f"{FOLDER}double_{''.join(f'{ord(c):x}' for c in words)}.png", w, h,
+                   text(50, 12, words, 22, colour, weight=700))
+
+
 def _sub(parent, key, x, y, w, h, picture=None):
     """A control whose children are read from its own dictionary: its place and size, then
     children placed from its bottom-left corner."""
@@ -114,7 +121,7 @@ def seat_face(parent, key, x, y, chat_left=False):
     face.add(label("lbChat", (150, 24), font_size=15, colour=(16, 36, 43), anchor=BL, at=(5, 12)))
     face.add(window("wTotalFan", plates[3], anchor=BL, at=((FACE_W - 70) / 2, FACE_H + 2)))
     # The count is drawn inside its plate, so it is placed in the plate's points.
-    face.add(label("lbTotalFan", (66, 24), font_size=15, anchor=BL, at=(2, 3)))
+    face.add(label("lbTotalFan", (66, 24), font_size=15, anchor=BL, at=(2, 0), fontname="fonts/tingcount.fnt"))
     face.add(window("imgTingFlag", plates[4], anchor=BL, at=(2, FACE_H - 30)))
     # The small icons (banker, bird, start hands, discard win) stand in a
     # column beside the face on the table's side, four and then three more in
@@ -206,11 +213,14 @@ def _windows(game, h, two_player):
     w, h2 = 420, 210
     pop = _sub(hint, "wDoubleHint", (WIDTH - w) / 2, (h - h2) / 2, w, h2, double_back())
     del pop
-    hint.add(window("wDoubleHintWin", size=(380, 60), anchor=BL, at=(20, 110)))
-    hint.add(window("wDoubleHintLost", size=(380, 60), anchor=BL, at=(20, 110)))
+    # What the asked player stands to win, or the other to lose: the words on the part, the amount in digits beside them.
+    hint.add(window("wDoubleHintWin", double_caption("可赢", p.RED), anchor=BL, at=(20, 110)))
+    hint.add(window("wDoubleHintLost", double_caption("将输", p.BLUE), anchor=BL, at=(20, 110)))
     hint.add(label("lbDoubleHint", (380, 26), font_size=18, colour=(16, 36, 43), anchor=BL, at=(20, 90)))
-    hint.add(label("lbDoubleWinGold", (200, 30), font_size=22, colour=(194, 59, 46), anchor=BL, at=(110, 136)))
-    hint.add(label("lbDoubleLostGold", (200, 30), font_size=22, colour=(35, 80, 143), anchor=BL, at=(110, 136)))
+    hint.add(label("lbDoubleWinGold", (200, 30), font_size=22, anchor=BL, at=(110, 136), fontname="fonts/scoreFont.fnt",
+                   align="0"))
+    hint.add(label("lbDoubleLostGold", (200, 30), font_size=22, anchor=BL, at=(110, 136),
+                   fontname="fonts/scoreFont.fnt", align="0"))
     hint.add(button("btnHuInDoubleHint", "red", (150, 52), "胡牌", anchor=BL, at=(40, 24)))
     hint.add(button("btnDoubleInDoubleHint", "gold", (150, 52), "加倍", anchor=BL, at=(230, 24)))
     animations = game.section("MJAnimation")

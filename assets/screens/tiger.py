@@ -128,8 +128,9 @@ def declare_lobby(ui):
                         filename=art.chip(words, tone), filedown=art.chip(words, tone)))
     back.add(button("btnReset", "slate", (110, 52), "重置", anchor=BL, at=(282, 24)))
     back.add(button("btnStart", "red", (190, 72), "开 始", caption_size=30, anchor=BL, at=(560, 18)))
-    back.add(seal_button("btnHelp", "?", "jade", 24, anchor=BL, at=(776, 28)))
-    back.add(seal_button("btnPaiHang", "榜", "blue", 24, anchor=BL, at=(826, 28)))
+    # Both seals inside the panel's rim, clear of each other and of the start button.
+    back.add(seal_button("btnHelp", "?", "jade", 24, anchor=BL, at=(756, 28)))
+    back.add(seal_button("btnPaiHang", "榜", "blue", 24, anchor=BL, at=(814, 28)))
     back.add(image("imgHintBet", art.hint_bubble("请先押注"), anchor=BL, at=(400, 26)))
     back.add(label("lbBetGold", (164, 36), font_size=22, colour=INK, anchor=TL, at=(34, G.boxes_y + 2)))
     back.add(label("lbCurGetJCBL", (134, 36), font_size=22, colour=INK, anchor=TL, at=(230, G.boxes_y + 2)))

@@ -158,6 +158,29 @@ class GeneratedTree(unittest.TestCase):
             for size in re.findall(r'font-size="([\d.]+)"', picture.svg()):
                 self.assertGreaterEqual(float(size), 14, picture.path)
 
+    def test_pop_up_buttons_keep_clear_of_each_other(self):
+        def span(entry):
+            x, y = (float(n) for n in entry["pos"].strip("{}").split(","))
+            w, h = (float(n) for n in entry["size"].strip("{}").split(","))
+            return x, y, x + w, y + h
+
+        def overlap(a, b):
+            return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+        for screen in SCREENS:
+            boxes = self.lists[screen.path]["CommonBox"]
+            match, tiger = boxes["wMatchInfo"], boxes["wTiger"]
+            pairs = (("the sign-up box and the 21 seal", match["chkEnterfor"], match["btnBlackJack"]),
+                     ("the sign-up box and the promotion seal", match["chkEnterfor"], match["btnPromotion"]),
+                     ("the slot's start and help", tiger["btnStart"], tiger["btnHelp"]),
+                     ("the slot's help and ranking seals", tiger["btnHelp"], tiger["btnPaiHang"]),
+                     ("the table's quick-pay panel and the quick-pay box", boxes["WGameQuickPay"],
+                      boxes["wQuickPayMsgBox"]["back"]))
+            for what, one, other in pairs:
+                self.assertFalse(overlap(span(one), span(other)), f"{screen.path}: {what} overlap")
+            panel_w = span(tiger["wBack"])[2] - span(tiger["wBack"])[0]
+            self.assertLessEqual(span(tiger["btnPaiHang"])[2], panel_w, f"{screen.path}: the ranking seal leaves the slot")
+
     def test_dpad_lists_carry_focus_frames_and_drop_touch_only_controls(self):
         for name in ("ipad.plist", "iphone4.plist", "iphone.plist"):
             touch, dpad = self.lists[name], self.lists["pic2/" + name]

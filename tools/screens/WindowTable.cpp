@@ -13,12 +13,20 @@
 #include "AppFrame/login/WRegister.h"
 #include "AppFrame/scene/GameScene.h"
 #include "ClientCore/app/SceneManager.h"
+#include "GAME/flow/TableFlow.h"
+#include "GAME/messages/TwoPlayerMessages.h"
+#include "GAME/seat/GamePlayer.h"
+#include "GAME/seat/WMJPlayerFace.h"
 #include "GAME/settlement/WBalance.h"
 #include "GAME/table/ScenePlay.h"
 #include "GAME/tablewin/WAutoOutCard.h"
+#include "GAME/tablewin/WPiao.h"
 #include "Lobby/casino/WOtherGame.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/hall/WMsgBanner.h"
+#include "Lobby/match/WDiploma.h"
+#include "Lobby/match/WMatchInfo.h"
+#include "Lobby/match/WMatchList.h"
 #include "Lobby/match/WMatchPlayerList.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WRoomDesc.h"
@@ -43,6 +51,15 @@ namespace {
 
 // A press may wait for a web reply before its window opens.
 constexpr int kReplyMs = 1500;
+constexpr int kPollMs = 100;
+// The service plays a hand for a seat on auto-play in well under this.
+constexpr int kHandMs = 600000;
+// The deal of the next hand, once every seat is ready again.
+constexpr int kNextDealMs = 60000;
+// The settlement counts its amounts up before they stand.
+constexpr int kCountUpMs = 3000;
+// The diploma's text as the service sends it at the end of a match.
+constexpr const char* kDiplomaText = "恭喜您在<C=$2E3BC2>练习快赛</>中获得第<C=$2E3BC2>2</>名！\n奖励：手气×20000";
 
 FrameRunner& frameRunner() {
   static FrameRunner runner;
@@ -50,6 +67,15 @@ FrameRunner& frameRunner() {
 }
 
 CommonLayout* shared() { return CommonLayout::singleton(); }
+
+// Lets the client run until the test holds or the time is up.
+template <class Done>
+bool runUntil(Done done, int limitMs) {
+  for (int waited = 0; waited < limitMs && !done() && frameRunner(); waited += kPollMs) {
+    frameRunner()(kPollMs);
+  }
+  return done();
+}
 
 VControl* shownOrNull(VControl* window) { return window != nullptr && window->isVisible() ? window : nullptr; }
 
@@ -389,13 +415,48 @@ VControl* openShareNotice() {
 
 // --- the table ---------------------------------------------------------------
 
+// Auto-play as the player asks for it, by the table's button. The button
+// asks for a stop while the table is not yet in play, so a press that the
+// service does not answer with the overlay is made again.
+void startAutoPlay(ScenePlay* table) {
+  WAutoOutCard* overlay = shared()->m_pAutoOutCard.get();
+  for (int press = 0; press < 2 && overlay != nullptr; ++press) {
+    table->onBtnAutoOutCardClick(nullptr, {});
+    if (runUntil([overlay] { return overlay->isShown(); }, kReplyMs)) {
+      return;
+    }
+  }
+}
+
+// The settlement of a hand played to its end: the service plays the hand
+// for the player on auto-play, and the settlement is looked at once its
+// amounts stand. Auto-play is turned off again for the next hand.
 VControl* openSettlement() {
   ScenePlay* table = ScenePlay::singleton();
   if (table == nullptr || table->balance() == nullptr) {
     return nullptr;
   }
-  table->balance()->setVisible(true);
-  return table->balance();
+  WBalance* balance = table->balance();
+  startAutoPlay(table);
+  if (!runUntil([balance] { return balance->isVisible(); }, kHandMs)) {
+    return nullptr;
+  }
+  // The table hides the overlay at the end of the hand, while the service
+  // keeps playing for the player until asked to stop.
+  if (WAutoOutCard* overlay = shared()->m_pAutoOutCard.get()) {
+    overlay->onBtnCloseClick(overlay->closeButton(), {});
+  }
+  runUntil([] { return false; }, kCountUpMs);
+  return balance;
+}
+
+// Continue, as the player goes on: the next hand is dealt before the
+// table's other windows are looked at.
+void closeSettlement(VControl*) {
+  ScenePlay* table = ScenePlay::singleton();
+  table->balance()->onBtnContinueClick(table->balance()->continueButton(), {});
+  runUntil([table] { return !table->dealDone(); }, kNextDealMs);
+  runUntil([table] { return table->dealDone(); }, kNextDealMs);
 }
 
 // The auto-play overlay waits below the screen and slides up when shown.
@@ -437,6 +498,78 @@ void closeRanking(VControl* window) {
   window->setVisible(false);
 }
 
+// The table's quick-pay button, as the player presses it.
+VControl* openTableQuickPay() {
+  return openByPress([] { ScenePlay::singleton()->onbtnOpenNewQuickPayClick(nullptr, {}); });
+}
+
+// The piao chooser as the table opens it at the start of a hand, with the
+// stakes of the room's rate.
+VControl* openPiao() {
+  ScenePlay* table = ScenePlay::singleton();
+  if (table == nullptr || table->piaoChooser() == nullptr) {
+    return nullptr;
+  }
+  table->showPiao();
+  return table->piaoChooser();
+}
+
+// The player information of the seat at the right, by a tap on its face.
+VControl* openPlayerInfo() {
+  ScenePlay* table = ScenePlay::singleton();
+  if (table == nullptr) {
+    return nullptr;
+  }
+  for (const platform::Ref<platform::Node>& child : table->backWindow()->getChildren()) {
+    auto* face = dynamic_cast<WMJPlayerFace*>(child.get());
+    if (face != nullptr && face->isVisible() && face->getTag() == 1) {
+      return openByPress([table, face] { table->onPlayerFaceClick(face, {}); });
+    }
+  }
+  return nullptr;
+}
+
+// The two-player table asks the player who may win whether to double.
+VControl* openDoubleHint() {
+  ScenePlay* table = ScenePlay::singleton();
+  GamePlayer* me = flow::myself();
+  if (table == nullptr || me == nullptr || table->doubleHint() == nullptr) {
+    return nullptr;
+  }
+  ERMJNOTICESLT notice;
+  notice.m_nTatalTimes = 3;
+  notice.m_nWinScore = 30;
+  notice.m_nLostScore = 30;
+  notice.m_nSltChrId = me->m_User.m_nChrId;
+  notice.m_bCanDouble = ERMJNOTICESLT::kMayDouble;
+  table->showDoubleHint(notice);
+  return table->doubleHint();
+}
+// The answer takes the hint away, and the fan count off the player's face.
+void closeDoubleHint(VControl*) {
+  ScenePlay::singleton()->hideDoubleHint();
+  if (GamePlayer* me = flow::myself()) {
+    me->setTotalFan(0);
+  }
+}
+
+// The first match the service announced, opened by its row's button; the
+// lobby hears of the matches a moment after it opens.
+VControl* openMatchInfo() {
+  WMatchList* list = SceneHall::singleton()->matchList();
+  if (list == nullptr || !runUntil([list] { return !list->matches().empty(); }, kReplyMs)) {
+    return nullptr;
+  }
+  auto id = static_cast<unsigned short>(list->matches().front().m_nMatchId);
+  return openByPress([id] { WMatchInfo::singleton()->showMatchInfo(id, true, false); });
+}
+
+// The diploma as the end of a match shows it.
+VControl* openDiploma() {
+  WDiploma::singleton()->show(kDiplomaText);
+  return shownOrNull(WDiploma::singleton());
+}
+
 // Windows the tour cannot find hidden in a scene's control tree, or that
 // show something only when opened their own way. Add a row for a new window
 // of that kind; a window the scene keeps hidden in its tree needs none.
@@ -469,16 +602,28 @@ std::vector<WindowRow> makeRows() {
       {Stage::Lobby, "wBindPhone", openBindPhone, closeBindPhone},
       {Stage::Lobby, "WShareNotice", openShareNotice},
       {Stage::Lobby, "wBonusMsgBox", openBonusBox},
-      {Stage::FourSeatTable, "settlement", openSettlement},
+      {Stage::Lobby, "matchinfo", openMatchInfo, closeOpened},
+      {Stage::Lobby, "diploma", openDiploma},
+      {Stage::FourSeatTable, "settlement", openSettlement, closeSettlement},
       {Stage::FourSeatTable, "autoplay", openAutoPlay, closeAutoPlay},
       {Stage::FourSeatTable, "orderlist", openOrderList, closeOrderList},
-      {Stage::TwoPlayerTable, "settlement", openSettlement},
+      {Stage::FourSeatTable, "quickpay", openTableQuickPay, closeOpened},
+      {Stage::FourSeatTable, "piao", openPiao},
+      {Stage::FourSeatTable, "playerinfo", openPlayerInfo, closeOpened},
+      {Stage::FourSeatTable, "matchinfo", openMatchInfo, closeOpened},
+      {Stage::FourSeatTable, "diploma", openDiploma},
+      {Stage::TwoPlayerTable, "settlement", openSettlement, closeSettlement},
       {Stage::TwoPlayerTable, "autoplay", openAutoPlay, closeAutoPlay},
       {Stage::TwoPlayerTable, "orderlist", openOrderList, closeOrderList},
+      {Stage::TwoPlayerTable, "quickpay", openTableQuickPay, closeOpened},
+      {Stage::TwoPlayerTable, "piao", openPiao},
+      {Stage::TwoPlayerTable, "playerinfo", openPlayerInfo, closeOpened},
+      {Stage::TwoPlayerTable, "doublehint", openDoubleHint, closeDoubleHint},
       {Stage::Room, "ranking", openRanking, closeRanking},
       {Stage::Room, "imgDesc", openRoomDesc, closeRoomDesc},
       {Stage::Room, "reliefbox", openReliefBox},
       {Stage::Room, "WPayChannel", openPayChannel, closePayChannel},
+      {Stage::Room, "diploma", openDiploma},
   };
   // The boxes that a message, a reply or the gift centre fills, in the lobby
   // and in the room.

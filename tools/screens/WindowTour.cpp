@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -41,6 +42,9 @@ constexpr int kSceneMs = 5000;
 constexpr int kLoginMs = 10000;
 constexpr int kSwitchMs = 20000;
 constexpr int kDealMs = 40000;
+// The player's turn at the tour's tables: long enough that the hand waits
+// for the player while the table's windows are looked at.
+constexpr std::uint64_t kStillTurnMs = 3600000;
 // How deep the tour opens windows that lie hidden inside opened windows.
 constexpr int kMostNesting = 3;
 
@@ -169,7 +173,10 @@ bool WindowTour::sitDown(practice::GameServer& server, std::string& error) {
     return false;
   }
   SceneRoom::singleton()->m_nRoomIndex = 0;
-  if (session_.service()->module<practice::TableService>()->seatPlayer(server, *mine) < 0) {
+  auto* tables = session_.service()->module<practice::TableService>();
+  tables->settings().fourSeatTurnMs = kStillTurnMs;
+  tables->settings().twoPlayerTurnMs = kStillTurnMs;
+  if (tables->seatPlayer(server, *mine) < 0) {
     error = "the service did not seat the player";
     return false;
   }

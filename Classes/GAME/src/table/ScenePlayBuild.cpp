@@ -397,6 +397,10 @@ void ScenePlay::readDoubleHint(platform::Dictionary* hint) {
   readControl(m_pLbDoubleWinGold, window, "lbDoubleWinGold");
   readControl(m_pLbDoubleHint, window, "lbDoubleHint");
   readControl(m_pLbDoubleLostGold, window, "lbDoubleLostGold");
+  // The win and lost parts share one place; the hint shows the one its
+  // question needs when it is asked.
+  setHidden(m_pDoubleWin);
+  setHidden(m_pDoubleLost);
 }
 
 void ScenePlay::readAnimations(platform::Dictionary* animations) {
