@@ -19,10 +19,6 @@ EXTRA_DISCARDS = 2  # a long hand's 24th and 25th discards carry on along the la
 # claim bar, the ting panel, the dice and the pop-ups come and go over it.
 STANDING = ("backimg2", "time", "netBattery", "btnEmotion", "btnAutoOutCard", "btnting", "btnOrdList",
             "btnMiniTiger", "btnNewQuickPay", "timer")
-# On the 16:9 screen the four-seat cloth has no room left for the jackpot
-# beside the top seat's three rows of discards; its third row still runs
-# under the jackpot and the auto-bet switch there.
-CROWDED = {("iphone.plist", "MJCard", "wPot"), ("iphone.plist", "MJCard", "chAutoBet")}
 SIZE = re.compile(r"_(\d+)x(\d+)\.png$")
 
 
@@ -166,8 +162,6 @@ class TileLayoutTest(unittest.TestCase):
                 tiles = [b for b in boxes(tree[section]) if b[0] in seats and b[1] in ("out", "show")]
                 self.assertEqual(len([t for t in tiles if t[1] == "out"]), len(seats) * (23 + EXTRA_DISCARDS))
                 for key, x, y, w, h in self.standing_controls(height, scene):
-                    if (name, section, key) in CROWDED:
-                        continue
                     control = (None, key, 0, x, y, w, h)
                     for tile in tiles:
                         with self.subTest(list=name, scene=scene, control=key, tile=tile[:3]):

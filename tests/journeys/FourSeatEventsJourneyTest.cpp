@@ -340,6 +340,7 @@ class FourSeatClaimsJourneyTest : public FourSeatEventsJourneyTest {
 
 TEST_F(FourSeatClaimsJourneyTest, At1280x720) { playTheClaims(1280, 720); }
 TEST_F(FourSeatClaimsJourneyTest, At1280x800) { playTheClaims(1280, 800); }
+TEST_F(FourSeatClaimsJourneyTest, At960x640) { playTheClaims(960, 640); }
 TEST_F(FourSeatClaimsJourneyTest, At1024x768) { playTheClaims(1024, 768); }
 
 }  // namespace

@@ -162,7 +162,8 @@ class TableJourneyTest : public journey::LobbyJourney {
     return false;
   }
 
-  // Plays until few tiles are left in the wall, then keeps a picture.
+  // Plays until few tiles are left in the wall, then keeps a picture: at four
+  // seats the last few, when the discards have reached their last rows.
   void shotLateInAHand(bool twoPlayer, int width, int height) {
     logIn(width, height);
     if (twoPlayer) {
@@ -173,7 +174,7 @@ class TableJourneyTest : public journey::LobbyJourney {
     ScenePlay* table = ScenePlay::singleton();
     // The two-player wall starts with 37 tiles and its hands end early. A
     // hand won before it gets late is followed by the next one.
-    int late = twoPlayer ? 24 : 20;
+    int late = twoPlayer ? 24 : 12;
     constexpr int kHands = 6;
     bool lateInAHand = false;
     for (int hand = 0; hand < kHands && !lateInAHand; ++hand) {
@@ -384,9 +385,11 @@ TEST_F(TableJourneyTest, APiaoTableAsksForTheStakeByTap) {
 
 TEST_F(TableJourneyTest, FourSeatsLateInAHandAt1280x720) { shotLateInAHand(false, 1280, 720); }
 TEST_F(TableJourneyTest, FourSeatsLateInAHandAt1280x800) { shotLateInAHand(false, 1280, 800); }
+TEST_F(TableJourneyTest, FourSeatsLateInAHandAt960x640) { shotLateInAHand(false, 960, 640); }
 TEST_F(TableJourneyTest, FourSeatsLateInAHandAt1024x768) { shotLateInAHand(false, 1024, 768); }
 TEST_F(TableJourneyTest, TwoPlayersLateInAHandAt1280x720) { shotLateInAHand(true, 1280, 720); }
 TEST_F(TableJourneyTest, TwoPlayersLateInAHandAt1280x800) { shotLateInAHand(true, 1280, 800); }
+TEST_F(TableJourneyTest, TwoPlayersLateInAHandAt960x640) { shotLateInAHand(true, 960, 640); }
 TEST_F(TableJourneyTest, TwoPlayersLateInAHandAt1024x768) { shotLateInAHand(true, 1024, 768); }
 
 }  // namespace
