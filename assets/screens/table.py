@@ -11,6 +11,7 @@ and the turn clock in the middle. Positions follow the design height, as the til
 from anim.keyframes import Animation, Key, Movement
 from layout.controls import button, image, label, seal_button, window
 from layout.model import number, point
+from screens import tablesocial
 from theme import palette as p
 from theme import tableart, widgets
 from theme.picture import NineSlice, Picture
@@ -26,6 +27,7 @@ RIGHT_BAND = 796   # x of the band between the right discards and the right hand
 INFO_TOP = 66
 TING_AT, TING_SIDE = (660, 92), 54  # the ting seal's lower left corner and its box
 GOLD_TEXT = (240, 200, 105)
+HINT_GAP = 4
 FOLDER = "pic/game/"
 
 
@@ -155,7 +157,12 @@ def _info(game, h):
     info.add(label("tableName", (10, 20), font_size=15, anchor=TL, at=(x0, top + 5)))
     info.add(label("rate", (10, 20), font_size=15, anchor=TL, at=(x0 + 390, top + 5)))
     info.add(label("tableID", (390, 24), font_size=16, anchor=TL, at=(x0 + 5, top + 3)))
-    info.add(label("matchHint", (390, 22), font_size=15, colour=GOLD_TEXT, anchor=TL, at=(x0 + 5, top + 34)))
+    # The match's name and rules go under the clock, left of the jackpot that
+    # hangs under the table line.
+    hint_x = LEFT_BAND + 70
+    hint_w = tablesocial.jackpot_left() - HINT_GAP - hint_x
+    info.add(label("matchHint", (hint_w, 22), font_size=15, colour=GOLD_TEXT, align=0, anchor=TL,
+                   at=(hint_x, top + 34)))
 
 
 def _buttons(game, h):

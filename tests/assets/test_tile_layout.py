@@ -140,7 +140,7 @@ class TileLayoutTest(unittest.TestCase):
         resolved = resolve(ui)
         boxes = [(p.key, p.x, p.y, p.w, p.h) for p in resolved.placements
                  if (p.section == scene and p.key in STANDING) or p.section == f"{scene}/tableInfo"
-                 and p.key != "matchHint" or (p.section == "CommonBox/WJackPot" and p.key == "wPot")]
+                 or (p.section == "CommonBox/WJackPot" and p.key == "wPot")]
         for p in resolved.placements:
             if p.section == "CommonBox/WJackPot" and p.key == "chAutoBet":
                 caption = widgets.caption("自动下注", "slate", 18)
@@ -166,6 +166,18 @@ class TileLayoutTest(unittest.TestCase):
                     for tile in tiles:
                         with self.subTest(list=name, scene=scene, control=key, tile=tile[:3]):
                             self.assertFalse(overlap(tile, control))
+
+    def test_the_jackpot_keeps_clear_of_the_tables_labels_and_faces(self):
+        for name, height in HEIGHTS.items():
+            for scene in ("game", "gameMatch", "gameERMJ"):
+                controls = [(None, key, 0, x, y, w, h) for key, x, y, w, h in self.standing_controls(height, scene)]
+                jackpot = [c for c in controls if c[1] in ("wPot", "chAutoBet")]
+                # The table line's labels lie on its back picture.
+                others = [c for c in controls if c not in jackpot]
+                for pot in jackpot:
+                    for other in others:
+                        with self.subTest(list=name, scene=scene, jackpot=pot[1], control=other[1]):
+                            self.assertFalse(overlap(pot, other))
 
     def test_the_ting_panel_opens_under_the_turn_clock(self):
         for name, height in HEIGHTS.items():
