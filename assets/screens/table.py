@@ -11,9 +11,9 @@ and the turn clock in the middle. Positions follow the design height, as the til
 from anim.keyframes import Animation, Key, Movement
 from layout.controls import button, image, label, seal_button, window
 from layout.model import number, point
-from screens import tablesocial
+from screens import settlement, tablesocial
 from theme import palette as p
-from theme import tableart, widgets
+from theme import settlementart, tableart, widgets
 from theme.picture import NineSlice, Picture
 from theme.svg import lifted, rect, text
 
@@ -68,11 +68,10 @@ def ready_flag():
 
 
 def drawn_hand_frame():
-    """The one frame of the drawn-hand banner: "流局" on a dark band."""
-    w, h = 300, 96
-    body = rect(4, 6, w - 8, h - 12, "#2b2118", 18, f'stroke="{p.GOLD}" stroke-width="3"')
-    body += text(w / 2, h / 2, "流局", 48, p.PAPER, weight=700)
-    return Picture("pic/anim/liuju_0.png", w, h, body)
+    """The one frame of the drawn-hand banner: the settlement's drawn-hand picture,
+    which opens over it at the same place and hides it."""
+    drawn = settlementart.drawn_hand()
+    return Picture("pic/anim/liuju_0.png", drawn.width, drawn.height, drawn.body)
 
 
 def double_back():
@@ -208,7 +207,8 @@ def _windows(game, h, two_player):
     hand_w, text_w = tableart.HINT_HAND[0], tableart.HINT_TEXT[0]
     game.value("outcardHint", tableart.outcard_hint_values((WIDTH - text_w + hand_w) / 2, h / 2 - 120))
     # The drawn hand's banner is a frame sequence: the code adds the frame number and ".png".
-    game.value("aniLiuju", {"pos": point(WIDTH / 2, h / 2), "path": "pic/anim/liuju_", "frames": number(1)})
+    banner_y = h / 2 + settlement.DRAWN_PICTURE_Y
+    game.value("aniLiuju", {"pos": point(WIDTH / 2, banner_y), "path": "pic/anim/liuju_", "frames": number(1)})
     hint = game.section("doubleHint")
     w, h2 = 420, 210
     pop = _sub(hint, "wDoubleHint", (WIDTH - w) / 2, (h - h2) / 2, w, h2, double_back())

@@ -56,8 +56,8 @@ def _timer(lit):
     body = lifted(rect(4, 4, TIMER - 8, TIMER - 10, "url(#night)", 18, f'stroke="{p.GOLD}" stroke-opacity=".7" stroke-width="2"'))
     # The lights run along the back's edges, clear of the two digits, which the
     # clock draws low in its middle: my seat's light lies under the back.
-    edges = {0: (14, TIMER - 5.5, TIMER - 28, 4), 1: (TIMER - 12, 14, 4, TIMER - 32),
-             2: (14, 8, TIMER - 28, 4), 3: (8, 14, 4, TIMER - 32)}
+    edges = {0: (14, TIMER - 5.5, TIMER - 28, 4), 1: (TIMER - 10, 14, 3, TIMER - 32),
+             2: (14, 8, TIMER - 28, 4), 3: (7, 14, 3, TIMER - 32)}
     if lit in edges:
         x, y, w, h = edges[lit]
         body += rect(x, y, w, h, p.GOLD, 2.5)

@@ -11,6 +11,7 @@
 #include "ClientCore/players/PlayerManager.h"
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/settlement/WBalance.h"
+#include "GAME/table/MJCardSprite.h"
 #include "GAME/table/ScenePlay.h"
 #include "GAME/tablewin/TableWindowHooks.h"
 #include "GAME/tablewin/WPiao.h"
@@ -162,6 +163,13 @@ class TableJourneyTest : public journey::LobbyJourney {
     return false;
   }
 
+  // The last discard rests in its row or in the show slot, not on its way.
+  static bool lastDiscardSettled() {
+    auto* tile = dynamic_cast<MJCardSprite*>(ScenePlay::singleton()->lastDiscard());
+    int state = tile != nullptr ? tile->getAnimState() : MJCardSprite::kAtRest;
+    return state == MJCardSprite::kAtRest || state == MJCardSprite::kInShow;
+  }
+
   // Plays until few tiles are left in the wall, then keeps a picture: at four
   // seats the last few, when the discards have reached their last rows.
   void shotLateInAHand(bool twoPlayer, int width, int height) {
@@ -179,7 +187,7 @@ class TableJourneyTest : public journey::LobbyJourney {
     bool lateInAHand = false;
     for (int hand = 0; hand < kHands && !lateInAHand; ++hand) {
       for (int waited = 0; waited < kHandMs && table->tableState() != TABLE_IDLE; waited += kStepMs) {
-        if (table->remainCards() <= late) {
+        if (table->remainCards() <= late && lastDiscardSettled()) {
           lateInAHand = true;
           break;
         }
