@@ -22,6 +22,7 @@ DRAWN_SLOT, DRAWN_GAP = 14, 12  # the tile just drawn stands apart from the hand
 # turn clock (76 wide) and its arrows, at most this far from the middle.
 BLOCK, CLOCK_GAP, TWO_PLAYER_GAP = 7, 84, 30
 JACKPOT_CLEARANCE = 4
+TOP_HAND_SHIFT = 48
 # The discards start this far above and below the middle, clear of the turn
 # clock (76 high); the side seats' columns end this far right of the middle.
 CLOCK_CLEARANCE = 38
@@ -137,9 +138,12 @@ def _seat_positions(seat, height, two_player, frames):
         step = hand_w
         x0 = (WIDTH - (HAND_SLOTS * step + DRAWN_GAP)) / 2
         top = height - MARGIN - hand_h
-        hand = [(WIDTH - x0 - step - dx, top) for dx in _slot_offsets(step)]
+        # Moved right so that the tile just drawn stays clear of the bonus
+        # pool at the top left.
+        hand = [(WIDTH - x0 - step - dx + TOP_HAND_SHIFT, top) for dx in _slot_offsets(step)]
         down = [(x, top + hand_h - frames.down[0].height) for x, _ in hand]
-        melds = _melds(down, (0, -12))
+        # A kong's fourth tile stands up off the row, clear of the table line.
+        melds = _melds(down, (0, 8))
         right = (WIDTH + widest * out_w) / 2 - out_w
         outs = [(right - c * out_w, mid + gap + r * out_h) for r, c in _rows(OUT_SLOTS, per_row)]
         # Every band is taken by faces, so the top seat's tile shows over the
@@ -153,7 +157,8 @@ def _seat_positions(seat, height, two_player, frames):
             x = WIDTH - MARGIN - frames.down[0].width
             hand = [(WIDTH - MARGIN - hand_w, y0 + dy) for dy in _slot_offsets(step)]
             down = [(x, y0 + dy) for dy in _slot_offsets(step)]
-            melds = _melds(down, (-12, 0))
+            # Out towards the edge, clear of the seals beside the hand.
+            melds = _melds(down, (8, 0))
             column_x = _side_columns(out_w)
             # On a short screen the columns start above the ting seal under them.
             ting_top = table.TING_AT[1] + table.TING_SIDE + JACKPOT_CLEARANCE
@@ -164,7 +169,8 @@ def _seat_positions(seat, height, two_player, frames):
         else:
             hand = [(MARGIN, y0 + (span - step) - dy) for dy in _slot_offsets(step)]
             down = [(MARGIN, y) for _, y in hand]
-            melds = _melds(down, (12, 0))
+            # Out towards the edge, clear of the faces beside the hand.
+            melds = _melds(down, (-8, 0))
             column_x = [WIDTH - x - out_w for x in _side_columns(out_w)]
             outs = [(column_x[r], mid + 144 - out_h - c * out_h) for r, c in _rows(OUT_SLOTS, 8)]
             show = (0, 24)

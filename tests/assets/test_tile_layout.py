@@ -9,7 +9,7 @@ ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "a
 sys.path.insert(0, ASSETS)
 
 from layout.model import HEIGHTS, Screen, Ui, resolve  # noqa: E402
-from screens import table, tablecards, tablesocial  # noqa: E402
+from screens import table, tablecards, tablesocial, tablewindows  # noqa: E402
 from theme import tableart, widgets  # noqa: E402
 
 POINT = re.compile(r"^\{(-?[\d.]+),(-?[\d.]+)\}$")
@@ -33,7 +33,7 @@ def frame_size(file):
 
 
 def boxes(section):
-    """(seat, place, slot, x, y, w, h) of every tile the section can show."""
+    """(seat, place, slot, x, y, w, h, key) of every tile the section can show."""
     out = []
     for seat in range(4):
         data = section[f"seatCard{seat}"]
@@ -44,10 +44,10 @@ def boxes(section):
             if key == "outCard":
                 (ax, ay), (bx, by) = points[-2], points[-1]
                 points += [(bx + (bx - ax) * k, by + (by - ay) * k) for k in range(1, EXTRA_DISCARDS + 1)]
-            out += [(seat, place, i, x, y, w, h) for i, (x, y) in enumerate(points)]
+            out += [(seat, place, i, x, y, w, h, key) for i, (x, y) in enumerate(points)]
         w, h = frame_size(data["hitCard"]["file"])
         x, y = parse_point(data["hitCard"]["showPos"])
-        out.append((seat, "show", 0, x, y, w, h))
+        out.append((seat, "show", 0, x, y, w, h, "hitCard"))
     return out
 
 
@@ -162,6 +162,25 @@ class TileLayoutTest(unittest.TestCase):
                 tiles = [b for b in boxes(tree[section]) if b[0] in seats and b[1] in ("out", "show")]
                 self.assertEqual(len([t for t in tiles if t[1] == "out"]), len(seats) * (23 + EXTRA_DISCARDS))
                 for key, x, y, w, h in self.standing_controls(height, scene):
+                    control = (None, key, 0, x, y, w, h)
+                    for tile in tiles:
+                        with self.subTest(list=name, scene=scene, control=key, tile=tile[:3]):
+                            self.assertFalse(overlap(tile, control))
+
+    def test_hands_and_melds_keep_clear_of_the_tables_controls_and_bonus_pool(self):
+        for name, height in HEIGHTS.items():
+            ui = Ui(Screen(name, "", 960, height))
+            tablecards.declare(ui)
+            tablewindows.declare(ui)
+            tree = resolve(ui).tree
+            for scene, section, seats in (("game", "MJCard", (0, 1, 2, 3)), ("gameERMJ", "MJCardERMJ", (0, 2))):
+                # A hand holds fourteen tiles at most: the slot past the drawn one stays empty.
+                tiles = [b for b in boxes(tree[section]) if b[0] in seats and b[1] == "row"
+                         and (b[7] == "CPG" or b[2] <= tablecards.DRAWN_SLOT)]
+                pool = tree[scene]["WHandselPool"]
+                (x, y), (w, h) = parse_point(pool["pos"]), parse_point(pool["size"])
+                controls = self.standing_controls(height, scene) + [("WHandselPool", x, y, w, h)]
+                for key, x, y, w, h in controls:
                     control = (None, key, 0, x, y, w, h)
                     for tile in tiles:
                         with self.subTest(list=name, scene=scene, control=key, tile=tile[:3]):

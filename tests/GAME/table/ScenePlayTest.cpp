@@ -361,6 +361,26 @@ TEST_F(ScenePlayTest, AMatchThatShowsPointsCountsTheResultAsPoints) {
   table->balance()->setVisible(false);
 }
 
+// A hand over without my discard (a win on my own draw) leaves no discard
+// hint on the table under the settlement, at either game type.
+TEST_F(ScenePlayTest, TheEndOfAHandTakesAwayTheDiscardHint) {
+  table->load("game");
+  table->showOutcardHint(true);
+  ASSERT_NE(table->outcardHint(), nullptr);
+  GAMERESULT fourSeats = {};
+  table->gameOver(fourSeats);
+  EXPECT_EQ(table->outcardHint(), nullptr);
+  table->balance()->setVisible(false);
+
+  table->load("gameERMJ");
+  table->showOutcardHint(true);
+  ASSERT_NE(table->outcardHint(), nullptr);
+  ERMJGAMERESULT twoPlayers = {};
+  table->gameOverERMJ(twoPlayers);
+  EXPECT_EQ(table->outcardHint(), nullptr);
+  table->balance()->setVisible(false);
+}
+
 // The shared windows of every family answer at the table as in the lobby.
 TEST_F(ScenePlayTest, TheSharedWindowsJoinTheTablesLayer) {
   std::vector<VControl*> shared = CommonLayout::singleton()->sharedWindows();
