@@ -51,6 +51,15 @@ def boxes(section):
     return out
 
 
+def resolved_trees(*screens):
+    """(list, height, resolved tree) of the screens' sections at each design height."""
+    for name, height in HEIGHTS.items():
+        ui = Ui(Screen(name, "", 960, height))
+        for screen in screens:
+            screen.declare(ui)
+        yield name, height, resolve(ui).tree
+
+
 def overlap(a, b):
     return a[3] < b[3] + b[5] and b[3] < a[3] + a[5] and a[4] < b[4] + b[6] and b[4] < a[4] + a[6]
 
@@ -105,11 +114,7 @@ class TileLayoutTest(unittest.TestCase):
                     self.assertFalse(overlap(tile, clock))
 
     def test_no_tile_in_the_show_slot_covers_a_seat_face(self):
-        for name, height in HEIGHTS.items():
-            ui = Ui(Screen(name, "", 960, height))
-            tablecards.declare(ui)
-            table.declare(ui)
-            tree = resolve(ui).tree
+        for name, height, tree in resolved_trees(tablecards, table):
             for section, scene, seats in (("MJCard", "game", 4), ("MJCardERMJ", "gameERMJ", 2)):
                 faces = [tree[scene][f"playerFace{seat}"] for seat in range(seats)]
                 shows = [b for b in boxes(tree[section]) if b[1] == "show"]
@@ -161,18 +166,17 @@ class TileLayoutTest(unittest.TestCase):
                                           ("gameERMJ", "MJCardERMJ", (0, 2))):
                 tiles = [b for b in boxes(tree[section]) if b[0] in seats and b[1] in ("out", "show")]
                 self.assertEqual(len([t for t in tiles if t[1] == "out"]), len(seats) * (23 + EXTRA_DISCARDS))
-                for key, x, y, w, h in self.standing_controls(height, scene):
-                    control = (None, key, 0, x, y, w, h)
-                    for tile in tiles:
-                        with self.subTest(list=name, scene=scene, control=key, tile=tile[:3]):
-                            self.assertFalse(overlap(tile, control))
+                self.assert_clear_of(tiles, self.standing_controls(height, scene), list=name, scene=scene)
+
+    def assert_clear_of(self, tiles, controls, **where):
+        for key, x, y, w, h in controls:
+            control = (None, key, 0, x, y, w, h)
+            for tile in tiles:
+                with self.subTest(**where, control=key, tile=tile[:3]):
+                    self.assertFalse(overlap(tile, control))
 
     def test_hands_and_melds_keep_clear_of_the_tables_controls_and_bonus_pool(self):
-        for name, height in HEIGHTS.items():
-            ui = Ui(Screen(name, "", 960, height))
-            tablecards.declare(ui)
-            tablewindows.declare(ui)
-            tree = resolve(ui).tree
+        for name, height, tree in resolved_trees(tablecards, tablewindows):
             for scene, section, seats in (("game", "MJCard", (0, 1, 2, 3)), ("gameERMJ", "MJCardERMJ", (0, 2))):
                 # A hand holds fourteen tiles at most: the slot past the drawn one stays empty.
                 tiles = [b for b in boxes(tree[section]) if b[0] in seats and b[1] == "row"
@@ -180,11 +184,7 @@ class TileLayoutTest(unittest.TestCase):
                 pool = tree[scene]["WHandselPool"]
                 (x, y), (w, h) = parse_point(pool["pos"]), parse_point(pool["size"])
                 controls = self.standing_controls(height, scene) + [("WHandselPool", x, y, w, h)]
-                for key, x, y, w, h in controls:
-                    control = (None, key, 0, x, y, w, h)
-                    for tile in tiles:
-                        with self.subTest(list=name, scene=scene, control=key, tile=tile[:3]):
-                            self.assertFalse(overlap(tile, control))
+                self.assert_clear_of(tiles, controls, list=name, scene=scene)
 
     def test_the_jackpot_keeps_clear_of_the_tables_labels_and_faces(self):
         for name, height in HEIGHTS.items():

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppFrame/dialogs/CommonLayout.h"
@@ -364,21 +366,20 @@ TEST_F(ScenePlayTest, AMatchThatShowsPointsCountsTheResultAsPoints) {
 // A hand over without my discard (a win on my own draw) leaves no discard
 // hint on the table under the settlement, at either game type.
 TEST_F(ScenePlayTest, TheEndOfAHandTakesAwayTheDiscardHint) {
-  table->load("game");
-  table->showOutcardHint(true);
-  ASSERT_NE(table->outcardHint(), nullptr);
   GAMERESULT fourSeats = {};
-  table->gameOver(fourSeats);
-  EXPECT_EQ(table->outcardHint(), nullptr);
-  table->balance()->setVisible(false);
-
-  table->load("gameERMJ");
-  table->showOutcardHint(true);
-  ASSERT_NE(table->outcardHint(), nullptr);
   ERMJGAMERESULT twoPlayers = {};
-  table->gameOverERMJ(twoPlayers);
-  EXPECT_EQ(table->outcardHint(), nullptr);
-  table->balance()->setVisible(false);
+  const std::pair<const char*, std::function<void()>> ends[] = {
+      {"game", [&] { table->gameOver(fourSeats); }},
+      {"gameERMJ", [&] { table->gameOverERMJ(twoPlayers); }},
+  };
+  for (const auto& [layout, endTheHand] : ends) {
+    table->load(layout);
+    table->showOutcardHint(true);
+    ASSERT_NE(table->outcardHint(), nullptr) << layout;
+    endTheHand();
+    EXPECT_EQ(table->outcardHint(), nullptr) << layout;
+    table->balance()->setVisible(false);
+  }
 }
 
 // The shared windows of every family answer at the table as in the lobby.
