@@ -28,6 +28,7 @@ INFO_TOP = 66
 TING_AT, TING_SIDE = (660, 92), 54  # the ting seal's lower left corner and its box
 GOLD_TEXT = (240, 200, 105)
 HINT_GAP = 4
+ANNOUNCE_LEAN = 20
 FOLDER = "pic/game/"
 
 
@@ -99,7 +100,9 @@ def seat_face(parent, key, x, y, chat_left=False):
     face = _sub(parent, key, x, y, FACE_W, FACE_H, face_back())
     face.value("readyflagpos", point(FACE_W / 2 - 28, FACE_H + 4))
     face.value("waitpos", point(FACE_W / 2, FACE_H / 2))
-    face.value("aniPos", point(FACE_W / 2, FACE_H + 40))
+    # A claim's seal plays over the face; on the right it leans out, clear of
+    # the end of the top hand.
+    face.value("aniPos", point(FACE_W / 2 + (ANNOUNCE_LEAN if chat_left else 0), FACE_H + 40))
     plates = tableart.face_plates()
     top = FACE_H - 8 - AVATAR
     face.add(window("headFrame", plates[0], anchor=BL, at=((FACE_W - 72) / 2, top - 4)))

@@ -22,7 +22,7 @@ DRAWN_SLOT, DRAWN_GAP = 14, 12  # the tile just drawn stands apart from the hand
 # turn clock (76 wide) and its arrows, at most this far from the middle.
 BLOCK, CLOCK_GAP, TWO_PLAYER_GAP = 7, 84, 30
 JACKPOT_CLEARANCE = 4
-TOP_HAND_SHIFT = 48
+TOP_HAND_SHIFT = 46
 # The discards start this far above and below the middle, clear of the turn
 # clock (76 high); the side seats' columns end this far right of the middle.
 CLOCK_CLEARANCE = 38

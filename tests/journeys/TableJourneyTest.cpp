@@ -187,7 +187,7 @@ class TableJourneyTest : public journey::LobbyJourney {
     bool lateInAHand = false;
     for (int hand = 0; hand < kHands && !lateInAHand; ++hand) {
       for (int waited = 0; waited < kHandMs && table->tableState() != TABLE_IDLE; waited += kStepMs) {
-        if (table->remainCards() <= late && lastDiscardSettled()) {
+        if (table->remainCards() <= late) {
           lateInAHand = true;
           break;
         }
@@ -201,6 +201,10 @@ class TableJourneyTest : public journey::LobbyJourney {
       }
     }
     ASSERT_TRUE(lateInAHand) << "one of the hands got late";
+    // The picture waits for the tile just discarded to land.
+    for (int waited = 0; waited < kStepMs && !lastDiscardSettled(); waited += kFrameMs) {
+      session->step(kFrameMs);
+    }
     std::string name = std::string(twoPlayer ? "table-two-late-" : "table-four-late-") + std::to_string(width) + "x" +
                        std::to_string(height) + ".png";
     shot(name);
