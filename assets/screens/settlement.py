@@ -16,6 +16,7 @@ ROW = (660, 44)
 ROW_GAP = 3
 PANEL = (724, 200)
 PANEL_BOTTOM = 276
+PLATE_BOTTOM = 114             # the plate under the panel ends over the service fee
 BUTTON_Y = 18
 SCORE_FONT = "fonts/scoreFont.fnt"
 WHITE_FONT = "fonts/whiteFont.fnt"
@@ -40,7 +41,7 @@ def font_label(key, size, font, at, anchor=("left", "bottom"), align=1):
 
 def declare(ui):
     for scene in ("game", "gameMatch", "gameERMJ"):
-        _declare_balance(ui, ui.section(scene).section("balance"))
+        _declare_balance(ui, ui.section(scene).section("balance"), four_seats=scene != "gameERMJ")
     for row, (value, names) in enumerate(_fan_rows()):
         for code, words in enumerate(names):
             ui.picture(_renamed(art.fan_item_picture(words), f"{art.FOLDER}ermj_{row}_{code}.png"))
@@ -50,11 +51,11 @@ def _renamed(picture, path):
     return Picture(path, picture.width, picture.height, picture.body)
 
 
-def _declare_balance(ui, balance):
+def _declare_balance(ui, balance, four_seats):
     width, height = ui.screen.width, ui.screen.height
     balance.value("pos", point(0, 0))
     balance.value("size", point(width, height))
-    balance.value("filename", art.shade(width, height))
+    balance.value("filename", _veil(width, height) if four_seats else art.shade(width, height))
     for picture in (art.bird(False), art.bird(True)):
         ui.picture(picture)
     _title_band(balance)
@@ -71,6 +72,15 @@ def _declare_balance(ui, balance):
     balance.value("huName", {"filename": art.name_sheet(), "pos": point(300, NAME_PICTURE_Y),
                              "size": point(art.NAME_SHEET_WIDTH, art.NAME_ROW_HEIGHT)})
     balance.value("balanceERMJ", _two_player(ui))
+
+
+def _veil(width, height):
+    """The four-seat veil: one solid plate under the seat panel holds the winning tiles,
+    the shape names and the totals, so that the table's tiles do not show through
+    among them."""
+    x = (width - PANEL[0]) / 2
+    top = PANEL_BOTTOM - 4
+    return art.shade_with_plate(width, height, (x, height - top, PANEL[0], top - PLATE_BOTTOM))
 
 
 def _buttons(balance):

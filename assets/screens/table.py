@@ -11,8 +11,9 @@ and the turn clock in the middle. Positions follow the design height, as the til
 from anim.keyframes import Animation, Key, Movement
 from layout.controls import button, image, label, seal_button, window
 from layout.model import number, point
+from screens import settlement, tablesocial
 from theme import palette as p
-from theme import tableart, widgets
+from theme import settlementart, tableart, widgets
 from theme.picture import NineSlice, Picture
 from theme.svg import lifted, rect, text
 
@@ -26,6 +27,8 @@ RIGHT_BAND = 796   # x of the band between the right discards and the right hand
 INFO_TOP = 66
 TING_AT, TING_SIDE = (660, 92), 54  # the ting seal's lower left corner and its box
 GOLD_TEXT = (240, 200, 105)
+HINT_GAP = 4
+ANNOUNCE_LEAN = 20
 FOLDER = "pic/game/"
 
 
@@ -66,11 +69,10 @@ def ready_flag():
 
 
 def drawn_hand_frame():
-    """The one frame of the drawn-hand banner: "流局" on a dark band."""
-    w, h = 300, 96
-    body = rect(4, 6, w - 8, h - 12, "#2b2118", 18, f'stroke="{p.GOLD}" stroke-width="3"')
-    body += text(w / 2, h / 2, "流局", 48, p.PAPER, weight=700)
-    return Picture("pic/anim/liuju_0.png", w, h, body)
+    """The one frame of the drawn-hand banner: the settlement's drawn-hand picture,
+    which opens over it at the same place and hides it."""
+    drawn = settlementart.drawn_hand()
+    return Picture("pic/anim/liuju_0.png", drawn.width, drawn.height, drawn.body)
 
 
 def double_back():
@@ -105,7 +107,9 @@ def seat_face(parent, key, x, y, chat_left=False):
     face = _sub(parent, key, x, y, FACE_W, FACE_H, face_back())
     face.value("readyflagpos", point(FACE_W / 2 - 28, FACE_H + 4))
     face.value("waitpos", point(FACE_W / 2, FACE_H / 2))
-    face.value("aniPos", point(FACE_W / 2, FACE_H + 40))
+    # A claim's seal plays over the face; on the right it leans out, clear of
+    # the end of the top hand.
+    face.value("aniPos", point(FACE_W / 2 + (ANNOUNCE_LEAN if chat_left else 0), FACE_H + 40))
     plates = tableart.face_plates()
     top = FACE_H - 8 - AVATAR
     face.add(window("headFrame", plates[0], anchor=BL, at=((FACE_W - 72) / 2, top - 4)))
@@ -162,7 +166,12 @@ def _info(game, h):
     info.add(label("tableName", (10, 20), font_size=15, anchor=TL, at=(x0, top + 5)))
     info.add(label("rate", (10, 20), font_size=15, anchor=TL, at=(x0 + 390, top + 5)))
     info.add(label("tableID", (390, 24), font_size=16, anchor=TL, at=(x0 + 5, top + 3)))
-    info.add(label("matchHint", (390, 22), font_size=15, colour=GOLD_TEXT, anchor=TL, at=(x0 + 5, top + 34)))
+    # The match's name and rules go under the clock, left of the jackpot that
+    # hangs under the table line.
+    hint_x = LEFT_BAND + 70
+    hint_w = tablesocial.jackpot_left() - HINT_GAP - hint_x
+    info.add(label("matchHint", (hint_w, 22), font_size=15, colour=GOLD_TEXT, align=0, anchor=TL,
+                   at=(hint_x, top + 34)))
 
 
 def _buttons(game, h):
@@ -208,7 +217,8 @@ def _windows(game, h, two_player):
     hand_w, text_w = tableart.HINT_HAND[0], tableart.HINT_TEXT[0]
     game.value("outcardHint", tableart.outcard_hint_values((WIDTH - text_w + hand_w) / 2, h / 2 - 120))
     # The drawn hand's banner is a frame sequence: the code adds the frame number and ".png".
-    game.value("aniLiuju", {"pos": point(WIDTH / 2, h / 2), "path": "pic/anim/liuju_", "frames": number(1)})
+    banner_y = h / 2 + settlement.DRAWN_PICTURE_Y
+    game.value("aniLiuju", {"pos": point(WIDTH / 2, banner_y), "path": "pic/anim/liuju_", "frames": number(1)})
     hint = game.section("doubleHint")
     w, h2 = 420, 210
     pop = _sub(hint, "wDoubleHint", (WIDTH - w) / 2, (h - h2) / 2, w, h2, double_back())

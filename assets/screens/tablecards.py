@@ -5,6 +5,10 @@ screen's edges (bottom and top rows anchored to those edges, side columns centre
 discards sit in rows around the centre, and each seat's show slot has a corner of its own,
 so no two kinds of tile share a place at any of the three design heights. A meld group m
 covers hand slots 3m to 3m+2; its fourth tile rests on the middle one.
+
+Where three rows of discards would run under the jackpot (the four-seat table on the 16:9
+screen), the discards are a little smaller and the top and bottom seats lay them in two
+long rows; the side seats' columns move out to the cloth's rim to make room.
 """
 from layout.model import number, point
 from screens import table, tablesocial
@@ -18,6 +22,12 @@ DRAWN_SLOT, DRAWN_GAP = 14, 12  # the tile just drawn stands apart from the hand
 # turn clock (76 wide) and its arrows, at most this far from the middle.
 BLOCK, CLOCK_GAP, TWO_PLAYER_GAP = 7, 84, 30
 JACKPOT_CLEARANCE = 4
+TOP_HAND_SHIFT = 46
+# The discards start this far above and below the middle, clear of the turn
+# clock (76 high); the side seats' columns end this far right of the middle.
+CLOCK_CLEARANCE = 38
+SIDE_EDGE = 786
+ROWS, COMPACT_ROWS = 3, 2
 
 
 def _points(positions):
@@ -49,27 +59,41 @@ def _rows(count, per_row):
     return [divmod(i, per_row) for i in range(count)]
 
 
+def three_rows_fit(height):
+    """Whether the top seat's three rows of discards end under the jackpot."""
+    jackpot_bottom = height - tablesocial.POT_TOP - tablesocial.POT[1]
+    return height / 2 + CLOCK_CLEARANCE + ROWS * 44 + JACKPOT_CLEARANCE <= jackpot_bottom
+
+
+def _discard_frame(tag, upright, compact):
+    if upright:
+        if compact:
+            return tf.frame(f"{tag}_out", 28, 38, (3, 3, 22, 30), thickness=4)
+        return tf.frame(f"{tag}_out", 32, 44, (3, 3, 26, 35), thickness=5)
+    if compact:
+        return tf.frame(f"{tag}_out", 38, 28, (3, 2, 32, 22), thickness=4)
+    return tf.frame(f"{tag}_out", 44, 32, (4, 3, 36, 25), thickness=4)
+
+
 class Frames:
     """The pictures of one seat: each kind's frame and face rectangle."""
 
-    def __init__(self, seat, two_player):
+    def __init__(self, seat, compact=False):
         side = seat in (1, 3)
         tag = f"s{seat}"
         if seat == 0:
             self.hand = tf.frame(f"{tag}_hand", 50, 78, (5, 14, 40, 58), back_top=8, thickness=6)
             self.hand_back = tf.frame(f"{tag}_handback", 50, 78, back=True)
             self.down = tf.frame(f"{tag}_down", 50, 70, (5, 4, 40, 58), thickness=7)
-            self.out = tf.frame(f"{tag}_out", 32, 44, (3, 3, 26, 35), thickness=5)
         elif not side:
             self.hand = tf.frame(f"{tag}_hand", 36, 54, (4, 4, 28, 40), thickness=8)
             self.hand_back = tf.frame(f"{tag}_handback", 36, 54, back=True)
             self.down = tf.frame(f"{tag}_down", 36, 50, (4, 4, 28, 39), thickness=6)
-            self.out = tf.frame(f"{tag}_out", 32, 44, (3, 3, 26, 35), thickness=5)
         else:
             self.hand = tf.frame(f"{tag}_hand", 42, 28, (4, 2, 34, 21), thickness=4)
             self.hand_back = tf.frame(f"{tag}_handback", 30, 28, back=True)
             self.down = tf.frame(f"{tag}_down", 42, 28, (4, 2, 34, 21), thickness=4)
-            self.out = tf.frame(f"{tag}_out", 44, 32, (4, 3, 36, 25), thickness=4)
+        self.out = _discard_frame(tag, not side, compact)
         self.meld = self.down
         self.meld_back = tf.frame(f"{tag}_meldback", int(self.down[0].width), int(self.down[0].height), back=True)
         self.hit = tf.frame("hit", 64, 90, (6, 6, 52, 76), thickness=7)
@@ -78,18 +102,26 @@ class Frames:
         return [self.hand[0], self.hand_back[0], self.down[0], self.meld_back[0], self.out[0], self.hit[0]]
 
 
+def _side_columns(out_w):
+    """x of the side seats' three columns of discards, the right seat's from the middle
+    out; the last ends at the edge (mirrored for the left seat)."""
+    first = SIDE_EDGE - 3 * out_w - 2 * 2
+    return [first + c * (out_w + 2) for c in range(3)]
+
+
 def _seat_positions(seat, height, two_player, frames):
     """Hand, laid-down, meld and discard positions and the show slot of one seat."""
     mid = height / 2
     hand_w, hand_h = frames.hand[0].width, frames.hand[0].height
     out_w, out_h = frames.out[0].width, frames.out[0].height
-    # The last row also takes the discards past the table's end, so it is
-    # kept one tile wider.
-    per_row = 8
+    # The rows hold all the discards; the last row also takes the discards
+    # past the table's end, so it is kept one tile wider.
+    rows = ROWS if two_player or three_rows_fit(height) else COMPACT_ROWS
+    per_row = -(-OUT_SLOTS // rows) if rows == COMPACT_ROWS else 8
     widest = per_row + 1
-    # Clear of the turn clock (76 high) in the middle; three rows then end
-    # inside the cloth's rim.
-    gap = 38
+    # Clear of the turn clock in the middle; the rows then end inside the
+    # cloth's rim.
+    gap = CLOCK_CLEARANCE
     if two_player and seat in (0, 2):
         hand, down, melds, _, _ = _seat_positions(seat, height, False, frames)
         return hand, down, melds, _two_player_discards(seat, height, out_w, out_h), _two_player_show(seat, height)
@@ -106,9 +138,12 @@ def _seat_positions(seat, height, two_player, frames):
         step = hand_w
         x0 = (WIDTH - (HAND_SLOTS * step + DRAWN_GAP)) / 2
         top = height - MARGIN - hand_h
-        hand = [(WIDTH - x0 - step - dx, top) for dx in _slot_offsets(step)]
+        # Moved right so that the tile just drawn stays clear of the bonus
+        # pool at the top left.
+        hand = [(WIDTH - x0 - step - dx + TOP_HAND_SHIFT, top) for dx in _slot_offsets(step)]
         down = [(x, top + hand_h - frames.down[0].height) for x, _ in hand]
-        melds = _melds(down, (0, -12))
+        # A kong's fourth tile stands up off the row, clear of the table line.
+        melds = _melds(down, (0, 8))
         right = (WIDTH + widest * out_w) / 2 - out_w
         outs = [(right - c * out_w, mid + gap + r * out_h) for r, c in _rows(OUT_SLOTS, per_row)]
         # Every band is taken by faces, so the top seat's tile shows over the
@@ -122,8 +157,9 @@ def _seat_positions(seat, height, two_player, frames):
             x = WIDTH - MARGIN - frames.down[0].width
             hand = [(WIDTH - MARGIN - hand_w, y0 + dy) for dy in _slot_offsets(step)]
             down = [(x, y0 + dy) for dy in _slot_offsets(step)]
-            melds = _melds(down, (-12, 0))
-            column_x = [650 + c * (out_w + 2) for c in range(3)]
+            # Out towards the edge, clear of the seals beside the hand.
+            melds = _melds(down, (8, 0))
+            column_x = _side_columns(out_w)
             # On a short screen the columns start above the ting seal under them.
             ting_top = table.TING_AT[1] + table.TING_SIDE + JACKPOT_CLEARANCE
             start = max(mid - 144, ting_top)
@@ -133,8 +169,9 @@ def _seat_positions(seat, height, two_player, frames):
         else:
             hand = [(MARGIN, y0 + (span - step) - dy) for dy in _slot_offsets(step)]
             down = [(MARGIN, y) for _, y in hand]
-            melds = _melds(down, (12, 0))
-            column_x = [WIDTH - 650 - out_w - c * (out_w + 2) for c in range(3)]
+            # Out towards the edge, clear of the faces beside the hand.
+            melds = _melds(down, (-8, 0))
+            column_x = [WIDTH - x - out_w for x in _side_columns(out_w)]
             outs = [(column_x[r], mid + 144 - out_h - c * out_h) for r, c in _rows(OUT_SLOTS, 8)]
             show = (0, 24)
     return hand, down, melds, outs, show
@@ -173,7 +210,7 @@ def _two_player_show(seat, height):
 
 
 def _seat_section(seat, height, two_player):
-    frames = Frames(seat, two_player)
+    frames = Frames(seat, compact=not two_player and not three_rows_fit(height))
     hand, down, melds, outs, show = _seat_positions(seat, height, two_player, frames)
     hit = _frame_entry(frames.hit[0], frames.hit[1], [])
     hit["showPos"] = point(*show)

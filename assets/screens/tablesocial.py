@@ -90,12 +90,17 @@ def _gifts(box):
     return claimart.all_gift_icons() + [claimart.coin()]
 
 
+def jackpot_left():
+    """x of the jackpot plate's left edge."""
+    return 960 / 2 - POT[0] / 2 + POT_SHIFT
+
+
 def _jackpot(box, height):
     pot = box.section("WJackPot")
     plate = claimart.pool_plate(*POT)
     # Under the table line, in the middle (the table's own bonus pool holds the top
     # left); the plate is the panel's own picture and its parts are placed inside it.
-    x, y = 960 / 2 - POT[0] / 2 + POT_SHIFT, height - POT_TOP - POT[1]
+    x, y = jackpot_left(), height - POT_TOP - POT[1]
     pot.value("pos", point(x, y))
     pot.value("size", point(*POT))
     pot.value("filename", plate)

@@ -20,6 +20,14 @@ def shade(w, h):
     return Picture(f"{FOLDER}shade_{int(w)}x{int(h)}.png", w, h, body)
 
 
+def shade_with_plate(w, h, plate):
+    """The veil with one solid glass plate at (x, y, w, h), y from the top."""
+    x, y, pw, ph = plate
+    body = rect(0, 0, w, h, "#04161b", 0, 'opacity=".78"')
+    body += rect(x + 1, y + 1, pw - 2, ph - 2, "url(#night)", 14, f'stroke="{p.GOLD}" stroke-opacity=".55" stroke-width="1.5"')
+    return Picture(f"{FOLDER}shade_plate_{int(w)}x{int(h)}_{int(x)}_{int(y)}_{int(pw)}x{int(ph)}.png", w, h, body)
+
+
 def glass(w, h):
     """A dark glass panel with a faint gold rim, stretchable between its corners."""
     body = rect(1, 1, w - 2, h - 2, "url(#night)", 14, f'fill-opacity=".92" stroke="{p.GOLD}" stroke-opacity=".55" stroke-width="1.5"')

@@ -54,8 +54,10 @@ def bird_frames():
 def _timer(lit):
     """The clock's back; lit (0 to 3) glows on the side of that seat, 4 is neutral."""
     body = lifted(rect(4, 4, TIMER - 8, TIMER - 10, "url(#night)", 18, f'stroke="{p.GOLD}" stroke-opacity=".7" stroke-width="2"'))
-    edges = {0: (14, TIMER - 14, TIMER - 28, 5), 1: (TIMER - 14, 14, 5, TIMER - 32),
-             2: (14, 9, TIMER - 28, 5), 3: (9, 14, 5, TIMER - 32)}
+    # The lights run along the back's edges, clear of the two digits, which the
+    # clock draws low in its middle: my seat's light lies under the back.
+    edges = {0: (14, TIMER - 5.5, TIMER - 28, 4), 1: (TIMER - 10, 14, 3, TIMER - 32),
+             2: (14, 8, TIMER - 28, 4), 3: (7, 14, 3, TIMER - 32)}
     if lit in edges:
         x, y, w, h = edges[lit]
         body += rect(x, y, w, h, p.GOLD, 2.5)

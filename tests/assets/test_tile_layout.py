@@ -9,7 +9,7 @@ ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "a
 sys.path.insert(0, ASSETS)
 
 from layout.model import HEIGHTS, Screen, Ui, resolve  # noqa: E402
-from screens import table, tablecards, tablesocial  # noqa: E402
+from screens import table, tablecards, tablesocial, tablewindows  # noqa: E402
 from theme import tableart, widgets  # noqa: E402
 
 POINT = re.compile(r"^\{(-?[\d.]+),(-?[\d.]+)\}$")
@@ -19,10 +19,6 @@ EXTRA_DISCARDS = 2  # a long hand's 24th and 25th discards carry on along the la
 # claim bar, the ting panel, the dice and the pop-ups come and go over it.
 STANDING = ("backimg2", "time", "netBattery", "btnEmotion", "btnAutoOutCard", "btnting", "btnOrdList",
             "btnMiniTiger", "btnNewQuickPay", "timer")
-# On the 16:9 screen the four-seat cloth has no room left for the jackpot
-# beside the top seat's three rows of discards; its third row still runs
-# under the jackpot and the auto-bet switch there.
-CROWDED = {("iphone.plist", "MJCard", "wPot"), ("iphone.plist", "MJCard", "chAutoBet")}
 SIZE = re.compile(r"_(\d+)x(\d+)\.png$")
 
 
@@ -37,7 +33,7 @@ def frame_size(file):
 
 
 def boxes(section):
-    """(seat, place, slot, x, y, w, h) of every tile the section can show."""
+    """(seat, place, slot, x, y, w, h, key) of every tile the section can show."""
     out = []
     for seat in range(4):
         data = section[f"seatCard{seat}"]
@@ -48,11 +44,20 @@ def boxes(section):
             if key == "outCard":
                 (ax, ay), (bx, by) = points[-2], points[-1]
                 points += [(bx + (bx - ax) * k, by + (by - ay) * k) for k in range(1, EXTRA_DISCARDS + 1)]
-            out += [(seat, place, i, x, y, w, h) for i, (x, y) in enumerate(points)]
+            out += [(seat, place, i, x, y, w, h, key) for i, (x, y) in enumerate(points)]
         w, h = frame_size(data["hitCard"]["file"])
         x, y = parse_point(data["hitCard"]["showPos"])
-        out.append((seat, "show", 0, x, y, w, h))
+        out.append((seat, "show", 0, x, y, w, h, "hitCard"))
     return out
+
+
+def resolved_trees(*screens):
+    """(list, height, resolved tree) of the screens' sections at each design height."""
+    for name, height in HEIGHTS.items():
+        ui = Ui(Screen(name, "", 960, height))
+        for screen in screens:
+            screen.declare(ui)
+        yield name, height, resolve(ui).tree
 
 
 def overlap(a, b):
@@ -109,11 +114,7 @@ class TileLayoutTest(unittest.TestCase):
                     self.assertFalse(overlap(tile, clock))
 
     def test_no_tile_in_the_show_slot_covers_a_seat_face(self):
-        for name, height in HEIGHTS.items():
-            ui = Ui(Screen(name, "", 960, height))
-            tablecards.declare(ui)
-            table.declare(ui)
-            tree = resolve(ui).tree
+        for name, height, tree in resolved_trees(tablecards, table):
             for section, scene, seats in (("MJCard", "game", 4), ("MJCardERMJ", "gameERMJ", 2)):
                 faces = [tree[scene][f"playerFace{seat}"] for seat in range(seats)]
                 shows = [b for b in boxes(tree[section]) if b[1] == "show"]
@@ -144,7 +145,7 @@ class TileLayoutTest(unittest.TestCase):
         resolved = resolve(ui)
         boxes = [(p.key, p.x, p.y, p.w, p.h) for p in resolved.placements
                  if (p.section == scene and p.key in STANDING) or p.section == f"{scene}/tableInfo"
-                 and p.key != "matchHint" or (p.section == "CommonBox/WJackPot" and p.key == "wPot")]
+                 or (p.section == "CommonBox/WJackPot" and p.key == "wPot")]
         for p in resolved.placements:
             if p.section == "CommonBox/WJackPot" and p.key == "chAutoBet":
                 caption = widgets.caption("自动下注", "slate", 18)
@@ -165,13 +166,37 @@ class TileLayoutTest(unittest.TestCase):
                                           ("gameERMJ", "MJCardERMJ", (0, 2))):
                 tiles = [b for b in boxes(tree[section]) if b[0] in seats and b[1] in ("out", "show")]
                 self.assertEqual(len([t for t in tiles if t[1] == "out"]), len(seats) * (23 + EXTRA_DISCARDS))
-                for key, x, y, w, h in self.standing_controls(height, scene):
-                    if (name, section, key) in CROWDED:
-                        continue
-                    control = (None, key, 0, x, y, w, h)
-                    for tile in tiles:
-                        with self.subTest(list=name, scene=scene, control=key, tile=tile[:3]):
-                            self.assertFalse(overlap(tile, control))
+                self.assert_clear_of(tiles, self.standing_controls(height, scene), list=name, scene=scene)
+
+    def assert_clear_of(self, tiles, controls, **where):
+        for key, x, y, w, h in controls:
+            control = (None, key, 0, x, y, w, h)
+            for tile in tiles:
+                with self.subTest(**where, control=key, tile=tile[:3]):
+                    self.assertFalse(overlap(tile, control))
+
+    def test_hands_and_melds_keep_clear_of_the_tables_controls_and_bonus_pool(self):
+        for name, height, tree in resolved_trees(tablecards, tablewindows):
+            for scene, section, seats in (("game", "MJCard", (0, 1, 2, 3)), ("gameERMJ", "MJCardERMJ", (0, 2))):
+                # A hand holds fourteen tiles at most: the slot past the drawn one stays empty.
+                tiles = [b for b in boxes(tree[section]) if b[0] in seats and b[1] == "row"
+                         and (b[7] == "CPG" or b[2] <= tablecards.DRAWN_SLOT)]
+                pool = tree[scene]["WHandselPool"]
+                (x, y), (w, h) = parse_point(pool["pos"]), parse_point(pool["size"])
+                controls = self.standing_controls(height, scene) + [("WHandselPool", x, y, w, h)]
+                self.assert_clear_of(tiles, controls, list=name, scene=scene)
+
+    def test_the_jackpot_keeps_clear_of_the_tables_labels_and_faces(self):
+        for name, height in HEIGHTS.items():
+            for scene in ("game", "gameMatch", "gameERMJ"):
+                controls = [(None, key, 0, x, y, w, h) for key, x, y, w, h in self.standing_controls(height, scene)]
+                jackpot = [c for c in controls if c[1] in ("wPot", "chAutoBet")]
+                # The table line's labels lie on its back picture.
+                others = [c for c in controls if c not in jackpot]
+                for pot in jackpot:
+                    for other in others:
+                        with self.subTest(list=name, scene=scene, jackpot=pot[1], control=other[1]):
+                            self.assertFalse(overlap(pot, other))
 
     def test_the_ting_panel_opens_under_the_turn_clock(self):
         for name, height in HEIGHTS.items():

@@ -162,6 +162,7 @@ void FourSeatLastTileJourneyTest::playPiaoAndTheLastTile(int width, int height) 
 
 TEST_F(FourSeatLastTileJourneyTest, At1280x720) { playPiaoAndTheLastTile(1280, 720); }
 TEST_F(FourSeatLastTileJourneyTest, At1280x800) { playPiaoAndTheLastTile(1280, 800); }
+TEST_F(FourSeatLastTileJourneyTest, At960x640) { playPiaoAndTheLastTile(960, 640); }
 TEST_F(FourSeatLastTileJourneyTest, At1024x768) { playPiaoAndTheLastTile(1024, 768); }
 
 // A start hand of four of a kind, made a concealed kong by tap; the
@@ -340,6 +341,7 @@ class FourSeatClaimsJourneyTest : public FourSeatEventsJourneyTest {
 
 TEST_F(FourSeatClaimsJourneyTest, At1280x720) { playTheClaims(1280, 720); }
 TEST_F(FourSeatClaimsJourneyTest, At1280x800) { playTheClaims(1280, 800); }
+TEST_F(FourSeatClaimsJourneyTest, At960x640) { playTheClaims(960, 640); }
 TEST_F(FourSeatClaimsJourneyTest, At1024x768) { playTheClaims(1024, 768); }
 
 }  // namespace

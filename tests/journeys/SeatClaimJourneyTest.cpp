@@ -87,6 +87,7 @@ class SeatClaimJourneyTest : public journey::LobbyJourney {
 
 TEST_F(SeatClaimJourneyTest, ClaimsPhrasesAndJackpotAt1280x720) { shotsAt(1280, 720); }
 TEST_F(SeatClaimJourneyTest, ClaimsPhrasesAndJackpotAt1280x800) { shotsAt(1280, 800); }
+TEST_F(SeatClaimJourneyTest, ClaimsPhrasesAndJackpotAt960x640) { shotsAt(960, 640); }
 TEST_F(SeatClaimJourneyTest, ClaimsPhrasesAndJackpotAt1024x768) { shotsAt(1024, 768); }
 
 }  // namespace

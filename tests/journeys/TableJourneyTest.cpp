@@ -11,6 +11,7 @@
 #include "ClientCore/players/PlayerManager.h"
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/settlement/WBalance.h"
+#include "GAME/table/MJCardSprite.h"
 #include "GAME/table/ScenePlay.h"
 #include "GAME/tablewin/TableWindowHooks.h"
 #include "GAME/tablewin/WPiao.h"
@@ -162,7 +163,15 @@ class TableJourneyTest : public journey::LobbyJourney {
     return false;
   }
 
-  // Plays until few tiles are left in the wall, then keeps a picture.
+  // The last discard rests in its row or in the show slot, not on its way.
+  static bool lastDiscardSettled() {
+    auto* tile = dynamic_cast<MJCardSprite*>(ScenePlay::singleton()->lastDiscard());
+    int state = tile != nullptr ? tile->getAnimState() : MJCardSprite::kAtRest;
+    return state == MJCardSprite::kAtRest || state == MJCardSprite::kInShow;
+  }
+
+  // Plays until few tiles are left in the wall, then keeps a picture: at four
+  // seats the last few, when the discards have reached their last rows.
   void shotLateInAHand(bool twoPlayer, int width, int height) {
     logIn(width, height);
     if (twoPlayer) {
@@ -173,7 +182,7 @@ class TableJourneyTest : public journey::LobbyJourney {
     ScenePlay* table = ScenePlay::singleton();
     // The two-player wall starts with 37 tiles and its hands end early. A
     // hand won before it gets late is followed by the next one.
-    int late = twoPlayer ? 24 : 20;
+    int late = twoPlayer ? 24 : 12;
     constexpr int kHands = 6;
     bool lateInAHand = false;
     for (int hand = 0; hand < kHands && !lateInAHand; ++hand) {
@@ -192,6 +201,10 @@ class TableJourneyTest : public journey::LobbyJourney {
       }
     }
     ASSERT_TRUE(lateInAHand) << "one of the hands got late";
+    // The picture waits for the tile just discarded to land.
+    for (int waited = 0; waited < kStepMs && !lastDiscardSettled(); waited += kFrameMs) {
+      session->step(kFrameMs);
+    }
     std::string name = std::string(twoPlayer ? "table-two-late-" : "table-four-late-") + std::to_string(width) + "x" +
                        std::to_string(height) + ".png";
     shot(name);
@@ -384,9 +397,11 @@ TEST_F(TableJourneyTest, APiaoTableAsksForTheStakeByTap) {
 
 TEST_F(TableJourneyTest, FourSeatsLateInAHandAt1280x720) { shotLateInAHand(false, 1280, 720); }
 TEST_F(TableJourneyTest, FourSeatsLateInAHandAt1280x800) { shotLateInAHand(false, 1280, 800); }
+TEST_F(TableJourneyTest, FourSeatsLateInAHandAt960x640) { shotLateInAHand(false, 960, 640); }
 TEST_F(TableJourneyTest, FourSeatsLateInAHandAt1024x768) { shotLateInAHand(false, 1024, 768); }
 TEST_F(TableJourneyTest, TwoPlayersLateInAHandAt1280x720) { shotLateInAHand(true, 1280, 720); }
 TEST_F(TableJourneyTest, TwoPlayersLateInAHandAt1280x800) { shotLateInAHand(true, 1280, 800); }
+TEST_F(TableJourneyTest, TwoPlayersLateInAHandAt960x640) { shotLateInAHand(true, 960, 640); }
 TEST_F(TableJourneyTest, TwoPlayersLateInAHandAt1024x768) { shotLateInAHand(true, 1024, 768); }
 
 }  // namespace

@@ -112,6 +112,7 @@ TEST_F(TwoPlayerEventsJourneyTest, ClaimsAndAWinOnADiscard) {
 
 TEST_F(TwoPlayerEventsJourneyTest, TingAndDoublingAt1280x720) { playTingAndDoubling(1280, 720); }
 TEST_F(TwoPlayerEventsJourneyTest, TingAndDoublingAt1280x800) { playTingAndDoubling(1280, 800); }
+TEST_F(TwoPlayerEventsJourneyTest, TingAndDoublingAt960x640) { playTingAndDoubling(960, 640); }
 TEST_F(TwoPlayerEventsJourneyTest, TingAndDoublingAt1024x768) { playTingAndDoubling(1024, 768); }
 
 }  // namespace

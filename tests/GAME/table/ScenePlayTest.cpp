@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppFrame/dialogs/CommonLayout.h"
@@ -359,6 +361,25 @@ TEST_F(ScenePlayTest, AMatchThatShowsPointsCountsTheResultAsPoints) {
   room->m_btMatchState = matchState;
   room->m_btMatchFlag = matchFlag;
   table->balance()->setVisible(false);
+}
+
+// A hand over without my discard (a win on my own draw) leaves no discard
+// hint on the table under the settlement, at either game type.
+TEST_F(ScenePlayTest, TheEndOfAHandTakesAwayTheDiscardHint) {
+  GAMERESULT fourSeats = {};
+  ERMJGAMERESULT twoPlayers = {};
+  const std::pair<const char*, std::function<void()>> ends[] = {
+      {"game", [&] { table->gameOver(fourSeats); }},
+      {"gameERMJ", [&] { table->gameOverERMJ(twoPlayers); }},
+  };
+  for (const auto& [layout, endTheHand] : ends) {
+    table->load(layout);
+    table->showOutcardHint(true);
+    ASSERT_NE(table->outcardHint(), nullptr) << layout;
+    endTheHand();
+    EXPECT_EQ(table->outcardHint(), nullptr) << layout;
+    table->balance()->setVisible(false);
+  }
 }
 
 // The shared windows of every family answer at the table as in the lobby.

@@ -201,6 +201,7 @@ class ScenePlay : public SceneGame {
   VTimer* turnTimer() const { return m_pTimer; }
   WMsgBox* haidiBox() const { return m_pHaidiBox; }
   VPopupWnd* doubleHint() const { return m_pDoubleHint; }
+  HintSprite* outcardHint() const { return m_pOutcardHint.get(); }
   VButton* tingButton() const { return m_pBtnTing; }
   VWindow* tingPanel() const { return m_pTingPanel; }
   const std::vector<platform::Ref<MJCardSprite>>& tingTiles() const { return m_vecTingCards; }

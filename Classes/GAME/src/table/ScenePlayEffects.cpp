@@ -354,6 +354,8 @@ void ScenePlay::gameOver(GAMERESULT& result) {
     setHidden(m_pHaidiBox);
   }
   showTingCardSprits(false);
+  // A hand won on my own draw ends my turn without a discard.
+  showOutcardHint(false);
   if (result.m_nRate != 0) {
     countResults(result);
   } else {
@@ -386,6 +388,7 @@ void ScenePlay::endOfHand() {
 void ScenePlay::gameOverERMJ(ERMJGAMERESULT& result) {
   showTingCardSprits(false);
   hideDoubleHint();
+  showOutcardHint(false);
   if (result.m_btResult == ERMJGAMERESULT::kDrawn) {
     for (const auto& player : PlayerManager::Singleton()->players()) {
       player->m_User.m_anStats[5] += 1;
