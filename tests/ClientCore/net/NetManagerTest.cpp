@@ -369,6 +369,28 @@ TEST_F(NetManagerTest, AMessageSentWhileConnectingGoesOutOnceConnected) {
   EXPECT_EQ(frames[0].id, 46);
 }
 
+// The greeting's answer is two messages written in one frame (the mobile
+// data, then the login): the second must not wait in the socket for the
+// server to acknowledge the first, which a server may hold back for 40 to
+// 200 ms.
+TEST_F(NetManagerTest, AMessageRightAfterAnotherLeavesAtOnce) {
+  LoopbackServer server;
+  ASSERT_TRUE(connect(server));
+  TestRequest first;
+  first.text = "mobile data";
+  TestRequest second;
+  second.text = "login";
+  for (int round = 0; round < 3; ++round) {
+    server.delayAcknowledgements();
+    net_.doSendPacket(&first);
+    ASSERT_EQ(server.receiveFrames(1).size(), 1u);
+    net_.Tick();
+    ASSERT_EQ(net_.doSendPacket(&second), 1);
+    EXPECT_TRUE(server.anythingArrives(25)) << "round " << round;
+    ASSERT_EQ(server.receiveFrames(1).size(), 1u);
+  }
+}
+
 TEST_F(NetManagerTest, APeerThatClosesIsNoticedByTheFailingRead) {
   LoopbackServer server;
   ASSERT_TRUE(connect(server));
