@@ -99,6 +99,7 @@ TEST_F(NetManagerTest, AGreetingArrivingOneByteATickIsReadOnce) {
   LoopbackServer server;
   ASSERT_TRUE(connect(server));
   EXPECT_EQ(watcher_->seen, Entries{"connected"});
+  EXPECT_FALSE(net_.attemptRunning());
   EXPECT_EQ(net_.getHost(), "127.0.0.1");
   Bytes frame = LoopbackServer::frame(1, greetingBody(-5, "hello"), 0xA5);
   for (std::size_t i = 0; i + 1 < frame.size(); ++i) {
@@ -413,7 +414,10 @@ TEST_F(NetManagerTest, CloseDuringAnAttemptCancelsIt) {
   net_.Tick();
   EXPECT_TRUE(watcher_->seen.empty());
   net_.ConnectToServer("127.0.0.1", server.port());
+  // Running from the start, before its thread has posted anything.
+  EXPECT_TRUE(net_.attemptRunning());
   net_.Close();
+  EXPECT_FALSE(net_.attemptRunning());
   for (int i = 0; i < 5; ++i) {
     net_.waitSocketEvent(20);
     net_.Tick();
