@@ -37,9 +37,6 @@ namespace {
 // How long a step waits, in real time, for a web request or a connection in
 // flight before it moves the clock on regardless.
 constexpr auto kMostWaitForWork = std::chrono::milliseconds(3000);
-// Connection states of NetManager that mean an attempt is running.
-constexpr int kConnResolving = 1;
-constexpr int kConnConnecting = 2;
 
 std::vector<std::string> wordsOf(const std::string& line) {
   std::istringstream in(line);
@@ -163,8 +160,9 @@ void DriveSession::waitForWorkInFlight() {
   auto started = std::chrono::steady_clock::now();
   auto inTime = [&] { return std::chrono::steady_clock::now() - started < kMostWaitForWork; };
   NetManager* net = NetManager::Singleton();
-  bool connecting = net->connState() == kConnResolving || net->connState() == kConnConnecting;
-  while (connecting && inTime() && !net->waitSocketEvent(2)) {
+  // An attempt counts from its start: a thread that has not yet posted its
+  // first event must not see the clock run on without it.
+  while (net->attemptRunning() && inTime() && !net->waitSocketEvent(2)) {
     pollService();
   }
   platform::HttpClient& http = platform::HttpClient::shared();

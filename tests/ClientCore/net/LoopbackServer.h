@@ -1,5 +1,7 @@
 #pragma once
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -42,6 +44,14 @@ class LoopbackServer {
       ::close(client_);
       client_ = -1;
     }
+  }
+
+  // Holds back this end's acknowledgements (delayed-ACK mode, at least
+  // 40 ms), as a busy server does; the kernel may leave the mode again, so a
+  // test asks before each exchange.
+  void delayAcknowledgements() const {
+    int off = 0;
+    ::setsockopt(client_, IPPROTO_TCP, TCP_QUICKACK, &off, sizeof off);
   }
 
   void send(const Bytes& bytes) const { ::send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }

@@ -99,6 +99,7 @@ TEST_F(NetManagerTest, AGreetingArrivingOneByteATickIsReadOnce) {
   LoopbackServer server;
   ASSERT_TRUE(connect(server));
   EXPECT_EQ(watcher_->seen, Entries{"connected"});
+  EXPECT_FALSE(net_.attemptRunning());
   EXPECT_EQ(net_.getHost(), "127.0.0.1");
   Bytes frame = LoopbackServer::frame(1, greetingBody(-5, "hello"), 0xA5);
   for (std::size_t i = 0; i + 1 < frame.size(); ++i) {
@@ -369,6 +370,28 @@ TEST_F(NetManagerTest, AMessageSentWhileConnectingGoesOutOnceConnected) {
   EXPECT_EQ(frames[0].id, 46);
 }
 
+// The greeting's answer is two messages written in one frame (the mobile
+// data, then the login): the second must not wait in the socket for the
+// server to acknowledge the first, which a server may hold back for 40 to
+// 200 ms.
+TEST_F(NetManagerTest, AMessageRightAfterAnotherLeavesAtOnce) {
+  LoopbackServer server;
+  ASSERT_TRUE(connect(server));
+  TestRequest first;
+  first.text = "mobile data";
+  TestRequest second;
+  second.text = "login";
+  for (int round = 0; round < 3; ++round) {
+    server.delayAcknowledgements();
+    net_.doSendPacket(&first);
+    ASSERT_EQ(server.receiveFrames(1).size(), 1u);
+    net_.Tick();
+    ASSERT_EQ(net_.doSendPacket(&second), 1);
+    EXPECT_TRUE(server.anythingArrives(25)) << "round " << round;
+    ASSERT_EQ(server.receiveFrames(1).size(), 1u);
+  }
+}
+
 TEST_F(NetManagerTest, APeerThatClosesIsNoticedByTheFailingRead) {
   LoopbackServer server;
   ASSERT_TRUE(connect(server));
@@ -391,7 +414,10 @@ TEST_F(NetManagerTest, CloseDuringAnAttemptCancelsIt) {
   net_.Tick();
   EXPECT_TRUE(watcher_->seen.empty());
   net_.ConnectToServer("127.0.0.1", server.port());
+  // Running from the start, before its thread has posted anything.
+  EXPECT_TRUE(net_.attemptRunning());
   net_.Close();
+  EXPECT_FALSE(net_.attemptRunning());
   for (int i = 0; i < 5; ++i) {
     net_.waitSocketEvent(20);
     net_.Tick();

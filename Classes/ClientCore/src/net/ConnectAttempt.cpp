@@ -113,6 +113,7 @@ int ConnectAttempt::connectOnce(int& fd, std::string& host) {
     host = address;
   }
   SocketAPI::setsocketnonblocking_ex(fd, true);
+  SocketAPI::setsocketnodelay_ex(fd);
   sockaddr_in target{};
   target.sin_family = AF_INET;
   target.sin_addr.s_addr = inet_addr(host.substr(0, Socket::kHostLength).c_str());

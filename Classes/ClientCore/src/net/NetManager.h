@@ -105,6 +105,9 @@ class NetManager {
   bool waitSocketEvent(unsigned maxMs);
 
   int connState() const { return m_nConnState; }
+  // From ConnectToServer until the attempt's result is handled or Close
+  // cancels it; also while its thread has not yet posted its first event.
+  bool attemptRunning() const { return m_pRunningAttempt != nullptr; }
   // The host given to ConnectToServer; once connected, its dotted address.
   const std::string& getHost() const { return m_strHost; }
   int getPort() const { return m_nPort; }

@@ -1,6 +1,8 @@
 #include "ClientCore/net/SocketAPI.h"
 
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -71,6 +73,11 @@ int setsocketnonblocking_ex(int fd, bool on) {
   flags = on ? (flags | O_NONBLOCK) : (flags & ~O_NONBLOCK);
   ::fcntl(fd, F_SETFL, flags);
   return 1;
+}
+
+int setsocketnodelay_ex(int fd) {
+  int on = 1;
+  return ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) == 0 ? 1 : 0;
 }
 
 unsigned availablesocket_ex(int fd) {

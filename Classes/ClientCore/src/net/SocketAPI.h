@@ -25,6 +25,9 @@ int send_ex(int fd, const void* data, std::size_t length, int flags);
 int recv_ex(int fd, void* data, std::size_t length, int flags);
 int closesocket_ex(int fd);
 int setsocketnonblocking_ex(int fd, bool on);
+// Sends each write at once instead of holding a small one back until the
+// peer acknowledges the last (TCP_NODELAY). 1 on success, 0 on failure.
+int setsocketnodelay_ex(int fd);
 // Bytes waiting to be read; 0 when that cannot be told.
 unsigned availablesocket_ex(int fd);
 // The plain readiness poll of the sets; descriptors at or above FD_SETSIZE
