@@ -79,6 +79,12 @@ class ShopJourneyTest : public journey::LobbyJourney {
     }
     return nullptr;
   }
+  // A finger's tap at the middle of a control, as the window delivers it.
+  void tapOn(VControl* control) {
+    platform::Point at = control->getWorldPosition();
+    platform::Size size = control->getContentSize();
+    session->execute("tap " + std::to_string(at.x + size.width / 2) + " " + std::to_string(at.y + size.height / 2));
+  }
   void buyFirstPackOn(const std::string& key) { buyPackOn(0, key); }
   void buyPackOn(int index, const std::string& key) {
     startBuying(index, key);
@@ -156,6 +162,53 @@ TEST_F(ShopJourneyTest, EachPackIsAnsweredAtOnceAndCreditedAtItsOwnSize) {
     EXPECT_EQ(gold(), before + paid);
     EXPECT_NE(shownBox().find(std::to_string(buy.gold)), std::string::npos) << shownBox();
     closeBox();
+  }
+}
+
+// The same purchases by taps: a tap on a pack's buy button opens the
+// chooser for that pack, and a tap on a channel buys it. The fifth pack is
+// reached by dragging the list up.
+TEST_F(ShopJourneyTest, TapsOnAPacksBuyButtonAndAChannelBuyThatPack) {
+  openShop("shop-taps");
+  int before = gold();
+  std::int64_t paid = 0;
+  struct Case {
+    int index;
+    const char* key;
+    const char* name;
+    int gold;
+  };
+  for (const Case& buy :
+       {Case{0, "practice", "一万手气", kSmallPackGold}, Case{1, "practicekit", "六万手气", kSecondPackGold},
+        Case{3, "practice", "三十五万手气", 350000}, Case{4, "practicekit", "八十万手气", 800000}}) {
+    SCOPED_TRACE(buy.name);
+    if (buy.index == 4) {
+      VListView* list = shop()->goodsList();
+      platform::Point middle = list->getWorldPosition() + platform::Point{list->getContentSize().width / 2, 60};
+      session->execute("press " + std::to_string(middle.x) + " " + std::to_string(middle.y));
+      for (int step = 1; step <= 10; ++step) {
+        session->execute("move " + std::to_string(middle.x) + " " + std::to_string(middle.y + step * 25));
+      }
+      session->execute("release " + std::to_string(middle.x) + " " + std::to_string(middle.y + 250));
+      session->step(1000);
+    }
+    VButton* buyButtonShown = buyButton(buy.index);
+    ASSERT_NE(buyButtonShown, nullptr);
+    tapOn(buyButtonShown);
+    session->step(300);
+    ASSERT_TRUE(chooser()->isVisible()) << "the buy button heard the tap";
+    EXPECT_EQ(chooser()->title(), buy.name);
+    VButton* cell = channelCell(buy.key);
+    ASSERT_NE(cell, nullptr);
+    tapOn(cell);
+    session->step(1500);
+    paid += buy.gold;
+    EXPECT_EQ(credited(), paid);
+    EXPECT_EQ(gold(), before + paid);
+    EXPECT_NE(shownBox().find(std::to_string(buy.gold)), std::string::npos) << shownBox();
+    closeBox();
+    chooser()->onBtnChooseCloseClick(nullptr, {});
+    session->step(300);
   }
 }
 
