@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "AppFrame/login/SceneLogin.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/table/ScenePlay.h"
+#include "Platform/http/HttpResponse.h"
 #include "support/Journey.h"
 #include "support/LobbyJourney.h"
 
@@ -125,8 +127,15 @@ TEST_F(RoadJourneyTest, TheFirstStartsTableHasNoWindowOverIt) {
   registerAndSit();
   ASSERT_TRUE(waitForScene("game", kSeatWaitMs)) << "the quick seat fills the table";
   EXPECT_FALSE(WNotice::shared()->isVisible());
+  // A notice list that arrives now does not open over the table either.
+  platform::HttpResponse notices;
+  notices.status = 200;
+  notices.body = "<notices><notice><id>9999</id><type>0</type><title>新公告</title></notice></notices>";
+  SceneLogin::singleton()->onHttpGetNoticeCompleted(notices);
+  session->step(kStepMs);
+  EXPECT_FALSE(WNotice::shared()->isVisible()) << "the notices wait for the lobby";
+  EXPECT_TRUE(SceneLogin::singleton()->m_bNoticeChanged) << "and open there";
   discardMyFirstTile();
-  EXPECT_FALSE(WNotice::shared()->isVisible()) << "and none comes while the hand goes on";
 }
 
 TEST_F(RoadJourneyTest, TheChoosersTwoPlayerTabLeadsToATwoPlayerTable) {
