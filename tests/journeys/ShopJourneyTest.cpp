@@ -6,12 +6,16 @@
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WMsgBox.h"
+#include "ClientCore/net/NetManager.h"
 #include "ClientCore/players/Player.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "DriveSession.h"
+#include "GAME/settlement/WBalance.h"
+#include "GAME/table/ScenePlay.h"
 #include "Platform/host/HostEntries.h"
 #include "ShopRewards/payment/QuickPayment.h"
 #include "ShopRewards/payment/ShopAPI.h"
+#include "ShopRewards/payment/WGameQuickPay.h"
 #include "ShopRewards/payment/WPayChannel.h"
 #include "ShopRewards/payment/WQuickPayMsgBox.h"
 #include "ShopRewards/payment/WShop.h"
@@ -210,6 +214,35 @@ TEST_F(ShopJourneyTest, TapsOnAPacksBuyButtonAndAChannelBuyThatPack) {
     chooser()->onBtnChooseCloseClick(nullptr, {});
     session->step(300);
   }
+}
+
+// The settlement holds the table's messages for up to 25 s; a top-up bought
+// meanwhile is the answer to the player and is not held with them.
+TEST_F(ShopJourneyTest, ATopUpBoughtAtTheSettlementArrivesAtOnce) {
+  logInToLobby("shop-settlement", 1280, 720, "buyer01", "secret1");
+  session->step(500);
+  ASSERT_TRUE(session->tapControl("btnquickstart"));
+  for (int waited = 0; waited < 30000 && !frame()["scene"].asString().starts_with("game"); waited += 500) {
+    session->step(500);
+  }
+  ASSERT_TRUE(frame()["scene"].asString().starts_with("game"));
+  WBalance* settlement = ScenePlay::singleton()->balance();
+  for (int waited = 0; waited < 400000 && !settlement->isVisible(); waited += 500) {
+    session->step(500);
+  }
+  ASSERT_TRUE(settlement->isVisible()) << "the hand ends while the service plays for the idle player";
+  session->step(1000);
+  int before = gold();
+  WGameQuickPay::shared()->onbtnOpenNewQuickPayClick();
+  session->step(300);
+  WQuickPayMsgBox* offer = WQuickPayMsgBox::shared();
+  ASSERT_TRUE(offer->isVisible());
+  offer->onBtnClicked(offer->okButton(), {});
+  session->step(1000);
+  EXPECT_EQ(credited(), kSmallPackGold);
+  EXPECT_EQ(gold(), before + kSmallPackGold) << "the top-up is not held behind the settlement";
+  EXPECT_NE(shownBox().find(std::to_string(kSmallPackGold)), std::string::npos) << shownBox();
+  EXPECT_NE(NetManager::Singleton()->getBlockPacketId(), 0) << "the settlement's own hold goes on";
 }
 
 TEST_F(ShopJourneyTest, TheKitMakesTheOrderAndPaysIt) {
