@@ -83,6 +83,31 @@ class ShopJourneyTest : public journey::LobbyJourney {
     }
     return nullptr;
   }
+  // A pack of the shop: its card's display index, a channel and its gold.
+  struct Pack {
+    int index;
+    const char* key;
+    int gold;
+  };
+  // What a paid pack leaves: the service credited everything paid so far,
+  // the gold went up by as much and the arrival names this pack's gold.
+  void expectArrived(int before, std::int64_t paid, int packGold) {
+    EXPECT_EQ(credited(), paid);
+    EXPECT_EQ(gold(), before + paid);
+    EXPECT_NE(shownBox().find(std::to_string(packGold)), std::string::npos) << shownBox();
+    closeBox();
+  }
+  // A finger's slow drag up the goods list, which shows its second row.
+  void dragGoodsListUp() {
+    VListView* list = shop()->goodsList();
+    platform::Point at = list->getWorldPosition() + platform::Point{list->getContentSize().width / 2, 60};
+    session->execute("press " + std::to_string(at.x) + " " + std::to_string(at.y));
+    for (int step = 1; step <= 10; ++step) {
+      session->execute("move " + std::to_string(at.x) + " " + std::to_string(at.y + step * 25));
+    }
+    session->execute("release " + std::to_string(at.x) + " " + std::to_string(at.y + 250));
+    session->step(1000);
+  }
   // A finger's tap at the middle of a control, as the window delivers it.
   void tapOn(VControl* control) {
     platform::Point at = control->getWorldPosition();
@@ -149,23 +174,15 @@ TEST_F(ShopJourneyTest, EachPackIsAnsweredAtOnceAndCreditedAtItsOwnSize) {
   openShop("shop-each-pack");
   int before = gold();
   std::int64_t paid = 0;
-  struct Case {
-    int index;
-    const char* key;
-    int gold;
-  };
-  for (const Case& buy : {Case{0, "practice", kSmallPackGold}, Case{1, "practice", kSecondPackGold},
-                          Case{1, "practicekit", kSecondPackGold}}) {
+  for (const Pack& buy : {Pack{0, "practice", kSmallPackGold}, Pack{1, "practice", kSecondPackGold},
+                          Pack{1, "practicekit", kSecondPackGold}}) {
     SCOPED_TRACE(std::string(buy.key) + " " + std::to_string(buy.index));
     startBuying(buy.index, buy.key);
     EXPECT_TRUE(CommonLayout::singleton()->isWaitingShown()) << "the order is being created";
     session->step(1500);
     paid += buy.gold;
     EXPECT_FALSE(CommonLayout::singleton()->isWaitingShown());
-    EXPECT_EQ(credited(), paid);
-    EXPECT_EQ(gold(), before + paid);
-    EXPECT_NE(shownBox().find(std::to_string(buy.gold)), std::string::npos) << shownBox();
-    closeBox();
+    expectArrived(before, paid, buy.gold);
   }
 }
 
@@ -176,41 +193,25 @@ TEST_F(ShopJourneyTest, TapsOnAPacksBuyButtonAndAChannelBuyThatPack) {
   openShop("shop-taps");
   int before = gold();
   std::int64_t paid = 0;
-  struct Case {
-    int index;
-    const char* key;
-    const char* name;
-    int gold;
-  };
-  for (const Case& buy :
-       {Case{0, "practice", "一万手气", kSmallPackGold}, Case{1, "practicekit", "六万手气", kSecondPackGold},
-        Case{3, "practice", "三十五万手气", 350000}, Case{4, "practicekit", "八十万手气", 800000}}) {
-    SCOPED_TRACE(buy.name);
+  for (const Pack& buy : {Pack{0, "practice", kSmallPackGold}, Pack{1, "practicekit", kSecondPackGold},
+                          Pack{3, "practice", 350000}, Pack{4, "practicekit", 800000}}) {
+    const std::string& name = ShopAPI::singleton()->group(buy.index)->m_sName;
+    SCOPED_TRACE(name);
     if (buy.index == 4) {
-      VListView* list = shop()->goodsList();
-      platform::Point middle = list->getWorldPosition() + platform::Point{list->getContentSize().width / 2, 60};
-      session->execute("press " + std::to_string(middle.x) + " " + std::to_string(middle.y));
-      for (int step = 1; step <= 10; ++step) {
-        session->execute("move " + std::to_string(middle.x) + " " + std::to_string(middle.y + step * 25));
-      }
-      session->execute("release " + std::to_string(middle.x) + " " + std::to_string(middle.y + 250));
-      session->step(1000);
+      dragGoodsListUp();
     }
     VButton* buyButtonShown = buyButton(buy.index);
     ASSERT_NE(buyButtonShown, nullptr);
     tapOn(buyButtonShown);
     session->step(300);
     ASSERT_TRUE(chooser()->isVisible()) << "the buy button heard the tap";
-    EXPECT_EQ(chooser()->title(), buy.name);
+    EXPECT_EQ(chooser()->title(), name);
     VButton* cell = channelCell(buy.key);
     ASSERT_NE(cell, nullptr);
     tapOn(cell);
     session->step(1500);
     paid += buy.gold;
-    EXPECT_EQ(credited(), paid);
-    EXPECT_EQ(gold(), before + paid);
-    EXPECT_NE(shownBox().find(std::to_string(buy.gold)), std::string::npos) << shownBox();
-    closeBox();
+    expectArrived(before, paid, buy.gold);
     chooser()->onBtnChooseCloseClick(nullptr, {});
     session->step(300);
   }
