@@ -2,10 +2,9 @@
 
 The release game runs under a virtual X server against the practice service
 (game_window.py) and is played with real mouse and key events: the first
-start's registration, which logs in and quick-starts into a room (closing,
-with the Esc key, the notices' free-gift tab that the lobby opened on the
-way), back to the lobby, the four-seat chooser, a room, the table and one
-discard.
+start's registration, which logs in and quick-starts into a room, back to
+the lobby (closing, with the Esc key, the notices' free-gift tab that opens
+there), the four-seat chooser, a room, the table and one discard.
 
 Where to click comes from the same build's driver, which first takes the same
 road at the same size and reports where each control and tile was drawn.
@@ -108,18 +107,21 @@ def learn_the_first_room(driver, road):
     road["register_shot"] = driver.shot("register.png")
     driver.run("tap btnOK")
     driver.wait_scene("room", 10000)
-    # The lobby opened the notices' free-gift tab on the way; it stays over
-    # the room and takes its touches, and the room seats the newcomer within
-    # seconds, so the tab is closed at once.
     driver.run("step 300")
+    road["room_return"] = driver.control("btnReturn")
+    road["room_shot"] = driver.shot("room.png")
+
+
+def learn_the_lobby_notice(driver, road):
+    """The notices' free-gift tab that the lobby opens when the newcomer
+    first comes back to it; closed with the back key."""
+    driver.run("step 500")
     keys = {c["key"] for c in driver.frame()["controls"]}
     if "cbGift" in keys and "btnclose" in keys:
         road["notice"] = driver.control("btnclose")
         road["notice_shot"] = driver.shot("notice.png")
         driver.run("key back")
         driver.run("step 300")
-    road["room_return"] = driver.control("btnReturn")
-    road["room_shot"] = driver.shot("room.png")
 
 
 def learn_the_road(size, folder):
@@ -130,6 +132,7 @@ def learn_the_road(size, folder):
         learn_the_first_room(driver, road)
         driver.run("tap btnReturn")
         driver.wait_scene("hall", 10000)
+        learn_the_lobby_notice(driver, road)
         driver.run("step 3000")
         road["ordinary"] = driver.control("btnOrdinary")
         driver.run("tap btnOrdinary")
@@ -224,10 +227,10 @@ class WindowCheck:
         self.window.wait_line("正在登录", SCENE_WAIT_S, "login", mark)
         self.say("registration: the account is registered and logs in")
         mark = self.shown("room", "login", start=mark)
-        self.close_notice()
         self.wait_picture(self.road["room_return"], self.road["room_shot"], "the quick-started room")
         self.click(self.road["room_return"])
         mark = self.shown("hall", "lobby", start=mark)
+        self.close_notice()
         self.click(self.road["ordinary"])
         self.wait_picture(self.road["room_card"], self.road["chooser_shot"], "the four-seat chooser")
         self.say("lobby: the four-seat chooser lists its rooms")
@@ -238,13 +241,13 @@ class WindowCheck:
 
     def close_notice(self):
         if "notice" not in self.road:
-            self.say("room: no notice window on this first start")
+            self.say("lobby: no notice window on this first start")
             return
         rect, picture = self.road["notice"], self.road["notice_shot"]
         self.wait_picture(rect, picture, "the notices' free-gift tab")
         self.window.key("Escape")
         self.wait_picture(rect, picture, "closing the free-gift tab with Esc", shown=False)
-        self.say("room: the free-gift tab opened over the quick-started room and Esc closed it")
+        self.say("lobby: the free-gift tab opened in the lobby and Esc closed it")
 
     # --- my tiles, read off the screen -------------------------------------------
 

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "AppFrame/login/SceneLogin.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "GAME/seat/GamePlayer.h"
 #include "GAME/table/ScenePlay.h"
+#include "Platform/http/HttpResponse.h"
 #include "support/Journey.h"
 #include "support/LobbyJourney.h"
 
@@ -42,19 +44,25 @@ class RoadJourneyTest : public journey::Journey {
 
   // The splash, then the registration filled in for a first start; its one
   // button registers and logs in, and the lobby seats the new player in a
-  // room at once. The room's return button leads back to the lobby.
-  void registerAtFirstStart() {
+  // room at once, with no window over it.
+  void registerAndSit() {
     session->step(4000);
     shot(name + "-register.png");
     ASSERT_TRUE(run("tap btnOK"));
     ASSERT_TRUE(waitForScene("room", 5000)) << "a fresh registration quick-starts";
-    // The lobby opened the free-gift tab on the way; the player closes it.
-    if (WNotice::shared()->isVisible()) {
-      shot(name + "-freegift.png");
-      ASSERT_TRUE(journey::closeFreeGiftWhenShown(*session));
-    }
+    EXPECT_FALSE(WNotice::shared()->isVisible()) << "the notices wait for the lobby";
+  }
+
+  // The room's return button leads back to the lobby, where the free-gift
+  // tab of the notices that the login page brought opens now.
+  void registerAtFirstStart() {
+    registerAndSit();
     ASSERT_TRUE(run("tap btnReturn"));
     ASSERT_TRUE(waitForScene("hall", 5000));
+    session->step(500);
+    ASSERT_TRUE(WNotice::shared()->isVisible()) << "the free-gift tab opens in the lobby";
+    shot(name + "-freegift.png");
+    ASSERT_TRUE(journey::closeFreeGiftWhenShown(*session));
     shot(name + "-lobby.png");
   }
 
@@ -109,6 +117,24 @@ TEST_F(RoadJourneyTest, FromTheFirstStartThroughTheLobbyToMyFirstDiscard) {
   shot(name + "-room.png");
 
   ASSERT_TRUE(waitForScene("game", kSeatWaitMs)) << "bots fill the table after a wait";
+  discardMyFirstTile();
+}
+
+// The first start seats the newcomer at a table with nothing over it, so
+// that their first turn is theirs to play.
+TEST_F(RoadJourneyTest, TheFirstStartsTableHasNoWindowOverIt) {
+  startOnTheRoad("road-first-table");
+  registerAndSit();
+  ASSERT_TRUE(waitForScene("game", kSeatWaitMs)) << "the quick seat fills the table";
+  EXPECT_FALSE(WNotice::shared()->isVisible());
+  // A notice list that arrives now does not open over the table either.
+  platform::HttpResponse notices;
+  notices.status = 200;
+  notices.body = "<notices><notice><id>9999</id><type>0</type><title>新公告</title></notice></notices>";
+  SceneLogin::singleton()->onHttpGetNoticeCompleted(notices);
+  session->step(kStepMs);
+  EXPECT_FALSE(WNotice::shared()->isVisible()) << "the notices wait for the lobby";
+  EXPECT_TRUE(SceneLogin::singleton()->m_bNoticeChanged) << "and open there";
   discardMyFirstTile();
 }
 

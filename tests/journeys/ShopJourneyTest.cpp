@@ -6,12 +6,16 @@
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WMsgBox.h"
+#include "ClientCore/net/NetManager.h"
 #include "ClientCore/players/Player.h"
 #include "ClientCore/players/PlayerManager.h"
 #include "DriveSession.h"
+#include "GAME/settlement/WBalance.h"
+#include "GAME/table/ScenePlay.h"
 #include "Platform/host/HostEntries.h"
 #include "ShopRewards/payment/QuickPayment.h"
 #include "ShopRewards/payment/ShopAPI.h"
+#include "ShopRewards/payment/WGameQuickPay.h"
 #include "ShopRewards/payment/WPayChannel.h"
 #include "ShopRewards/payment/WQuickPayMsgBox.h"
 #include "ShopRewards/payment/WShop.h"
@@ -79,6 +83,37 @@ class ShopJourneyTest : public journey::LobbyJourney {
     }
     return nullptr;
   }
+  // A pack of the shop: its card's display index, a channel and its gold.
+  struct Pack {
+    int index;
+    const char* key;
+    int gold;
+  };
+  // What a paid pack leaves: the service credited everything paid so far,
+  // the gold went up by as much and the arrival names this pack's gold.
+  void expectArrived(int before, std::int64_t paid, int packGold) {
+    EXPECT_EQ(credited(), paid);
+    EXPECT_EQ(gold(), before + paid);
+    EXPECT_NE(shownBox().find(std::to_string(packGold)), std::string::npos) << shownBox();
+    closeBox();
+  }
+  // A finger's slow drag up the goods list, which shows its second row.
+  void dragGoodsListUp() {
+    VListView* list = shop()->goodsList();
+    platform::Point at = list->getWorldPosition() + platform::Point{list->getContentSize().width / 2, 60};
+    session->execute("press " + std::to_string(at.x) + " " + std::to_string(at.y));
+    for (int step = 1; step <= 10; ++step) {
+      session->execute("move " + std::to_string(at.x) + " " + std::to_string(at.y + step * 25));
+    }
+    session->execute("release " + std::to_string(at.x) + " " + std::to_string(at.y + 250));
+    session->step(1000);
+  }
+  // A finger's tap at the middle of a control, as the window delivers it.
+  void tapOn(VControl* control) {
+    platform::Point at = control->getWorldPosition();
+    platform::Size size = control->getContentSize();
+    session->execute("tap " + std::to_string(at.x + size.width / 2) + " " + std::to_string(at.y + size.height / 2));
+  }
   void buyFirstPackOn(const std::string& key) { buyPackOn(0, key); }
   void buyPackOn(int index, const std::string& key) {
     startBuying(index, key);
@@ -139,24 +174,76 @@ TEST_F(ShopJourneyTest, EachPackIsAnsweredAtOnceAndCreditedAtItsOwnSize) {
   openShop("shop-each-pack");
   int before = gold();
   std::int64_t paid = 0;
-  struct Case {
-    int index;
-    const char* key;
-    int gold;
-  };
-  for (const Case& buy : {Case{0, "practice", kSmallPackGold}, Case{1, "practice", kSecondPackGold},
-                          Case{1, "practicekit", kSecondPackGold}}) {
+  for (const Pack& buy : {Pack{0, "practice", kSmallPackGold}, Pack{1, "practice", kSecondPackGold},
+                          Pack{1, "practicekit", kSecondPackGold}}) {
     SCOPED_TRACE(std::string(buy.key) + " " + std::to_string(buy.index));
     startBuying(buy.index, buy.key);
     EXPECT_TRUE(CommonLayout::singleton()->isWaitingShown()) << "the order is being created";
     session->step(1500);
     paid += buy.gold;
     EXPECT_FALSE(CommonLayout::singleton()->isWaitingShown());
-    EXPECT_EQ(credited(), paid);
-    EXPECT_EQ(gold(), before + paid);
-    EXPECT_NE(shownBox().find(std::to_string(buy.gold)), std::string::npos) << shownBox();
-    closeBox();
+    expectArrived(before, paid, buy.gold);
   }
+}
+
+// The same purchases by taps: a tap on a pack's buy button opens the
+// chooser for that pack, and a tap on a channel buys it. The fifth pack is
+// reached by dragging the list up.
+TEST_F(ShopJourneyTest, TapsOnAPacksBuyButtonAndAChannelBuyThatPack) {
+  openShop("shop-taps");
+  int before = gold();
+  std::int64_t paid = 0;
+  for (const Pack& buy : {Pack{0, "practice", kSmallPackGold}, Pack{1, "practicekit", kSecondPackGold},
+                          Pack{3, "practice", 350000}, Pack{4, "practicekit", 800000}}) {
+    const std::string& name = ShopAPI::singleton()->group(buy.index)->m_sName;
+    SCOPED_TRACE(name);
+    if (buy.index == 4) {
+      dragGoodsListUp();
+    }
+    VButton* buyButtonShown = buyButton(buy.index);
+    ASSERT_NE(buyButtonShown, nullptr);
+    tapOn(buyButtonShown);
+    session->step(300);
+    ASSERT_TRUE(chooser()->isVisible()) << "the buy button heard the tap";
+    EXPECT_EQ(chooser()->title(), name);
+    VButton* cell = channelCell(buy.key);
+    ASSERT_NE(cell, nullptr);
+    tapOn(cell);
+    session->step(1500);
+    paid += buy.gold;
+    expectArrived(before, paid, buy.gold);
+    chooser()->onBtnChooseCloseClick(nullptr, {});
+    session->step(300);
+  }
+}
+
+// The settlement holds the table's messages for up to 25 s; a top-up bought
+// meanwhile is the answer to the player and is not held with them.
+TEST_F(ShopJourneyTest, ATopUpBoughtAtTheSettlementArrivesAtOnce) {
+  logInToLobby("shop-settlement", 1280, 720, "buyer01", "secret1");
+  session->step(500);
+  ASSERT_TRUE(session->tapControl("btnquickstart"));
+  for (int waited = 0; waited < 30000 && !frame()["scene"].asString().starts_with("game"); waited += 500) {
+    session->step(500);
+  }
+  ASSERT_TRUE(frame()["scene"].asString().starts_with("game"));
+  WBalance* settlement = ScenePlay::singleton()->balance();
+  for (int waited = 0; waited < 400000 && !settlement->isVisible(); waited += 500) {
+    session->step(500);
+  }
+  ASSERT_TRUE(settlement->isVisible()) << "the hand ends while the service plays for the idle player";
+  session->step(1000);
+  int before = gold();
+  WGameQuickPay::shared()->onbtnOpenNewQuickPayClick();
+  session->step(300);
+  WQuickPayMsgBox* offer = WQuickPayMsgBox::shared();
+  ASSERT_TRUE(offer->isVisible());
+  offer->onBtnClicked(offer->okButton(), {});
+  session->step(1000);
+  EXPECT_EQ(credited(), kSmallPackGold);
+  EXPECT_EQ(gold(), before + kSmallPackGold) << "the top-up is not held behind the settlement";
+  EXPECT_NE(shownBox().find(std::to_string(kSmallPackGold)), std::string::npos) << shownBox();
+  EXPECT_NE(NetManager::Singleton()->getBlockPacketId(), 0) << "the settlement's own hold goes on";
 }
 
 TEST_F(ShopJourneyTest, TheKitMakesTheOrderAndPaysIt) {

@@ -40,15 +40,14 @@ class TableRoad {
       return false;
     }
     frames(kSettleMs);
-    // The quick start seats the newcomer at a table within a few seconds;
-    // the free-gift tab that opens over the room holds the touches until
-    // it is closed, so it is closed at once and the room left before that.
+    // The quick start seats the newcomer at a table within a few seconds,
+    // so the room is left before that. The notices' free-gift tab opens in
+    // the lobby on the way back.
     if (!tap("btnOK") || !framesUntil([] { return in(SceneRoom::singleton()); }, kSceneWaitMs)) {
       failed = "the registration's quick start into a room";
       return false;
     }
     frames(kQuickMs);
-    closeNotice(kQuickMs);
     if (!tap("btnReturn") || !arrive([] { return in(SceneHall::singleton()); })) {
       failed = "the way back to the lobby";
       return false;
@@ -183,12 +182,12 @@ class TableRoad {
     frame();
   }
 
-  // A first start may open the notices' free-gift tab over the lobby.
-  void closeNotice(int settleMs = kSettleMs) {
+  // A first start opens the notices' free-gift tab over the lobby.
+  void closeNotice() {
     WNotice* notice = CommonLayout::singleton()->m_pNotice.get();
     if (notice != nullptr && notice->isVisible()) {
       session_.execute("key back");
-      frames(settleMs);
+      frames(kSettleMs);
     }
   }
 

@@ -70,10 +70,6 @@ def measure_still(window, road, seconds):
     check.wait_picture(road["register"], road["register_shot"], "the first start's registration")
     check.click(road["register"])
     check.shown("room", "login")
-    if "notice" in road:
-        check.wait_picture(road["notice"], road["notice_shot"], "the free-gift tab over the room")
-        window.key("Escape")
-        check.wait_picture(road["notice"], road["notice_shot"], "closing the free-gift tab", shown=False)
     check.wait_picture(road["room_return"], road["room_shot"], "the quick-started room")
     check.click(road["queue"])
     check.wait_picture(road["queue"], road["still_shot"], "the room with its queue stopped")

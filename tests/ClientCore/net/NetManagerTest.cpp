@@ -257,6 +257,22 @@ TEST_F(NetManagerTest, OneBlockingMessageRunsPerBlockWhileOthersOvertake) {
   EXPECT_EQ(Journal::entries(), (Entries{"329:1", "25", "329:2"}));
 }
 
+TEST_F(NetManagerTest, AMessageThatPassesBlocksRunsAtOnceAndLeavesTheBlockRunning) {
+  LoopbackServer server;
+  ASSERT_TRUE(connect(server));
+  server.send(joined({LoopbackServer::frame(329, {1}, 1), LoopbackServer::frame(329, {2}, 2),
+                      LoopbackServer::frame(329, {TestBlocking::kPassingTag}, 3)}));
+  ASSERT_TRUE(journalHas(2));
+  EXPECT_EQ(Journal::entries(), (Entries{"329:1", "329:200"})) << "it overtakes the held message";
+  EXPECT_EQ(net_.getBlockPacketId(), 329);
+  clock_.advance(2999);
+  net_.Tick();
+  EXPECT_EQ(Journal::entries().size(), 2u) << "the first message's block still holds the second";
+  clock_.advance(1);
+  net_.Tick();
+  EXPECT_EQ(Journal::entries().back(), "329:2");
+}
+
 TEST_F(NetManagerTest, OnlyTheBlockingMessageOrAnOutsiderEndsTheBlock) {
   LogCapture log;
   LoopbackServer server;

@@ -107,10 +107,13 @@ class TestBlocking : public JournalMessage<329, 8> {
     return JournalMessage::Execute(myself);
   }
   std::string detail() const override { return ":" + std::to_string(tag); }
+  // Tag 200 stands for an answer to the player that passes a block.
+  bool PassesBlock() const override { return tag == kPassingTag; }
   static bool& unblockSelf() {
     static bool on = false;
     return on;
   }
+  static constexpr std::uint8_t kPassingTag = 200;
   std::uint8_t tag = 0;
 };
 

@@ -257,7 +257,11 @@ void SceneLogin::onHttpGetNoticeCompleted(const platform::HttpResponse& response
   UIConfig::writeInt("lastNoticeTime", UIConfig::lastNoticeTime);
   UIConfig::flush();
   WNotice::shared()->m_bShown = false;
-  if (!m_sAccount.empty() && !m_sPassword.empty()) {
+  // Over a room or a table the tab would take the touches of the game; the
+  // lobby opens it at its next opening instead.
+  GameScene* current = SceneManager::singleton()->scene();
+  bool onLoginOrLobby = current == this || current == SceneHall::singleton();
+  if (!m_sAccount.empty() && !m_sPassword.empty() && onLoginOrLobby) {
     WNotice::shared()->showFreeGift();
   }
 }

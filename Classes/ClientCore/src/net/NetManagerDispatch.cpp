@@ -27,7 +27,7 @@ void NetManager::ProcessCommands() {
   while (i < m_PacketQueue.size()) {
     Packet* message = m_PacketQueue[i];
     std::uint16_t id = message->GetPacketID();
-    bool blocking = m_pPacketFactoryManager->isBlockPacketID(id);
+    bool blocking = m_pPacketFactoryManager->isBlockPacketID(id) && !message->PassesBlock();
     bool blockActive = m_nBlockUntil != 0 && passNow < m_nBlockUntil;
     if (blockActive && blocking) {
       ++i;

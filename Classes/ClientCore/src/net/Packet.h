@@ -37,6 +37,10 @@ class Packet : public platform::Object {
   virtual std::uint16_t GetPacketID() const = 0;
   virtual unsigned GetPacketSize() const = 0;
   virtual int CheckPacket() { return 1; }
+  // True for a message of a blocking id that answers the player's own
+  // request rather than pacing the table's story: it is handled at once,
+  // while another message's block runs, and leaves that block in place.
+  virtual bool PassesBlock() const { return false; }
 
   std::uint8_t sequence() const { return m_btSequence; }
   void setSequence(std::uint8_t sequence) { m_btSequence = sequence; }

@@ -22,7 +22,6 @@ namespace {
 constexpr std::uint16_t kGoldChangedMessage = 80;
 constexpr std::uint16_t kWinExpMessage = 124;
 constexpr std::uint8_t kReasonSilent = 30;
-constexpr std::uint8_t kReasonTopUpArrived = 11;
 constexpr int kLovePointsValue = 3;
 
 const char* reasonName(std::uint8_t reason) {
@@ -159,13 +158,16 @@ int SCGoldChangedHandle::Execute(SCGoldChanged* message, Player*) {
   if (player != nullptr && player == players->Myself()) {
     if (message->m_btReason != kReasonSilent) {
       std::string line = goldChangeLine(*message);
-      if (message->m_btReason == kReasonTopUpArrived) {
+      if (message->m_btReason == SCGoldChanged::kReasonTopUp) {
         CommonLayout::singleton()->m_pMsgBox->showMsg(line.c_str(), true, false);
       }
     }
     CommonLayout::singleton()->updateGoldShow();
   }
-  NetManager::Singleton()->UnblockProcess(kGoldChangedMessage);
+  // A top-up ran beside another message's block, which is not its to end.
+  if (!message->PassesBlock()) {
+    NetManager::Singleton()->UnblockProcess(kGoldChangedMessage);
+  }
   return EXECUTE_DONE;
 }
 

@@ -179,8 +179,13 @@ class SCGoldChanged : public ServerMessage<SCGoldChanged, SCGoldChangedHandle, 8
     kCurrency1 = 1,
     kCurrency2 = 5,
   };
+  // A top-up that arrived: the answer to the player's purchase.
+  static constexpr std::uint8_t kReasonTopUp = 11;
 
   bool Read(SocketInputStream& in) override;
+  // A paid top-up is not held behind the table's animations (a settlement
+  // holds the queue for up to 25 s); other changes keep their place.
+  bool PassesBlock() const override { return m_btReason == kReasonTopUp; }
 
   char m_sNickName[42] = {};
   std::int32_t m_nReserve = 0;

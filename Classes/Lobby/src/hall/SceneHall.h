@@ -33,6 +33,7 @@ class WChooseRoom;
 class WHallCircular;
 class WHallContent;
 class WMyInfoBar;
+class WRegister;
 class WRoomList;
 
 // The lobby: the scene a player reaches after logging in and returns to from
@@ -89,6 +90,7 @@ class SceneHall : public GameScene {
   void initialize() override;
   void finalize() override;
   void showPendingFreeGift();
+  void seatNewcomer(WRegister& registration);
   void openScene() override;
   void closeScene() override;
   void pauseSound() override;

@@ -101,6 +101,24 @@ void SceneHall::showPendingFreeGift() {
   WNotice::shared()->showFreeGift();
 }
 
+// A fresh registration goes straight on to a table. The notices wait for
+// the next opening of the lobby: a window left open over the newcomer's
+// first hand would take its touches until the turn timer played for them.
+void SceneHall::seatNewcomer(WRegister& registration) {
+  WNotice* notice = WNotice::shared();
+  SceneLogin* login = SceneLogin::singleton();
+  if (notice != nullptr && notice->isVisible()) {
+    notice->setVisible(false);
+    if (login != nullptr) {
+      login->m_bNoticeChanged = true;
+    }
+  }
+  CommonLayout::singleton()->m_bAutoQuickStart = true;
+  Packets::CSDoFastPlay request;
+  NetManager::SendPacket(&request);
+  registration.m_bRegistered = false;
+}
+
 void SceneHall::openScene() {
   GameScene::openScene();
   hideSharedOnOpen();
@@ -112,19 +130,16 @@ void SceneHall::openScene() {
   if (m_bFromLogin) {
     loadAfterLogin();
   }
+  WRegister* registration = WRegister::existing();
+  if (registration != nullptr && registration->m_bRegistered) {
+    seatNewcomer(*registration);
+    return;
+  }
   showPendingFreeGift();
   bool matchInfoShown = WMatchInfo::singleton()->isVisible();
   bool chooserShown = m_pChooseRoom != nullptr && m_pChooseRoom->isVisible();
   if (UIConfig::functionPrompt && !m_bFromLogin && !matchInfoShown && !chooserShown) {
     CommonLayout::singleton()->showPrompt(kHintSceneLobby, false, kHintGift);
-  }
-  WRegister* registration = WRegister::existing();
-  if (registration != nullptr && registration->m_bRegistered) {
-    CommonLayout::singleton()->m_bAutoQuickStart = true;
-    Packets::CSDoFastPlay request;
-    NetManager::SendPacket(&request);
-    registration->m_bRegistered = false;
-    return;
   }
   // A gift button pressed on the login page runs now that the lobby is up;
   // after a fresh registration it waits for the next opening, so that the

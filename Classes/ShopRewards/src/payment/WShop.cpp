@@ -336,8 +336,10 @@ void WShop::addGoodsCards(const std::vector<TGOODSLIST*>& groups, bool cardOffer
 
 VButton* WShop::addGoodsCard(VListItem* row, platform::Dictionary* section, const TGOODSLIST& group, bool isCard,
                              int cellIndex) {
+  // The card itself has no action, but it must hear touches: a control that
+  // takes none offers none to its children, and its buy button is one.
   VButton* cell = VButton::create();
-  cell->setCanTouch(false);
+  cell->setClickSoundEnabled(false);
   platform::Ref<platform::Dictionary> empty = platform::Dictionary::make();
   if (section == nullptr) {
     section = empty.get();
