@@ -11,6 +11,11 @@
 // Checked after each run, and a failure aborts: a settings file or an
 // account record that was valid is still there and still holds what it held;
 // one that was damaged is either left alone or rejected with a log line.
+//
+// MAHJONG_FUZZ_RECORD=<folder> writes seed inputs instead of fuzzing: every
+// file replaced by what the client wrote (so that changes land in real
+// contents), and the account record and settings alone with the rest
+// removed; then the program ends.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <tinyxml.h>
 
@@ -33,6 +38,7 @@
 #include "Platform/storage/UserDefault.h"
 #include "Platform/storage/Value.h"
 #include "support/FuzzClient.h"
+#include "support/FuzzSeed.h"
 
 namespace {
 
@@ -69,11 +75,11 @@ void writeFile(const std::string& path, const std::string& bytes) {
 void openWindowsThatKeepFiles() {
   CommonLayout* layout = CommonLayout::singleton();
   layout->showLeaderboard();
-  client->step(kWindowMs);
+  client->settle(kWindowMs);
   layout->showLottery();
-  client->step(kWindowMs);
+  client->settle(kWindowMs);
   layout->requestActivitiesAtLogin();
-  client->step(kWindowMs);
+  client->settle(kWindowMs);
 }
 
 void rememberWrittenFiles() {
@@ -199,6 +205,34 @@ void checkSettings(const Planted& planted) {
   }
 }
 
+// --- recording seeds ---------------------------------------------------------
+
+bool keptInSeed(const std::string& name, bool everyFile) {
+  return everyFile || name == WLogin::kRecordFile || name == platform::UserDefault::kFileName;
+}
+
+void writeSeed(const std::filesystem::path& folder, const char* name, bool everyFile) {
+  fuzzing::SeedWriter seed;
+  for (const auto& [file, valid] : written) {
+    bool kept = keptInSeed(file, everyFile) && !valid.empty();
+    Damage damage = kept ? Damage::kReplace : Damage::kRemove;
+    seed.number(0, static_cast<int>(Damage::kCount) - 1, static_cast<std::uint64_t>(damage));
+    if (kept) {
+      seed.text(valid.substr(0, kMostReplacement));
+    }
+  }
+  std::string bytes = seed.bytes();
+  std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << bytes;
+  std::fprintf(stderr, "record: %s, %zu bytes\n", name, bytes.size());
+}
+
+void recordSeeds(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  writeSeed(folder, "every_file_as_written", true);
+  writeSeed(folder, "record_and_settings_only", false);
+  std::exit(0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -214,6 +248,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   openWindowsThatKeepFiles();
   platform::UserDefault::shared().flush();
   rememberWrittenFiles();
+  if (const char* folder = std::getenv("MAHJONG_FUZZ_RECORD")) {
+    recordSeeds(folder);
+  }
   return 0;
 }
 
