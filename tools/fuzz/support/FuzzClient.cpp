@@ -173,11 +173,12 @@ bool FuzzClient::logIn() {
 }
 
 bool FuzzClient::logInAgain() {
+  // Out the way the lobby's leave button goes, so that the login is forgotten
+  // and the connection closed; otherwise the form would find the client
+  // still logged in and never take it to the lobby again.
   SceneManager* scenes = SceneManager::singleton();
-  if (scenes->scene() != SceneLogin::singleton()) {
-    scenes->changeScene(SceneLogin::singleton());
-    step(kSceneSettleMs);
-  }
+  SceneHall::singleton()->leaveHall();
+  step(kSceneSettleMs);
   if (!submitLogin()) {
     return false;
   }
