@@ -14,8 +14,9 @@
 //
 // MAHJONG_FUZZ_RECORD=<folder> writes seed inputs instead of fuzzing: every
 // file replaced by what the client wrote (so that changes land in real
-// contents), and the account record and settings alone with the rest
-// removed; then the program ends.
+// contents), the account record and settings alone with the rest removed,
+// and every file with an account record that holds no element; then the
+// program ends.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <tinyxml.h>
 
@@ -50,6 +51,11 @@ constexpr int kMostFlips = 8;
 // Files the client writes only on some roads; damaged too, when the first
 // start did not write them.
 const char* const kAlsoDamaged[] = {"itemdesc.plist", "numOfShareByPoint.dat"};
+// The practice service's store and its journal files.
+constexpr const char* kServiceStore = "practice.sqlite";
+// An account record whose cut declaration takes the rest in without an
+// error, so that it holds no element.
+constexpr const char* kRecordWithoutAnElement = "<?xml ver\n\t<key>Shortcut4</key>\n\t<true/>\n";
 
 fuzzing::FuzzClient* client = nullptr;
 std::map<std::string, std::string> written;  // file name -> what the client wrote
@@ -82,10 +88,14 @@ void openWindowsThatKeepFiles() {
   client->settle(kWindowMs);
 }
 
+// The practice service keeps its store in the same directory; it stands in
+// for the servers, and its files are none of the client's.
+bool serviceFile(const std::string& name) { return name.rfind(kServiceStore, 0) == 0; }
+
 void rememberWrittenFiles() {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(client->dataDirectory())) {
-    if (entry.is_regular_file()) {
-      std::string name = std::filesystem::relative(entry.path(), client->dataDirectory()).string();
+    std::string name = std::filesystem::relative(entry.path(), client->dataDirectory()).string();
+    if (entry.is_regular_file() && !serviceFile(name)) {
       written[name] = contentsOf(entry.path().string());
     }
   }
@@ -211,14 +221,19 @@ bool keptInSeed(const std::string& name, bool everyFile) {
   return everyFile || name == WLogin::kRecordFile || name == platform::UserDefault::kFileName;
 }
 
-void writeSeed(const std::filesystem::path& folder, const char* name, bool everyFile) {
+// Every file replaced by the contents given, or by what the client wrote;
+// files not kept are removed.
+void writeSeed(const std::filesystem::path& folder, const char* name, bool everyFile,
+               const std::map<std::string, std::string>& contents = {}) {
   fuzzing::SeedWriter seed;
   for (const auto& [file, valid] : written) {
-    bool kept = keptInSeed(file, everyFile) && !valid.empty();
+    auto given = contents.find(file);
+    std::string bytes = given != contents.end() ? given->second : valid;
+    bool kept = keptInSeed(file, everyFile) && !bytes.empty();
     Damage damage = kept ? Damage::kReplace : Damage::kRemove;
     seed.number(0, static_cast<int>(Damage::kCount) - 1, static_cast<std::uint64_t>(damage));
     if (kept) {
-      seed.text(valid.substr(0, kMostReplacement));
+      seed.text(bytes, kMostReplacement);
     }
   }
   std::string bytes = seed.bytes();
@@ -230,6 +245,7 @@ void recordSeeds(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   writeSeed(folder, "every_file_as_written", true);
   writeSeed(folder, "record_and_settings_only", false);
+  writeSeed(folder, "record_without_an_element", true, {{WLogin::kRecordFile, kRecordWithoutAnElement}});
   std::exit(0);
 }
 

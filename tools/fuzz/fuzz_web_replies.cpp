@@ -163,7 +163,7 @@ void writeReply(fuzzing::SeedWriter& seed, const std::string& answer) {
   }
   seed.number(0, kMostHeaders, 0);
   std::string body = end == std::string::npos ? std::string() : answer.substr(end + 4);
-  seed.text(body.substr(0, kMostBody));
+  seed.text(body, kMostBody);
 }
 
 void writeSeed(const std::filesystem::path& folder, const std::string& name, Opener opener,

@@ -117,7 +117,7 @@ void writeAction(fuzzing::SeedWriter& seed, Action action, std::mt19937& random)
       seed.number(0, std::size(kKeys) - 1, random() % std::size(kKeys));
       break;
     case Action::kText:
-      seed.text(kTyped[random() % std::size(kTyped)]);
+      seed.text(kTyped[random() % std::size(kTyped)], kMostText);
       break;
     case Action::kWait:
     case Action::kCount:

@@ -1,5 +1,7 @@
 #include "FuzzSeed.h"
 
+#include <algorithm>
+
 namespace fuzzing {
 
 namespace {
@@ -23,15 +25,19 @@ void SeedWriter::number(std::uint64_t lowest, std::uint64_t highest, std::uint64
   }
 }
 
-void SeedWriter::text(const std::string& value) {
-  for (char each : value) {
-    front_ += each;
-    if (each == '\\') {
+void SeedWriter::text(const std::string& value, std::size_t mostLength) {
+  std::size_t length = std::min(value.size(), mostLength);
+  for (std::size_t index = 0; index < length; ++index) {
+    front_ += value[index];
+    if (value[index] == '\\') {
       front_ += '\\';
     }
   }
-  // A backslash before anything but a backslash ends the text.
-  front_ += "\\.";
+  // A backslash before anything but a backslash ends a shorter text; one
+  // of the longest length ends there by itself.
+  if (length < mostLength) {
+    front_ += "\\.";
+  }
 }
 
 std::string SeedWriter::bytes() const {

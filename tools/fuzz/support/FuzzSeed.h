@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,8 +18,9 @@ class SeedWriter {
   // Read back by ConsumeIntegralInRange(lowest, highest) (and PickValueInArray
   // of an array of highest + 1 values); value is within the range.
   void number(std::uint64_t lowest, std::uint64_t highest, std::uint64_t value);
-  // Read back whole by ConsumeRandomLengthString of at least its length.
-  void text(const std::string& value);
+  // Read back by ConsumeRandomLengthString(mostLength): whole when shorter,
+  // else its first mostLength bytes.
+  void text(const std::string& value, std::size_t mostLength);
   std::string bytes() const;
 
  private:
