@@ -35,6 +35,7 @@
 #include "ShopRewards/payment/WShop.h"
 #include "ShopRewards/rewards/WGiftBagCentre.h"
 #include "VKControls/layer/VUIManager.h"
+#include "VKControls/widgets/VCheckBox.h"
 #include "VKControls/widgets/VEditBox.h"
 #include "journeys/support/DPadJourney.h"
 
@@ -391,6 +392,31 @@ TEST_F(DPadJourneyTest, FromTheFirstStartThroughTwoTablesBackToTheLoginPageByKey
 
   leaveToTheLoginPage();
   EXPECT_EQ(hiddenFocus, 0) << "the focus was on something shown after each of " << keys << " keys";
+}
+
+// The notice window's layout remembers the tab the arrows last moved onto
+// and gives it the focus whenever the window shows a tab; that focus is not
+// the player choosing the tab, so showing the other tab does not turn into
+// showing this one, which would show the window again without end.
+TEST_F(DPadJourneyTest, TheNoticeLayoutsOwnFocusOnATabDoesNotSwitchTabs) {
+  startOnTheDpad("dpad-notice", 1280, 720);
+  registerByKeys();
+  WNotice* notice = WNotice::shared();
+  ASSERT_NE(notice, nullptr);
+  notice->showFreeGift();
+  session->step(kPollMs);
+  // Up to the close button, left onto the notice tab.
+  key("up");
+  key("left");
+  ASSERT_EQ(VControl::FocusControl.get(), notice->noticeTab());
+  EXPECT_TRUE(notice->noticeTab()->isChecked()) << "the arrows onto the tab show it";
+  for (int shown = 0; shown < 2; ++shown) {
+    notice->showFreeGift();
+    session->step(kPollMs);
+    EXPECT_TRUE(notice->giftTab()->isChecked());
+    EXPECT_FALSE(notice->noticeTab()->isChecked());
+  }
+  EXPECT_TRUE(journey::focusIsShown());
 }
 
 // The focused screens on a four-by-three screen.
