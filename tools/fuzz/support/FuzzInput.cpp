@@ -98,6 +98,8 @@ void writeAction(fuzzing::SeedWriter& seed, Action action, std::mt19937& random)
   seed.number(0, static_cast<int>(Action::kCount) - 1, static_cast<std::uint64_t>(action));
   switch (action) {
     case Action::kTapControl:
+      // One byte, as read while 2 to 256 controls are shown; with fewer the
+      // walk reads on from here as other events.
       seed.number(0, kMostIndex, random() % (kMostIndex + 1));
       break;
     case Action::kTapAnywhere:
