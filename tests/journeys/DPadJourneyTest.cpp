@@ -419,6 +419,27 @@ TEST_F(DPadJourneyTest, TheNoticeLayoutsOwnFocusOnATabDoesNotSwitchTabs) {
   EXPECT_TRUE(journey::focusIsShown());
 }
 
+// The same in the leaderboard: the arrows from its earnings tab back onto
+// the gold tab show the gold list once.
+TEST_F(DPadJourneyTest, TheLeaderboardLayoutsOwnFocusOnATabDoesNotSwitchTabs) {
+  startOnTheDpad("dpad-leaderboard", 1280, 720);
+  registerByKeys();
+  CommonLayout::singleton()->showLeaderboard();
+  session->step(kPollMs * 5);
+  WLeaderboard* board = CommonLayout::singleton()->m_pLeaderboard.get();
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(board->goldTab()->isChecked());
+  // The layout's first focus is the gold tab, the earnings tab its right.
+  key("right");
+  ASSERT_EQ(VControl::FocusControl.get(), board->earningsTab());
+  EXPECT_TRUE(board->earningsTab()->isChecked());
+  key("left");
+  ASSERT_EQ(VControl::FocusControl.get(), board->goldTab());
+  EXPECT_TRUE(board->goldTab()->isChecked());
+  EXPECT_FALSE(board->earningsTab()->isChecked());
+  EXPECT_TRUE(journey::focusIsShown());
+}
+
 // The focused screens on a four-by-three screen.
 TEST_F(DPadJourneyTest, TheFocusShowsOnAFourByThreeScreen) {
   startOnTheDpad("dpad-small", 1024, 768);
