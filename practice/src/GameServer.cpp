@@ -30,6 +30,9 @@ class GameServer::Connection : public GameSession, public std::enable_shared_fro
     if (!open_) {
       return;
     }
+    if (server_.sendObserver_) {
+      server_.sendObserver_(id_, messageId, body);
+    }
     bool idle = outgoing_.empty();
     outgoing_.push_back(frame(messageId, body.data(), key_++));
     if (idle) {

@@ -60,6 +60,10 @@ class GameServer {
   void onConnect(SessionHandler handler) { connected_ = std::move(handler); }
   // Every module that keeps something per session hears of its end.
   void onDisconnect(SessionHandler handler) { disconnected_.push_back(std::move(handler)); }
+  // Hears every message the server sends, before it is framed (a tool that
+  // records what a client was sent).
+  using SendObserver = std::function<void(SessionId, std::uint16_t messageId, const WireWriter& body)>;
+  void observeSends(SendObserver observer) { sendObserver_ = std::move(observer); }
 
   GameSession* session(SessionId id);
   void forEachSession(const std::function<void(GameSession&)>& visit);
@@ -80,6 +84,7 @@ class GameServer {
   std::map<SessionId, std::shared_ptr<Connection>> sessions_;
   SessionHandler connected_;
   std::vector<SessionHandler> disconnected_;
+  SendObserver sendObserver_;
   SessionId nextId_ = 1;
 };
 

@@ -45,6 +45,7 @@
 #include "ShopRewards/shop/WGameShop.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VListView.h"
+#include "VKControls/widgets/VCheckBox.h"
 #include "VKControls/widgets/VEditBox.h"
 #include "journeys/support/DPadJourney.h"
 
@@ -487,6 +488,52 @@ TEST_F(DPadJourneyTest, FromTheFirstStartThroughTwoTablesBackToTheLoginPageByKey
 
   leaveToTheLoginPage();
   EXPECT_EQ(hiddenFocus, 0) << "the focus was on something shown after each of " << keys << " keys";
+}
+
+// The notice window's layout remembers the tab the arrows last moved onto
+// and gives it the focus whenever the window shows a tab; that focus is not
+// the player choosing the tab, so showing the other tab does not turn into
+// showing this one, which would show the window again without end.
+TEST_F(DPadJourneyTest, TheNoticeLayoutsOwnFocusOnATabDoesNotSwitchTabs) {
+  startOnTheDpad("dpad-notice", 1280, 720);
+  registerByKeys();
+  WNotice* notice = WNotice::shared();
+  ASSERT_NE(notice, nullptr);
+  notice->showFreeGift();
+  session->step(kPollMs);
+  // Up to the close button, left onto the notice tab.
+  key("up");
+  key("left");
+  ASSERT_EQ(VControl::FocusControl.get(), notice->noticeTab());
+  EXPECT_TRUE(notice->noticeTab()->isChecked()) << "the arrows onto the tab show it";
+  for (int shown = 0; shown < 2; ++shown) {
+    notice->showFreeGift();
+    session->step(kPollMs);
+    EXPECT_TRUE(notice->giftTab()->isChecked());
+    EXPECT_FALSE(notice->noticeTab()->isChecked());
+  }
+  EXPECT_TRUE(journey::focusIsShown());
+}
+
+// The same in the leaderboard: the arrows from its earnings tab back onto
+// the gold tab show the gold list once.
+TEST_F(DPadJourneyTest, TheLeaderboardLayoutsOwnFocusOnATabDoesNotSwitchTabs) {
+  startOnTheDpad("dpad-leaderboard", 1280, 720);
+  registerByKeys();
+  CommonLayout::singleton()->showLeaderboard();
+  session->step(kPollMs * 5);
+  WLeaderboard* board = CommonLayout::singleton()->m_pLeaderboard.get();
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(board->goldTab()->isChecked());
+  // The layout's first focus is the gold tab, the earnings tab its right.
+  key("right");
+  ASSERT_EQ(VControl::FocusControl.get(), board->earningsTab());
+  EXPECT_TRUE(board->earningsTab()->isChecked());
+  key("left");
+  ASSERT_EQ(VControl::FocusControl.get(), board->goldTab());
+  EXPECT_TRUE(board->goldTab()->isChecked());
+  EXPECT_FALSE(board->earningsTab()->isChecked());
+  EXPECT_TRUE(journey::focusIsShown());
 }
 
 // The focused screens on a four-by-three screen.

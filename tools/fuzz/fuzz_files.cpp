@@ -11,6 +11,12 @@
 // Checked after each run, and a failure aborts: a settings file or an
 // account record that was valid is still there and still holds what it held;
 // one that was damaged is either left alone or rejected with a log line.
+//
+// MAHJONG_FUZZ_RECORD=<folder> writes seed inputs instead of fuzzing: every
+// file replaced by what the client wrote (so that changes land in real
+// contents), the account record and settings alone with the rest removed,
+// and every file with an account record that holds no element; then the
+// program ends.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <tinyxml.h>
 
@@ -33,6 +39,7 @@
 #include "Platform/storage/UserDefault.h"
 #include "Platform/storage/Value.h"
 #include "support/FuzzClient.h"
+#include "support/FuzzSeed.h"
 
 namespace {
 
@@ -44,6 +51,11 @@ constexpr int kMostFlips = 8;
 // Files the client writes only on some roads; damaged too, when the first
 // start did not write them.
 const char* const kAlsoDamaged[] = {"itemdesc.plist", "numOfShareByPoint.dat"};
+// The practice service's store and its journal files.
+constexpr const char* kServiceStore = "practice.sqlite";
+// An account record whose cut declaration takes the rest in without an
+// error, so that it holds no element.
+constexpr const char* kRecordWithoutAnElement = "<?xml ver\n\t<key>Shortcut4</key>\n\t<true/>\n";
 
 fuzzing::FuzzClient* client = nullptr;
 std::map<std::string, std::string> written;  // file name -> what the client wrote
@@ -69,17 +81,21 @@ void writeFile(const std::string& path, const std::string& bytes) {
 void openWindowsThatKeepFiles() {
   CommonLayout* layout = CommonLayout::singleton();
   layout->showLeaderboard();
-  client->step(kWindowMs);
+  client->settle(kWindowMs);
   layout->showLottery();
-  client->step(kWindowMs);
+  client->settle(kWindowMs);
   layout->requestActivitiesAtLogin();
-  client->step(kWindowMs);
+  client->settle(kWindowMs);
 }
+
+// The practice service keeps its store in the same directory; it stands in
+// for the servers, and its files are none of the client's.
+bool serviceFile(const std::string& name) { return name.rfind(kServiceStore, 0) == 0; }
 
 void rememberWrittenFiles() {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(client->dataDirectory())) {
-    if (entry.is_regular_file()) {
-      std::string name = std::filesystem::relative(entry.path(), client->dataDirectory()).string();
+    std::string name = std::filesystem::relative(entry.path(), client->dataDirectory()).string();
+    if (entry.is_regular_file() && !serviceFile(name)) {
       written[name] = contentsOf(entry.path().string());
     }
   }
@@ -199,6 +215,40 @@ void checkSettings(const Planted& planted) {
   }
 }
 
+// --- recording seeds ---------------------------------------------------------
+
+bool keptInSeed(const std::string& name, bool everyFile) {
+  return everyFile || name == WLogin::kRecordFile || name == platform::UserDefault::kFileName;
+}
+
+// Every file replaced by the contents given, or by what the client wrote;
+// files not kept are removed.
+void writeSeed(const std::filesystem::path& folder, const char* name, bool everyFile,
+               const std::map<std::string, std::string>& contents = {}) {
+  fuzzing::SeedWriter seed;
+  for (const auto& [file, valid] : written) {
+    auto given = contents.find(file);
+    std::string bytes = given != contents.end() ? given->second : valid;
+    bool kept = keptInSeed(file, everyFile) && !bytes.empty();
+    Damage damage = kept ? Damage::kReplace : Damage::kRemove;
+    seed.number(0, static_cast<int>(Damage::kCount) - 1, static_cast<std::uint64_t>(damage));
+    if (kept) {
+      seed.text(bytes, kMostReplacement);
+    }
+  }
+  std::string bytes = seed.bytes();
+  std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << bytes;
+  std::fprintf(stderr, "record: %s, %zu bytes\n", name, bytes.size());
+}
+
+void recordSeeds(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  writeSeed(folder, "every_file_as_written", true);
+  writeSeed(folder, "record_and_settings_only", false);
+  writeSeed(folder, "record_without_an_element", true, {{WLogin::kRecordFile, kRecordWithoutAnElement}});
+  std::exit(0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -214,6 +264,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   openWindowsThatKeepFiles();
   platform::UserDefault::shared().flush();
   rememberWrittenFiles();
+  if (const char* folder = std::getenv("MAHJONG_FUZZ_RECORD")) {
+    recordSeeds(folder);
+  }
   return 0;
 }
 

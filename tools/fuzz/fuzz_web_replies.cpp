@@ -7,11 +7,20 @@
 // again (version, notices, activities), the shops, the leaderboard, the
 // lottery, the promotion, the feedback, and taps on whatever the screen
 // shows. Between inputs requests pass on to the practice service again.
+//
+// MAHJONG_FUZZ_RECORD=<folder> writes seed inputs instead of fuzzing: for
+// each window that asks, the service's own answers to its requests, in this
+// target's input form, one file a window; then the program ends.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,6 +30,7 @@
 #include "src/WebServer.h"
 #include "support/FuzzClient.h"
 #include "support/FuzzInput.h"
+#include "support/FuzzSeed.h"
 #include "support/WebReplyServer.h"
 
 namespace {
@@ -107,7 +117,93 @@ void open(Opener opener, FuzzedDataProvider& input) {
       fuzzing::playOneEvent(client->session(), input);
       break;
   }
+  client->settle(kAnswerMs);
+}
+
+// --- recording seeds ---------------------------------------------------------
+
+const char* const kOpenerNames[] = {"login",   "game_shop", "leaderboard", "leaderboard_query",
+                                    "lottery", "promotion", "activities",  "feedback",
+                                    "casino"};
+
+template <class T, std::size_t N>
+int indexIn(const T (&values)[N], const T& value) {
+  for (std::size_t index = 0; index < N; ++index) {
+    if (values[index] == value) {
+      return static_cast<int>(index);
+    }
+  }
+  return -1;
+}
+
+// A relayed answer as the reply the input would give: its status, its
+// content type when it is one of ours, and its body.
+void writeReply(fuzzing::SeedWriter& seed, const std::string& answer) {
+  std::size_t space = answer.find(' ');
+  int status = space == std::string::npos ? 200 : std::atoi(answer.c_str() + space + 1);
+  status = std::clamp(status, kLowestStatus, kHighestStatus);
+  int common = indexIn(kCommonStatuses, status);
+  seed.boolean(common >= 0);
+  if (common >= 0) {
+    seed.number(0, std::size(kCommonStatuses) - 1, static_cast<std::uint64_t>(common));
+  } else {
+    seed.number(kLowestStatus, kHighestStatus, static_cast<std::uint64_t>(status));
+  }
+  std::size_t end = answer.find("\r\n\r\n");
+  std::string head = answer.substr(0, end);
+  int type = -1;
+  for (std::size_t index = 0; index < std::size(kContentTypes); ++index) {
+    if (head.find(kContentTypes[index]) != std::string::npos) {
+      type = static_cast<int>(index);
+    }
+  }
+  seed.boolean(type >= 0);
+  if (type >= 0) {
+    seed.number(0, std::size(kContentTypes) - 1, static_cast<std::uint64_t>(type));
+  }
+  seed.number(0, kMostHeaders, 0);
+  std::string body = end == std::string::npos ? std::string() : answer.substr(end + 4);
+  seed.text(body, kMostBody);
+}
+
+void writeSeed(const std::filesystem::path& folder, const std::string& name, Opener opener,
+               const std::vector<std::string>& answers) {
+  if (answers.empty()) {
+    std::fprintf(stderr, "record: %s asked nothing\n", name.c_str());
+    return;
+  }
+  std::size_t count = std::min<std::size_t>(answers.size(), kMostReplies);
+  fuzzing::SeedWriter seed;
+  seed.boolean(true);
+  seed.number(1, kMostReplies, count);
+  for (std::size_t index = 0; index < count; ++index) {
+    writeReply(seed, answers[index]);
+  }
+  seed.number(1, kMostOpeners, 1);
+  seed.number(0, static_cast<int>(Opener::kCount) - 1, static_cast<std::uint64_t>(opener));
+  std::string bytes = seed.bytes();
+  std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << bytes;
+  std::fprintf(stderr, "record: %s, %zu answers, %zu bytes\n", name.c_str(), count, bytes.size());
+}
+
+void recordOpener(const std::filesystem::path& folder, Opener opener) {
+  client->reach(fuzzing::Scene::kLobby);
   client->step(kAnswerMs);
+  server->takeRelayed();
+  FuzzedDataProvider none(nullptr, 0);
+  open(opener, none);
+  writeSeed(folder, kOpenerNames[static_cast<int>(opener)], opener, server->takeRelayed());
+}
+
+// The answers of the first login, which asks the most, are replayed at a
+// login through the form.
+void recordSeeds(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  writeSeed(folder, "first_login", Opener::kLogin, server->takeRelayed());
+  for (int opener = 0; opener < static_cast<int>(Opener::kTap); ++opener) {
+    recordOpener(folder, static_cast<Opener>(opener));
+  }
+  std::exit(0);
 }
 
 }  // namespace
@@ -127,6 +223,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   server->passTo(client->session().service()->web().port());
   if (!client->logIn()) {
     std::abort();
+  }
+  if (const char* folder = std::getenv("MAHJONG_FUZZ_RECORD")) {
+    recordSeeds(folder);
   }
   return 0;
 }
@@ -149,7 +248,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // What is still in flight is answered from the input too, then the
   // service's own answers come back.
-  client->step(kAnswerMs);
+  client->settle(kAnswerMs);
   server->clearReplies();
   return 0;
 }

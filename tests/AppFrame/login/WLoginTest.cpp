@@ -20,6 +20,7 @@
 #include "ClientCore/protocol/CLIENTUSER.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/WChooseRoom.h"
+#include "Platform/core/Log.h"
 #include "Platform/storage/KeyStore.h"
 #include "Platform/storage/UserDefault.h"
 
@@ -120,6 +121,24 @@ TEST_F(WLoginTest, AnOlderClearRecordIsReadAndAnOutOfRangeIdTypeFallsBack) {
   login->readAccRecord();
   EXPECT_EQ(login->getUserID(), "fromDefaults");
   EXPECT_EQ(login->getPassword(), "plain");
+}
+
+TEST_F(WLoginTest, ARecordWithNoElementIsReportedBeforeItIsReplaced) {
+  std::vector<std::string> lines;
+  platform::Log::setSink([&lines](std::string_view line) { lines.emplace_back(line); });
+  // A declaration cut short takes the rest of the file in without an error.
+  std::ofstream(recordFile()) << "<?xml ver\n\t<key>Shortcut4</key>\n\t<true/>\n";
+  UIConfig::writeStr("Account", "fromDefaults");
+  login->readAccRecord();
+  login->saveAccRecord("青竹", "pw", 0);
+  platform::Log::resetSink();
+  EXPECT_EQ(login->getUserID(), "fromDefaults");
+  int reports = 0;
+  for (const std::string& line : lines) {
+    reports += line.find("account record: vornakSerious.dat does not parse") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(reports, 2) << "once when read, once when replaced";
+  EXPECT_NE(readAll(recordFile()).find("Account=\"青竹\""), std::string::npos);
 }
 
 TEST_F(WLoginTest, AnEmptyFormAsksForBothFields) {

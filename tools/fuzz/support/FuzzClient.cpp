@@ -33,6 +33,9 @@ constexpr int kPollMs = 100;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kSceneSettleMs = 500;
+constexpr int kLeaveSettleMs = 100;
+// Frames after the last answer came, for what its handler starts.
+constexpr int kAfterAnswerMs = 400;
 
 const char* const kSceneNames[] = {"login",      "lobby", "room", "four-seat table", "two-player table",
                                    "match room", "casino"};
@@ -94,6 +97,16 @@ bool FuzzClient::stepUntil(Done done, int limitMs) {
 }
 
 void FuzzClient::step(int milliseconds) { stepFrames(*session_, milliseconds); }
+
+void FuzzClient::settle(int limitMs) {
+  platform::HttpClient& http = platform::HttpClient::shared();
+  int waited = 0;
+  do {
+    session_->frameOnce();
+    waited += drive::DriveSession::kFrameMs;
+  } while (http.pendingCount() > 0 && waited < limitMs);
+  step(kAfterAnswerMs);
+}
 
 void stepFrames(drive::DriveSession& session, int milliseconds) {
   // Frame by frame rather than the driver's step, which stops for good once
@@ -160,11 +173,12 @@ bool FuzzClient::logIn() {
 }
 
 bool FuzzClient::logInAgain() {
+  // Out the way the lobby's leave button goes, so that the login is forgotten
+  // and the connection closed; otherwise the form would find the client
+  // still logged in and never take it to the lobby again.
   SceneManager* scenes = SceneManager::singleton();
-  if (scenes->scene() != SceneLogin::singleton()) {
-    scenes->changeScene(SceneLogin::singleton());
-    step(kSceneSettleMs);
-  }
+  SceneHall::singleton()->leaveHall();
+  step(kSceneSettleMs);
   if (!submitLogin()) {
     return false;
   }
@@ -183,6 +197,21 @@ bool FuzzClient::useGameType(int type) {
       kLoginWaitMs);
 }
 
+// The client left the table without a word (the scene was switched under
+// it, or a message ended its hand): the service lets the seat go as if it
+// had asked to leave, so that sitting down again comes back to the hand in
+// play, or to the same table for the next one, at once rather than after
+// the old hand has been played out.
+void FuzzClient::leaveTableAtService(practice::TableService& tables, practice::GameSession& mine) {
+  for (int number = 0; practice::PracticeTable* table = tables.table(currentServer(), number); ++number) {
+    if (table->seatOfSession(mine.id()) >= 0) {
+      table->onLeave(mine.id());
+      step(kLeaveSettleMs);
+      return;
+    }
+  }
+}
+
 bool FuzzClient::reachTable(int type) {
   if (!useGameType(type)) {
     return false;
@@ -197,7 +226,9 @@ bool FuzzClient::reachTable(int type) {
   }
   SceneRoom::singleton()->m_nRoomIndex = 0;
   SceneRoom::singleton()->m_wMatchID = 0;
-  session_->service()->module<practice::TableService>()->seatPlayer(currentServer(), *mine);
+  practice::TableService* tables = session_->service()->module<practice::TableService>();
+  leaveTableAtService(*tables, *mine);
+  tables->seatPlayer(currentServer(), *mine);
   return stepUntil(
       [] {
         ScenePlay* table = ScenePlay::singleton();

@@ -9,6 +9,7 @@
 namespace practice {
 class GameSession;
 class GameServer;
+class TableService;
 }  // namespace practice
 
 namespace fuzzing {
@@ -55,6 +56,9 @@ class FuzzClient {
   bool logInAgain();
   bool reach(Scene scene);
   void step(int milliseconds);
+  // Steps until no web request is in flight (at most limitMs), then a
+  // little more for what the answers start.
+  void settle(int limitMs);
   Scene scene() const { return scene_; }
 
   // A frame in which the service answers what the client sends but its own
@@ -72,6 +76,7 @@ class FuzzClient {
   bool submitLogin();
   bool useGameType(int type);
   bool reachTable(int type);
+  void leaveTableAtService(practice::TableService& tables, practice::GameSession& mine);
   template <class Done>
   bool stepUntil(Done done, int limitMs);
 

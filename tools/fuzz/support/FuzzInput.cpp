@@ -1,9 +1,11 @@
 #include "FuzzInput.h"
 
+#include <iterator>
 #include <string>
 
 #include "DriveSession.h"
 #include "FuzzClient.h"
+#include "FuzzSeed.h"
 #include "Platform/host/InputEvent.h"
 #include "Platform/render/DrawList.h"
 #include "Platform/scene/Director.h"
@@ -69,6 +71,63 @@ void text(FuzzedDataProvider& input) {
   platform::deliverInput(event);
 }
 
+constexpr int kWalkWaitMs = 400;
+constexpr std::uint64_t kMostIndex = 255;
+constexpr std::uint64_t kMostFraction = 0xffffffffu;
+const char* const kTyped[] = {"fuzzplayer", "青竹", "12345", "a b\tc"};
+
+Action pickAction(std::mt19937& random) {
+  // Mostly keys and taps on controls: they reach the windows.
+  int roll = static_cast<int>(random() % 20);
+  if (roll < 8) {
+    return Action::kKey;
+  }
+  if (roll < 15) {
+    return Action::kTapControl;
+  }
+  if (roll < 16) {
+    return Action::kTapAnywhere;
+  }
+  if (roll < 17) {
+    return Action::kDrag;
+  }
+  return roll < 18 ? Action::kText : Action::kWait;
+}
+
+void writeAction(fuzzing::SeedWriter& seed, Action action, std::mt19937& random) {
+  seed.number(0, static_cast<int>(Action::kCount) - 1, static_cast<std::uint64_t>(action));
+  switch (action) {
+    case Action::kTapControl:
+      // One byte, as read while 2 to 256 controls are shown; with fewer the
+      // walk reads on from here as other events.
+      seed.number(0, kMostIndex, random() % (kMostIndex + 1));
+      break;
+    case Action::kTapAnywhere:
+      seed.number(0, kMostFraction, random());
+      seed.number(0, kMostFraction, random());
+      break;
+    case Action::kDrag:
+      seed.number(0, kMostFraction, random());
+      seed.number(0, kMostFraction, random());
+      seed.number(1, kMostDragSteps, 2);
+      for (int point = 0; point < 2; ++point) {
+        seed.number(0, kMostFraction, random());
+        seed.number(0, kMostFraction, random());
+      }
+      break;
+    case Action::kKey:
+      seed.number(0, std::size(kKeys) - 1, random() % std::size(kKeys));
+      break;
+    case Action::kText:
+      seed.text(kTyped[random() % std::size(kTyped)], kMostText);
+      break;
+    case Action::kWait:
+    case Action::kCount:
+      seed.number(0, kMostWaitMs, kWalkWaitMs);
+      break;
+  }
+}
+
 }  // namespace
 
 std::vector<platform::Point> shownControls() {
@@ -111,5 +170,7 @@ void playOneEvent(drive::DriveSession& session, FuzzedDataProvider& input) {
   }
   session.frameOnce();
 }
+
+void writeWalkEvent(SeedWriter& seed, std::mt19937& random) { writeAction(seed, pickAction(random), random); }
 
 }  // namespace fuzzing

@@ -17,6 +17,8 @@ namespace {
 constexpr int kAcceptPollMs = 20;
 constexpr int kReadPollMs = 2000;
 constexpr std::size_t kMostRequest = 1 << 20;
+// Relayed answers kept for takeRelayed; the rest are not kept.
+constexpr std::size_t kMostRelayed = 64;
 
 bool sendAll(int socket, const std::string& bytes) {
   std::size_t sent = 0;
@@ -199,6 +201,7 @@ void WebReplyServer::relay(int client, const std::string& request) {
     }
     return;
   }
+  std::string answer;
   if (sendAll(upstream, closingRequest(request))) {
     char buffer[8192];
     pollfd waiting{upstream, POLLIN, 0};
@@ -207,9 +210,21 @@ void WebReplyServer::relay(int client, const std::string& request) {
       if (got <= 0 || !sendAll(client, std::string(buffer, static_cast<std::size_t>(got)))) {
         break;
       }
+      answer.append(buffer, static_cast<std::size_t>(got));
     }
   }
   ::close(upstream);
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (relayed_.size() < kMostRelayed) {
+    relayed_.push_back(std::move(answer));
+  }
+}
+
+std::vector<std::string> WebReplyServer::takeRelayed() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::vector<std::string> taken;
+  taken.swap(relayed_);
+  return taken;
 }
 
 }  // namespace fuzzing

@@ -36,6 +36,9 @@ class WebReplyServer {
   void clearReplies() { setReplies({}); }
   // Requests answered with a made-up reply since the replies were set.
   int answered() const { return answered_.load(); }
+  // The answers relayed from the service since the last call, whole as they
+  // came (for recording seed inputs).
+  std::vector<std::string> takeRelayed();
 
  private:
   void serve();
@@ -51,6 +54,7 @@ class WebReplyServer {
   std::mutex mutex_;
   std::vector<WebReply> replies_;
   std::size_t next_ = 0;
+  std::vector<std::string> relayed_;
   std::thread thread_;
 };
 

@@ -61,7 +61,9 @@ bool parseRecord(TiXmlDocument& document) {
     return false;
   }
   document.Parse(contents->c_str());
-  if (document.Error()) {
+  // A cut declaration can swallow the whole file without an error: with no
+  // element in it the file is as damaged as one that does not parse.
+  if (document.Error() || document.RootElement() == nullptr) {
     platform::Log::write("account record: %s does not parse", WLogin::kRecordFile);
     return false;
   }
@@ -96,8 +98,7 @@ void WLogin::saveAccRecord(const char* account, const char* password, int idCode
   std::string accountText = account != nullptr ? account : "";
   std::string sealed = sealPassword(password != nullptr ? password : "");
   TiXmlDocument document;
-  bool loaded = parseRecord(document) && document.RootElement() != nullptr;
-  if (!loaded) {
+  if (!parseRecord(document)) {
     document.Clear();
     document.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
     TiXmlElement* root = new TiXmlElement(kRoot);

@@ -257,7 +257,9 @@ void WLeaderboard::setVisible(bool visible) {
   }
   GameScene* scene = SceneManager::singleton()->scene();
   if (scene != nullptr) {
+    m_bTakingLayout = true;
     registeControls(scene->controlLayer());
+    m_bTakingLayout = false;
   }
 }
 

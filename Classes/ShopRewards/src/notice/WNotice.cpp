@@ -317,7 +317,9 @@ void WNotice::onCbTabClick(VControl* sender, Point) {
 
 void WNotice::onCbFocusOnEvent(VControl* sender) {
   auto* tab = dynamic_cast<VCheckBox*>(sender);
-  if (tab == nullptr || tab->isChecked()) {
+  // While the window takes up its layout, the layout gives the focus to the
+  // control it remembers, which may be this tab: not the player's choice.
+  if (tab == nullptr || tab->isChecked() || m_bTakingLayout) {
     return;
   }
   onCbTabClick(tab, {});
@@ -531,7 +533,9 @@ void WNotice::setVisible(bool visible) {
   if (visible) {
     if (VControl::AllowNavigate) {
       if (VUIManager* layer = currentSceneControlLayer()) {
+        m_bTakingLayout = true;
         registeControls(layer);
+        m_bTakingLayout = false;
       }
     }
     m_pBtnActivity->setVisible(!inLoginScene());
