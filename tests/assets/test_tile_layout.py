@@ -10,7 +10,7 @@ sys.path.insert(0, ASSETS)
 
 from anim import tableacts  # noqa: E402
 from layout.model import HEIGHTS, SCREENS, Screen, Ui, resolve  # noqa: E402
-from screens import table, tablecards, tablesocial, tablewindows  # noqa: E402
+from screens import settlement, table, tablecards, tablesocial, tablewindows  # noqa: E402
 from theme import tableart, widgets  # noqa: E402
 
 POINT = re.compile(r"^\{(-?[\d.]+),(-?[\d.]+)\}$")
@@ -246,6 +246,19 @@ class TileLayoutTest(unittest.TestCase):
                         self.assertLessEqual(y + h, screen.height)
                         for other in faces:
                             self.assertFalse(rects_overlap((x, y, w, h), face_box(other)))
+
+    def test_two_player_winning_tiles_stand_between_the_totals_and_the_fan_items(self):
+        for screen in SCREENS:
+            ui = Ui(screen)
+            settlement.declare(ui)
+            face = resolve(ui).tree["gameERMJ"]["balance"]["balanceERMJ"]
+            _, y = parse_point(face["winCardsPos"])
+            _, items = parse_point(face["lvHuType"]["pos"])
+            with self.subTest(list=screen.path):
+                self.assertGreaterEqual(y, settlement.TOTALS_TOP)
+                self.assertLessEqual(y + settlement.WIN_TILE_H, items)
+                # Halfway: no empty band opens above them on a tall screen.
+                self.assertAlmostEqual(y - settlement.TOTALS_TOP, items - y - settlement.WIN_TILE_H, delta=1)
 
     def test_face_rectangles_lie_inside_their_frames(self):
         for name, _, section, _ in self.sections():
