@@ -8,6 +8,8 @@ from theme.svg import disc, rect, text
 
 FOLDER = "pic/anim/act"
 SEAL = 96
+SPRING = 1.15  # the seal's size at the top of its spring, against its picture
+RISE = 20      # how far it rises as it fades
 
 
 def _seal(name, words, tone):
@@ -29,8 +31,8 @@ def _springs(parts, shown):
     tracks = {}
     for name in parts:
         if name == shown:
-            tracks[name] = [Key(0, scale=.3, opacity=0), Key(180, scale=1.15, ease="backOut"), Key(300),
-                            Key(900), Key(1200, y=20, opacity=0, ease="sineIn")]
+            tracks[name] = [Key(0, scale=.3, opacity=0), Key(180, scale=SPRING, ease="backOut"), Key(300),
+                            Key(900), Key(1200, y=RISE, opacity=0, ease="sineIn")]
         else:
             tracks[name] = [Key(0, opacity=0), Key(1200, opacity=0)]
     return tracks

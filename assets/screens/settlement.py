@@ -21,6 +21,12 @@ BUTTON_Y = 18
 SCORE_FONT = "fonts/scoreFont.fnt"
 WHITE_FONT = "fonts/whiteFont.fnt"
 GOLD_FONT = "fonts/numFont.fnt"
+# The two-player face: the top of its totals, the height of a fan item's row,
+# the room kept for the winning tiles under the items and those tiles' height.
+TOTALS_TOP = 190
+ITEM_ROW = 30
+WIN_TILES_ROOM = 120
+WIN_TILE_H = 50
 PAPER = (251, 245, 230)
 GOLD = (240, 200, 105)
 BROWN = (118, 78, 37)
@@ -205,10 +211,17 @@ def _two_player(ui):
     section.add(Control("imgMaxHuTypeERMJ", (100, 50), (0, 0), ("left", "bottom"), {"autosize": "1"}))
     section.value("sFileHuType", f"{art.FOLDER}ermj_%d_%d.png")
     section.value("sFilePingHu", art.fan_item_picture("平胡"))
-    rows = height - 66 - 64 - 12 - 310
+    # The fan items hang from the plate's top, four rows at most (fewer on the
+    # shortest screen); the winning tiles stand in the middle of the room left
+    # between them and the totals, so no empty band opens on a tall screen.
+    list_top = height - 66 - 64 - 12
+    rows = min(list_top - TOTALS_TOP - WIN_TILES_ROOM, 4 * ITEM_ROW)
+    list_bottom = list_top - rows
+    tiles_y = (TOTALS_TOP + list_bottom - WIN_TILE_H) / 2
+    section.value("winCardsPos", point(250, round(tiles_y)))
     # Two columns that end left of the other player's face at the top right.
-    section.add(list_view("lvHuType", (540, rows), 30, [(270, 0, 1), (270, 0, 1)], anchor=("left", "bottom"),
-                          at=(260, 310), lbHuTypeName={"pos": point(14, 1), "size": point(176, 28), "fontsize": "20",
+    section.add(list_view("lvHuType", (540, rows), ITEM_ROW, [(270, 0, 1), (270, 0, 1)], anchor=("left", "bottom"),
+                          at=(260, list_bottom), lbHuTypeName={"pos": point(14, 1), "size": point(176, 28), "fontsize": "20",
                                                         "fontcolor": "{251,245,230}", "align": "0"},
                           lbHuTimes={"pos": point(184, 1), "size": point(70, 28), "fontsize": "20",
                                      "fontcolor": "{240,200,105}", "align": "2"},

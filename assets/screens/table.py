@@ -8,6 +8,9 @@ face in the band between the left hand and the left discards; the right seat's f
 seat's face and the menu seal in the band on the right; the table line under the top hand,
 and the turn clock in the middle. Positions follow the design height, as the tiles do.
 """
+import math
+
+from anim import tableacts
 from anim.keyframes import Animation, Key, Movement
 from layout.controls import button, image, label, seal_button, window
 from layout.model import number, point
@@ -28,7 +31,8 @@ INFO_TOP = 66
 TING_AT, TING_SIDE = (660, 92), 54  # the ting seal's lower left corner and its box
 GOLD_TEXT = (240, 200, 105)
 HINT_GAP = 4
-ANNOUNCE_LEAN = 20
+# A claim's seal stands beside the face, towards the table, this far from it.
+ANNOUNCE_GAP = 4
 FOLDER = "pic/game/"
 
 
@@ -107,9 +111,11 @@ def seat_face(parent, key, x, y, chat_left=False):
     face = _sub(parent, key, x, y, FACE_W, FACE_H, face_back())
     face.value("readyflagpos", point(FACE_W / 2 - 28, FACE_H + 4))
     face.value("waitpos", point(FACE_W / 2, FACE_H / 2))
-    # A claim's seal plays over the face; on the right it leans out, clear of
-    # the end of the top hand.
-    face.value("aniPos", point(FACE_W / 2 + (ANNOUNCE_LEAN if chat_left else 0), FACE_H + 40))
+    # A claim's seal plays beside the face, on the table's side and level
+    # with its middle: over the face it would hide the avatar, and over the
+    # top seat's face it would run off the shortest screen.
+    reach = math.ceil(tableacts.SEAL / 2 * tableacts.SPRING) + ANNOUNCE_GAP
+    face.value("aniPos", point(-reach if chat_left else FACE_W + reach, FACE_H / 2))
     plates = tableart.face_plates()
     top = FACE_H - 8 - AVATAR
     face.add(window("headFrame", plates[0], anchor=BL, at=((FACE_W - 72) / 2, top - 4)))

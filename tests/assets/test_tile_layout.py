@@ -8,8 +8,9 @@ import unittest
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 sys.path.insert(0, ASSETS)
 
-from layout.model import HEIGHTS, Screen, Ui, resolve  # noqa: E402
-from screens import table, tablecards, tablesocial, tablewindows  # noqa: E402
+from anim import tableacts  # noqa: E402
+from layout.model import HEIGHTS, SCREENS, Screen, Ui, resolve  # noqa: E402
+from screens import settlement, table, tablecards, tablesocial, tablewindows  # noqa: E402
 from theme import tableart, widgets  # noqa: E402
 
 POINT = re.compile(r"^\{(-?[\d.]+),(-?[\d.]+)\}$")
@@ -58,6 +59,27 @@ def resolved_trees(*screens):
         for screen in screens:
             screen.declare(ui)
         yield name, height, resolve(ui).tree
+
+
+def seal_box(face):
+    """(x, y, w, h) a claim's seal covers at its seat face: at the top of its spring,
+    and risen as it fades."""
+    x, y = parse_point(face["pos"])
+    ax, ay = parse_point(face["aniPos"])
+    cx, cy = x + ax, y + ay
+    half = tableacts.SEAL / 2 * tableacts.SPRING
+    top = cy + max(half, tableacts.SEAL / 2 + tableacts.RISE)
+    return cx - half, cy - half, 2 * half, top - (cy - half)
+
+
+def face_box(face):
+    x, y = parse_point(face["pos"])
+    w, h = parse_point(face["size"])
+    return x, y, w, h
+
+
+def rects_overlap(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
 
 
 def overlap(a, b):
@@ -207,6 +229,36 @@ class TileLayoutTest(unittest.TestCase):
                 panel, clock = placed["wting"], placed["timer"]
                 with self.subTest(list=name, scene=scene):
                     self.assertLessEqual(panel.y + panel.h, clock.y)
+
+    def test_claim_seals_stay_on_screen_and_clear_of_the_faces(self):
+        for screen in SCREENS:
+            ui = Ui(screen)
+            table.declare(ui)
+            tree = resolve(ui).tree
+            for scene, seats in (("game", 4), ("gameMatch", 4), ("gameERMJ", 2)):
+                faces = [tree[scene][f"playerFace{seat}"] for seat in range(seats)]
+                for seat, face in enumerate(faces):
+                    x, y, w, h = seal_box(face)
+                    with self.subTest(list=screen.path, scene=scene, seat=seat):
+                        self.assertGreaterEqual(x, 0)
+                        self.assertGreaterEqual(y, 0)
+                        self.assertLessEqual(x + w, screen.width)
+                        self.assertLessEqual(y + h, screen.height)
+                        for other in faces:
+                            self.assertFalse(rects_overlap((x, y, w, h), face_box(other)))
+
+    def test_two_player_winning_tiles_stand_between_the_totals_and_the_fan_items(self):
+        for screen in SCREENS:
+            ui = Ui(screen)
+            settlement.declare(ui)
+            face = resolve(ui).tree["gameERMJ"]["balance"]["balanceERMJ"]
+            _, y = parse_point(face["winCardsPos"])
+            _, items = parse_point(face["lvHuType"]["pos"])
+            with self.subTest(list=screen.path):
+                self.assertGreaterEqual(y, settlement.TOTALS_TOP)
+                self.assertLessEqual(y + settlement.WIN_TILE_H, items)
+                # Halfway: no empty band opens above them on a tall screen.
+                self.assertAlmostEqual(y - settlement.TOTALS_TOP, items - y - settlement.WIN_TILE_H, delta=1)
 
     def test_face_rectangles_lie_inside_their_frames(self):
         for name, _, section, _ in self.sections():

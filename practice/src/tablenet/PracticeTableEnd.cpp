@@ -220,7 +220,13 @@ void PracticeTable::endHand() {
       // A player who left during the hand, or is still away at its end:
       // a fresh bot takes the seat.
       seats_[s].reset();
+      continue;
     }
+    // Automatic play lasts for the hand: the client takes its overlay away
+    // at the game's end by itself, and the next hand is the player's own
+    // again. No message says so: it would overtake the hand's last
+    // animations in the client's queue and take the overlay away early.
+    player.automatic = false;
   }
   fillWithBots();
 }

@@ -311,6 +311,11 @@ TEST_F(WBalanceTest, TwoPlayerItemsListTheHighestFirstAndTheDoublingLine) {
   EXPECT_EQ(balance->twoPlayerItems(),
             (std::vector<Row>{{"清一色", "24番"}, {"门前清", "2番"}, {"自摸", "1番"}, {"加倍三次", "6番"}}));
   EXPECT_EQ(balance->winningTiles().size(), 13u);
+  platform::Dictionary* face =
+      layoutSection("game")->dictionary(WBalance::kSection)->dictionary(WBalance::kTwoPlayerSection);
+  std::optional<platform::Point> start = face->point("winCardsPos");
+  ASSERT_TRUE(start.has_value());
+  EXPECT_EQ(balance->winningTiles().front()->getPosition(), *start) << "the tiles start where the layout says";
   platform::DrawList frame = shownFrame("settlement-two-player-1280x720");
   EXPECT_TRUE(drew(frame, "lvHuType"));
   EXPECT_TRUE(drewPicture(frame, "ermj_7_1.png")) << "the highest item, 清一色, has its own picture";

@@ -42,6 +42,8 @@ class TableEffectsTest : public vktest::ToolkitTest {
     return list;
   }
 
+  static Point midpoint(Point a, Point b) { return Point{(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+
   static const platform::DrawQuad* quadOf(const platform::DrawList& list, const std::string& file) {
     for (const platform::DrawQuad& quad : list.quads()) {
       if (quad.texture && quad.texture->name() == file) {
@@ -246,6 +248,30 @@ TEST_F(TimerTest, CountsDownBlinksAndTurnsNeutral) {
   EXPECT_EQ(timer->getBackgroundName(), "timer4.png");
   EXPECT_FALSE(timer->isArrowShown());
   EXPECT_TRUE(timer->isVisible()) << "a neutral clock stays on the table";
+}
+
+// The arrow's picture points right: its tip is the middle of its right edge,
+// its tail the middle of its left edge. Drawn, the tip must lie towards the
+// seat whose turn it is.
+TEST_F(TimerTest, TheDrawnArrowPointsAtTheSeat) {
+  Ref<VTimer> timer = makeTimer();
+  struct Case {
+    int direction;
+    float dx, dy;  // the tip's way from the tail, in design points (y up)
+  };
+  const Case cases[] = {{0, 0, -1}, {1, 1, 0}, {2, 0, 1}, {3, -1, 0}};
+  for (const Case& c : cases) {
+    timer->setDir(c.direction);
+    timer->show(15);
+    platform::DrawList list = draw(timer.get());
+    const platform::DrawQuad* arrow = quadOf(list, "arrow.png");
+    ASSERT_NE(arrow, nullptr) << "direction " << c.direction;
+    Point tail = midpoint(arrow->corners[0].position, arrow->corners[3].position);
+    Point tip = midpoint(arrow->corners[1].position, arrow->corners[2].position);
+    EXPECT_EQ(arrow->corners[0].u, 0) << "the picture is not mirrored";
+    EXPECT_NEAR(tip.x - tail.x, c.dx * 30, 0.01) << "direction " << c.direction;
+    EXPECT_NEAR(tip.y - tail.y, c.dy * 30, 0.01) << "direction " << c.direction;
+  }
 }
 
 TEST_F(TimerTest, TwoPlayerPicturesFollowTheBanker) {

@@ -156,6 +156,47 @@ TEST(RendererTest, PiecesSideBySideLeaveNoGapAtAFractionalScale) {
   }
 }
 
+// A picture of 10 x 6 points, red on its left half and blue on its right:
+// an arrow whose tip is blue.
+void writeRedToBlue(const testing::ResourceFolder& folder, const std::string& name) {
+  Pixels pixels;
+  pixels.width = 20;
+  pixels.height = 12;
+  for (int y = 0; y < pixels.height; ++y) {
+    for (int x = 0; x < pixels.width; ++x) {
+      std::uint8_t blue = x < pixels.width / 2 ? 0 : 255;
+      pixels.rgba.insert(pixels.rgba.end(), {static_cast<std::uint8_t>(255 - blue), 0, blue, 255});
+    }
+  }
+  savePixelsToPng(pixels, folder.file(name));
+}
+
+TEST(RendererTest, QuarterTurnedPicturesTurnTheirPixels) {
+  // Turned about the middle of its left edge at the middle of a 20 x 20
+  // design, the picture's blue half lies the way it points.
+  testing::ResourceFolder folder;
+  writeRedToBlue(folder, "arrow.png");
+  struct Case {
+    float degrees;
+    int redX, redY, blueX, blueY;  // pixels, two a point, from the top left
+  };
+  const Case cases[] = {
+      {0, 24, 20, 36, 20}, {90, 20, 24, 20, 36}, {-90, 20, 16, 20, 4}, {180, 16, 20, 4, 20}, {270, 20, 16, 20, 4}};
+  for (const Case& c : cases) {
+    Ref<Sprite> arrow = Sprite::create("arrow.png");
+    arrow->setAnchorPoint({0, 0.5f});
+    arrow->setPosition(10, 10);
+    arrow->setRotation(c.degrees);
+    OffscreenTarget target;
+    ASSERT_TRUE(target.resize(40, 40));
+    target.render(drawn(arrow.get()), Size{20, 20}, Color4B{0, 0, 0, 255});
+    Pixels pixels;
+    target.readPixels(pixels);
+    EXPECT_EQ(pixelAt(pixels, c.redX, c.redY), (Color4B{255, 0, 0, 255})) << c.degrees << " degrees";
+    EXPECT_EQ(pixelAt(pixels, c.blueX, c.blueY), (Color4B{0, 0, 255, 255})) << c.degrees << " degrees";
+  }
+}
+
 TEST(RendererTest, MaskShowsTheLightOnlyWhereTheMaskIsOpaque) {
   testing::ResourceFolder folder;
   Pixels half;

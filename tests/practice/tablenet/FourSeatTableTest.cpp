@@ -127,6 +127,31 @@ TEST(FourSeatSeating, ABankerOnAutomaticPlayStillThrowsItsOwnDice) {
   }
 }
 
+// Automatic play lasts for the hand: the client takes its overlay away at the
+// game's end, so the service stops playing for the player there too.
+TEST(FourSeatSeating, AutomaticPlayEndsWithTheHand) {
+  TableHarness harness(GameType::FourSeat, true);
+  TableClient& me = harness.join("auto");
+  me.sendByte(kMsgAutoOutCardRequest, 1);
+  me.send(kMsgPlayerStartRequest);
+  harness.settle();
+  me.send(kMsgCallPointRequest);
+  harness.settle();
+  const Ids first = me.takeIds();
+  ASSERT_EQ(std::count(first.begin(), first.end(), kMsgGameOver), 1) << "the service played the whole hand";
+
+  me.send(kMsgPlayerStartRequest);
+  harness.settle();
+  ::testing::internal::CaptureStderr();
+  me.send(kMsgCallPointRequest);  // in case I am the banker again
+  harness.settle();
+  ::testing::internal::GetCapturedStderr();
+  const Ids second = me.takeIds();
+  EXPECT_EQ(std::count(second.begin(), second.end(), kMsgDeal), 1) << "the next hand was dealt";
+  EXPECT_EQ(std::count(second.begin(), second.end(), kMsgGameOver), 0) << "and waits for my own play";
+  EXPECT_EQ(std::count(second.begin(), second.end(), kMsgAutoOutCard), 0);
+}
+
 TEST_F(FourSeatTable, ADiscardWithSeveralChowsAsksWhichOne) {
   deal(kSeveralChowsOnTheFirstDiscard, 8, {29, 29});
   EXPECT_EQ(dealt[0], (Ids{kMsgCallPoint, kMsgDeal, kMsgTurn}));

@@ -351,6 +351,7 @@ void WBalance::readTwoPlayerKeys(Dictionary* section) {
     return;
   }
   m_pErmjBack->readFromPlist(section, "wBack");
+  m_ptErmjWinCards = section->point("winCardsPos").value_or(m_ptErmjWinCards);
   m_pErmjReturn->readFromPlist(section, "btnReturn");
   m_pErmjWin->readFromPlist(section, "imgWin");
   m_pErmjLost->readFromPlist(section, "imgLost");

@@ -219,6 +219,8 @@ class WBalance : public VPopupWnd {
   std::array<std::string, 2> m_asRowBackFiles;
   std::array<platform::Point, 2> m_aptBirdPos;
   platform::Point m_ptWinnerBox;
+  // Where the two-player face starts its row of winning tiles.
+  platform::Point m_ptErmjWinCards{250, 240};
   std::string m_sShareTitle;
   std::string m_sShareSummary;
   std::string m_sShareImage;

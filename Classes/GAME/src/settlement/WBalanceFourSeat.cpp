@@ -429,7 +429,7 @@ void WBalance::makeWinCardSprite(GamePlayer* copy) {
   }
   const bool twoPlayer = m_btGameType == table::kGameTwoPlayer;
   TileRun run;
-  run.at = twoPlayer ? Point{250, 240} : Point{300, 225};
+  run.at = twoPlayer ? m_ptErmjWinCards : Point{300, 225};
   run.scale = twoPlayer ? 1.2f : 0.9f;
   run.raise = (twoPlayer ? 15.0f : 20.0f) * run.scale;
   run.parent = twoPlayer ? static_cast<VControl*>(m_pErmjBack.get()) : static_cast<VControl*>(this);

@@ -62,6 +62,20 @@ bool isAxisAligned(const DrawQuad& quad) {
   return square && straight;
 }
 
+bool nearlyEqual(float a, float b) {
+  constexpr float kNear = 1e-3f;
+  return std::fabs(a - b) < kNear;
+}
+
+// The corners lie on a rectangle, but the picture's width runs up or down it.
+bool isQuarterTurned(const DrawQuad& quad) {
+  const DrawVertex* c = quad.corners;
+  bool upright = nearlyEqual(c[0].position.x, c[1].position.x) && nearlyEqual(c[2].position.x, c[3].position.x) &&
+                 nearlyEqual(c[1].position.y, c[2].position.y) && nearlyEqual(c[3].position.y, c[0].position.y);
+  bool straight = c[0].u == c[3].u && c[1].u == c[2].u && c[0].v == c[1].v && c[2].v == c[3].v;
+  return upright && straight;
+}
+
 std::size_t textureBytes(SDL_Texture* texture) {
   if (texture == nullptr) {
     return 0;
@@ -256,6 +270,11 @@ void Renderer::render(const DrawList& list, Size design, Color4B background) {
       copyRectangle(quad, texture);
       continue;
     }
+    if (texture != nullptr && isQuarterTurned(quad)) {
+      flush();
+      copyQuarterTurned(quad, texture);
+      continue;
+    }
     bool joins = batchOpen_ && batch_.texture == texture && batch_.blend == quad.blend &&
                  sameClip(batch_.clipped, batch_.clip, quad.clipped, quad.clip);
     if (!joins) {
@@ -307,13 +326,48 @@ void Renderer::copyRectangle(const DrawQuad& quad, SDL_Texture* texture) {
   // The bottom corner normally shows the bottom of the picture (larger v).
   bool mirrorY = (bottomLeft.v < topRight.v) != (bottom < top);
   int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-  SDL_SetTextureBlendMode(texture, mode);
+  copyTexture(quad, texture, source, area, 0, flip);
+}
+
+void Renderer::copyQuarterTurned(const DrawQuad& quad, SDL_Texture* texture) {
+  const DrawVertex* c = quad.corners;
+  // On the screen (y down): the picture's left-to-right edge runs along y,
+  // its top-to-bottom edge along x.
+  float across = (c[0].position.y - c[1].position.y) * scaleY_;
+  float down = (c[0].position.x - c[3].position.x) * scaleX_;
+  if (across == 0 || down == 0) {
+    return;
+  }
+  SDL_Rect source = sourceRect(c[0], c[2], texture);
+  if (source.w <= 0 || source.h <= 0) {
+    return;
+  }
+  // Turned a quarter clockwise, the picture reads downwards and its top
+  // faces right; turned back, it reads upwards and its top faces left.
+  bool clockwise = across > 0;
+  double angle = clockwise ? 90 : 270;
+  bool mirrorX = c[0].u > c[1].u;
+  bool mirrorY = (clockwise != (down < 0)) != (c[3].v > c[0].v);
+  float width = std::fabs(across);
+  float height = std::fabs(down);
+  float middleX = (c[0].position.x + c[2].position.x) / 2 * scaleX_;
+  float middleY = outputHeight_ - (c[0].position.y + c[2].position.y) / 2 * scaleY_;
+  SDL_FRect area{middleX - width / 2, middleY - height / 2, width, height};
+  Batch clip{texture, quad.blend, quad.clipped, quad.clip};
+  applyClip(clip);
+  int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+  copyTexture(quad, texture, source, area, angle, flip);
+}
+
+void Renderer::copyTexture(const DrawQuad& quad, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& area,
+                           double angle, int flip) {
+  SDL_SetTextureBlendMode(texture, sdlBlend(quad.blend));
   SDL_SetTextureColorMod(texture, quad.tint.r, quad.tint.g, quad.tint.b);
   SDL_SetTextureAlphaMod(texture, quad.tint.a);
-  if (flip == SDL_FLIP_NONE) {
+  if (flip == SDL_FLIP_NONE && angle == 0) {
     SDL_RenderCopyF(target_, texture, &source, &area);
   } else {
-    SDL_RenderCopyExF(target_, texture, &source, &area, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(target_, texture, &source, &area, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
 }
 

@@ -8,6 +8,8 @@
 #include "Platform/core/Ref.h"
 #include "Platform/render/DrawList.h"
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -63,6 +65,12 @@ class Renderer {
   // An unrotated quad is copied as a rectangle: the same pixels on every
   // renderer, with no seam between its two triangles.
   void copyRectangle(const DrawQuad& quad, SDL_Texture* texture);
+  // A picture turned a quarter that still covers a rectangle of the screen.
+  // The software renderer copies such triangles unturned, so it is copied
+  // turned here.
+  void copyQuarterTurned(const DrawQuad& quad, SDL_Texture* texture);
+  void copyTexture(const DrawQuad& quad, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& area,
+                   double angle, int flip);
   void sweep();
   // Lets go of the uploads last drawn before the frame, and of those whose
   // texture is gone; true when there were any.
