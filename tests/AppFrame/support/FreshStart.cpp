@@ -7,16 +7,28 @@
 
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMerchantDlg.h"
 #include "AppFrame/dialogs/WMsgBox.h"
+#include "AppFrame/dialogs/WSetup.h"
+#include "AppFrame/login/SceneLogin.h"
+#include "AppFrame/support/AppTestEnvironment.h"
 #include "AppFrame/support/WindowTestSupport.h"
 #include "ClientCore/app/SceneManager.h"
 #include "ClientCore/net/NetManager.h"
+#include "GAME/messages/TableContext.h"
+#include "GAME/table/SceneGame.h"
+#include "GAME/table/TableGameType.h"
+#include "Lobby/hall/SceneHall.h"
+#include "Lobby/room/SceneRoom.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/AutoreleasePool.h"
 #include "Platform/core/FrameQueue.h"
 #include "Platform/http/HttpClient.h"
 #include "Platform/scene/Director.h"
 #include "Platform/scene/Scene.h"
+#include "ShopRewards/payment/WShop.h"
+#include "ShopRewards/shop/WExchange.h"
+#include "ShopRewards/shop/WGameShop.h"
 #include "VKControls/base/VBaseSprite.h"
 #include "VKControls/base/VControl.h"
 #include "VKControls/base/VSpriteEngine.h"
@@ -59,6 +71,12 @@ void resetToolkit() {
   }
 }
 
+void hide(VControl* window) {
+  if (window != nullptr) {
+    window->setVisible(false);
+  }
+}
+
 // The shared windows closed, as they are made: no message waiting, no
 // waiting box, no pop-up up.
 void closeSharedWindows() {
@@ -74,7 +92,22 @@ void closeSharedWindows() {
   for (VControl* window : layout->sharedWindows()) {
     window->setVisible(false);
   }
+  // Those a scene's layer does not list itself: the shops inside the shop
+  // centre, and the windows made on first use.
+  hide(layout->m_pShop.get());
+  hide(layout->m_pGameShop.get());
+  hide(layout->m_pExchange.get());
+  hide(layout->m_pSetup.get());
+  hide(layout->m_pMerchantDlg.get());
+  layout->hideMiniGameWindows();
   layout->m_bAutoQuickStart = false;
+}
+
+// Seat tests draw on a back window of their own; the table's hooks go back
+// to the table scene's, or to none before the table is made.
+void restoreTableHooks() {
+  SceneGame* table = SceneGame::sceneOfType(table::kGameFourSeat);
+  table::setBackWindow(table != nullptr ? table->backWindow() : nullptr);
 }
 
 void restoreProcessState() {
@@ -83,6 +116,7 @@ void restoreProcessState() {
   apptest::clearPlayers();
   leaveScenes();
   closeSharedWindows();
+  restoreTableHooks();
   resetToolkit();
   platform::AudioEngine::shared().stopBackgroundMusic();
   platform::AudioEngine::shared().stopAllEffects();
@@ -92,11 +126,34 @@ void restoreProcessState() {
   platform::AutoreleasePool::current().drain();
 }
 
-class FreshStart : public ::testing::EmptyTestEventListener {
+// The process-kept scenes and shared windows read their layouts once, when
+// they are made. They are made before the first test, in the client world
+// every test starts from, rather than in whatever world the first test to
+// touch them happens to set up (a toolkit test's own pictures, a tablet's
+// frame).
+class KeptObjectsMaker : public apptest::AppTestEnvironment {
  public:
-  void OnTestStart(const ::testing::TestInfo&) override { restoreProcessState(); }
+  void make() {
+    SetUp();
+    SceneLogin::singleton();
+    CommonLayout::singleton();
+    SceneHall::singleton();
+    SceneRoom::singleton();
+    TearDown();
+  }
+
+ private:
+  void TestBody() override {}
 };
 
+class FreshStart : public ::testing::EmptyTestEventListener {
+ public:
+  void OnTestProgramStart(const ::testing::UnitTest&) override {
+    KeptObjectsMaker maker;
+    maker.make();
+  }
+  void OnTestStart(const ::testing::TestInfo&) override { restoreProcessState(); }
+};
 // Registered before main runs the tests; the framework owns it.
 [[maybe_unused]] const bool kRegistered = [] {
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
