@@ -5,6 +5,8 @@
 // before it.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "AppFrame/config/UIConfig.h"
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WMerchantDlg.h"
@@ -27,6 +29,7 @@
 #include "Platform/scene/Director.h"
 #include "Platform/scene/Scene.h"
 #include "ShopRewards/payment/WShop.h"
+#include "ShopRewards/rewards/WLottery.h"
 #include "ShopRewards/shop/WExchange.h"
 #include "ShopRewards/shop/WGameShop.h"
 #include "VKControls/base/VBaseSprite.h"
@@ -37,12 +40,17 @@
 namespace {
 
 // The connection closed, with its closing event handled now rather than in
-// the next test, and no web request left to answer.
+// the next test, and no web request left to answer. The lottery hears that
+// a draw it asked for was lost, or it would ask for no other.
 void closeConnections() {
   NetManager* net = NetManager::Singleton();
   net->Close();
   net->Tick();
   platform::HttpClient::shared().cancelAll();
+  CommonLayout* layout = CommonLayout::existing();
+  if (layout != nullptr && layout->m_pLottery && layout->m_pLottery->pickOutstanding()) {
+    layout->m_pLottery->httpResponse(platform::HttpResponse{500, "pick", ""});
+  }
 }
 
 // No scene open and none running: the director as it starts.
@@ -103,6 +111,24 @@ void closeSharedWindows() {
   layout->m_bAutoQuickStart = false;
 }
 
+// The avatar set as the layout read it; tests try others.
+struct AvatarSet {
+  std::string path;
+  int count = 0;
+};
+
+AvatarSet& readAvatars() {
+  static AvatarSet avatars;
+  return avatars;
+}
+
+void restoreAvatars() {
+  if (CommonLayout* layout = CommonLayout::existing()) {
+    layout->m_sFacePath = readAvatars().path;
+    layout->m_nFaceCount = readAvatars().count;
+  }
+}
+
 // Seat tests draw on a back window of their own; the table's hooks go back
 // to the table scene's, or to none before the table is made.
 void restoreTableHooks() {
@@ -110,12 +136,25 @@ void restoreTableHooks() {
   table::setBackWindow(table != nullptr ? table->backWindow() : nullptr);
 }
 
+// The room as a fresh one is: no flags and no match.
+void resetRoom() {
+  SceneRoom* room = SceneRoom::singleton();
+  room->m_wRoomFlags = 0;
+  room->m_wMatchID = 0;
+  room->m_btMatchState = 0;
+  room->m_btMatchFlag = 0;
+}
+
+// The open scene is left last, so that what was shown in its layer (a
+// message box's keys) is taken out of that layer.
 void restoreProcessState() {
   platform::FrameQueue::shared().drain();
   closeConnections();
-  apptest::clearPlayers();
-  leaveScenes();
   closeSharedWindows();
+  leaveScenes();
+  apptest::clearPlayers();
+  restoreAvatars();
+  resetRoom();
   restoreTableHooks();
   resetToolkit();
   platform::AudioEngine::shared().stopBackgroundMusic();
@@ -136,7 +175,9 @@ class KeptObjectsMaker : public apptest::AppTestEnvironment {
   void make() {
     SetUp();
     SceneLogin::singleton();
-    CommonLayout::singleton();
+    if (CommonLayout* layout = CommonLayout::singleton()) {
+      readAvatars() = AvatarSet{layout->m_sFacePath, layout->m_nFaceCount};
+    }
     SceneHall::singleton();
     SceneRoom::singleton();
     TearDown();
