@@ -18,13 +18,10 @@ class WHallCircularTest : public halltest::HallTest {
     hall->onEnter();
     carousel = hall->carousel();
     frameHeight = platform::Director::shared().frameSize().height;
+    showTheContentUnturned();
   }
   void TearDown() override {
-    if (carousel->currentIndex() != kHallContent) {
-      runFor(1100);
-      carousel->setRotationIndex(kHallContent, true);
-      runFor(1100);
-    }
+    showTheContentUnturned();
     WMatchInfo::singleton()->setVisible(false);
     hall->onExit();
     UIConfig::closeTheCasino = false;
@@ -32,6 +29,23 @@ class WHallCircularTest : public halltest::HallTest {
   }
   void turnTo(HallCotentIndex index) {
     carousel->setRotationIndex(index, false);
+    runFor(1100);
+  }
+  // The lobby keeps its carousel for the run and every turn adds half a
+  // turn to the disc: back on the content, the disc stands as it started
+  // only after an even number of turns.
+  void showTheContentUnturned() {
+    runFor(1100);
+    if (carousel->currentIndex() == kHallContent && carousel->angle() % 360 == 0) {
+      return;
+    }
+    if (carousel->currentIndex() == kHallContent) {
+      turnTo(kHallMatchList);
+    }
+    if (carousel->angle() % 360 == 0) {
+      turnTo(carousel->currentIndex() == kHallRoomList ? kHallMatchList : kHallRoomList);
+    }
+    carousel->setRotationIndex(kHallContent, true);
     runFor(1100);
   }
 

@@ -61,6 +61,9 @@ class WMyInfoBarTest : public halltest::HallTest {
     PlayerManager::Singleton()->m_pMyself = me.get();
     bar = hall->personalCentre();
     bar->setVisible(false);
+    // The bar is the lobby's for the run: a lost answer makes it forget the
+    // bank an earlier test loaded, so that opening the tab asks afresh.
+    bar->onHttpGetCompleted(HttpResponse{500, queryOf("player01"), ""});
     apptest::takeShownBoxes();
   }
   void TearDown() override {

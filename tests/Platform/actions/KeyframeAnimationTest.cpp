@@ -220,11 +220,12 @@ TEST(KeyframeDataTest, PartsOfAnAnimationWithItsOwnAtlasDrawItsFrames) {
   EXPECT_EQ(title->getContentSize(), (Size{50, 50}));
   EXPECT_TRUE(MissingResources::takeAll().empty());
 
+  // A name is reported once a run: these are named for this test alone.
   Log::setSink([](std::string_view) {});
-  EXPECT_EQ(KeyframeCache::shared().addFile("absent.anim", "absent.plist", "absent.png"), nullptr);
+  EXPECT_EQ(KeyframeCache::shared().addFile("noduiju.anim", "noduiju.plist", "noduiju.png"), nullptr);
   EXPECT_EQ(KeyframeCache::shared().addFile("broken.anim"), nullptr);
   Log::resetSink();
-  EXPECT_EQ(MissingResources::takeAll(), (std::vector<std::string>{"absent.plist", "absent.anim", "broken.anim"}));
+  EXPECT_EQ(MissingResources::takeAll(), (std::vector<std::string>{"noduiju.plist", "noduiju.anim", "broken.anim"}));
   animation.reset();
   KeyframeCache::shared().removeAll();
   SpriteFrameCache::shared().removeAll();

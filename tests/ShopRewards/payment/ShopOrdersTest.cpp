@@ -96,7 +96,9 @@ TEST_F(ShopOrdersTest, OrderNumbersCountUpWithinTheRun) {
   std::string first = shop()->makeOrderNo();
   std::string second = shop()->makeOrderNo();
   EXPECT_EQ(first.substr(0, 8), "00000056");
-  EXPECT_EQ(first.size() + 0, second.size());
+  // The counter is the process's and is not padded: only the id and the
+  // time before it stay as they were.
+  EXPECT_EQ(first.substr(0, 15), second.substr(0, 15));
   EXPECT_EQ(std::stoi(second.substr(15)), std::stoi(first.substr(15)) + 1);
 }
 

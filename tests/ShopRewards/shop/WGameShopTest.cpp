@@ -143,6 +143,10 @@ TEST_F(WGameShopTest, OneColumnHidesTheTabBar) {
 }
 
 TEST_F(WGameShopTest, ThePrizeColumnReachesTheExchangeToo) {
+  // The exchange reads its layout when it is first shown to a player.
+  logIn(0, 0);
+  WExchange::shared()->setVisible(true);
+  WExchange::shared()->setVisible(false);
   deliverColumn(2, {goods(31, "话费", 0, 500)});
   EXPECT_EQ(gameShop->getGameShopChannel(2), nullptr) << "not a shop column here";
   ASSERT_EQ(WExchange::shared()->goods().size(), 1u);

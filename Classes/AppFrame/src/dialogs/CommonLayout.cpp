@@ -72,25 +72,32 @@
 #include "ShopRewards/share/WTreasureBox.h"
 #include "ShopRewards/share/WTreasureBoxPlay.h"
 
+namespace {
+
+CommonLayout* g_instance = nullptr;
+
+}  // namespace
+
+CommonLayout* CommonLayout::existing() { return g_instance; }
+
 CommonLayout* CommonLayout::singleton() {
-  static CommonLayout* instance = nullptr;
   static bool tried = false;
-  if (instance != nullptr || tried) {
-    return instance;
+  if (g_instance != nullptr || tried) {
+    return g_instance;
   }
   tried = true;
   // Windows made inside init may already ask for the layout.
-  instance = new CommonLayout();
-  if (!instance->init()) {
+  g_instance = new CommonLayout();
+  if (!g_instance->init()) {
     platform::Log::write("CommonLayout: the shared windows could not be made");
-    instance->release();
-    instance = nullptr;
+    g_instance->release();
+    g_instance = nullptr;
     return nullptr;
   }
   // One reference stays with the singleton; the pool takes the first.
-  instance->retain();
-  instance->autorelease();
-  return instance;
+  g_instance->retain();
+  g_instance->autorelease();
+  return g_instance;
 }
 
 CommonLayout::CommonLayout() = default;

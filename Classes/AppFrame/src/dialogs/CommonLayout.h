@@ -59,6 +59,8 @@ class CommonLayout : public platform::Object {
 
   // Created on first use; null when it could not be set up.
   static CommonLayout* singleton();
+  // The layout when it was made already; never makes it.
+  static CommonLayout* existing();
   CommonLayout();
   ~CommonLayout() override;
   bool init();

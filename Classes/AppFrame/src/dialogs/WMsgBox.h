@@ -49,6 +49,9 @@ class WMsgBox : public VPopupWnd {
   void onBackClicked(VControl* sender, platform::Point at);
   void onKeypadBackClicked(VUIManager* layer);
   int onWBackNavigate(VControl* sender, int key);
+  // Takes the shown message down without an answer: its callback is not
+  // run, and the next queued message, if any, comes up.
+  void dismissShownMessage();
 
   void readFromPlist(platform::Dictionary* dict, const char* key) override;
   void setVisible(bool visible) override;
@@ -62,9 +65,6 @@ class WMsgBox : public VPopupWnd {
  protected:
   // Runs each time a queued message comes up, after its text is in place.
   virtual void onMessageShown() {}
-  // Takes the shown message down without an answer: its callback is not
-  // run, and the next queued message, if any, comes up.
-  void dismissShownMessage();
   // Names the box's controls for the remote and applies its layout; a box
   // with other buttons names its own.
   virtual void registerWithNavigation();

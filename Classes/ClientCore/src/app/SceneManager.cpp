@@ -10,18 +10,24 @@ SceneManager* SceneManager::singleton() {
   return manager;
 }
 
+GameScene* SceneManager::scene() const { return m_pCurrent.get(); }
+
+GameScene* SceneManager::previousScene() const { return m_pPrevious.get(); }
+
+GameScene* SceneManager::targetScene() const { return m_pTarget.get(); }
+
 void SceneManager::changeScene(GameScene* scene) {
   m_pTarget = scene;
   m_pPrevious = m_pCurrent;
-  if (m_pPrevious != nullptr) {
-    m_pPrevious->closeScene();
+  if (GameScene* previous = m_pPrevious.get()) {
+    previous->closeScene();
   }
   m_pCurrent = scene;
   if (scene != nullptr) {
     scene->openScene();
   }
   platform::Director& director = platform::Director::shared();
-  if (m_pPrevious != nullptr) {
+  if (m_pPrevious) {
     director.replaceScene(scene);
   } else {
     director.runWithScene(scene);
