@@ -536,6 +536,55 @@ TEST_F(DPadJourneyTest, TheLeaderboardLayoutsOwnFocusOnATabDoesNotSwitchTabs) {
   EXPECT_TRUE(journey::focusIsShown());
 }
 
+// The profile opens on its base information: the layout's first focus on
+// the bank tab, where the arrows left it last time, does not open the bank.
+TEST_F(DPadJourneyTest, TheProfileLayoutsOwnFocusOnATabDoesNotSwitchTabs) {
+  startOnTheDpad("dpad-profile", 1280, 720);
+  registerByKeys();
+  WMyInfoBar* profile = SceneHall::singleton()->personalCentre();
+  ASSERT_NE(profile, nullptr);
+  profile->setVisible(true);
+  session->step(kPollMs);
+  ASSERT_EQ(VControl::FocusControl.get(), profile->baseInfoTab());
+  key("right");
+  ASSERT_EQ(VControl::FocusControl.get(), profile->bankTab());
+  EXPECT_TRUE(profile->bankTab()->isChecked()) << "the arrows onto the tab show it";
+  for (int shown = 0; shown < 2; ++shown) {
+    profile->setVisible(false);
+    profile->setVisible(true);
+    session->step(kPollMs);
+    EXPECT_TRUE(profile->baseInfoTab()->isChecked());
+    EXPECT_FALSE(profile->bankTab()->isChecked());
+  }
+  EXPECT_TRUE(journey::focusIsShown());
+}
+
+// The same in the help: a tap back onto the rules after the arrows showed
+// the questions, and the help shown again keeps the rules.
+TEST_F(DPadJourneyTest, TheHelpLayoutsOwnFocusOnATabDoesNotSwitchTabs) {
+  startOnTheDpad("dpad-help", 1280, 720);
+  registerByKeys();
+  CommonLayout::singleton()->onBtnSetupClick(nullptr, {});
+  session->step(kPollMs);
+  ASSERT_NE(CommonLayout::singleton()->m_pSetup, nullptr);
+  WHelp* help = CommonLayout::singleton()->m_pSetup->help();
+  help->setVisible(true);
+  session->step(kPollMs);
+  ASSERT_EQ(VControl::FocusControl.get(), help->rulesTab(0));
+  key("right");
+  ASSERT_EQ(VControl::FocusControl.get(), help->faqTab());
+  EXPECT_TRUE(help->faqTab()->isChecked()) << "the arrows onto the tab show it";
+  help->onCbxRulesClick(help->rulesTab(0), {});
+  ASSERT_TRUE(help->rulesTab(0)->isChecked());
+  for (int shown = 0; shown < 2; ++shown) {
+    help->setVisible(false);
+    help->setVisible(true);
+    session->step(kPollMs);
+    EXPECT_TRUE(help->rulesTab(0)->isChecked());
+    EXPECT_FALSE(help->faqTab()->isChecked());
+  }
+}
+
 // The focused screens on a four-by-three screen.
 TEST_F(DPadJourneyTest, TheFocusShowsOnAFourByThreeScreen) {
   startOnTheDpad("dpad-small", 1024, 768);
