@@ -110,6 +110,21 @@ class DPadJourneyTest : public journey::DPadJourney {
     EXPECT_TRUE(held) << layoutName() << " holds the focused control";
   }
 
+  // Shows a pop-up again twice: each time it shows the kept tab, not the
+  // other one its layout gives the focus to.
+  void expectShownAgainOn(const std::function<void()>& show, VCheckBox* kept, VCheckBox* other) {
+    for (int shown = 0; shown < 2; ++shown) {
+      show();
+      session->step(kPollMs);
+      EXPECT_TRUE(kept->isChecked());
+      EXPECT_FALSE(other->isChecked());
+    }
+  }
+  static void showAgain(VPopupWnd* popup) {
+    popup->setVisible(false);
+    popup->setVisible(true);
+  }
+
   // The first start opens the registration; its OK registers and logs in,
   // and a fresh player is seated in a room at once. Back leads to the lobby.
   void registerByKeys() {
@@ -506,12 +521,7 @@ TEST_F(DPadJourneyTest, TheNoticeLayoutsOwnFocusOnATabDoesNotSwitchTabs) {
   key("left");
   ASSERT_EQ(VControl::FocusControl.get(), notice->noticeTab());
   EXPECT_TRUE(notice->noticeTab()->isChecked()) << "the arrows onto the tab show it";
-  for (int shown = 0; shown < 2; ++shown) {
-    notice->showFreeGift();
-    session->step(kPollMs);
-    EXPECT_TRUE(notice->giftTab()->isChecked());
-    EXPECT_FALSE(notice->noticeTab()->isChecked());
-  }
+  expectShownAgainOn([notice] { notice->showFreeGift(); }, notice->giftTab(), notice->noticeTab());
   EXPECT_TRUE(journey::focusIsShown());
 }
 
@@ -549,13 +559,7 @@ TEST_F(DPadJourneyTest, TheProfileLayoutsOwnFocusOnATabDoesNotSwitchTabs) {
   key("right");
   ASSERT_EQ(VControl::FocusControl.get(), profile->bankTab());
   EXPECT_TRUE(profile->bankTab()->isChecked()) << "the arrows onto the tab show it";
-  for (int shown = 0; shown < 2; ++shown) {
-    profile->setVisible(false);
-    profile->setVisible(true);
-    session->step(kPollMs);
-    EXPECT_TRUE(profile->baseInfoTab()->isChecked());
-    EXPECT_FALSE(profile->bankTab()->isChecked());
-  }
+  expectShownAgainOn([profile] { showAgain(profile); }, profile->baseInfoTab(), profile->bankTab());
   EXPECT_TRUE(journey::focusIsShown());
 }
 
@@ -576,13 +580,7 @@ TEST_F(DPadJourneyTest, TheHelpLayoutsOwnFocusOnATabDoesNotSwitchTabs) {
   EXPECT_TRUE(help->faqTab()->isChecked()) << "the arrows onto the tab show it";
   help->onCbxRulesClick(help->rulesTab(0), {});
   ASSERT_TRUE(help->rulesTab(0)->isChecked());
-  for (int shown = 0; shown < 2; ++shown) {
-    help->setVisible(false);
-    help->setVisible(true);
-    session->step(kPollMs);
-    EXPECT_TRUE(help->rulesTab(0)->isChecked());
-    EXPECT_FALSE(help->faqTab()->isChecked());
-  }
+  expectShownAgainOn([help] { showAgain(help); }, help->rulesTab(0), help->faqTab());
 }
 
 // The focused screens on a four-by-three screen.
