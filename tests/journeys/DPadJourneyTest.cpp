@@ -563,8 +563,9 @@ TEST_F(DPadJourneyTest, TheProfileLayoutsOwnFocusOnATabDoesNotSwitchTabs) {
   EXPECT_TRUE(journey::focusIsShown());
 }
 
-// The same in the help: a tap back onto the rules after the arrows showed
-// the questions, and the help shown again keeps the rules.
+// The same in the help. Only a touch leaves its remembered tab unshown, so
+// this one case calls the rules tab's click as a tap would, after the arrows
+// showed the questions; the help shown again keeps the rules.
 TEST_F(DPadJourneyTest, TheHelpLayoutsOwnFocusOnATabDoesNotSwitchTabs) {
   startOnTheDpad("dpad-help", 1280, 720);
   registerByKeys();
