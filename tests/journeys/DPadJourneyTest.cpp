@@ -110,6 +110,21 @@ class DPadJourneyTest : public journey::DPadJourney {
     EXPECT_TRUE(held) << layoutName() << " holds the focused control";
   }
 
+  // Shows a pop-up again twice: each time it shows the kept tab, not the
+  // other one its layout gives the focus to.
+  void expectShownAgainOn(const std::function<void()>& show, VCheckBox* kept, VCheckBox* other) {
+    for (int shown = 0; shown < 2; ++shown) {
+      show();
+      session->step(kPollMs);
+      EXPECT_TRUE(kept->isChecked());
+      EXPECT_FALSE(other->isChecked());
+    }
+  }
+  static void showAgain(VPopupWnd* popup) {
+    popup->setVisible(false);
+    popup->setVisible(true);
+  }
+
   // The first start opens the registration; its OK registers and logs in,
   // and a fresh player is seated in a room at once. Back leads to the lobby.
   void registerByKeys() {
@@ -506,12 +521,7 @@ TEST_F(DPadJourneyTest, TheNoticeLayoutsOwnFocusOnATabDoesNotSwitchTabs) {
   key("left");
   ASSERT_EQ(VControl::FocusControl.get(), notice->noticeTab());
   EXPECT_TRUE(notice->noticeTab()->isChecked()) << "the arrows onto the tab show it";
-  for (int shown = 0; shown < 2; ++shown) {
-    notice->showFreeGift();
-    session->step(kPollMs);
-    EXPECT_TRUE(notice->giftTab()->isChecked());
-    EXPECT_FALSE(notice->noticeTab()->isChecked());
-  }
+  expectShownAgainOn([notice] { notice->showFreeGift(); }, notice->giftTab(), notice->noticeTab());
   EXPECT_TRUE(journey::focusIsShown());
 }
 
@@ -534,6 +544,44 @@ TEST_F(DPadJourneyTest, TheLeaderboardLayoutsOwnFocusOnATabDoesNotSwitchTabs) {
   EXPECT_TRUE(board->goldTab()->isChecked());
   EXPECT_FALSE(board->earningsTab()->isChecked());
   EXPECT_TRUE(journey::focusIsShown());
+}
+
+// The profile opens on its base information: the layout's first focus on
+// the bank tab, where the arrows left it last time, does not open the bank.
+TEST_F(DPadJourneyTest, TheProfileLayoutsOwnFocusOnATabDoesNotSwitchTabs) {
+  startOnTheDpad("dpad-profile", 1280, 720);
+  registerByKeys();
+  WMyInfoBar* profile = SceneHall::singleton()->personalCentre();
+  ASSERT_NE(profile, nullptr);
+  profile->setVisible(true);
+  session->step(kPollMs);
+  ASSERT_EQ(VControl::FocusControl.get(), profile->baseInfoTab());
+  key("right");
+  ASSERT_EQ(VControl::FocusControl.get(), profile->bankTab());
+  EXPECT_TRUE(profile->bankTab()->isChecked()) << "the arrows onto the tab show it";
+  expectShownAgainOn([profile] { showAgain(profile); }, profile->baseInfoTab(), profile->bankTab());
+  EXPECT_TRUE(journey::focusIsShown());
+}
+
+// The same in the help. Only a touch leaves its remembered tab unshown, so
+// this one case calls the rules tab's click as a tap would, after the arrows
+// showed the questions; the help shown again keeps the rules.
+TEST_F(DPadJourneyTest, TheHelpLayoutsOwnFocusOnATabDoesNotSwitchTabs) {
+  startOnTheDpad("dpad-help", 1280, 720);
+  registerByKeys();
+  CommonLayout::singleton()->onBtnSetupClick(nullptr, {});
+  session->step(kPollMs);
+  ASSERT_NE(CommonLayout::singleton()->m_pSetup, nullptr);
+  WHelp* help = CommonLayout::singleton()->m_pSetup->help();
+  help->setVisible(true);
+  session->step(kPollMs);
+  ASSERT_EQ(VControl::FocusControl.get(), help->rulesTab(0));
+  key("right");
+  ASSERT_EQ(VControl::FocusControl.get(), help->faqTab());
+  EXPECT_TRUE(help->faqTab()->isChecked()) << "the arrows onto the tab show it";
+  help->onCbxRulesClick(help->rulesTab(0), {});
+  ASSERT_TRUE(help->rulesTab(0)->isChecked());
+  expectShownAgainOn([help] { showAgain(help); }, help->rulesTab(0), help->faqTab());
 }
 
 // The focused screens on a four-by-three screen.

@@ -257,9 +257,8 @@ void WLeaderboard::setVisible(bool visible) {
   }
   GameScene* scene = SceneManager::singleton()->scene();
   if (scene != nullptr) {
-    m_bTakingLayout = true;
+    TakingLayout taking(*this);
     registeControls(scene->controlLayer());
-    m_bTakingLayout = false;
   }
 }
 

@@ -128,8 +128,6 @@ class WLeaderboard : public VPopupWnd {
   bool m_bOpenFromHall = false;
   // A full-screen pop-up rather than a panel of the lobby.
   bool m_bFullScreen = false;
-  // The window is taking up its navigation layout, which sets the focus.
-  bool m_bTakingLayout = false;
 
   // Request states of the gold, earnings and charm tabs.
   int m_nTdGoldState = REQUEST_NONE;

@@ -114,7 +114,7 @@ void WLeaderboard::moveSelectionTo(VCheckBox* tab) {
 void WLeaderboard::onCbFocusOnEvent(VControl* sender) {
   // While the window takes up its layout, the layout gives the focus to the
   // control it remembers, which may be a tab: not the player's choice.
-  if (m_bTakingLayout) {
+  if (takingLayout()) {
     return;
   }
   for (RankType type : {RANKTYPE_GOLD, RANKTYPE_EARNINGS, RANKTYPE_CHARM}) {

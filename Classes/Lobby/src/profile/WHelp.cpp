@@ -152,7 +152,8 @@ void WHelp::onBtnCloseClick(VControl*, Point) { setVisible(false); }
 
 void WHelp::onCbFocusOnEvent(VControl* sender) {
   auto* tab = dynamic_cast<VCheckBox*>(sender);
-  if (tab == nullptr || tab->isChecked()) {
+  // The layout's first focus on a remembered tab is not the player's choice.
+  if (tab == nullptr || tab->isChecked() || takingLayout()) {
     return;
   }
   if (tab == m_pCbxFAQ.get()) {
@@ -183,6 +184,7 @@ void WHelp::setVisible(bool visible) {
   }
   GameScene* scene = SceneManager::singleton()->scene();
   if (scene != nullptr && scene->controlLayer() != nullptr) {
+    TakingLayout taking(*this);
     registeControls(scene->controlLayer());
   }
 }

@@ -626,6 +626,7 @@ void WMyInfoBar::setVisible(bool visible) {
     closeChangeAccount();
     if (VControl::AllowNavigate) {
       if (VUIManager* layer = currentLayer()) {
+        TakingLayout taking(*this);
         registeControls(layer);
       }
     }
@@ -926,6 +927,7 @@ void WMyInfoBar::useOwnLayout() {
     return;
   }
   if (VUIManager* layer = currentLayer()) {
+    TakingLayout taking(*this);
     layer->useLayout(kNavigateLayout);
   }
 }
@@ -955,7 +957,8 @@ void WMyInfoBar::registeControls(VUIManager* layer) {
 
 void WMyInfoBar::onCbFocusOnEvent(VControl* sender) {
   auto* tab = dynamic_cast<VCheckBox*>(sender);
-  if (tab == nullptr || tab->isChecked()) {
+  // The layout's first focus on a remembered tab is not the player's choice.
+  if (tab == nullptr || tab->isChecked() || takingLayout()) {
     return;
   }
   tab->setChecked(true);

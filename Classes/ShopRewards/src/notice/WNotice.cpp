@@ -319,7 +319,7 @@ void WNotice::onCbFocusOnEvent(VControl* sender) {
   auto* tab = dynamic_cast<VCheckBox*>(sender);
   // While the window takes up its layout, the layout gives the focus to the
   // control it remembers, which may be this tab: not the player's choice.
-  if (tab == nullptr || tab->isChecked() || m_bTakingLayout) {
+  if (tab == nullptr || tab->isChecked() || takingLayout()) {
     return;
   }
   onCbTabClick(tab, {});
@@ -533,9 +533,8 @@ void WNotice::setVisible(bool visible) {
   if (visible) {
     if (VControl::AllowNavigate) {
       if (VUIManager* layer = currentSceneControlLayer()) {
-        m_bTakingLayout = true;
+        TakingLayout taking(*this);
         registeControls(layer);
-        m_bTakingLayout = false;
       }
     }
     m_pBtnActivity->setVisible(!inLoginScene());

@@ -105,8 +105,6 @@ class WNotice : public VPopupWnd {
   bool m_bShown = false;
   // The timed notice has opened the notice tab.
   bool m_bTimedDone = false;
-  // The window is taking up its navigation layout, which sets the focus.
-  bool m_bTakingLayout = false;
   int m_nNoticeOp = 0;
   std::string m_sNoticeUrl;
 

@@ -31,6 +31,25 @@ class VPopupWnd : public VWindow {
   // then goes to the first of the candidates the player can see.
   static void keepFocusShown(std::initializer_list<VControl*> candidates);
 
+  // Marks the pop-up as taking up its navigation layout while it lives. The
+  // layout gives the focus to the control it remembers, which may be a tab:
+  // a tab's focus handler asks takingLayout() to tell that from the player's
+  // choice.
+  class TakingLayout {
+   public:
+    explicit TakingLayout(VPopupWnd& popup) : m_popup(popup) { m_popup.m_bTakingLayout = true; }
+    ~TakingLayout() { m_popup.m_bTakingLayout = false; }
+    TakingLayout(const TakingLayout&) = delete;
+    TakingLayout& operator=(const TakingLayout&) = delete;
+
+   private:
+    VPopupWnd& m_popup;
+  };
+  bool takingLayout() const { return m_bTakingLayout; }
+
   // Empty: the pop-up has no navigation layout of its own.
   std::string m_sLayoutName;
+
+ private:
+  bool m_bTakingLayout = false;
 };
