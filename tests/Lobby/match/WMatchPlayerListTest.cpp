@@ -195,6 +195,8 @@ TEST_F(WMatchPlayerListTest, ARankingAfterTheEndAwayFromTheRoomWaitsForTheRoomAn
 // Tables 0, 2 and 3 play; the rows' pictures and buttons watch their own
 // table, with seat 0.
 TEST_F(WMatchPlayerListTest, ATableRowsPictureAndButtonWatchThatTable) {
+  // The lists take their places once the table lays the window out.
+  list->showInMatchInfo(false);
   ASSERT_TRUE(connect());
   apptest::takeShownBoxes();  // the last test's connection closing
   CommonLayout::singleton()->hideWaiting();
