@@ -188,10 +188,11 @@ class GameWindow:
     """The virtual display, the practice service and the game, started in
     that order and stopped in the other."""
 
-    def __init__(self, root, width=1280, height=720):
+    def __init__(self, root, width=1280, height=720, seed=0):
         self.root = root
         self.width = width
         self.height = height
+        self.seed = seed  # of the practice service's shuffles; 0 lets it pick one
         self.bin = os.path.join(root, "build", "release", "bin")
         self.folder = tempfile.mkdtemp(prefix="mahjong-window-")
         self.display = None
@@ -229,9 +230,10 @@ class GameWindow:
     def start_practice(self):
         data = os.path.join(self.folder, "practice")
         os.makedirs(data)
-        self.practice = subprocess.Popen(
-            [os.path.join(self.bin, "mahjong-practice"), "--data", data, "--web-port", "0", "--game-port", "0",
-             "--game2-port", "0"], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL)
+        command = [os.path.join(self.bin, "mahjong-practice"), "--data", data, "--web-port", "0", "--game-port", "0",
+                   "--game2-port", "0", "--seed", str(self.seed)]
+        self.practice = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                         stdin=subprocess.DEVNULL)
         said = LogReader(self.practice.stderr)
         found = said.wait_for(PRACTICE_LINE.pattern, START_WAIT_S)
         if found is None:

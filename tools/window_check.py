@@ -14,12 +14,13 @@ itself, against the driver's picture of the same control or by the tiles on
 it. A step that does not come in its time ends the check with a message that
 says which step and what the game said last.
 
-Usage: window_check.py [--size WxH] [--shots DIR]; exit 0 when the tile was discarded.
+Usage: window_check.py [--size WxH] [--shots DIR] [--seed N]; exit 0 when the tile was discarded.
 """
 
 import argparse
 import json
 import os
+import random
 import shutil
 import struct
 import subprocess
@@ -41,6 +42,11 @@ BRIGHT = 185  # every channel above this: a tile's face
 MY_HAND_TOP = 60  # design points: my hand's tiles lie below this
 FULL_HAND = 14
 TRIES = 3
+TILE_KIND_DISCARD = 5  # the kinds the driver reports for a tile among a seat's discards
+TILE_KIND_SHOWN = 6  # and for one enlarged in its show place
+DISCARD_FOLLOW_MS = 6000  # a played tile's way through the show place to the discards
+DISCARD_STEP_MS = 100
+FACE_SHARE = 0.3  # of a tile's rectangle that a face shows bright
 # The hand shows 14 tiles a moment before the deal's last steps let it be
 # played; a full hand that stays for this long is my turn.
 STEADY_S = 2.0
@@ -143,6 +149,7 @@ def learn_the_road(size, folder):
         driver.wait_scene("room", 10000)
         driver.wait_scene("game", 60000)
         learn_the_hand(driver, road)
+        learn_my_first_discard(driver, road)
     finally:
         driver.quit()
     return road
@@ -158,6 +165,41 @@ def learn_the_hand(driver, road):
             return
         driver.run("step 500")
     raise StepFailed("the driver's hand never showed 14 tiles")
+
+
+def learn_my_first_discard(driver, road):
+    """Where my first discard shows: the driver plays its rightmost tile,
+    tapped twice as a finger does, and notes where the tile rests enlarged
+    in my show place and then among my discards. (Another seat may claim it
+    from the show place; then only that place is known.)"""
+    for _ in range(TRIES):
+        driver.run("step %d" % (STEADY_S * 1000))
+        hand = my_hand(driver.frame())
+        if len(hand) != FULL_HAND:
+            continue
+        rightmost = max(hand, key=lambda tile: tile["rect"][0])
+        tap = "tap %f %f" % centre_of(rightmost["rect"])
+        driver.run(tap)
+        driver.run("step 300")
+        driver.run(tap)
+        places = follow_my_discard(driver)
+        if places:
+            road["discard_places"] = places
+            return
+    raise StepFailed("the driver's own discard never showed on the table")
+
+
+def follow_my_discard(driver):
+    shown = None
+    for _ in range(DISCARD_FOLLOW_MS // DISCARD_STEP_MS):
+        driver.run("step %d" % DISCARD_STEP_MS)
+        tiles = [t for t in driver.frame()["tiles"] if t["seat"] == 0]
+        for tile in tiles:
+            if tile["kind"] == TILE_KIND_SHOWN:
+                shown = tile["rect"]
+            if tile["kind"] == TILE_KIND_DISCARD:
+                return [place for place in (shown, tile["rect"]) if place]
+    return [shown] if shown else []
 
 
 def my_hand(frame):
@@ -252,53 +294,54 @@ class WindowCheck:
     # --- my tiles, read off the screen -------------------------------------------
 
     def hand_row(self):
-        """The scan lines and the bright width of one tile in my hand row."""
-        left, top, width, height = self.window.to_screen(self.road["hand"][0])
+        """The scan lines across my hand row and the columns it spans. (Only
+        those: the right seat's melds reach down to the same height.)"""
+        tiles = [self.window.to_screen(rect) for rect in self.road["hand"]]
+        left, top, _, height = tiles[0]
         lines = [int(top + height * share) for share in (0.14, 0.17, 0.20)]
-        return lines, width
+        first = int(min(tile[0] for tile in tiles))
+        last = int(max(tile[0] + tile[2] for tile in tiles))
+        return lines, range(first, last + 1)
 
-    def bright_columns(self, screen, lines):
+    def bright_columns(self, screen, lines, span):
         columns = []
-        for x in range(screen.width):
+        for x in span:
             if any(min(screen.pixel(x, y)) > BRIGHT for y in lines):
                 columns.append(x)
         return columns
 
     def face_width(self):
-        lines, _ = self.hand_row()
-        return len(self.bright_columns(self.road["hand_shot"], lines)) / FULL_HAND
+        lines, span = self.hand_row()
+        return len(self.bright_columns(self.road["hand_shot"], lines, span)) / FULL_HAND
 
     def my_tiles(self, screen, face):
-        lines, _ = self.hand_row()
-        columns = self.bright_columns(screen, lines)
+        lines, span = self.hand_row()
+        columns = self.bright_columns(screen, lines, span)
         count = round(len(columns) / face) if columns else 0
         return count, (columns[-1] if columns else 0)
 
-    def table_brightness(self, screen):
-        """Bright pixels on the table between the top of the screen and my
-        hand, sampled every other pixel: a played tile adds its face."""
-        _, row_top, _, _ = self.window.to_screen(self.road["hand"][0])
-        bright = 0
-        for y in range(int(screen.height * 0.15), int(row_top) - 2, 2):
-            for x in range(0, screen.width, 2):
+    def bright_share(self, screen, rect):
+        """How much of a design rectangle shows a tile's bright face."""
+        left, top, width, height = (int(value) for value in self.window.to_screen(rect))
+        bright = total = 0
+        for y in range(top, top + height):
+            for x in range(left, left + width):
+                total += 1
                 if min(screen.pixel(x, y)) > BRIGHT:
                     bright += 1
-        return bright
+        return bright / total if total else 0.0
 
     def discard(self):
         face = self.face_width()
         _, row_top, _, row_height = self.window.to_screen(self.road["hand"][0])
-        # A quarter of a face, in the sampled pixels of table_brightness.
-        one_tile = face * row_height / 16
         for attempt in range(1, TRIES + 1):
             rightmost = self.wait_for_my_turn(face)
-            before = self.table_brightness(self.window.screen())
             x, y = rightmost - face / 2, row_top + row_height / 2
             self.say(f"table: my turn with {FULL_HAND} tiles; playing the rightmost (attempt {attempt})")
             self.window.click(x, y)
             time.sleep(0.3)
             self.window.click(x, y)
-            if self.discard_landed(face, before, one_tile):
+            if self.discard_landed(face):
                 self.say("table: my tile left the hand and lies on the table")
                 return
         raise StepFailed(f"discard: the tile did not reach the table in {TRIES} attempts")
@@ -314,14 +357,19 @@ class WindowCheck:
             time.sleep(POLL_S)
         raise StepFailed(f"table: my hand never showed {FULL_HAND} tiles in {TURN_WAIT_S} s")
 
-    def discard_landed(self, face, before, one_tile):
-        """One picture shows my hand at 13 tiles and a tile face more on the
-        table. (The bots play quickly: my next tile may come within a second.)"""
+    def shows_my_discard(self, screen):
+        return any(self.bright_share(screen, place) > FACE_SHARE for place in self.road["discard_places"])
+
+    def discard_landed(self, face):
+        """One picture shows my hand at 13 tiles and a face in my show place
+        or in the place of my first discard, where the driver saw its own.
+        (The rest of the table is no measure: start hands shown at the deal,
+        other seats' played tiles and claims come and go meanwhile.)"""
         deadline = time.monotonic() + DISCARD_WAIT_S
         while time.monotonic() < deadline:
             screen = self.window.screen()
             count, _ = self.my_tiles(screen, face)
-            if count == FULL_HAND - 1 and self.table_brightness(screen) - before > one_tile:
+            if count == FULL_HAND - 1 and self.shows_my_discard(screen):
                 return True
             time.sleep(POLL_S / 2)
         return False
@@ -344,6 +392,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--size", default="1280x720")
     parser.add_argument("--shots", default="", help="folder that keeps a picture of the window after each step")
+    parser.add_argument("--seed", type=int, default=random.randint(1, 2**31),
+                        help="of the practice service's shuffles, to play a failed check's deal again")
     options = parser.parse_args()
     width, height = (int(part) for part in options.size.split("x"))
     for program in ("mahjong", "mahjong-drive", "mahjong-practice"):
@@ -355,7 +405,7 @@ def main():
             print(f"window check: {tool} is missing; tools/setup.sh installs it", file=sys.stderr)
             return 1
     folder = tempfile.mkdtemp(prefix="mahjong-road-")
-    window = GameWindow(ROOT, width, height)
+    window = GameWindow(ROOT, width, height, options.seed)
     try:
         road = learn_the_road(options.size, folder)
         window.start()
@@ -363,6 +413,7 @@ def main():
         check.run()
     except (StepFailed, OSError, ValueError) as failure:
         print(f"window check FAILED: {failure}", file=sys.stderr)
+        print(f"window check: the practice service's seed was {options.seed} (--seed plays it again)", file=sys.stderr)
         kept = keep_failure(window, options.shots)
         if kept:
             print(f"window check: the window at the failure is in {kept}", file=sys.stderr)
