@@ -246,6 +246,35 @@ TEST_F(ShopJourneyTest, ATopUpBoughtAtTheSettlementArrivesAtOnce) {
   EXPECT_NE(NetManager::Singleton()->getBlockPacketId(), 0) << "the settlement's own hold goes on";
 }
 
+// A double tap on the host pay channel: the second tap comes while the
+// first purchase waits for its pay result and buys nothing; once an order
+// fails, the goods can be bought again.
+TEST_F(ShopJourneyTest, ADoubleTapOnAChannelBuysOnceAndAFailedOrderLetsThePlayerBuyAgain) {
+  openShop("shop-double-tap");
+  int before = gold();
+  tapOn(buyButton(0));
+  session->step(300);
+  ASSERT_TRUE(chooser()->isVisible());
+  VButton* cell = channelCell("practice");
+  ASSERT_NE(cell, nullptr);
+  tapOn(cell);
+  tapOn(cell);
+  session->step(1500);
+  std::int64_t paid = kSmallPackGold;
+  expectArrived(before, paid, kSmallPackGold);
+
+  service()->setOrderFault(practice::ShopWeb::OrderFault::status500);
+  tapOn(channelCell("practice"));
+  session->step(1500);
+  EXPECT_EQ(shownBox(), WShop::kGenericFailure);
+  closeBox();
+  service()->setOrderFault(practice::ShopWeb::OrderFault::none);
+  tapOn(channelCell("practice"));
+  session->step(1500);
+  paid += kSmallPackGold;
+  expectArrived(before, paid, kSmallPackGold);
+}
+
 TEST_F(ShopJourneyTest, TheKitMakesTheOrderAndPaysIt) {
   openShop("shop-kit");
   int before = gold();

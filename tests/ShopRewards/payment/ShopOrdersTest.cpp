@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ShopRewards/payment/PaymentTestSupport.h"
 #include "VKControls/widgets/VEditBox.h"
 
@@ -90,6 +92,70 @@ TEST_F(ShopOrdersTest, AnUnreachableKitClosesTheWaitWithTheGenericFailure) {
   shop()->onBuyPayItem(shop()->getPayChannel("kitorder"), 3);
   EXPECT_FALSE(apptest::waitingShown());
   EXPECT_EQ(only(apptest::takeShownBoxes()), WShop::kGenericFailure);
+}
+
+// The kit channel "practicekit" makes its order through the kit: every
+// purchase that starts is one kit command.
+class PurchaseOnItsWayTest : public ShopOrdersTest {
+ protected:
+  void TearDown() override {
+    shop()->doQuickPayFinish();
+    shop()->m_nPayResult = 0;
+    ShopOrdersTest::TearDown();
+  }
+  // Taps the first pack's kit channel; gives the order number of the
+  // purchase it started, empty when it started none.
+  std::string tapKitChannel() {
+    std::size_t sent = payHost->commands.size();
+    shop()->onBuyPayItem(shop()->getPayChannel("practicekit"), 11);
+    if (payHost->commands.size() == sent) {
+      return "";
+    }
+    const std::string& command = payHost->commands.back();
+    const std::string member = "\"orderno\":\"";
+    std::size_t start = command.find(member) + member.size();
+    return command.substr(start, command.find('"', start) - start);
+  }
+  static std::string tagOf(const std::string& orderNo) { return "createOrd|practicekit|11|" + orderNo; }
+};
+
+TEST_F(PurchaseOnItsWayTest, ASecondTapBuysNothingUntilThePayResultComes) {
+  std::string orderNo = tapKitChannel();
+  ASSERT_FALSE(orderNo.empty());
+  EXPECT_EQ(tapKitChannel(), "") << "the order is being made";
+  shop()->onCreateOrderCompleted(200, tagOf(orderNo).c_str(), ("0|" + orderNo).c_str());
+  EXPECT_EQ(tapKitChannel(), "") << "the order is being paid";
+  shop()->m_nPayResult = 1;
+  shop()->onPayResponse();
+  EXPECT_NE(tapKitChannel(), "") << "the pay result ends the purchase";
+}
+
+TEST_F(PurchaseOnItsWayTest, AFailedOrAnUnansweredPurchaseLetsThePlayerBuyAgain) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& orderNo)> end;
+  };
+  const Case cases[] = {
+      {"failed order", [](const std::string& no) { shop()->onCreateOrderCompleted(500, tagOf(no).c_str(), ""); }},
+      {"refused order", [](const std::string& no) { shop()->onCreateOrderCompleted(200, tagOf(no).c_str(), "2|x"); }},
+      {"back from the host", [](const std::string&) { CommonLayout::singleton()->onGameResume(); }},
+      {"no answer", [this](const std::string&) { frameAfter(WShop::kPurchaseAnswerWaitMs); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string orderNo = tapKitChannel();
+    ASSERT_FALSE(orderNo.empty());
+    EXPECT_EQ(tapKitChannel(), "");
+    c.end(orderNo);
+    apptest::takeShownBoxes();
+    std::string again = tapKitChannel();
+    EXPECT_FALSE(again.empty());
+    shop()->onCreateOrderCompleted(500, tagOf(again).c_str(), "");
+    apptest::takeShownBoxes();
+  }
+  payHost->kitAnswer = 0;
+  EXPECT_NE(tapKitChannel(), "");
+  EXPECT_NE(tapKitChannel(), "") << "a kit that cannot be reached takes no order";
 }
 
 TEST_F(ShopOrdersTest, OrderNumbersCountUpWithinTheRun) {

@@ -48,6 +48,9 @@ class WShop : public VWindow {
   static constexpr const char* kCreatingOrder = "正在创建订单，请稍候...";
   static constexpr const char* kVerifyingOrder = "正在验证订单，请稍候...";
   static constexpr int kCodeWaitMs = 60000;
+  // How long goods handed on for payment stay unbuyable when neither the
+  // pay result nor a failure comes back.
+  static constexpr unsigned kPurchaseAnswerWaitMs = 60000;
   static constexpr int kAddressLimit = 10240;
   static constexpr int kGameId = 4;
 
@@ -109,6 +112,9 @@ class WShop : public VWindow {
   // The order number of a purchase that has none: ChrDBID, epoch seconds
   // modulo 10,000,000 and the run's order counter.
   std::string makeOrderNo();
+  // True while the purchase of these goods on this channel waits for its
+  // order or its pay result: another tap on them buys nothing.
+  bool isPurchaseOnItsWay(const std::string& key, int goodsId) const;
 
   // --- the Qifan dialog ------------------------------------------------------------------
   void initQifanPay(platform::Dictionary* section);
@@ -198,6 +204,10 @@ class WShop : public VWindow {
   PAYCHANNEL* currentChannel();
   PAYSHOPITEM* currentGoods();
   void forgetCarrierOrders();
+  void holdPurchase(const PAYCHANNEL& channel, const PAYSHOPITEM& goods);
+  void releasePurchase();
+  // Hands the order to the provider; a provider not reached ends the purchase.
+  void handOver(const std::string& orderNo, const std::string& cpOrderNo, PAYCHANNEL* channel, PAYSHOPITEM* goods);
   void placeAuthCodeCaption();
   void createVerificationControls();
   void readVerificationLayout(platform::Dictionary* section);
@@ -228,6 +238,15 @@ class WShop : public VWindow {
 
   std::vector<PAYCHANNEL> m_channels;
   int m_nOrderCounter = 0;
+
+  // The purchase handed on and not yet answered.
+  struct PurchaseOnItsWay {
+    std::string channel;
+    int goodsId = 0;
+    unsigned since = 0;
+    bool held = false;
+  };
+  PurchaseOnItsWay m_onItsWay;
 
   // The verification window.
   platform::Ref<VWindow> m_pCmccPay;

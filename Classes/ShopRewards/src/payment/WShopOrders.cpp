@@ -83,6 +83,23 @@ PAYCHANNEL* WShop::currentChannel() { return getPayChannel(m_sCurChannel.c_str()
 
 PAYSHOPITEM* WShop::currentGoods() { return getPayShopItem(currentChannel(), m_nCurGoodsId); }
 
+bool WShop::isPurchaseOnItsWay(const std::string& key, int goodsId) const {
+  if (!m_onItsWay.held || m_onItsWay.channel != key || m_onItsWay.goodsId != goodsId) {
+    return false;
+  }
+  unsigned waited = TimeManager::singleton()->RunTick() - m_onItsWay.since;
+  return waited < kPurchaseAnswerWaitMs;
+}
+
+void WShop::holdPurchase(const PAYCHANNEL& channel, const PAYSHOPITEM& goods) {
+  m_onItsWay.channel = channel.m_sName;
+  m_onItsWay.goodsId = goods.m_nId;
+  m_onItsWay.since = TimeManager::singleton()->RunTick();
+  m_onItsWay.held = true;
+}
+
+void WShop::releasePurchase() { m_onItsWay.held = false; }
+
 void WShop::forgetCarrierOrders() {
   m_sCmccOrderNo.clear();
   m_sUnicomOrderNo.clear();
@@ -98,6 +115,12 @@ bool WShop::isSmsPurchase(const PAYCHANNEL& channel) const {
 
 void WShop::onBuyPayItem(PAYCHANNEL* channel, int goodsId) {
   if (channel == nullptr) {
+    return;
+  }
+  if (isPurchaseOnItsWay(channel->m_sName, goodsId)) {
+    // A second tap while the first purchase of the same goods is on its
+    // way would pay for them twice.
+    platform::Log::write("goods %d on %s are already being bought", goodsId, channel->m_sName.c_str());
     return;
   }
   // A carrier order belongs to the purchase it was made for: a new purchase
@@ -171,8 +194,9 @@ int WShop::buyPayItem(const std::string& givenOrderNo, PAYCHANNEL* channel, PAYS
     openWebPay(orderNo, *channel, *goods);
     return 0;
   }
+  holdPurchase(*channel, *goods);
   if (channel->m_sCreateOrderUrl.empty()) {
-    doBuyPayItem(orderNo, "", channel, goods);
+    handOver(orderNo, "", channel, goods);
     return 0;
   }
   CommonLayout::singleton()->showWaiting(kCreatingOrder, true);
@@ -228,6 +252,7 @@ void WShop::startOrderRequest(const std::string& url, const std::string& tag,
   bool queued = !url.empty() && url.size() <= static_cast<std::size_t>(kAddressLimit) &&
                 platform::HttpClient::shared().get(url, tag, platform::HttpCallback(this, reply));
   if (!queued) {
+    releasePurchase();
     CommonLayout::singleton()->hideWaiting();
     messageBox()->showMsg(kNetworkFailure, true, false);
   }
@@ -238,6 +263,7 @@ void WShop::onHttpCreateOrderCompleted(const platform::HttpResponse& response) {
 }
 
 void WShop::showGenericFailure() {
+  releasePurchase();
   CommonLayout::singleton()->hideWaiting();
   messageBox()->showMsg(kGenericFailure, true, true, this, &WShop::doChangePayChannel, 0, kFailureOkCaption);
 }
@@ -272,6 +298,7 @@ void WShop::onCreateOrderCompleted(int status, const char* tag, const char* body
     return;
   }
   if (reply.field(0) != "0") {
+    releasePurchase();
     messageBox()->showMsg(reply.field(1).c_str(), true, false);
     return;
   }
@@ -285,13 +312,22 @@ void WShop::onCreateOrderCompleted(int status, const char* tag, const char* body
   PAYCHANNEL* channel = getPayChannel(tagFields.field(1).c_str());
   PAYSHOPITEM* goods = getPayShopItem(channel, tagFields.number(2));
   if (channel == nullptr || goods == nullptr) {
+    releasePurchase();
     return;
   }
   if (UIConfig::verType == kQifanVerType) {
     onDoBuyQifanItem(reply.field(1), channel, goods);
     return;
   }
-  doBuyPayItem(reply.field(1), reply.has(2) ? reply.field(2) : "", channel, goods);
+  handOver(reply.field(1), reply.has(2) ? reply.field(2) : "", channel, goods);
+}
+
+void WShop::handOver(const std::string& orderNo, const std::string& cpOrderNo, PAYCHANNEL* channel,
+                     PAYSHOPITEM* goods) {
+  if (doBuyPayItem(orderNo, cpOrderNo, channel, goods) == 0) {
+    // The provider was not reached: no pay result will come.
+    releasePurchase();
+  }
 }
 
 void WShop::doChangePayChannel(VControl*) {
@@ -313,5 +349,6 @@ void WShop::onPayResponse() {
   doQuickPayFinish();
 }
 
-// A hook: the currency changes only when the game server says so.
-void WShop::doQuickPayFinish() {}
+// The purchase is over: its goods may be bought again. The currency
+// changes only when the game server says so.
+void WShop::doQuickPayFinish() { releasePurchase(); }
