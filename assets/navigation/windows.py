@@ -54,9 +54,14 @@ GIFT_CENTRE = Layout("WGiftBagCentre", [["closeGiftBag"], ["giftBagitem"]], firs
 # right; each box shows one of the left pair and at most one of the right three.
 RELIEF = Layout("Share", [["btngetrelief", "reliefbtnNewCancel", "btnshare", "reliefbtnBuy", "reliefbtnPick"]],
                 first="btngetrelief")
-SHOP = Layout("WShop", [["closeshop"], ["shopitem"]], first="shopitem")
-GAME_SHOP = Layout("WGameShop", [["cbChannels1", "cbChannels2", "btnClose"], ["lvItems"]], first="lvItems")
+# The three shops show inside the shop centre, whose tabs and close button stand above each
+# shop's own controls; a shop that stands alone has none of them, and its top row is passed over.
+CENTRE_TABS = ["centreShop", "centreGameShop", "centreExchange", "centreClose"]
+SHOP = Layout("WShop", [CENTRE_TABS, ["closeshop"], ["shopitem"]], first="shopitem")
+GAME_SHOP = Layout("WGameShop", [CENTRE_TABS, ["cbChannels1", "cbChannels2", "btnClose"], ["lvItems"]],
+                   first="lvItems")
 EXCHANGE = Layout("WExchange", [
+    CENTRE_TABS,
     ["cbExchange", "cbExchangeGuide", "cbMyPrize", "btncloseExchange"],
     ["listExchange", "listGuide"],
 ], first="cbExchange")

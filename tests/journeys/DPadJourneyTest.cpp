@@ -42,6 +42,7 @@
 #include "ShopRewards/rewards/WReliefMsgBox.h"
 #include "ShopRewards/share/WShareActivity.h"
 #include "ShopRewards/share/WShareNotice.h"
+#include "ShopRewards/shop/WExchange.h"
 #include "ShopRewards/shop/WGameShop.h"
 #include "VKControls/layer/VUIManager.h"
 #include "VKControls/lists/VListView.h"
@@ -471,14 +472,20 @@ class DPadJourneyTest : public journey::DPadJourney {
   }
 
   // Every arrow a few times over: the focus stays on something shown inside
-  // the pop-up for as long as the pop-up is up.
+  // the pop-up for as long as the pop-up is up, and never on a part its
+  // layout left without a size.
   void walkAround(VPopupWnd* popup) {
     for (const char* arrow : {"right", "down", "left", "up", "right", "down"}) {
       for (int i = 0; i < 3 && popup->isVisible(); ++i) {
         key(arrow);
         EXPECT_TRUE(!popup->isVisible() || focusInside(popup)) << "after " << arrow << " the focus left the pop-up";
+        EXPECT_TRUE(!popup->isVisible() || focusHasArea()) << "after " << arrow << " the focus rests on no area";
       }
     }
+  }
+  static bool focusHasArea() {
+    VControl* focus = VControl::FocusControl.get();
+    return focus != nullptr && focus->getContentSize().width > 0 && focus->getContentSize().height > 0;
   }
 
   std::string size;
@@ -688,6 +695,47 @@ TEST_F(DPadJourneyTest, TheGameShopGetsTheRemoteBackFromABoxOverIt) {
   key("back");
   session->step(500);
   EXPECT_FALSE(common->m_pShopCentre->isVisible());
+  EXPECT_EQ(layoutName(), GameScene::kNavigateLayoutMain);
+  EXPECT_EQ(hiddenFocus, 0);
+}
+
+// The lobby shows no exchange button on the remote, so the shop centre's
+// tabs are the way to each shop: the arrows reach every tab from the open
+// shop, and the centre key on a tab opens its shop, whose layout then holds
+// the focus on something shown inside the centre. Its close button is
+// reached the same way.
+TEST_F(DPadJourneyTest, TheShopCentresTabsOpenEveryShopByKeys) {
+  logInByRemote("dpad-shopcentre", "remote04");
+  CommonLayout* common = CommonLayout::singleton();
+  WShopCentre* centre = common->m_pShopCentre.get();
+  ASSERT_NE(centre, nullptr);
+  common->onBtnGameShopClick(nullptr, {});
+  session->step(500);
+  ASSERT_EQ(layoutName(), WGameShop::kNavigateLayout);
+  ASSERT_TRUE(centre->shopTab()->isVisible()) << "the practice service offers pay channels";
+  struct Tab {
+    VCheckBox* tab;
+    VControl* shop;
+    const char* layout;
+  };
+  const Tab tabs[] = {{centre->exchangeTab(), WExchange::shared(), WExchange::kNavigateLayout},
+                      {centre->shopTab(), WShop::shared(), WShop::kNavigateLayout},
+                      {centre->gameShopTab(), WGameShop::shared(), WGameShop::kNavigateLayout}};
+  for (const Tab& each : tabs) {
+    SCOPED_TRACE(each.layout);
+    ASSERT_TRUE(walkTo(each.tab)) << "the arrows reach the tab";
+    key("centre");
+    session->step(500);
+    EXPECT_TRUE(each.tab->isChecked());
+    EXPECT_TRUE(each.shop->isVisible());
+    EXPECT_EQ(layoutName(), each.layout);
+    EXPECT_TRUE(focusIsShown() && focusInside(centre));
+    walkAround(centre);
+  }
+  ASSERT_TRUE(walkTo(centre->closeButton())) << "the arrows reach the centre's close button";
+  key("centre");
+  session->step(500);
+  EXPECT_FALSE(centre->isVisible());
   EXPECT_EQ(layoutName(), GameScene::kNavigateLayoutMain);
   EXPECT_EQ(hiddenFocus, 0);
 }

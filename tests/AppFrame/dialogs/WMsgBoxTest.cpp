@@ -109,6 +109,31 @@ TEST_F(WMsgBoxTest, BackKeyIsIgnoredJustAfterShowingThenAnswersCancel) {
   EXPECT_EQ(answers->results.size(), 1u);
 }
 
+// A box asked on one scene and answered on the next takes its keys off the
+// layer it gave them to; the keys the next scene's own box holds stay.
+TEST_F(WMsgBoxTest, AnsweredAfterASceneChangeLeavesTheNewScenesKeys) {
+  ask("asked in the lobby", true, true);
+  platform::Ref<VUIManager> next = VUIManager::create();
+  layer->setInControl(false);
+  next->setInControl(true);
+  platform::Ref<WMsgBox> tableBox = WMsgBox::create();
+  tableBox->showMsg("asked at the table", true, true, answers.get(), &Answers::record<WMsgBox>);
+  clock.advance(WMsgBox::kBackKeyGraceMs + 100);
+
+  box->onBtnClicked(box->okButton(), {});
+  ASSERT_FALSE(box->isVisible());
+  logLines.clear();
+  layer->onKey(VKEY_BACK);
+  EXPECT_FALSE(logged("WMsgBox::onKeypadBackClicked")) << "the lobby's layer no longer holds the box's keys";
+
+  next->onKey(VKEY_BACK);
+  EXPECT_FALSE(tableBox->isVisible()) << "the table's box still hears the back key";
+  EXPECT_EQ(answers->results, (std::vector<int>{WMsgBox::kResultOk, WMsgBox::kResultCancel}));
+  EXPECT_EQ(answers->texts, (std::vector<std::string>{"asked in the lobby", "asked at the table"}));
+  next->setInControl(false);
+  layer->setInControl(true);
+}
+
 TEST_F(WMsgBoxTest, TextsOverFiveHundredElevenBytesAreRefused) {
   box->showMsg(std::string(512, 'x').c_str(), true, false);
   EXPECT_FALSE(box->isVisible());

@@ -123,9 +123,26 @@ void WMsgBox::showMsg(const char* text, bool ok, bool cancel, VSenderCallback ca
   if (!isVisible()) {
     displayFirst();
   }
-  if (VUIManager* layer = currentSceneControlLayer()) {
-    layer->setOnKeypadInWindow(this, &WMsgBox::onKeypadBackClicked, &WMsgBox::onKeypadMenuClicked);
+  registerKeys();
+}
+
+void WMsgBox::registerKeys() {
+  VUIManager* layer = currentSceneControlLayer();
+  if (layer == nullptr) {
+    return;
   }
+  if (m_pKeyLayer.get() != layer) {
+    releaseKeys();
+  }
+  layer->setOnKeypadInWindow(this, &WMsgBox::onKeypadBackClicked, &WMsgBox::onKeypadMenuClicked);
+  m_pKeyLayer = layer;
+}
+
+void WMsgBox::releaseKeys() {
+  if (VUIManager* layer = m_pKeyLayer.get()) {
+    layer->clearWindowKeysOf(this);
+  }
+  m_pKeyLayer.reset();
 }
 
 void WMsgBox::displayFirst() {
@@ -276,15 +293,14 @@ void WMsgBox::setVisible(bool visible) {
   Ref<VControl> keep(this);
   m_nShownAt = TimeManager::singleton()->CurrentTime();
   VPopupWnd::setVisible(visible);
-  VUIManager* layer = currentSceneControlLayer();
-  if (layer == nullptr) {
+  if (!visible) {
+    releaseKeys();
     return;
   }
-  if (visible && VControl::AllowNavigate) {
+  VUIManager* layer = currentSceneControlLayer();
+  if (layer != nullptr && VControl::AllowNavigate) {
     rememberNavigateLayout(layer);
     m_pBtnOK->setFocus();
-  } else if (!visible) {
-    layer->clearWindowKeys();
   }
 }
 

@@ -75,6 +75,8 @@ class WMsgBox : public VPopupWnd {
   void applyCaptions(const msgInfo& info);
   void placeOkButton(bool alone);
   void rememberNavigateLayout(VUIManager* layer);
+  void registerKeys();
+  void releaseKeys();
   void answer(int result);
   void autoClose();
   void zoomIn(unsigned elapsed);
@@ -101,6 +103,9 @@ class WMsgBox : public VPopupWnd {
   platform::Ref<VWindow> m_pBack;
   platform::Ref<VWindow> m_pSeparate;
   std::string m_sPreviousLayoutName;
+  // The layer the back and menu keys were given to: the scene may have
+  // changed by the time the box is answered.
+  platform::Weak<VUIManager> m_pKeyLayer;
   std::string m_sShownText;
   platform::Point m_ptBackLayout;
 };

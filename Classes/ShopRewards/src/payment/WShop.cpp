@@ -136,6 +136,8 @@ void WShop::readFromPlist(platform::Dictionary* dict, const char* key) {
   m_pHint->setCaption(" ");
   m_pList->readFromPlist(section, "list");
   m_pBtnClose->readFromPlist(section, "btnClose");
+  // Inside the shop centre the centre's close button stands for the shop's.
+  m_pBtnClose->setVisible(section->dictionary("btnClose") != nullptr);
   m_pLbGold->readFromPlist(section, "lbGold");
   m_pLbSilver->readFromPlist(section, "lbSilver");
   if (section->dictionary("lbName") != nullptr) {

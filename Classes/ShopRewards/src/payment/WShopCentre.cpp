@@ -117,7 +117,28 @@ void WShopCentre::readFromPlist(platform::Dictionary* dict, const char* key) {
   }
 }
 
-void WShopCentre::setVisible(bool visible) { VPopupWnd::setVisible(visible); }
+void WShopCentre::setVisible(bool visible) {
+  VPopupWnd::setVisible(visible);
+  if (visible) {
+    registerControls();
+  }
+}
+
+// Named before the open shop applies its layout, which places them; the
+// centre key on a tab opens its shop as a touch would.
+void WShopCentre::registerControls() {
+  if (!VControl::AllowNavigate) {
+    return;
+  }
+  VUIManager* layer = currentSceneControlLayer();
+  if (layer == nullptr) {
+    return;
+  }
+  layer->RegisterControl(kNavShopTab, m_pChShop.get());
+  layer->RegisterControl(kNavGameShopTab, m_pChGameShop.get());
+  layer->RegisterControl(kNavExchangeTab, m_pChExchange.get());
+  layer->RegisterControl(kNavClose, m_pBtnClose.get());
+}
 
 void WShopCentre::onClose() { onBtnCloseClick(nullptr, {}); }
 

@@ -17,6 +17,12 @@ class WShopCentre : public VPopupWnd {
  public:
   static constexpr const char* kSection = "WShopCentre";
   enum Tab : int { kTabShop = 0, kTabGameShop = 1, kTabExchange = 2 };
+  // The names of the tabs and the close button in the three shops' navigation
+  // layouts, where they stand as a row above each shop's own controls.
+  static constexpr const char* kNavShopTab = "centreShop";
+  static constexpr const char* kNavGameShopTab = "centreGameShop";
+  static constexpr const char* kNavExchangeTab = "centreExchange";
+  static constexpr const char* kNavClose = "centreClose";
 
   static WShopCentre* create();
   WShopCentre();
@@ -47,12 +53,14 @@ class WShopCentre : public VPopupWnd {
   VCheckBox* shopTab() const { return m_pChShop.get(); }
   VCheckBox* gameShopTab() const { return m_pChGameShop.get(); }
   VCheckBox* exchangeTab() const { return m_pChExchange.get(); }
+  VButton* closeButton() const { return m_pBtnClose.get(); }
   VLabelTTF* goldLabel() const { return m_pLbGold.get(); }
   VLabelTTF* silverLabel() const { return m_pLbSilver.get(); }
   VLabelTTF* ticketLabel() const { return m_pLbTicket.get(); }
 
  private:
   void createPanel(platform::Ref<VWindow>& panel, platform::Ref<VLabelTTF>& label, platform::Ref<VImage>& icon);
+  void registerControls();
   void readPanel(platform::Dictionary* section, const char* key, const char* labelKey, const char* iconKey,
                  VWindow* panel, VLabelTTF* label, VImage* icon);
 

@@ -264,6 +264,18 @@ bool VUIManager::callKey(const KeyCallbacks& keys, int key) {
   return true;
 }
 
+void VUIManager::clearWindowKeysOf(const platform::Object* owner) {
+  if (owner == nullptr) {
+    return;
+  }
+  for (const VKeyCallback& callback : m_windowKeys) {
+    if (callback.target() == owner) {
+      clearWindowKeys();
+      return;
+    }
+  }
+}
+
 void VUIManager::onKey(int key) {
   Ref<VUIManager> keep(this);
   if (onKeypadClicked(key)) {

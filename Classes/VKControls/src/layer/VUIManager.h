@@ -65,6 +65,9 @@ class VUIManager : public platform::Layer {
     }
   }
   void clearWindowKeys() { m_windowKeys = {}; }
+  // Clears the window keys only while they are the owner's: a window that
+  // closes leaves the keys another window set since.
+  void clearWindowKeysOf(const platform::Object* owner);
   // A key of the system's codes (1 back .. 7 centre), as the keypad sends it.
   void onKey(int key);
 
