@@ -179,7 +179,10 @@ def declare_overlays(tiger, back):
     rw, rh = G.ranking
     ranking = back.add(window("wPaiHangBack", art.plain_panel(f"tiger_ranking_{rh}", rw, rh, "今日排行"),
                               anchor=("centre", "centre")))
-    ranking.add(list_view("lvPaiHang", (rw - 40, rh - 80), 30, ((50, 1, 1), (130, 1, 1), (110, 1, 1), (120, 1, 1)),
+    # Whole rows only, so no line shows cut at the list's lower edge.
+    row_h = 30
+    list_h = (rh - 80) // row_h * row_h
+    ranking.add(list_view("lvPaiHang", (rw - 40, list_h), row_h, ((50, 1, 1), (130, 1, 1), (110, 1, 1), (120, 1, 1)),
                           anchor=("centre", "bottom"), at=(0, 24)))
     helper = back.add(window("wHelpBack", art.text_panel("tiger_help", 600, 300, "玩法说明", HELP_LINES),
                              anchor=("centre", "centre")))

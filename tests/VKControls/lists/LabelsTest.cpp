@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "Platform/core/AutoreleasePool.h"
+#include "Platform/render/DrawContext.h"
+#include "Platform/render/DrawList.h"
 #include "VKControls/lists/VLabelBMFont.h"
 #include "VKControls/lists/VLabelTTF.h"
 
 using platform::Color3B;
 using platform::Dictionary;
+using platform::Point;
+using platform::Rect;
 using platform::Ref;
+using platform::Size;
 
 namespace {
 
@@ -19,7 +24,64 @@ class LabelTest : public ::testing::Test {
     dict->set("label", section.get());
     return dict;
   }
+
+  // Where the label's text is drawn, in its parent's points.
+  static Rect drawnText(VLabelTTF* label) {
+    platform::DrawList list;
+    platform::DrawContext::current().begin(&list);
+    label->visit();
+    platform::DrawContext::current().end();
+    for (const platform::DrawNote& note : list.notes()) {
+      if (note.kind == platform::DrawNote::Kind::Text) {
+        return note.rect;
+      }
+    }
+    ADD_FAILURE() << "no text drawn";
+    return Rect{};
+  }
 };
+
+TEST_F(LabelTest, TextSitsOnAnUnboxedLabelsPlaceAndIsCentredInABox) {
+  struct Case {
+    const char* name;
+    Size box;
+    int alignment;
+  };
+  const Case cases[] = {
+      {"no box", Size{}, ALIGN_LEFT},
+      {"no box, centred", Size{}, ALIGN_CENTER},
+      {"a width only", Size{200, 0}, ALIGN_CENTER},
+      {"a box, left", Size{200, 60}, ALIGN_LEFT},
+      {"a box, centred", Size{200, 60}, ALIGN_CENTER},
+      {"a box, right", Size{200, 60}, ALIGN_RIGHT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ref<VLabelTTF> label = VLabelTTF::create("牌局开始", "sans", 24);
+    label->setPosition(Point{100, 200});
+    label->setContentSize(c.box);
+    label->setAlignment(c.alignment);
+    Rect text = drawnText(label.get());
+    Size size = label->getLabel()->textBlock().size;
+    ASSERT_GT(size.height, 0);
+    EXPECT_FLOAT_EQ(text.size.height, size.height);
+    if (c.box.height <= 0) {
+      // The text fills the label's own reported rectangle, from its place up.
+      EXPECT_FLOAT_EQ(text.origin.y, 200);
+      EXPECT_FLOAT_EQ(label->rect().origin.y, 200);
+      EXPECT_FLOAT_EQ(label->rect().size.height, size.height);
+    } else {
+      EXPECT_FLOAT_EQ(text.origin.y + text.size.height * 0.5f, 200 + c.box.height * 0.5f);
+    }
+    float left = 100;
+    if (c.alignment == ALIGN_CENTER && c.box.width > 0) {
+      left = 100 + (c.box.width - size.width) * 0.5f;
+    } else if (c.alignment == ALIGN_RIGHT) {
+      left = 100 + c.box.width - size.width;
+    }
+    EXPECT_FLOAT_EQ(text.origin.x, left);
+  }
+}
 
 TEST_F(LabelTest, TruncationCutsBetweenWholeCharactersAtTheWidth) {
   Ref<VLabelTTF> label = VLabelTTF::create();

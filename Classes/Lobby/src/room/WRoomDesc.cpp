@@ -87,8 +87,7 @@ void WRoomDesc::showMatchPrize(const std::vector<RoomPrizeLine>& lines) {
     VListItem* row = VListItem::create();
     m_pListJL->addChild(row);
     VLabelTTF* label = VLabelTTF::create(prizeText(line).c_str(), kPrizeFont, fontSize);
-    // The row is the label's box: a label without one draws half a line
-    // below its place, out of its row.
+    // The row is the label's box, so the line is centred in its row.
     label->setContentSize(row->getContentSize());
     label->setCanTouch(false);
     row->addSubitem(label, 0);

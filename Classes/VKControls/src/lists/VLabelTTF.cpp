@@ -164,12 +164,21 @@ void VLabelTTF::doUpdate(float dt) {
   VControl::doUpdate(dt);
 }
 
-void VLabelTTF::doDraw() {
-  // Drawn once, inside the control's own box: centred vertically, and
-  // aligned horizontally by the label itself when it has the box's width.
+Point VLabelTTF::textPlace() const {
+  // Without a box's height the text stands on the control's place, as its
+  // reported size says; with one it is centred in the box.
   Size box = getBoxSize();
+  if (box.height <= 0) {
+    return Point{0, 0};
+  }
   Size text = m_pLabel->getContentSize();
-  Point place{0, (box.height - text.height) * 0.5f};
+  return Point{0, (box.height - text.height) * 0.5f};
+}
+
+void VLabelTTF::doDraw() {
+  // Drawn once, inside the control's own box, and aligned horizontally by
+  // the label itself when it has the box's width.
+  Point place = textPlace();
   if (!(m_pLabel->getPosition() == place)) {
     m_pLabel->setPosition(place);
   }

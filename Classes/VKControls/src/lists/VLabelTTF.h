@@ -55,6 +55,9 @@ class VLabelTTF : public VControl {
   bool isGrayScale() const override { return m_bGrayScale; }
 
  private:
+  // Where the text's label stands inside the control.
+  platform::Point textPlace() const;
+
   int m_nAlignment = ALIGN_LEFT;
   bool m_bGrayScale = false;
   platform::Color3B m_stressColor{0, 0, 0};
