@@ -714,9 +714,13 @@ bool leftOut(const VControl& window, Stage stage) {
   if (stage != Stage::Lobby && (&window == common->m_pMiniGameWnd.get() || &window == common->m_pShopCentre.get())) {
     return true;
   }
-  // The pay box of the platform's own builds: none of the service's pay
-  // channels is that platform's.
+  // The money shop's boxes show over the shop, which is only met in the
+  // lobby's shop centre; the pay box of the platform's own builds nowhere:
+  // none of the service's pay channels is that platform's.
   WShop* shop = WShop::shared();
+  if (shop != nullptr && stage != Stage::Lobby && &window == shop->popupLayer()) {
+    return true;
+  }
   if (shop != nullptr && &window == shop->qifanWindow()) {
     return true;
   }
