@@ -412,15 +412,26 @@ void pressCloseUntilShut(Window* window) {
 
 void leaveOpen(VControl*) {}
 
+// A casino game opened as its entry in the lobby's list opens it, with its
+// smallest chip laid; null when it cannot be made.
+template <class Game>
+Game* openWithSmallestChip(void (CommonLayout::*show)(), Game* (*game)(),
+                           void (Game::*bet)(VControl*, platform::Point)) {
+  shutAutoNotice();
+  (shared()->*show)();
+  Game* opened = game();
+  if (opened != nullptr) {
+    (opened->*bet)(opened->chip(0), {});
+  }
+  return opened;
+}
+
 // The smallest chip laid and the start pressed: the reels turn.
 VControl* openSlotSpinning() {
-  shutAutoNotice();
-  shared()->showTiger();
-  WTiger* slot = slotMachine();
+  WTiger* slot = openWithSmallestChip(&CommonLayout::showTiger, slotMachine, &WTiger::onBtnBetClicked);
   if (slot == nullptr) {
     return nullptr;
   }
-  slot->onBtnBetClicked(slot->chip(0), {});
   slot->onBtnStartClicked(slot->startButton(), {});
   return runUntil([slot] { return slot->isRunning(); }, kReplyMs) ? slot : nullptr;
 }
@@ -438,13 +449,10 @@ void closeSlot(VControl*) { pressCloseUntilShut(slotMachine()); }
 
 // The smallest chip laid and the deal pressed: both hands are dealt.
 VControl* openBlackJackDealt() {
-  shutAutoNotice();
-  shared()->showBlackJack();
-  WBlackJack* jack = blackJack();
+  WBlackJack* jack = openWithSmallestChip(&CommonLayout::showBlackJack, blackJack, &WBlackJack::onBtnBetClick);
   if (jack == nullptr) {
     return nullptr;
   }
-  jack->onBtnBetClick(jack->chip(0), {});
   jack->onBtnStartClick(jack->startButton(), {});
   bool dealt = runUntil([jack] { return jack->hitButton()->isEnabled() && jack->dealerPlacedCount() == 2; }, kCardsMs);
   return dealt ? jack : nullptr;
