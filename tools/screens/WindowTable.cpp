@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WMerchantDlg.h"
@@ -35,6 +36,7 @@
 #include "Lobby/match/WMatchWaiting.h"
 #include "Lobby/room/SceneRoom.h"
 #include "ShopRewards/bag/WBag.h"
+#include "ShopRewards/bag/WGetTheProps.h"
 #include "ShopRewards/notice/WNotice.h"
 #include "ShopRewards/payment/PAYSHOPITEM.h"
 #include "ShopRewards/payment/QuickPayment.h"
@@ -491,6 +493,39 @@ void closeBlackJack(VControl*) {
   pressCloseUntilShut(jack);
 }
 
+// The item popup as a new item's notice opens it: the first item of the
+// bag, one more of it; and the keepsake box, which the medal's notice opens.
+constexpr int kItemShowMs = 5000;
+
+VControl* announceItem(const char* name, std::uint16_t iconId) {
+  WGetTheProps* popup = WGetTheProps::shared();
+  if (popup == nullptr) {
+    return nullptr;
+  }
+  ADDITME notice;
+  notice.iconId = iconId;
+  std::strncpy(notice.name, name, sizeof notice.name - 1);
+  notice.count = 1;
+  popup->setProps(notice);
+  return shownOrNull(popup);
+}
+
+VControl* openItemNotice() {
+  const std::vector<CLIENTITEM>& items = WBag::singleton()->items();
+  if (items.empty()) {
+    return nullptr;
+  }
+  return announceItem(items.front().m_sName, items.front().m_wIconId);
+}
+// The popup goes by itself once its item has been shown.
+void closeItemNotice(VControl* window) {
+  runUntil([window] { return !window->isVisible(); }, kItemShowMs);
+  window->setVisible(false);
+}
+
+VControl* openKeepsakeBox() { return announceItem(WGetTheProps::kMedal, 0); }
+void closeKeepsakeBox(VControl*) { WGetTheProps::shared()->onBtnCloseBoxClick(nullptr, {}); }
+
 // --- the table ---------------------------------------------------------------
 
 // Auto-play as the player asks for it, by the table's button. The button
@@ -682,6 +717,13 @@ std::vector<WindowRow> makeRows() {
       {Stage::Room, "WPayChannel", openPayChannel, closePayChannel},
       {Stage::Room, "diploma", openDiploma},
   };
+  // The item notices, wherever the player is.
+  for (Stage stage : {Stage::Lobby, Stage::Room, Stage::FourSeatTable, Stage::TwoPlayerTable, Stage::MatchRoom}) {
+    rows.insert(rows.end(), {
+                                {stage, "itemnotice", openItemNotice, closeItemNotice},
+                                {stage, "keepsake", openKeepsakeBox, closeKeepsakeBox},
+                            });
+  }
   // The boxes that a message, a reply or the gift centre fills, in the lobby
   // and in the rooms.
   for (Stage stage : {Stage::Lobby, Stage::Room, Stage::MatchRoom}) {
