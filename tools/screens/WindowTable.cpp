@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "AppFrame/dialogs/CommonLayout.h"
 #include "AppFrame/dialogs/WMerchantDlg.h"
@@ -21,22 +22,29 @@
 #include "GAME/table/ScenePlay.h"
 #include "GAME/tablewin/WAutoOutCard.h"
 #include "GAME/tablewin/WPiao.h"
+#include "GAME/widgets/WCPGBar.h"
+#include "Lobby/casino/WBlackJack.h"
+#include "Lobby/casino/WMiniGameWnd.h"
 #include "Lobby/casino/WOtherGame.h"
+#include "Lobby/casino/WTiger.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/hall/WMsgBanner.h"
 #include "Lobby/match/WDiploma.h"
 #include "Lobby/match/WMatchInfo.h"
 #include "Lobby/match/WMatchList.h"
 #include "Lobby/match/WMatchPlayerList.h"
+#include "Lobby/match/WMatchWaiting.h"
 #include "Lobby/room/SceneRoom.h"
-#include "Lobby/room/WRoomDesc.h"
 #include "ShopRewards/bag/WBag.h"
+#include "ShopRewards/bag/WGetTheProps.h"
 #include "ShopRewards/notice/WNotice.h"
 #include "ShopRewards/payment/PAYSHOPITEM.h"
 #include "ShopRewards/payment/QuickPayment.h"
 #include "ShopRewards/payment/ShopAPI.h"
 #include "ShopRewards/payment/WPayChannel.h"
 #include "ShopRewards/payment/WQuickPayMsgBox.h"
+#include "ShopRewards/payment/WShop.h"
+#include "ShopRewards/payment/WShopCentre.h"
 #include "ShopRewards/rewards/WBonusMsgBox.h"
 #include "ShopRewards/rewards/WLottery.h"
 #include "ShopRewards/rewards/WReliefMsgBox.h"
@@ -58,6 +66,13 @@ constexpr int kHandMs = 600000;
 constexpr int kNextDealMs = 60000;
 // The settlement counts its amounts up before they stand.
 constexpr int kCountUpMs = 3000;
+// A spin's reels, and a hand of blackjack dealt or played out, card by card.
+constexpr int kSpinMs = 20000;
+constexpr int kCardsMs = 15000;
+// The slot's win counts its number up before it stands.
+constexpr int kWinCountMs = 1200;
+// How often a close button is pressed before its window is taken for shut.
+constexpr int kMostCloses = 4;
 // The diploma's text as the service sends it at the end of a match.
 constexpr const char* kDiplomaText = "恭喜您在<C=$2E3BC2>练习快赛</>中获得第<C=$2E3BC2>2</>名！\n奖励：手气×20000";
 
@@ -329,44 +344,6 @@ void closeBanner(VControl*) {
   banner->setVisible(false);
 }
 
-// A match room's description panel, with the prize lines and the state its
-// match messages bring, in place of the waiting panel it stands over.
-VControl* loadingPanel() {
-  std::vector<VControl*> shown = shownWindows();
-  for (VControl* window : shown) {
-    if (VControl* found = findByKey(window, "wLoadingBack")) {
-      return found;
-    }
-  }
-  return nullptr;
-}
-
-VControl* openRoomDesc() {
-  SceneRoom* room = SceneRoom::singleton();
-  WRoomDesc* desc = room != nullptr ? room->descPanel() : nullptr;
-  if (desc == nullptr) {
-    return nullptr;
-  }
-  desc->showMatchPrize({{1, 1, {{"手气", 50000}}}, {2, 3, {{"手气", 20000}}}, {4, 10, {{"话费券", 1}}}});
-  room->matchStateLabel()->setCaption("距离开赛:");
-  room->matchStateLabel()->setVisible(true);
-  room->clockLabel()->setCaption("00:12:30");
-  room->clockLabel()->setVisible(true);
-  if (VControl* loading = loadingPanel()) {
-    loading->setVisible(false);
-  }
-  desc->setVisible(true);
-  return desc;
-}
-void closeRoomDesc(VControl* window) {
-  SceneRoom* room = SceneRoom::singleton();
-  room->matchStateLabel()->setVisible(false);
-  window->setVisible(false);
-  if (VControl* loading = loadingPanel()) {
-    loading->setVisible(true);
-  }
-}
-
 // The lottery as the gift centre opens it: with the bag's lottery cards, the
 // drawn prize and the recent winners from the service.
 VControl* openLottery() {
@@ -413,6 +390,142 @@ VControl* openShareNotice() {
   return shownOrNull(notice);
 }
 
+// --- the casino --------------------------------------------------------------
+//
+// The tour's player has the gold both games ask to be left over, and the
+// service deals the tour's spin and hand from its stacks: the slot's spin is
+// looked at while its reels turn and when it has won, and the blackjack hand
+// when it is dealt, after a hit and at its result.
+
+WTiger* slotMachine() { return shared()->m_pTiger.get(); }
+WBlackJack* blackJack() { return shared()->m_pBlackJack.get(); }
+
+// Presses a casino window's close button until the window is shut: the first
+// press may only take its result panel away.
+template <class Window>
+void pressCloseUntilShut(Window* window) {
+  for (int press = 0; window != nullptr && window->isVisible() && press < kMostCloses; ++press) {
+    window->onClose();
+  }
+  if (shared()->m_pMiniGameWnd && shared()->m_pMiniGameWnd->isVisible()) {
+    shared()->m_pMiniGameWnd->setVisible(false);
+  }
+}
+
+void leaveOpen(VControl*) {}
+
+// A casino game opened as its entry in the lobby's list opens it, with its
+// smallest chip laid; null when it cannot be made.
+template <class Game>
+Game* openWithSmallestChip(void (CommonLayout::*show)(), Game* (*game)(),
+                           void (Game::*bet)(VControl*, platform::Point)) {
+  shutAutoNotice();
+  (shared()->*show)();
+  Game* opened = game();
+  if (opened != nullptr) {
+    (opened->*bet)(opened->chip(0), {});
+  }
+  return opened;
+}
+
+// The smallest chip laid and the start pressed: the reels turn.
+VControl* openSlotSpinning() {
+  WTiger* slot = openWithSmallestChip(&CommonLayout::showTiger, slotMachine, &WTiger::onBtnBetClicked);
+  if (slot == nullptr) {
+    return nullptr;
+  }
+  slot->onBtnStartClicked(slot->startButton(), {});
+  return runUntil([slot] { return slot->isRunning(); }, kReplyMs) ? slot : nullptr;
+}
+
+// The same spin once the reels stand and its win is counted up.
+VControl* openSlotWin() {
+  WTiger* slot = slotMachine();
+  if (slot == nullptr || !runUntil([slot] { return slot->winOverlay()->isVisible(); }, kSpinMs)) {
+    return nullptr;
+  }
+  runUntil([] { return false; }, kWinCountMs);
+  return slot;
+}
+void closeSlot(VControl*) { pressCloseUntilShut(slotMachine()); }
+
+// The smallest chip laid and the deal pressed: both hands are dealt.
+VControl* openBlackJackDealt() {
+  WBlackJack* jack = openWithSmallestChip(&CommonLayout::showBlackJack, blackJack, &WBlackJack::onBtnBetClick);
+  if (jack == nullptr) {
+    return nullptr;
+  }
+  jack->onBtnStartClick(jack->startButton(), {});
+  bool dealt = runUntil([jack] { return jack->hitButton()->isEnabled() && jack->dealerPlacedCount() == 2; }, kCardsMs);
+  return dealt ? jack : nullptr;
+}
+
+// The same hand after one more card for the player.
+VControl* openBlackJackHit() {
+  WBlackJack* jack = blackJack();
+  if (jack == nullptr || !jack->hitButton()->isEnabled()) {
+    return nullptr;
+  }
+  int placed = jack->myPlacedCount();
+  jack->onBtnHitClick(jack->hitButton(), {});
+  bool landed = runUntil([jack, placed] { return jack->myPlacedCount() > placed; }, kCardsMs);
+  return landed ? jack : nullptr;
+}
+
+// The player stands; the dealer plays out and the result shows.
+VControl* openBlackJackResult() {
+  WBlackJack* jack = blackJack();
+  if (jack == nullptr || !jack->standButton()->isEnabled()) {
+    return nullptr;
+  }
+  jack->onBtnStandClick(jack->standButton(), {});
+  bool ended = runUntil(
+      [jack] {
+        return jack->winPanel()->isVisible() || jack->lostPanel()->isVisible() || jack->tiePanel()->isVisible();
+      },
+      kSpinMs);
+  runUntil([] { return false; }, kWinCountMs);
+  return ended ? jack : nullptr;
+}
+void closeBlackJack(VControl*) {
+  WBlackJack* jack = blackJack();
+  runUntil([jack] { return !jack->isGameRunning(); }, kCardsMs);
+  pressCloseUntilShut(jack);
+}
+
+// The item popup as a new item's notice opens it: the first item of the
+// bag, one more of it; and the keepsake box, which the medal's notice opens.
+constexpr int kItemShowMs = 5000;
+
+VControl* announceItem(const char* name, std::uint16_t iconId) {
+  WGetTheProps* popup = WGetTheProps::shared();
+  if (popup == nullptr) {
+    return nullptr;
+  }
+  ADDITME notice;
+  notice.iconId = iconId;
+  std::strncpy(notice.name, name, sizeof notice.name - 1);
+  notice.count = 1;
+  popup->setProps(notice);
+  return shownOrNull(popup);
+}
+
+VControl* openItemNotice() {
+  const std::vector<CLIENTITEM>& items = WBag::singleton()->items();
+  if (items.empty()) {
+    return nullptr;
+  }
+  return announceItem(items.front().m_sName, items.front().m_wIconId);
+}
+// The popup goes by itself once its item has been shown.
+void closeItemNotice(VControl* window) {
+  runUntil([window] { return !window->isVisible(); }, kItemShowMs);
+  window->setVisible(false);
+}
+
+VControl* openKeepsakeBox() { return announceItem(WGetTheProps::kMedal, 0); }
+void closeKeepsakeBox(VControl*) { WGetTheProps::shared()->onBtnCloseBoxClick(nullptr, {}); }
+
 // --- the table ---------------------------------------------------------------
 
 // Auto-play as the player asks for it, by the table's button. The button
@@ -428,26 +541,14 @@ void startAutoPlay(ScenePlay* table) {
   }
 }
 
-// The settlement of a hand played to its end: the service plays the hand
-// for the player on auto-play, and the settlement is looked at once its
-// amounts stand. Auto-play is turned off again for the next hand.
+// The settlement of a hand played to its end, looked at once its amounts
+// stand.
 VControl* openSettlement() {
-  ScenePlay* table = ScenePlay::singleton();
-  if (table == nullptr || table->balance() == nullptr) {
+  if (!playHandToSettlement()) {
     return nullptr;
-  }
-  WBalance* balance = table->balance();
-  startAutoPlay(table);
-  if (!runUntil([balance] { return balance->isVisible(); }, kHandMs)) {
-    return nullptr;
-  }
-  // The table hides the overlay at the end of the hand, while the service
-  // keeps playing for the player until asked to stop.
-  if (WAutoOutCard* overlay = shared()->m_pAutoOutCard.get()) {
-    overlay->onBtnCloseClick(overlay->closeButton(), {});
   }
   runUntil([] { return false; }, kCountUpMs);
-  return balance;
+  return ScenePlay::singleton()->balance();
 }
 
 // Continue, as the player goes on: the next hand is dealt before the
@@ -485,18 +586,6 @@ VControl* openOrderList() {
   return table->m_pOrdListFrame;
 }
 void closeOrderList(VControl*) { ScenePlay::singleton()->slideOrderListOut(); }
-
-// The match ranking waits past the right edge and slides in.
-VControl* openRanking() {
-  WMatchPlayerList* ranking = WMatchPlayerList::singleton();
-  ranking->setVisible(true);
-  ranking->slideIn();
-  return ranking;
-}
-void closeRanking(VControl* window) {
-  WMatchPlayerList::singleton()->slideOut();
-  window->setVisible(false);
-}
 
 // The table's quick-pay button, as the player presses it.
 VControl* openTableQuickPay() {
@@ -597,7 +686,12 @@ std::vector<WindowRow> makeRows() {
       {Stage::Lobby, "share", pressInLobby<&SceneHall::onbtnShareClick>, closeOpened},
       {Stage::Lobby, "notices", openNotices, closeOpened},
       {Stage::Lobby, "slots", showShared<&CommonLayout::showTiger>, closeOpened},
+      {Stage::Lobby, "slots-spinning", openSlotSpinning, leaveOpen},
+      {Stage::Lobby, "slots-win", openSlotWin, closeSlot},
       {Stage::Lobby, "blackjack", showShared<&CommonLayout::showBlackJack>, closeOpened},
+      {Stage::Lobby, "blackjack-dealt", openBlackJackDealt, leaveOpen},
+      {Stage::Lobby, "blackjack-hit", openBlackJackHit, leaveOpen},
+      {Stage::Lobby, "blackjack-result", openBlackJackResult, closeBlackJack},
       {Stage::Lobby, "WMsgBanner", openBanner, closeBanner},
       {Stage::Lobby, "wBindPhone", openBindPhone, closeBindPhone},
       {Stage::Lobby, "WShareNotice", openShareNotice},
@@ -619,15 +713,20 @@ std::vector<WindowRow> makeRows() {
       {Stage::TwoPlayerTable, "piao", openPiao},
       {Stage::TwoPlayerTable, "playerinfo", openPlayerInfo, closeOpened},
       {Stage::TwoPlayerTable, "doublehint", openDoubleHint, closeDoubleHint},
-      {Stage::Room, "ranking", openRanking, closeRanking},
-      {Stage::Room, "imgDesc", openRoomDesc, closeRoomDesc},
       {Stage::Room, "reliefbox", openReliefBox},
       {Stage::Room, "WPayChannel", openPayChannel, closePayChannel},
       {Stage::Room, "diploma", openDiploma},
   };
+  // The item notices, wherever the player is.
+  for (Stage stage : {Stage::Lobby, Stage::Room, Stage::FourSeatTable, Stage::TwoPlayerTable, Stage::MatchRoom}) {
+    rows.insert(rows.end(), {
+                                {stage, "itemnotice", openItemNotice, closeItemNotice},
+                                {stage, "keepsake", openKeepsakeBox, closeKeepsakeBox},
+                            });
+  }
   // The boxes that a message, a reply or the gift centre fills, in the lobby
-  // and in the room.
-  for (Stage stage : {Stage::Lobby, Stage::Room}) {
+  // and in the rooms.
+  for (Stage stage : {Stage::Lobby, Stage::Room, Stage::MatchRoom}) {
     rows.insert(rows.end(), {
                                 {stage, "wLottery", openLottery, closeLottery},
                                 {stage, "inputMsgBox", openInputBox},
@@ -638,6 +737,17 @@ std::vector<WindowRow> makeRows() {
   return rows;
 }
 
+bool isInside(const VControl& window, const platform::Node* holder) {
+  for (const platform::Node* node = &window; node != nullptr; node = node->getParent()) {
+    if (node == holder) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool isTable(Stage stage) { return stage == Stage::FourSeatTable || stage == Stage::TwoPlayerTable; }
+
 }  // namespace
 
 void setFrameRunner(FrameRunner runner) { frameRunner() = std::move(runner); }
@@ -645,6 +755,57 @@ void setFrameRunner(FrameRunner runner) { frameRunner() = std::move(runner); }
 const std::vector<WindowRow>& windowRows() {
   static const std::vector<WindowRow> rows = makeRows();
   return rows;
+}
+
+bool leftOut(const VControl& window, Stage stage) {
+  CommonLayout* common = shared();
+  // The casino games open from the lobby's list only, and the shop centre
+  // from the lobby's buttons, with a shop in it.
+  if (stage != Stage::Lobby && (&window == common->m_pMiniGameWnd.get() || &window == common->m_pShopCentre.get())) {
+    return true;
+  }
+  // The money shop's boxes show over the shop, which is only met in the
+  // lobby's shop centre; the pay box of the platform's own builds nowhere:
+  // none of the service's pay channels is that platform's.
+  WShop* shop = WShop::shared();
+  if (shop != nullptr && stage != Stage::Lobby && &window == shop->popupLayer()) {
+    return true;
+  }
+  if (shop != nullptr && &window == shop->qifanWindow()) {
+    return true;
+  }
+  // The ranking and the waiting panel belong to the match room.
+  SceneRoom* room = SceneRoom::singleton();
+  bool matchPanel = &window == WMatchPlayerList::singleton() || (room != nullptr && &window == room->matchWaiting());
+  if (stage != Stage::MatchRoom && matchPanel) {
+    return true;
+  }
+  // The claim bar and its choices show what the server offers on a discard,
+  // and the ting panel the tiles a declared ting waits for: the tour's
+  // tables stop at the player's own turn, where neither is offered.
+  ScenePlay* table = ScenePlay::singleton();
+  if (isTable(stage) && table != nullptr) {
+    return isInside(window, table->cpgBar()) || &window == table->tingPanel();
+  }
+  return false;
+}
+
+bool playHandToSettlement() {
+  ScenePlay* table = ScenePlay::singleton();
+  if (table == nullptr || table->balance() == nullptr) {
+    return false;
+  }
+  WBalance* balance = table->balance();
+  startAutoPlay(table);
+  if (!runUntil([balance] { return balance->isVisible(); }, kHandMs)) {
+    return false;
+  }
+  // The table hides the overlay at the end of the hand, while the service
+  // keeps playing for the player until asked to stop.
+  if (WAutoOutCard* overlay = shared()->m_pAutoOutCard.get()) {
+    overlay->onBtnCloseClick(overlay->closeButton(), {});
+  }
+  return true;
 }
 
 }  // namespace screens

@@ -9,7 +9,7 @@ class VControl;
 namespace screens {
 
 // The places the tour stops at, in the order it reaches them.
-enum class Stage { Splash, Login, Lobby, Room, FourSeatTable, TwoPlayerTable };
+enum class Stage { Splash, Login, Lobby, Room, FourSeatTable, TwoPlayerTable, MatchRoom };
 
 const char* stageName(Stage stage);
 
@@ -26,6 +26,15 @@ struct WindowRow {
 };
 
 const std::vector<WindowRow>& windowRows();
+
+// True for a window that lies hidden in the scene's tree at this stage but
+// that the game never shows there, or shows only with content the tour does
+// not bring: the tour leaves it, and what it holds, closed.
+bool leftOut(const VControl& window, Stage stage);
+
+// Plays the hand at the table to its end with the service playing for the
+// player, as auto-play does; false when no settlement came.
+bool playHandToSettlement();
 
 // How an opener lets the client run for a while, for a window that opens
 // only once a reply has come; the tour sets it to its driver's steps.

@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
+#include <vector>
 
+#include "AppFrame/dialogs/CommonLayout.h"
+#include "AppFrame/dialogs/WMsgBox.h"
 #include "AppFrame/login/SceneLogin.h"
 #include "AppFrame/login/WLogin.h"
 #include "AppFrame/login/WRegister.h"
@@ -15,17 +18,22 @@
 #include "ClientCore/app/SceneManager.h"
 #include "DriveSession.h"
 #include "GAME/messages/TableContext.h"
+#include "GAME/settlement/WBalance.h"
 #include "GAME/table/ScenePlay.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/match/WMatchInfo.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Lobby/room/WRoomList.h"
 #include "Platform/scene/Director.h"
 #include "VKControls/layer/VUIManager.h"
+#include "VKControls/widgets/VButton.h"
 #include "VKControls/widgets/VCheckBox.h"
 #include "VKControls/windows/VWindow.h"
 #include "WindowChecker.h"
 #include "src/PracticeService.h"
+#include "src/casino/CasinoGames.h"
 #include "src/login/Accounts.h"
+#include "src/match/MatchService.h"
 #include "src/tablenet/TableService.h"
 #include "src/web/Signature.h"
 
@@ -35,6 +43,16 @@ namespace {
 constexpr const char* kAccount = "everywindow";
 constexpr const char* kPassword = "every-window";
 constexpr const char* kNickname = "青竹";
+// Enough that the casino games leave the 100,000 they ask to be left over.
+constexpr std::int64_t kGold = 1000000;
+// The slot's win the tour's spin ends on (a four of a kind), and blackjack's
+// hand: the player's 16 takes a three and stands on 19 against the
+// dealer's 17. Cards are point * 16 + colour, point 1 the three.
+constexpr int kSlotWinType = 8;
+constexpr std::uint8_t card(int point, int colour) { return static_cast<std::uint8_t>(point << 4 | colour); }
+constexpr int kThree = 1, kSix = 4, kEight = 6, kNine = 7, kTen = 8;
+const std::vector<std::uint8_t> kBlackJackDeck = {card(kTen, 0), card(kSix, 1), card(kNine, 2), card(kEight, 3),
+                                                  card(kThree, 0)};
 // Time for a window's opening animation before it is looked at.
 constexpr int kSettleMs = 600;
 constexpr int kPollMs = 100;
@@ -42,6 +60,16 @@ constexpr int kSceneMs = 5000;
 constexpr int kLoginMs = 10000;
 constexpr int kSwitchMs = 20000;
 constexpr int kDealMs = 40000;
+// The match starts six seconds after the sign-up; its hand, played for the
+// player, ends in well under this.
+constexpr int kMatchStartMs = 15000;
+constexpr int kMatchHandMs = 600000;
+// Back in the match room, the ranking and the points arrive a second after
+// the room.
+constexpr int kMatchRoomMs = 3000;
+// After the sign-up, the queue's length and the ranking a second after the
+// room.
+constexpr int kQueueMs = 1500;
 // The player's turn at the tour's tables: long enough that the hand waits
 // for the player while the table's windows are looked at.
 constexpr std::uint64_t kStillTurnMs = 3600000;
@@ -76,9 +104,11 @@ bool WindowTour::stepUntil(Done done, int limitMs) {
 
 bool WindowTour::run(const Visitor& visit, std::string& error) {
   setFrameRunner([this](int milliseconds) { session_.step(milliseconds); });
+  visit_ = &visit;
   bool reachedAll = true;
-  for (Stage stage :
-       {Stage::Splash, Stage::Login, Stage::Lobby, Stage::Room, Stage::FourSeatTable, Stage::TwoPlayerTable}) {
+  for (Stage stage : {Stage::Splash, Stage::Login, Stage::Lobby, Stage::Room, Stage::FourSeatTable,
+                      Stage::TwoPlayerTable, Stage::MatchRoom}) {
+    stage_ = stage;
     if (!reach(stage, error)) {
       error = std::string("cannot reach the ") + stageName(stage) + ": " + error;
       reachedAll = false;
@@ -87,6 +117,7 @@ bool WindowTour::run(const Visitor& visit, std::string& error) {
     visitStage(stage, visit);
   }
   setFrameRunner(nullptr);
+  visit_ = nullptr;
   return reachedAll;
 }
 
@@ -106,14 +137,19 @@ bool WindowTour::reach(Stage stage, std::string& error) {
     case Stage::FourSeatTable:
       return leaveRoom(error) && sitDown(session_.service()->fourSeat(), error);
     case Stage::TwoPlayerTable:
-      return switchGame(table::kGameTwoPlayer, error) && sitDown(session_.service()->twoPlayer(), error);
+      return leaveTable(error) && switchGame(table::kGameTwoPlayer, error) &&
+             sitDown(session_.service()->twoPlayer(), error);
+    case Stage::MatchRoom:
+      return switchGame(table::kGameFourSeat, error) && signUpForMatch(error) && playMatchHand(error);
   }
   return false;
 }
 
 bool WindowTour::logIn(std::string& error) {
-  practice::Accounts(session_.service()->store())
-      .create(practice::NewAccount{kAccount, practice::md5Hex(kPassword), kNickname, 1, 0});
+  practice::NewAccount account{kAccount, practice::md5Hex(kPassword), kNickname, 1, 0};
+  account.gold = kGold;
+  practice::Accounts(session_.service()->store()).create(account);
+  stackCasinoHands();
   if (WRegister* registration = WRegister::existing()) {
     registration->onBtnReturnClicked(nullptr, {});
   }
@@ -165,6 +201,15 @@ bool WindowTour::leaveRoom(std::string& error) {
   return stepUntil([] { return isCurrent(SceneHall::singleton()); }, kSceneMs);
 }
 
+// Back to the lobby by the table's return button, as the player goes; the
+// service plays the seat out for the player and lets it go at the hand's
+// end, so a later table starts afresh.
+bool WindowTour::leaveTable(std::string& error) {
+  SceneRoom::singleton()->askLeavePlay();
+  error = "the table did not lead back to the lobby";
+  return stepUntil([] { return isCurrent(SceneHall::singleton()); }, kSceneMs);
+}
+
 bool WindowTour::sitDown(practice::GameServer& server, std::string& error) {
   practice::GameSession* mine = nullptr;
   server.forEachSession([&mine](practice::GameSession& each) { mine = &each; });
@@ -204,6 +249,76 @@ bool WindowTour::switchGame(int type, std::string& error) {
           std::to_string(WLogin::shared()->m_bConnected) + ", logged in " +
           std::to_string(WLogin::shared()->m_bLoggedIn) + ")";
   return switched;
+}
+
+// The casino rows of the lobby play one spin and one hand, dealt from the
+// service's stacks.
+void WindowTour::stackCasinoHands() {
+  auto* casino = session_.service()->module<practice::CasinoGames>();
+  casino->stackWinTypes({kSlotWinType});
+  casino->stackDeck(kBlackJackDeck);
+}
+
+// A message box the service's answer opened is answered no, as the player
+// who only came to look does.
+void WindowTour::answerShownBox() {
+  WMsgBox* box = CommonLayout::singleton()->m_pMsgBox.get();
+  if (box != nullptr && box->isVisible()) {
+    VButton* answer =
+        box->cancelButton() != nullptr && box->cancelButton()->isVisible() ? box->cancelButton() : box->okButton();
+    box->onBtnClicked(answer, {});
+  }
+}
+
+// The lobby's short match, signed up for by its information's button; the
+// service takes the player to the match room and offers the sign-up's share.
+bool WindowTour::signUpForMatch(std::string& error) {
+  // The room is looked at after the hand, before the player is knocked out.
+  session_.service()->module<practice::MatchService>()->setKnockOutWaitMs(kStillTurnMs);
+  WMatchInfo::singleton()->showMatchInfo(practice::MatchService::kShortMatch, true, false);
+  error = "the match information did not open";
+  if (!stepUntil([] { return WMatchInfo::singleton()->isVisible(); }, kSceneMs)) {
+    return false;
+  }
+  session_.step(kSettleMs);
+  session_.tapControl("chkEnterfor");
+  error = "the sign-up did not lead to the match room";
+  if (!stepUntil([] { return isCurrent(SceneRoom::singleton()); }, kSceneMs)) {
+    return false;
+  }
+  // The queue's length and the ranking come a second later; the room is
+  // looked at once as it waits for the start.
+  session_.step(kQueueMs);
+  answerShownBox();
+  visitOpened(std::string(stageName(Stage::MatchRoom)) + "-queue", *visit_);
+  return true;
+}
+
+// The match starts, its hand is played for the player, and the service takes
+// the player back to the match room with the hand's points.
+bool WindowTour::playMatchHand(std::string& error) {
+  error = "the match did not start";
+  if (!stepUntil(
+          [this] {
+            answerShownBox();
+            ScenePlay* table = ScenePlay::singleton();
+            return isCurrent(table) && table->dealDone();
+          },
+          kMatchStartMs + kDealMs)) {
+    return false;
+  }
+  error = "the match hand did not end";
+  if (!playHandToSettlement()) {
+    return false;
+  }
+  ScenePlay::singleton()->balance()->onBtnContinueClick(ScenePlay::singleton()->balance()->continueButton(), {});
+  error = "the match room did not come back after the hand";
+  if (!stepUntil([] { return isCurrent(SceneRoom::singleton()); }, kMatchHandMs)) {
+    return false;
+  }
+  session_.step(kMatchRoomMs);
+  answerShownBox();
+  return true;
 }
 
 void WindowTour::visitStage(Stage stage, const Visitor& visit) {
@@ -248,7 +363,7 @@ void WindowTour::visitHiddenWindows(VControl* under, const std::string& prefix, 
     return;
   }
   auto* window = dynamic_cast<VWindow*>(under);
-  bool open = window != nullptr && !under->isVisible() && opened_.count(under) == 0;
+  bool open = window != nullptr && !under->isVisible() && opened_.count(under) == 0 && !leftOut(*window, stage_);
   if (!under->isVisible() && !open) {
     return;
   }
@@ -315,6 +430,8 @@ const char* stageName(Stage stage) {
       return "table";
     case Stage::TwoPlayerTable:
       return "table2";
+    case Stage::MatchRoom:
+      return "matchroom";
   }
   return "stage";
 }

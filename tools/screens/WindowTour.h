@@ -19,7 +19,8 @@ class GameServer;
 namespace screens {
 
 // Takes the client in a driver session through every stage, from the splash
-// through the lobby and a room to both tables, and opens there each window
+// through the lobby and a room to both tables and a match room, and opens
+// there each window
 // of the table of windows and each further window it finds hidden in the
 // scene's control tree. After a
 // window is opened and a few frames are drawn, the visitor looks at it: the
@@ -42,8 +43,13 @@ class WindowTour {
   bool enterRoom(std::string& error);
   bool leaveQueue(std::string& error);
   bool leaveRoom(std::string& error);
+  bool leaveTable(std::string& error);
   bool sitDown(practice::GameServer& server, std::string& error);
   bool switchGame(int type, std::string& error);
+  bool signUpForMatch(std::string& error);
+  bool playMatchHand(std::string& error);
+  void stackCasinoHands();
+  void answerShownBox();
   template <class Done>
   bool stepUntil(Done done, int limitMs);
 
@@ -55,6 +61,8 @@ class WindowTour {
   std::vector<Fault> look();
 
   drive::DriveSession& session_;
+  Stage stage_ = Stage::Splash;
+  const Visitor* visit_ = nullptr;
   // Each fault of a stage is reported once, with the first window that
   // shows it: the scene's own faults come with the scene.
   std::set<std::string> reported_;

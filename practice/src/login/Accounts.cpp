@@ -74,7 +74,9 @@ std::optional<Account> Accounts::create(const NewAccount& fields) {
   Statement insert = store_.prepare(
       "INSERT INTO accounts (account, password_md5, nickname, sex, gold, created) VALUES (?, ?, ?, ?, ?, ?)");
   insert.bind(1, fields.account).bind(2, fields.passwordMd5).bind(3, fields.nickname);
-  insert.bind(4, static_cast<std::int64_t>(fields.sex)).bind(5, kStartingGold).bind(6, fields.createdEpoch);
+  insert.bind(4, static_cast<std::int64_t>(fields.sex))
+      .bind(5, fields.gold.value_or(kStartingGold))
+      .bind(6, fields.createdEpoch);
   if (!insert.run()) {
     return std::nullopt;
   }

@@ -29,6 +29,8 @@ struct NewAccount {
   std::string nickname;
   int sex = 0;
   std::int64_t createdEpoch = 0;
+  // The play money it starts with; the service's usual amount when unset.
+  std::optional<std::int64_t> gold = std::nullopt;
 };
 
 // The accounts in the service's store, with the devices they were used on

@@ -376,7 +376,7 @@ void MatchService::backToRoom(GameSession& session, Entry& entry) {
     inPlay.i32(e.table).u16(1);
     s.send(kMsgMatchTableState, inPlay);
   });
-  after(session.id(), kWaitBeforeKnockOutMs, [this](GameSession& s, Entry& e) { knockOut(s, e); });
+  after(session.id(), knockOutWaitMs_, [this](GameSession& s, Entry& e) { knockOut(s, e); });
 }
 
 void MatchService::knockOut(GameSession& session, Entry& entry) {

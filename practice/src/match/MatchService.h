@@ -66,6 +66,9 @@ class MatchService : public ServiceModule {
   // Whether the session is in the short match.
   bool entered(SessionId session) const { return entries_.count(session) != 0; }
   std::size_t entrants() const { return entries_.size(); }
+  // How long a player waits in the match room after a hand before being
+  // knocked out; a driver that looks around the room first makes it longer.
+  void setKnockOutWaitMs(std::uint64_t waitMs) { knockOutWaitMs_ = waitMs; }
 
  private:
   enum class Step : std::uint8_t { queued, playing, waiting, offered, over };
@@ -114,6 +117,7 @@ class MatchService : public ServiceModule {
   std::vector<ListedMatch> listed_;
   std::map<SessionId, Entry> entries_;
   std::vector<int> reliveAnswers_;
+  std::uint64_t knockOutWaitMs_ = kWaitBeforeKnockOutMs;
   GameServer::Handler roomQueue_;
   GameServer::Handler leaveTable_;
 };

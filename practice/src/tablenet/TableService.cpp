@@ -121,11 +121,18 @@ int TableService::seatPlayer(GameServer& server, GameSession& session, int room,
     return -1;
   }
   const ClientUser user = clientUserOf(*account);
-  for (auto& table : floor->tables) {
+  for (std::size_t index = 0; index < floor->tables.size(); ++index) {
+    PracticeTable* table = floor->tables[index].get();
     const int seat = table->seatOf(user.chrId);
-    if (seat >= 0 && table->seat(seat)->session == 0) {
+    const bool left = seat >= 0 && table->seat(seat)->session == 0;
+    if (left && floor->roomOfTable[index] == room) {
       table->returnPlayer(seat, session);
       return table->number();
+    }
+    // A seat left in mid-hand at a table of another room (a match's seat
+    // after a room's hand) plays on without the player until that hand ends.
+    if (left) {
+      continue;
     }
     if (seat >= 0) {
       std::fprintf(stderr, "practice tables: account %lld already sits at table %d\n",

@@ -56,6 +56,14 @@ TEST_F(AccountWebTest, RegistrationIsSignedWithItsOwnKeyAndKeepsOnlyTheDigest) {
   EXPECT_LT(reply.size(), 201u);
 }
 
+// A seeded account starts with the gold it was given.
+TEST_F(AccountWebTest, AnAccountSeededWithGoldStartsWithIt) {
+  NewAccount rich{"seeded01", md5Hex("abc123"), "富翁", 0, 0};
+  rich.gold = 3000000;
+  ASSERT_TRUE(Accounts(service.store()).create(rich));
+  EXPECT_EQ(account("seeded01")->gold, 3000000);
+}
+
 TEST_F(AccountWebTest, RegistrationRefusesFieldsOutsideTheFormsLimits) {
   struct Case {
     const char* account;

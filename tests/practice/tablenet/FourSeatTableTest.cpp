@@ -233,6 +233,25 @@ TEST_F(FourSeatTable, APlayerWhoLeftAndCameBackKeepsTheSeatAfterTheHand) {
   EXPECT_EQ(harness.table()->seat(1)->session, back.session);
 }
 
+// A player who left a room's table in mid-hand and is seated for another
+// room (a match) gets a table of that room; the old seat plays on without
+// the player.
+TEST_F(FourSeatTable, APlayerWhoLeftInMidHandIsSeatedForAnotherRoomAtANewTable) {
+  deal({{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 22}, kFiller, kFiller, kFiller}, 22, {9, 14});
+  seats[1]->send(kMsgLeaveTableRequest);
+  harness.settle();
+  TableClient& back = harness.connectAs(harness.accountId(1), false);
+  GameSession* session = harness.server().session(back.session);
+  ASSERT_NE(session, nullptr);
+  constexpr int kOtherRoom = 7;
+  TableSettings match = harness.tables().settings();
+  match.matchPoints = 1000;
+  const int seated = harness.tables().seatPlayer(harness.server(), *session, kOtherRoom, match);
+  EXPECT_GT(seated, 0) << "a new table, not the one left";
+  ASSERT_TRUE(harness.table()->seat(1).has_value());
+  EXPECT_EQ(harness.table()->seat(1)->session, 0u) << "the old seat stays without the player";
+}
+
 TEST_F(FourSeatTable, RequestsOutOfTurnOrNotOfferedChangeNothing) {
   deal({{5, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 1, 9}, kFiller, kFiller, kFiller}, 8, {29, 29});
   seats[2]->sendByte(kMsgOutCardRequest, 9);                    // not on turn

@@ -151,6 +151,8 @@ class WShop : public VWindow {
   void closeTopPopup();
   bool isVerificationShown() const;
   VWindow* verificationWindow() const { return m_pCmccPay.get(); }
+  // The pay box of the platform's own builds; null when the layout has none.
+  VWindow* qifanWindow() const { return m_pChoosePay.get(); }
   VButton* verificationCloseButton() const { return m_pCmccClose.get(); }
   VEditBox* accountBox() const { return m_pEdAcc.get(); }
   VEditBox* accountReviewBox() const { return m_pEdAccReview.get(); }
