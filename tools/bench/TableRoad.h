@@ -10,6 +10,7 @@
 #include "FrameReport.h"
 #include "GAME/settlement/WBalance.h"
 #include "GAME/table/ScenePlay.h"
+#include "GAME/tablewin/WAutoOutCard.h"
 #include "Lobby/hall/SceneHall.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Platform/scene/Director.h"
@@ -72,8 +73,7 @@ class TableRoad {
       failed = "a dealt table";
       return false;
     }
-    frames(kSettleMs);
-    if (!tap("btnAutoOutCard")) {
+    if (!autoPlayOn()) {
       failed = "the table's auto-play button";
       return false;
     }
@@ -85,8 +85,8 @@ class TableRoad {
     return framesUntil([] { return settlementShown(); }, kHandWaitMs);
   }
 
-  // Continue on the settlement, until the next hand is dealt; auto-play
-  // stays on from hand to hand.
+  // Continue on the settlement, until the next hand is dealt, and turn
+  // auto-play on again: it ends with each hand.
   bool nextHand() {
     WBalance* balance = ScenePlay::singleton()->balance();
     VButton* next = balance->continueButton();
@@ -94,7 +94,12 @@ class TableRoad {
       return false;
     }
     balance->onBtnContinueClick(next, {});
-    return framesUntil([] { return !settlementShown() && tableDealt(); }, kSeatWaitMs);
+    // The last hand's deal counts as done until the next hand starts.
+    if (!framesUntil([] { return !settlementShown() && !tableDealt(); }, kSeatWaitMs) ||
+        !framesUntil([] { return tableDealt(); }, kSeatWaitMs)) {
+      return false;
+    }
+    return autoPlayOn();
   }
 
   static bool in(platform::Scene* scene) { return SceneManager::singleton()->scene() == scene; }
@@ -110,6 +115,11 @@ class TableRoad {
   static bool tableDealt() {
     ScenePlay* table = ScenePlay::singleton();
     return table != nullptr && in(table) && table->dealDone();
+  }
+  // The overlay the table shows while it plays for me.
+  static bool autoPlayShown() {
+    WAutoOutCard* overlay = CommonLayout::singleton()->m_pAutoOutCard.get();
+    return overlay != nullptr && overlay->isVisible();
   }
   static bool settlementShown() {
     ScenePlay* table = ScenePlay::singleton();
@@ -139,6 +149,13 @@ class TableRoad {
       frame();
     }
     return done();
+  }
+
+  // A moment after the deal, the table's auto-play button, unless the
+  // service already plays for me (it does once my time ran out).
+  bool autoPlayOn() {
+    frames(kSettleMs);
+    return autoPlayShown() || tap("btnAutoOutCard");
   }
 
   // A scene that opened takes a moment to lay itself out and slide in.

@@ -85,8 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   FuzzedDataProvider input(data + 1, size - 1);
+  int waitLeftMs = fuzzing::kMostWaitPerInputMs;
   for (int event = 0; event < kMostEvents && input.remaining_bytes() > 0; ++event) {
-    fuzzing::playOneEvent(client->session(), input);
+    fuzzing::playOneEvent(client->session(), input, waitLeftMs);
   }
   return 0;
 }

@@ -82,7 +82,7 @@ fuzzing::WebReply replyFrom(FuzzedDataProvider& input) {
   return reply;
 }
 
-void open(Opener opener, FuzzedDataProvider& input) {
+void open(Opener opener, FuzzedDataProvider& input, int& waitLeftMs) {
   CommonLayout* layout = CommonLayout::singleton();
   switch (opener) {
     case Opener::kLogin:
@@ -114,7 +114,7 @@ void open(Opener opener, FuzzedDataProvider& input) {
       break;
     case Opener::kTap:
     case Opener::kCount:
-      fuzzing::playOneEvent(client->session(), input);
+      fuzzing::playOneEvent(client->session(), input, waitLeftMs);
       break;
   }
   client->settle(kAnswerMs);
@@ -191,7 +191,8 @@ void recordOpener(const std::filesystem::path& folder, Opener opener) {
   client->step(kAnswerMs);
   server->takeRelayed();
   FuzzedDataProvider none(nullptr, 0);
-  open(opener, none);
+  int waitLeftMs = fuzzing::kMostWaitPerInputMs;
+  open(opener, none, waitLeftMs);
   writeSeed(folder, kOpenerNames[static_cast<int>(opener)], opener, server->takeRelayed());
 }
 
@@ -242,9 +243,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   server->setReplies(std::move(replies));
   int openers = input.ConsumeIntegralInRange<int>(1, kMostOpeners);
+  int waitLeftMs = fuzzing::kMostWaitPerInputMs;
   for (int each = 0; each < openers; ++each) {
     auto opener = static_cast<Opener>(input.ConsumeIntegralInRange<int>(0, static_cast<int>(Opener::kCount) - 1));
-    open(opener, input);
+    open(opener, input, waitLeftMs);
   }
   // What is still in flight is answered from the input too, then the
   // service's own answers come back.

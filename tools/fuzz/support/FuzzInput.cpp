@@ -1,5 +1,6 @@
 #include "FuzzInput.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -69,6 +70,13 @@ void text(FuzzedDataProvider& input) {
   event.kind = platform::InputEvent::Kind::Text;
   event.text = input.ConsumeRandomLengthString(kMostText);
   platform::deliverInput(event);
+}
+
+// The wait asked for, as far as the input's waiting time left allows.
+void wait(drive::DriveSession& session, int askedMs, int& waitLeftMs) {
+  int waited = std::min(askedMs, waitLeftMs);
+  waitLeftMs -= waited;
+  stepFrames(session, waited);
 }
 
 constexpr int kWalkWaitMs = 400;
@@ -141,7 +149,7 @@ std::vector<platform::Point> shownControls() {
   return centres;
 }
 
-void playOneEvent(drive::DriveSession& session, FuzzedDataProvider& input) {
+void playOneEvent(drive::DriveSession& session, FuzzedDataProvider& input, int& waitLeftMs) {
   auto action = static_cast<Action>(input.ConsumeIntegralInRange<int>(0, static_cast<int>(Action::kCount) - 1));
   switch (action) {
     case Action::kTapControl: {
@@ -165,7 +173,7 @@ void playOneEvent(drive::DriveSession& session, FuzzedDataProvider& input) {
       break;
     case Action::kWait:
     case Action::kCount:
-      stepFrames(session, input.ConsumeIntegralInRange<int>(0, kMostWaitMs));
+      wait(session, input.ConsumeIntegralInRange<int>(0, kMostWaitMs), waitLeftMs);
       break;
   }
   session.frameOnce();
