@@ -158,6 +158,11 @@ void restoreTableHooks() {
   table::setBackWindow(table != nullptr ? table->backWindow() : nullptr);
 }
 
+// The lobby's more-games window lies in its background, outside its layer
+// and the shared windows, and stays open until it is closed itself: the
+// room chooser's more-games tab opens it.
+void closeMoreGames() { SceneHall::singleton()->moreGames()->setVisible(false); }
+
 // The room as a fresh one is: no flags and no match.
 void resetRoom() {
   SceneRoom* room = SceneRoom::singleton();
@@ -176,6 +181,7 @@ void restoreProcessState() {
   leaveScenes();
   apptest::clearPlayers();
   restoreAvatars();
+  closeMoreGames();
   resetRoom();
   restoreTableHooks();
   resetToolkit();
