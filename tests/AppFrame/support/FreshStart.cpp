@@ -21,6 +21,7 @@
 #include "GAME/table/SceneGame.h"
 #include "GAME/table/TableGameType.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/profile/WMyInfoBar.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/AutoreleasePool.h"
@@ -158,10 +159,17 @@ void restoreTableHooks() {
   table::setBackWindow(table != nullptr ? table->backWindow() : nullptr);
 }
 
-// The lobby's more-games window lies in its background, outside its layer
-// and the shared windows, and stays open until it is closed itself: the
-// room chooser's more-games tab opens it.
-void closeMoreGames() { SceneHall::singleton()->moreGames()->setVisible(false); }
+// The lobby's own windows as they are made. The more-games window lies in
+// the lobby's background, outside its layer and the shared windows, and
+// stays open until it is closed itself: the room chooser's more-games tab
+// opens it. The personal centre keeps the tab it was closed on; its bank
+// tab, hidden when the centre next opens on its first tab, would take down
+// a waiting box shown meanwhile.
+void closeLobbyWindows() {
+  SceneHall* hall = SceneHall::singleton();
+  hall->moreGames()->setVisible(false);
+  hall->personalCentre()->bankPane()->setVisible(false);
+}
 
 // The room as a fresh one is: no flags and no match.
 void resetRoom() {
@@ -181,7 +189,7 @@ void restoreProcessState() {
   leaveScenes();
   apptest::clearPlayers();
   restoreAvatars();
-  closeMoreGames();
+  closeLobbyWindows();
   resetRoom();
   restoreTableHooks();
   resetToolkit();
