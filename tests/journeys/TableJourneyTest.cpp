@@ -65,6 +65,23 @@ class TableJourneyTest : public journey::LobbyJourney {
     ASSERT_GE(tables->seatPlayer(server, *mine), 0);
   }
 
+  // Seats me at a table that plays piao and steps until its stake chooser
+  // has popped up, as a player would see it before choosing; the table, or
+  // null when the chooser did not open.
+  ScenePlay* sitDownAtAPiaoTable() {
+    session->service()->module<practice::TableService>()->settings().piao = true;
+    sitDownAt(session->service()->fourSeat());
+    for (int waited = 0; waited < 30000; waited += 100) {
+      session->step(100);
+      ScenePlay* table = ScenePlay::singleton();
+      if (table != nullptr && table->piaoChooser() != nullptr && table->piaoChooser()->isVisible()) {
+        session->step(static_cast<int>(WPiao::kPopMs) + kFrameMs);
+        return table;
+      }
+    }
+    return nullptr;
+  }
+
   // My turn with a full hand: the rightmost tile of my hand, tapped twice.
   void discardByTaps() {
     GamePlayer* me = dynamic_cast<GamePlayer*>(PlayerManager::Singleton()->Myself());
@@ -358,21 +375,10 @@ TEST_F(TableJourneyTest, ACutConnectionComesBackWithTheWholeTable) {
 // tapped, every seat's stake is known and the hand is played to its end.
 TEST_F(TableJourneyTest, APiaoTableAsksForTheStakeByTap) {
   logIn(1280, 720);
-  session->service()->module<practice::TableService>()->settings().piao = true;
-  sitDownAt(session->service()->fourSeat());
-  ScenePlay* table = nullptr;
-  bool tapped = false;
-  for (int waited = 0; waited < 30000 && !tapped; waited += 100) {
-    session->step(100);
-    table = ScenePlay::singleton();
-    if (table != nullptr && table->piaoChooser() != nullptr && table->piaoChooser()->isVisible()) {
-      // Tapped once it has popped up, as a player would.
-      session->step(static_cast<int>(WPiao::kPopMs) + kFrameMs);
-      shot("table-piao.png");
-      tapped = session->tapControl("btnPiao2");
-    }
-  }
-  ASSERT_TRUE(tapped) << "the stake chooser opened with its buttons";
+  ScenePlay* table = sitDownAtAPiaoTable();
+  ASSERT_NE(table, nullptr) << "the stake chooser opened";
+  shot("table-piao.png");
+  ASSERT_TRUE(session->tapControl("btnPiao2")) << "the stake chooser has its buttons";
   EXPECT_TRUE(table->m_bPiao);
   ASSERT_TRUE(waitForDealtTable());
   EXPECT_GT(table::roomRate(), 0) << "the room's rate came with the seat";
@@ -448,23 +454,13 @@ class TableByKeysJourneyTest : public TableJourneyTest {
 
   // The piao stake, chosen by keys on the dealt table.
   void stakeByKeys() {
-    session->service()->module<practice::TableService>()->settings().piao = true;
-    sitDownAt(session->service()->fourSeat());
-    ScenePlay* table = nullptr;
-    bool staked = false;
-    for (int waited = 0; waited < 30000 && !staked; waited += 100) {
-      session->step(100);
-      table = ScenePlay::singleton();
-      if (table != nullptr && table->piaoChooser() != nullptr && table->piaoChooser()->isVisible()) {
-        session->step(static_cast<int>(WPiao::kPopMs) + kFrameMs);
-        EXPECT_TRUE(focusIsVisible()) << "a stake has the focus";
-        shot("table-keys-piao.png");
-        key("right");
-        key("centre");
-        staked = !table->piaoChooser()->isVisible();
-      }
-    }
-    ASSERT_TRUE(staked) << "the stake was chosen by keys";
+    ScenePlay* table = sitDownAtAPiaoTable();
+    ASSERT_NE(table, nullptr) << "the stake chooser opened";
+    EXPECT_TRUE(focusIsVisible()) << "a stake has the focus";
+    shot("table-keys-piao.png");
+    key("right");
+    key("centre");
+    ASSERT_FALSE(table->piaoChooser()->isVisible()) << "the stake was chosen by keys";
     ASSERT_TRUE(waitForDealtTable());
     EXPECT_EQ(table::piaoStake(0), 2) << "the second stake, reached with right";
   }

@@ -21,6 +21,7 @@
 #include "GAME/table/SceneGame.h"
 #include "GAME/table/TableGameType.h"
 #include "Lobby/hall/SceneHall.h"
+#include "Lobby/profile/WMyInfoBar.h"
 #include "Lobby/room/SceneRoom.h"
 #include "Platform/audio/AudioEngine.h"
 #include "Platform/core/AutoreleasePool.h"
@@ -28,6 +29,7 @@
 #include "Platform/http/HttpClient.h"
 #include "Platform/scene/Director.h"
 #include "Platform/scene/Scene.h"
+#include "ShopRewards/bag/WGetTheProps.h"
 #include "ShopRewards/payment/WShop.h"
 #include "ShopRewards/rewards/WLottery.h"
 #include "ShopRewards/shop/WExchange.h"
@@ -41,11 +43,15 @@ namespace {
 
 // The connection closed, with its closing event handled now rather than in
 // the next test, and no web request left to answer. The lottery hears that
-// a draw it asked for was lost, or it would ask for no other.
+// a draw it asked for was lost, or it would ask for no other. Each test's
+// clock starts at 0, so the last heartbeat's time is forgotten too: kept, it
+// would lie ahead of the clock and the next connection would open with a
+// heartbeat.
 void closeConnections() {
   NetManager* net = NetManager::Singleton();
   net->Close();
   net->Tick();
+  net->forgetHeartBeats();
   platform::HttpClient::shared().cancelAll();
   CommonLayout* layout = CommonLayout::existing();
   if (layout != nullptr && layout->m_pLottery && layout->m_pLottery->pickOutstanding()) {
@@ -85,6 +91,22 @@ void hide(VControl* window) {
   }
 }
 
+// The item banner plays on each test's own clock: the notices a test left
+// queued, and the steps of its animation, would otherwise play into the
+// next test, and a new notice would wait behind the old ones unseen.
+void emptyItemPopup(WGetTheProps* popup) {
+  if (popup == nullptr) {
+    return;
+  }
+  while (!popup->queue().empty()) {
+    popup->LateOverComplete();
+  }
+  popup->onBtnCloseBoxClick(nullptr, {});
+  // Stops the actions of the banner and of its parts.
+  popup->cleanup();
+  popup->setVisible(false);
+}
+
 // The shared windows closed, as they are made: no message waiting, no
 // waiting box, no pop-up up.
 void closeSharedWindows() {
@@ -108,6 +130,7 @@ void closeSharedWindows() {
   hide(layout->m_pSetup.get());
   hide(layout->m_pMerchantDlg.get());
   layout->hideMiniGameWindows();
+  emptyItemPopup(layout->m_pGetTheProps.get());
   layout->m_bAutoQuickStart = false;
 }
 
@@ -136,6 +159,18 @@ void restoreTableHooks() {
   table::setBackWindow(table != nullptr ? table->backWindow() : nullptr);
 }
 
+// The lobby's own windows as they are made. The more-games window lies in
+// the lobby's background, outside its layer and the shared windows, and
+// stays open until it is closed itself: the room chooser's more-games tab
+// opens it. The personal centre keeps the tab it was closed on; its bank
+// tab, hidden when the centre next opens on its first tab, would take down
+// a waiting box shown meanwhile.
+void closeLobbyWindows() {
+  SceneHall* hall = SceneHall::singleton();
+  hall->moreGames()->setVisible(false);
+  hall->personalCentre()->bankPane()->setVisible(false);
+}
+
 // The room as a fresh one is: no flags and no match.
 void resetRoom() {
   SceneRoom* room = SceneRoom::singleton();
@@ -154,6 +189,7 @@ void restoreProcessState() {
   leaveScenes();
   apptest::clearPlayers();
   restoreAvatars();
+  closeLobbyWindows();
   resetRoom();
   restoreTableHooks();
   resetToolkit();

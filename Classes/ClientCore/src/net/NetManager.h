@@ -115,6 +115,10 @@ class NetManager {
   std::size_t queuedCount() const { return m_PacketQueue.size(); }
   const Socket& socket() const { return m_Socket; }
 
+  // Back to no heartbeat sent or answered, as at start. For a program that
+  // runs the client on a clock it sets back, as the client's tests do.
+  void forgetHeartBeats();
+
   // Called on the frame thread with a null sender: connected, closed, and a
   // failed attempt with the event before it (1 after a name lookup, else 2).
   platform::Callback<void(platform::Object*)> m_onConnect;

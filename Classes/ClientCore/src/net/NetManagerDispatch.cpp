@@ -94,6 +94,12 @@ void NetManager::SendHeartBeat() {
   m_nLastHeartBeatSend = now();
 }
 
+void NetManager::forgetHeartBeats() {
+  m_nLastHeartBeatSend = 0;
+  m_nLastHeartBeatReply = 0;
+  m_nNetQuality = 0;
+}
+
 void NetManager::ServerHeartBeat() {
   m_nLastHeartBeatReply = now();
   int delay = static_cast<int>(m_nLastHeartBeatReply - m_nLastHeartBeatSend);
