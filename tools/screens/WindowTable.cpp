@@ -92,6 +92,11 @@ bool runUntil(Done done, int limitMs) {
   return done();
 }
 
+// Lets the game run for a while, for what counts up or settles in that time.
+void runFor(int ms) {
+  runUntil([] { return false; }, ms);
+}
+
 VControl* shownOrNull(VControl* window) { return window != nullptr && window->isVisible() ? window : nullptr; }
 
 // The control of a layout key under a window, or null.
@@ -444,7 +449,7 @@ VControl* openSlotWin() {
   if (slot == nullptr || !runUntil([slot] { return slot->winOverlay()->isVisible(); }, kSpinMs)) {
     return nullptr;
   }
-  runUntil([] { return false; }, kWinCountMs);
+  runFor(kWinCountMs);
   return slot;
 }
 void closeSlot(VControl*) { pressCloseUntilShut(slotMachine()); }
@@ -484,7 +489,7 @@ VControl* openBlackJackResult() {
         return jack->winPanel()->isVisible() || jack->lostPanel()->isVisible() || jack->tiePanel()->isVisible();
       },
       kSpinMs);
-  runUntil([] { return false; }, kWinCountMs);
+  runFor(kWinCountMs);
   return ended ? jack : nullptr;
 }
 void closeBlackJack(VControl*) {
@@ -547,7 +552,7 @@ VControl* openSettlement() {
   if (!playHandToSettlement()) {
     return nullptr;
   }
-  runUntil([] { return false; }, kCountUpMs);
+  runFor(kCountUpMs);
   return ScenePlay::singleton()->balance();
 }
 
